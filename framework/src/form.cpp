@@ -1,0 +1,243 @@
+#include "fw/form.h"
+
+#include <string>
+
+#include "fw/ctl.h"
+#include "fw/number_text.h"
+#include "fw/state.h"
+#include "fw/variant.h"
+#include "pm/page.h"
+
+namespace fw {
+namespace {
+
+constexpr pm::Colour kBlue = 0xFF0000;
+constexpr pm::Colour kDarkGreen = 0x8000;
+constexpr pm::Colour kRed = 0xFF;
+
+// Right edge of the working area (the right frame line).
+constexpr double kWorkRight = 204.259;
+constexpr double kWorkBottom = 190;
+
+constexpr int kGuideLabels = 10;
+constexpr int kUseCutRows = 50;
+constexpr int kDeveloperLabels = 120;
+constexpr int kDeveloperRows = 30;
+constexpr double kDeveloperTop = 44.45;
+constexpr double kDeveloperRowStep = 4.233;
+
+constexpr double kTwipsPerMm = 1440.0 / 25.4;
+
+pm::Colour guideColour(int i) {
+    switch (i) {
+        case 3:
+        case 7:
+        case 8:
+        case 9:
+            return kDarkGreen;
+        case 5:
+        case 6:
+            return kRed;
+        default:
+            return kBlue;
+    }
+}
+
+// Left edge of the developer label i (the second column sits at 221).
+double developerLeft(int i) {
+    if (i <= 30) return 206;
+    if (i <= 60) return 221;
+    if (i <= 90) return 226;
+    return 236;
+}
+
+void takeInputDefaults() {
+    for (int i = 1; i <= nInp; ++i) {
+        if (pm::Control* box = Ctl("txtInp", i)) {
+            Inp_Def(i) = CSng(Val(box->text()));
+            box->setText("");
+        }
+        Inp_Def_Flag(i) = -1;
+    }
+}
+
+void layOutGuideLabels() {
+    for (int i = 0; i < kGuideLabels; ++i) {
+        pm::Control* l = Ctl("lblSousa", i);
+        if (!l) continue;
+        if (i == 0) {
+            l->setFontBold(true);
+            l->setFontUnderline(true);
+        }
+        l->setFontSize(i <= 1 ? 10 : 8);
+        l->move(15, 1);
+        l->setForeColor(guideColour(i));
+    }
+    if (pm::Control* an = Ctl("lblAN")) an->move(1, 1.5);
+
+    struct Place {
+        int index;
+        double left, top;
+    };
+    // Places that differ from (15, 1).
+    static const Place places[] = {{0, 5, 1},   {2, 15, 6},   {3, 88, 1},   {4, 126, 6}, {5, 126, 6},
+                                   {6, 126, 6}, {7, 15, 167}, {8, 15, 171}, {9, 15, 176}};
+    for (const Place& p : places)
+        if (pm::Control* l = Ctl("lblSousa", p.index)) l->move(p.left, p.top);
+
+    static const char* const hints[] = {
+        "始めてこのﾌﾟﾛｸﾞﾗﾑを御使用の時は、ﾒﾆｭ-ﾊﾞ-のRead_Me をｸﾘｯｸして下さい",
+        "ﾒﾆｭ-ﾊﾞ- の Sample を ｸﾘｯｸすると Sample用の数値が 入力されます",
+        "計算ﾐｽ,使い勝手の悪い点 がありましたら ﾒﾆｭ-ﾊﾞ-のRead_Meをｸﾘｯｸして 最下段記述の宛名に連絡下さい"};
+    for (int i = 7; i <= 9; ++i)
+        if (pm::Control* l = Ctl("lblSousa", i)) l->setText(hints[i - 7]);
+
+    for (int i = 0; i < kGuideLabels; ++i)
+        if (pm::Control* l = Ctl("lblSousa", i)) l->setVisible(false);
+}
+
+void layOutFrameLines() {
+    if (pm::Control* top = Ctl("Line0")) {
+        top->setBorderColor(kBlue);
+        top->setLine(0, 0, kWorkRight, 0);
+    }
+    if (pm::Control* right = Ctl("Line1")) {
+        right->setBorderColor(0xFFFF80);
+        right->setLine(kWorkRight, 0, kWorkRight, kWorkBottom);
+    }
+}
+
+void layOutDeveloperGrid() {
+    pm::Control* first = Ctl("lblOOF", 0);
+    if (first) {
+        first->setTop(kDeveloperTop);
+        first->setForeColor(Color_N(3));
+    }
+    for (int i = 0; i <= kDeveloperLabels; ++i) {
+        pm::Control* l = Ctl("lblOOF", i);
+        if (!l) continue;
+        l->setTransparent(true);
+        l->setText("");
+        l->setVisible(true);
+        l->setLeft(developerLeft(i));
+    }
+    if (!first) return;
+    for (int r = 1; r <= kDeveloperRows; ++r) {
+        Y_Pub = CSng(first->top() + kDeveloperRowStep * r);
+        for (int column = 0; column < 4; ++column)
+            if (pm::Control* l = Ctl("lblOOF", r + 30 * column)) l->setTop(Y_Pub);
+    }
+}
+
+void hideGuideLabelsFrom(int first) {
+    for (int i = first; i < kGuideLabels; ++i) {
+        pm::Control* l = Ctl("lblSousa", i);
+        if (!l) return;
+        l->setVisible(false);
+    }
+}
+
+}  // namespace
+
+void Form_Ini() {
+    takeInputDefaults();
+    if (PubObj) PubObj->setFontName(pm::kPageFont);
+    if (pm::Control* pause = Ctl("cmdPause")) pause->setWidth(21.4);
+    layOutGuideLabels();
+    layOutFrameLines();
+    if (pm::Control* esc = Ctl("txtEsc")) esc->move(kWorkRight, 1);
+    layOutDeveloperGrid();
+}
+
+void hideUseCut(pm::Page* page) {
+    for (const char* name : {"lblUse", "lblCut"})
+        if (pm::Control* l = CtlOn(page, name)) l->setVisible(false);
+    for (int i = 1; i <= kUseCutRows; ++i) {
+        for (const char* name : {"optUse", "optCut"}) {
+            if (pm::Control* o = CtlOn(page, name, i)) {
+                o->setValue(0);
+                o->setVisible(false);
+            }
+        }
+    }
+}
+
+void Cls_All() {
+    if (!PubObj) return;
+    PubObj->cls();
+    if (pm::Control* pause = Ctl("cmdPause")) {
+        pause->setText("Puase");
+        pause->setBackColor(0xC0FFC0);
+    }
+    for (int i = 1; i < kGuideLabels; ++i)
+        if (pm::Control* l = Ctl("lblSousa", i)) l->setText("");
+    for (const char* name : {"cmdPause", "cmdCalc"})
+        if (pm::Control* c = Ctl(name)) c->setVisible(false);
+    hideUseCut(PubObj);
+}
+
+void Ref_Show() {
+    int n = 0;
+    for (int i = Ref_Txt.upper(); i >= Ref_Txt.lower() && n == 0; --i)
+        if (!Ref_Txt(i).empty()) n = i;
+    if (n == 0) return;
+    pm::Control* frame = Ctl("fraRef");
+    pm::Control* label = Ctl("lblRef");
+    if (frame) {
+        frame->setHeight(7.0 * n + 2);
+        frame->setVisible(true);
+    }
+    std::string caption = Ref_Txt(1);
+    for (int i = 2; i <= n; ++i) caption += "\r\r" + Ref_Txt(i);
+    if (label) label->setText(caption);
+    // The label's width comes in twips inside the frame: / 56 makes it
+    // (a little more than) millimetres.
+    if (frame && label) frame->setWidth(label->width() * kTwipsPerMm / 56 + 4);
+}
+
+void Sousa_Hide() { hideGuideLabelsFrom(0); }
+void Sousa_Hide_5() { hideGuideLabelsFrom(5); }
+void Sousa_Hide_7() { hideGuideLabelsFrom(7); }
+
+void Sousa_Calc() {
+    for (int i = 0; i < kGuideLabels; ++i)
+        if (pm::Control* l = Ctl("lblSousa", i)) l->setVisible(false);
+    if (pm::Control* l = Ctl("lblSousa", 1)) {
+        l->setText("計算中 (所定時間 ﾎﾟｳｽﾞ)");
+        l->setVisible(true);
+    }
+}
+
+pm::Colour Color_N(int16_t index) {
+    const bool older = variant().olderPalette;
+    switch (index) {
+        case 0:
+            return 0xFFFFFF;
+        case 1:
+            return 0xFF;
+        case 2:
+            return 0xC000;
+        case 3:
+            return 0xFF0000;
+        case 4:
+            return 0xFFFFC0;
+        case 5:
+            return older ? 0xC0FFC0 : 0x80FF80;
+        case 6:
+            return older ? 0x80FFFF : 0xC0FFFF;
+        case 7:
+            return 0xFFC0FF;
+        case 8:
+            return 0xFF00FF;
+        case 10:
+            return older ? 0 : 0xFFFF;
+        case 11:
+            return older ? 0 : 0xC0C0C0;
+        default:
+            return 0;
+    }
+}
+
+void Pub_Dummy(double, double, double) {}
+
+}  // namespace fw

@@ -1,0 +1,100 @@
+#include "fw/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "fw/convert.h"
+
+namespace fw {
+namespace {
+
+// printf's %G chooses the exponent form by the same rule as VB (exponent
+// below -4 or at least the precision) and drops trailing zeros; only the
+// zero before the point has to go.
+std::string generalForm(double x, int digits) {
+    if (x == 0) return "0";
+    if (std::isnan(x)) return "-1.#IND";
+    if (std::isinf(x)) return x > 0 ? "1.#INF" : "-1.#INF";
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, x);
+    std::string s = buf;
+    if (s.rfind("0.", 0) == 0) {
+        s.erase(0, 1);
+    } else if (s.rfind("-0.", 0) == 0) {
+        s.erase(1, 1);
+    }
+    return s;
+}
+
+// A NaN's text carries its own sign.
+std::string withSignBlank(double x, std::string text) { return x >= 0 ? " " + text : text; }
+
+constexpr int kSingleDigits = 7;
+constexpr int kDoubleDigits = 15;
+
+}  // namespace
+
+std::string NumText(float x) { return generalForm(x, kSingleDigits); }
+std::string NumTextSigned(float x) { return withSignBlank(x, NumText(x)); }
+std::string NumTextD(double x) { return generalForm(x, kDoubleDigits); }
+std::string NumTextDSigned(double x) { return withSignBlank(x, NumTextD(x)); }
+
+std::string AnyNumber::text() const {
+    return single_ ? NumText(static_cast<float>(value_)) : NumTextD(value_);
+}
+
+std::string Str_Keta8(double xIn) {
+    const float x = CSng(xIn);
+    if (x == 0) return "       0";
+    if (x > 0 && x < 1) return "       0" + NumText(x);
+    if (x < 0 && x > -1) return "      -0" + NumText(-x);
+    // Blanks so that the integer part ends in column 8: a positive value of
+    // k digits gets 8 - k, a negative one 7 - k (its minus sign takes one).
+    int blanks = 0;
+    if (x >= 1) {
+        blanks = 7;
+        for (double limit = 10; blanks > 1 && x >= limit; limit *= 10) --blanks;
+    } else if (x <= -1) {
+        blanks = 6;
+        for (double limit = -10; blanks > 0 && x <= limit; limit *= 10) --blanks;
+    }
+    return std::string(static_cast<std::size_t>(blanks), ' ') + NumText(x);
+}
+
+double Val(std::string_view text) {
+    std::string num;
+    bool digits = false, point = false, exponent = false, expDigits = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n') continue;
+        if ((c == '+' || c == '-') && (num.empty() || (exponent && num.back() == 'e'))) {
+            num += c;
+        } else if (c >= '0' && c <= '9') {
+            num += c;
+            (exponent ? expDigits : digits) = true;
+        } else if (c == '.' && !point && !exponent) {
+            num += c;
+            point = true;
+        } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && digits && !exponent) {
+            num += 'e';
+            exponent = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0;
+    // An exponent mark without digits is not part of the number.
+    if (exponent && !expDigits) num.erase(num.find('e'));
+    std::size_t start = 0;
+    bool negative = false;
+    if (num[0] == '+' || num[0] == '-') {
+        negative = num[0] == '-';
+        start = 1;
+    }
+    double v = 0;
+    auto [end, ec] = std::from_chars(num.data() + start, num.data() + num.size(), v);
+    if (ec != std::errc{} || !std::isfinite(v)) return 0;
+    return negative ? -v : v;
+}
+
+}  // namespace fw

@@ -1,0 +1,42 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fixture_page.h"
+#include "fw/state.h"
+#include "fw/variant.h"
+#include "pm/page.h"
+#include "svc/headless.h"
+
+// Tests on a page with the main-window control set, made current, with
+// fresh framework state and headless services.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fw::resetState();
+        fixture::Form1.unload();
+        fw::PubObj = &page;
+    }
+    void TearDown() override {
+        fixture::Form1.unload();
+        page.unload();
+        fw::resetState();
+    }
+
+    pm::Control& ctl(const char* name, int index = -1) {
+        pm::Control* c = page.find(name, index);
+        EXPECT_NE(c, nullptr) << name << "(" << index << ")";
+        return *c;
+    }
+
+    std::vector<pm::Primitive> drawn(pm::Primitive::Kind kind) const {
+        std::vector<pm::Primitive> out;
+        for (const auto& p : page.displayList())
+            if (p.kind == kind) out.push_back(p);
+        return out;
+    }
+
+    svc::ScopedHeadless services;
+    pm::Page page{"TestPage", fixture::designMainWindow};
+};

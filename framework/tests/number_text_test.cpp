@@ -1,0 +1,102 @@
+#include "fw/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+struct SingleCase {
+    float value;
+    const char* text;
+};
+
+TEST(NumText, SingleGeneralForm) {
+    const SingleCase cases[] = {
+        {0.0f, "0"},           {-0.0f, "0"},          {0.5f, ".5"},          {-0.5f, "-.5"},
+        {1.0f, "1"},           {123.25f, "123.25"},   {0.1f, ".1"},          {0.909f, ".909"},
+        {1.0f / 3, ".3333333"}, {2.0f / 3, ".6666667"}, {1234567.0f, "1234567"}, {9999999.0f, "9999999"},
+        {1e7f, "1E+07"},       {123456789.0f, "1.234568E+08"}, {-1e7f, "-1E+07"}, {1e-4f, ".0001"},
+        {1.25e-4f, ".000125"}, {1e-5f, "1E-05"},      {1.5e-5f, "1.5E-05"},  {-2.5e-6f, "-2.5E-06"},
+        {3e38f, "3E+38"},      {100.0f, "100"},       {-3.5f, "-3.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fw::NumText(c.value), c.text) << c.value;
+}
+
+TEST(NumText, SignBlankOnlyForValuesNotNegative) {
+    EXPECT_EQ(fw::NumTextSigned(45.0f), " 45");
+    EXPECT_EQ(fw::NumTextSigned(0.0f), " 0");
+    EXPECT_EQ(fw::NumTextSigned(-0.25f), "-.25");
+    EXPECT_EQ(fw::NumTextSigned(7), " 7");
+    EXPECT_EQ(fw::NumTextSigned(-7), "-7");
+    EXPECT_EQ(fw::NumTextDSigned(0.1), " .1");
+    EXPECT_EQ(fw::NumTextDSigned(-1e15), "-1E+15");
+}
+
+TEST(NumText, DoubleFormKeepsFifteenDigits) {
+    EXPECT_EQ(fw::NumTextD(0.1), ".1");
+    EXPECT_EQ(fw::NumTextD(static_cast<double>(0.1f)), ".100000001490116");
+    EXPECT_EQ(fw::NumTextD(1.0 / 3), ".333333333333333");
+    EXPECT_EQ(fw::NumTextD(123456789012345.0), "123456789012345");
+    EXPECT_EQ(fw::NumTextD(1e15), "1E+15");
+    EXPECT_EQ(fw::NumTextD(1e100), "1E+100");
+    EXPECT_EQ(fw::NumTextD(-0.00001), "-1E-05");
+    EXPECT_EQ(fw::NumText(12345678), "12345678");
+}
+
+TEST(NumText, NonFiniteValuesHaveATextToo) {
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(fw::NumText(inf), "1.#INF");
+    EXPECT_EQ(fw::NumText(-inf), "-1.#INF");
+    EXPECT_EQ(fw::NumTextSigned(std::numeric_limits<float>::quiet_NaN()), "-1.#IND");
+}
+
+TEST(NumText, AnyNumberShowsTheFormOfItsType) {
+    EXPECT_EQ(fw::AnyNumber(1.1f).text(), "1.1");
+    EXPECT_EQ(fw::AnyNumber(static_cast<double>(1.1f)).text(), "1.10000002384186");
+    EXPECT_EQ(fw::AnyNumber(1.5).text(), "1.5");
+    EXPECT_EQ(fw::AnyNumber(-3).text(), "-3");
+    EXPECT_TRUE(fw::AnyNumber(1.1f).isSingle());
+    EXPECT_FALSE(fw::AnyNumber(2).isSingle());
+}
+
+TEST(Val, ReadsTheLeadingNumber) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"  -5", -5},    {"12abc", 12},   {"1e3", 1000},   {"1E-2", 0.01},  {"2.5D2", 250},  {"", 0},
+        {"abc", 0},      {"-", 0},        {".", 0},        {".5", 0.5},     {"-.5", -0.5},   {"+7", 7},
+        {" 1 2 3", 123}, {"\t4\n5", 45},  {"1.2.3", 1.2},  {"1e", 1},       {"1e+", 1},      {"--5", 0},
+        {"3,5", 3},      {"2026/12/16", 2026}, {"1e999", 0}, {"1e-999", 0}, {"0.000123", 0.000123},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(fw::Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(StrKeta8, IntegerPartEndsInColumnEight) {
+    const struct {
+        double x;
+        const char* text;
+    } cases[] = {
+        {0, "       0"},
+        {0.25, "       0.25"},
+        {3, "       3"},
+        {-3.5, "      -3.5"},
+        {123.25, "     123.25"},
+        {99999, "   99999"},
+        {100000, "  100000"},
+        {999999, "  999999"},
+        {1000000, " 1000000"},
+        {1e7, " 1E+07"},
+        {-0.25, "      -0.25"},
+        {-1, "      -1"},
+        {-10, "     -10"},
+        {-100000, " -100000"},
+        {-999999, " -999999"},
+        {-1000000, "-1000000"},
+        {1e300, " 1.#INF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fw::Str_Keta8(c.x), c.text) << c.x;
+}
+
+}  // namespace

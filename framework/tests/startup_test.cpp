@@ -1,0 +1,134 @@
+#include "fw/startup.h"
+
+#include <string>
+#include <vector>
+
+#include "fixture_page.h"
+#include "fw/ctl.h"
+#include "fw/form.h"
+#include "fw/state.h"
+#include "main_window_support.h"
+
+namespace {
+
+using StartUp = MainWindowTest;
+
+const std::string kTitle = "材料力学( 重力 単位 )";
+
+TEST_F(StartUp, FixtureLoadRunsTheStartUpInOrder) {
+    fixture::Form1.show();
+    EXPECT_EQ(fw::PubObj, &fixture::Form1);
+    EXPECT_EQ(fw::MainForm, &fixture::Form1);
+    EXPECT_TRUE(fixture::Form1.visible());
+    EXPECT_EQ(fw::Author_Lbl, "R.Kasumi");
+    EXPECT_EQ(fw::Pro_Name, "fixture_page");
+    EXPECT_EQ(fw::Pro_Date, "26/12/01");
+    EXPECT_EQ(fixture::Form1.caption(), "26/12/01  R.Kasumi     fixture_page の Form1" + std::string(20, ' ') + kTitle);
+    // Form_Ini took the defaults, then the reset showed the guidance.
+    EXPECT_EQ(fw::nInp, 3);
+    EXPECT_EQ(fw::Inp_Def(1), 1000.0f);
+    EXPECT_EQ(fw::Inp_Def(3), 20.0f);
+    EXPECT_TRUE(fw::Ctl("lblSousa", 1)->visible());
+    EXPECT_TRUE(fw::Ctl("lblSousa", 8)->visible());
+    EXPECT_EQ(fixture::Form1.focus(), fw::Ctl("txtInp", 1));
+}
+
+TEST_F(StartUp, Timer1HidesTheStartUpHints) {
+    fixture::Form1.show();
+    services->advance(1.9);
+    EXPECT_TRUE(fw::Ctl("lblSousa", 7)->visible());
+    services->advance(0.2);
+    for (int i = 7; i <= 9; ++i) EXPECT_FALSE(fw::Ctl("lblSousa", i)->visible()) << i;
+    EXPECT_TRUE(fw::Ctl("lblSousa", 1)->visible());
+}
+
+TEST_F(StartUp, StepsRunInTheirOrder) {
+    std::vector<std::string> order;
+    fw::Start_Up(
+        page, "some_calculator", [&] { order.push_back("catalogs " + fw::Pro_Name); },
+        [&] {
+            order.push_back("settings");
+            fw::nInp = 2;
+        },
+        "T",
+        [&] {
+            // Form_Ini has run: the defaults are taken and the boxes empty.
+            order.push_back("reset " + page.caption() + " " + fw::Ctl("txtInp", 1)->text());
+        });
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0], "catalogs some_calculator");
+    EXPECT_EQ(order[1], "settings");
+    EXPECT_EQ(order[2], "reset " + page.caption() + " ");
+    EXPECT_EQ(fw::Inp_Def(2), 500.0f);
+    EXPECT_EQ(fw::variant().program, "some_calculator");
+}
+
+// Headless services whose project files carry their own date.
+class ProjectDated : public svc::HeadlessServices {
+public:
+    std::string projectFileDate(const std::string& name) override {
+        asked = name;
+        return projectDate;
+    }
+    std::string asked;
+    std::string projectDate = "2025/03/04 11:12:13";
+};
+
+TEST_F(StartUp, CaptionForms) {
+    struct Case {
+        const char* program;
+        const char* title;
+        std::string caption;
+    };
+    const std::string eight(8, ' ');
+    const Case cases[] = {
+        {"profile_efficiency_chart", "ﾃｽﾄ", "26/12/01    R.Kasumi    profile_efficiency_chart の Form1    ﾃｽﾄ"},
+        // Four-blank form without a file date.
+        {"twin_arm_trial", "ﾃｽﾄ", "    R.Kasumi    twin_arm_trial の Form1    ﾃｽﾄ"},
+        // Name-first: the full year; the title brings its own eight blanks.
+        {"least_squares_fitter", "最小二乗法        ",
+         "least_squares_fitter" + eight + "最小二乗法        2026/12/01" + eight + "R.Kasumi"},
+        {"groove_duo_sizer", "T", "  R.Kasumi     groove_duo_sizer の Form1" + std::string(20, ' ') + "T"},
+        // Project-file date.
+        {"motion_formula_sheet", "T", "25/03/04    R.Kasumi    motion_formula_sheet の Form1    T"},
+    };
+    ProjectDated dated;
+    svc::install(&dated);
+    for (const Case& c : cases) {
+        page.unload();
+        fw::Start_Up(page, c.program, {}, {}, c.title, {});
+        EXPECT_EQ(page.caption(), c.caption) << c.program;
+    }
+    EXPECT_EQ(dated.asked, "motion_formula_sheet");
+    dated.projectDate = "";
+    fw::Start_Up(page, "motion_formula_sheet", {}, {}, "T", {});
+    EXPECT_EQ(fw::Pro_Date, "");
+    svc::install(&*services);
+}
+
+TEST_F(StartUp, ResetStateForgetsTheProgram) {
+    fixture::Form1.show();
+    fw::AN_Mode = -1;
+    fw::Ref_Txt(4) = "x";
+    fw::Pl_X(1) = 3;
+    fw::Debug_On = 1;
+    fw::resetState();
+    EXPECT_EQ(fw::PubObj, nullptr);
+    EXPECT_EQ(fw::MainForm, nullptr);
+    EXPECT_EQ(fw::Pro_Name, "");
+    EXPECT_EQ(fw::AN_Mode, 0);
+    EXPECT_EQ(fw::Ref_Txt(4), "");
+    EXPECT_EQ(fw::Pl_X(1), 0.0f);
+    EXPECT_EQ(fw::Inp_Def(1), 0.0f);
+    EXPECT_EQ(fw::Debug_On, 0);
+    EXPECT_EQ(fw::variant().program, "");
+}
+
+TEST_F(StartUp, StateDumpNamesTheCurrentPage) {
+    fixture::Form1.show();
+    const std::string d = fw::stateDump();
+    EXPECT_NE(d.find("PubObj Form1\n"), std::string::npos) << d;
+    EXPECT_NE(d.find("Pro_Date 26/12/01\n"), std::string::npos) << d;
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+#include <string_view>
+
+#include "pm/page.h"
+
+// What a user does to a page, delivered the same way from the Qt front end
+// and from a replay script: the model, not the widget toolkit, decides what
+// each action means.
+namespace pm::user {
+
+// A click into a text box followed by one KeyPress per character; a handler
+// may drop or change each key. Backspace (8) removes the last character.
+void type(Control& box, std::string_view text);
+// One key into the focused control (Enter 13, Backspace 8, or a character).
+void key(Control& c, int code);
+// Moves the focus to a focusable control, then clicks it: a button runs its
+// Click, an option is set, a check box toggles; menu entries run Click only.
+void click(Control& c);
+// Scroll bar: to a value, or by steps (small or large, up or down).
+void scrollTo(Control& bar, int value);
+void scrollBy(Control& bar, bool large, int direction);
+// Closes a page's window: its Close handler, or unload when it has none.
+void close(Page& page);
+// Tab: focus to the next focusable control by tab index.
+void tab(Page& page);
+
+}  // namespace pm::user

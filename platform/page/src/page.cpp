@@ -1,0 +1,350 @@
+#include "pm/page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "pm/text_metrics.h"
+
+namespace pm {
+
+const char* eventName(Event e) {
+    switch (e) {
+        case Event::Load: return "Load";
+        case Event::Unload: return "Unload";
+        case Event::Click: return "Click";
+        case Event::Change: return "Change";
+        case Event::GotFocus: return "GotFocus";
+        case Event::LostFocus: return "LostFocus";
+        case Event::KeyPress: return "KeyPress";
+        case Event::Timer: return "Timer";
+        case Event::Scroll: return "Scroll";
+        case Event::Close: return "Close";
+    }
+    return "?";
+}
+
+Page::Page(std::string name, Design design) : name_(std::move(name)), design_(std::move(design)) {
+    Pages::add(this);
+}
+
+Page::~Page() { Pages::remove(this); }
+
+Control& Page::add(ControlKind kind, const std::string& name, int index) {
+    for (auto& c : controls_)
+        if (c->name() == name && c->index() == index) return *c;
+    controls_.push_back(std::make_unique<Control>(*this, kind, name, index));
+    return *controls_.back();
+}
+
+void Page::buildFromDesign() {
+    controls_.clear();
+    focus_ = nullptr;
+    // Design-time properties raise no events; scroll values are clamped
+    // once the whole design stands.
+    building_ = true;
+    if (design_) design_(*this);
+    building_ = false;
+    for (auto& c : controls_) c->clampValue();
+    for (auto* o : observers_) o->controlsRebuilt(*this);
+}
+
+void Page::ensureLoaded() {
+    if (!loaded_) load();
+}
+
+void Page::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    buildFromDesign();
+    raise(Event::Load);
+}
+
+void Page::unload() {
+    if (!loaded_) return;
+    raise(Event::Unload);
+    loaded_ = false;
+    bool wasVisible = visible_;
+    visible_ = false;
+    focus_ = nullptr;
+    controls_.clear();
+    drawing_.clear();
+    caption_.clear();
+    currentX_ = currentY_ = 0;
+    font_ = FontSpec{};
+    foreColor_ = kWindowText;
+    drawWidth_ = 1;
+    drawStyle_ = LineStyle::Solid;
+    for (auto* o : observers_) o->controlsRebuilt(*this);
+    for (auto* o : observers_) o->drawingChanged(*this);
+    if (wasVisible)
+        for (auto* o : observers_) o->pageHidden(*this);
+    if (Pages::active() == this) Pages::setActive(nullptr);
+}
+
+void Page::show() {
+    ensureLoaded();
+    Pages::setActive(this);
+    if (visible_) return;
+    visible_ = true;
+    for (auto* o : observers_) o->pageShown(*this);
+}
+
+void Page::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    for (auto* o : observers_) o->pageHidden(*this);
+}
+
+void Page::setCaption(const std::string& c) {
+    ensureLoaded();
+    if (c == caption_) return;
+    caption_ = c;
+    for (auto* o : observers_) o->captionChanged(*this);
+}
+
+Control* Page::find(std::string_view name, int index) {
+    ensureLoaded();
+    for (auto& c : controls_)
+        if (c->index() == index && c->name() == name) return c.get();
+    return nullptr;
+}
+
+std::vector<Control*> Page::array(std::string_view name) {
+    ensureLoaded();
+    std::vector<Control*> out;
+    for (auto& c : controls_)
+        if (c->name() == name) out.push_back(c.get());
+    std::sort(out.begin(), out.end(), [](Control* a, Control* b) { return a->index() < b->index(); });
+    return out;
+}
+
+std::string Page::key(Event e, const std::string& control) const { return control + "/" + eventName(e); }
+
+void Page::on(Event e, const std::string& control, Handler h) { handlers_[key(e, control)] = std::move(h); }
+
+void Page::onKey(const std::string& control, KeyHandler h) { keyHandlers_[control] = std::move(h); }
+
+bool Page::handles(Event e, const std::string& control) const {
+    if (e == Event::KeyPress) return keyHandlers_.count(control) > 0;
+    return handlers_.count(key(e, control)) > 0;
+}
+
+void Page::raise(Event e, const std::string& control, int index) {
+    if (building_) return;
+    auto it = handlers_.find(key(e, control));
+    if (it == handlers_.end()) return;
+    Handler h = it->second;  // a handler may replace itself
+    h(index);
+}
+
+int Page::raiseKey(const std::string& control, int index, int key) {
+    if (building_) return key;
+    auto it = keyHandlers_.find(control);
+    if (it == keyHandlers_.end()) return key;
+    KeyHandler h = it->second;
+    h(index, key);
+    return key;
+}
+
+bool Page::canFocus(const Control& c) {
+    switch (c.kind()) {
+        case ControlKind::TextBox:
+        case ControlKind::CommandButton:
+        case ControlKind::OptionButton:
+        case ControlKind::CheckBox:
+        case ControlKind::VScrollBar: return c.shown() && c.enabled();
+        default: return false;
+    }
+}
+
+bool Page::setFocus(Control& c) {
+    if (&c.page() != this || !canFocus(c)) return false;
+    if (focus_ == &c) return true;
+    Control* old = focus_;
+    focus_ = &c;
+    for (auto* o : observers_) o->focusChanged(*this);
+    if (old) raise(Event::LostFocus, old->name(), old->index());
+    // A LostFocus handler that moved the focus elsewhere wins.
+    if (focus_ == &c) raise(Event::GotFocus, c.name(), c.index());
+    return true;
+}
+
+void Page::setBackColor(Colour c) {
+    backColor_ = c;
+    for (auto* o : observers_) o->drawingChanged(*this);
+}
+
+void Page::addPrimitive(Primitive p) {
+    drawing_.push_back(std::move(p));
+    for (auto* o : observers_) o->drawingChanged(*this);
+}
+
+void Page::cls() {
+    ensureLoaded();
+    drawing_.clear();
+    currentX_ = currentY_ = 0;
+    for (auto* o : observers_) o->drawingChanged(*this);
+}
+
+void Page::line(double x1, double y1, double x2, double y2, Colour c) {
+    Primitive p;
+    p.kind = Primitive::Kind::Line;
+    p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2;
+    p.colour = c;
+    p.width = drawWidth_;
+    p.style = drawStyle_;
+    currentX_ = x2;
+    currentY_ = y2;
+    addPrimitive(std::move(p));
+}
+
+void Page::box(double x1, double y1, double x2, double y2, Colour c) {
+    Primitive p;
+    p.kind = Primitive::Kind::Box;
+    p.x1 = std::min(x1, x2), p.y1 = std::min(y1, y2), p.x2 = std::max(x1, x2), p.y2 = std::max(y1, y2);
+    p.colour = c;
+    p.width = drawWidth_;
+    p.style = drawStyle_;
+    currentX_ = x2;
+    currentY_ = y2;
+    addPrimitive(std::move(p));
+}
+
+void Page::fillBox(double x1, double y1, double x2, double y2, Colour c) {
+    Primitive p;
+    p.kind = Primitive::Kind::FilledBox;
+    p.x1 = std::min(x1, x2), p.y1 = std::min(y1, y2), p.x2 = std::max(x1, x2), p.y2 = std::max(y1, y2);
+    p.colour = c;
+    currentX_ = x2;
+    currentY_ = y2;
+    addPrimitive(std::move(p));
+}
+
+void Page::point(double x, double y, Colour c) {
+    Primitive p;
+    p.kind = Primitive::Kind::Point;
+    p.x1 = x, p.y1 = y;
+    p.colour = c;
+    p.width = drawWidth_;
+    currentX_ = x;
+    currentY_ = y;
+    addPrimitive(std::move(p));
+}
+
+void Page::circle(double x, double y, double r, Colour c) {
+    Primitive p;
+    p.kind = Primitive::Kind::Circle;
+    p.x1 = x, p.y1 = y;
+    p.radius = std::abs(r);
+    p.colour = c;
+    p.width = drawWidth_;
+    p.style = drawStyle_;
+    currentX_ = x;
+    currentY_ = y;
+    addPrimitive(std::move(p));
+}
+
+void Page::arc(double x, double y, double r, Colour c, double start, double end) {
+    Primitive p;
+    p.kind = Primitive::Kind::Arc;
+    p.x1 = x, p.y1 = y;
+    p.radius = std::abs(r);
+    p.startAngle = start;
+    p.endAngle = end;
+    p.colour = c;
+    p.width = drawWidth_;
+    p.style = drawStyle_;
+    currentX_ = x;
+    currentY_ = y;
+    addPrimitive(std::move(p));
+}
+
+void Page::fillPolygon(const std::vector<Point2>& pts, Colour c) {
+    if (pts.size() < 3) return;
+    Primitive p;
+    p.kind = Primitive::Kind::FilledPolygon;
+    p.points = pts;
+    p.colour = c;
+    addPrimitive(std::move(p));
+}
+
+void Page::fillSector(double x, double y, double r, Colour c, double start, double end) {
+    Primitive p;
+    p.kind = Primitive::Kind::FilledSector;
+    p.x1 = x, p.y1 = y;
+    p.radius = std::abs(r);
+    p.startAngle = start;
+    p.endAngle = end;
+    p.colour = c;
+    addPrimitive(std::move(p));
+}
+
+void Page::print(const std::string& text, bool newline) {
+    ensureLoaded();
+    auto lines = splitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        if (!l.empty()) {
+            Primitive p;
+            p.kind = Primitive::Kind::Text;
+            p.x1 = currentX_, p.y1 = currentY_;
+            p.text = l;
+            p.font = font_;
+            p.colour = foreColor_;
+            addPrimitive(std::move(p));
+        }
+        bool last = i + 1 == lines.size();
+        if (!last || newline) {
+            currentX_ = 0;
+            currentY_ += textHeight();
+        } else {
+            currentX_ += pm::textWidth(l, font_.size);
+        }
+    }
+}
+
+void Page::tab(int col) {
+    double x = std::max(0, col - 1) * emMillimetres(font_.size) / 2.0;
+    if (currentX_ > x + 1e-9) currentY_ += textHeight();
+    currentX_ = x;
+}
+
+double Page::textWidth(std::string_view text) const { return pm::textWidth(text, font_.size); }
+
+double Page::textHeight() const { return pm::textHeight(font_.size); }
+
+void Page::addObserver(PageObserver* o) {
+    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
+}
+
+void Page::removeObserver(PageObserver* o) { observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end()); }
+
+void Page::notifyControl(Control& c) {
+    for (auto* o : observers_) o->controlChanged(c);
+}
+
+// ---- the program's pages ----
+namespace {
+std::vector<Page*>& registry() {
+    static std::vector<Page*> pages;
+    return pages;
+}
+Page* g_active = nullptr;
+}  // namespace
+
+void Pages::add(Page* p) { registry().push_back(p); }
+void Pages::remove(Page* p) {
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), p), r.end());
+    if (g_active == p) g_active = nullptr;
+}
+const std::vector<Page*>& Pages::all() { return registry(); }
+Page* Pages::find(std::string_view name) {
+    for (Page* p : registry())
+        if (p->name() == name) return p;
+    return nullptr;
+}
+Page* Pages::active() { return g_active; }
+void Pages::setActive(Page* p) { g_active = p; }
+
+}  // namespace pm

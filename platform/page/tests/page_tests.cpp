@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pm/dump.h"
+#include "pm/page.h"
+#include "pm/text_metrics.h"
+#include "pm/user_input.h"
+
+using namespace pm;
+
+namespace {
+
+// A page with a frame holding two options, a loose option, a check box, a
+// text box, a scroll bar (Min 50, Max 0) and a button; every event is logged.
+struct Fixture {
+    std::vector<std::string> log;
+    int loads = 0;
+    Page page{"TestForm", [](Page& p) {
+                  p.add(ControlKind::Frame, "fraA").move(10, 10, 50, 30);
+                  for (int i = 1; i <= 2; ++i) {
+                      auto& o = p.add(ControlKind::OptionButton, "optA", i);
+                      o.setContainer("fraA");
+                      o.move(12, 12 + 6 * i, 20, 5);
+                  }
+                  p.add(ControlKind::OptionButton, "optB").move(70, 10, 20, 5);
+                  p.add(ControlKind::CheckBox, "chkC").move(70, 20, 20, 5);
+                  p.add(ControlKind::TextBox, "txtInp", 1).setText("  1000");
+                  p.add(ControlKind::TextBox, "txtInp", 3).move(10, 60, 20, 5);
+                  auto& v = p.add(ControlKind::VScrollBar, "vscT");
+                  v.setMin(50);
+                  v.setMax(0);
+                  v.setSmallChange(5);
+                  v.setLargeChange(10);
+                  p.add(ControlKind::CommandButton, "cmdCalc").setText("計算");
+              }};
+
+    Fixture() {
+        page.on(Event::Load, "", [this](int) { ++loads; });
+        for (const char* name : {"optA", "optB", "chkC", "txtInp", "cmdCalc", "vscT"}) {
+            for (Event e : {Event::Click, Event::Change, Event::GotFocus, Event::LostFocus}) {
+                page.on(e, name, [this, name, e](int i) {
+                    log.push_back(std::string(name) + (i >= 0 ? "(" + std::to_string(i) + ")" : "") + " " +
+                                  eventName(e));
+                });
+            }
+        }
+        page.onKey("txtInp", [this](int i, int& k) {
+            log.push_back("key " + std::to_string(k));
+            if (k == 'x') k = 0;  // dropped
+        });
+    }
+};
+
+}  // namespace
+
+TEST(TextMetrics, HalfWidthIsExactlyHalfAFullWidthCell) {
+    EXPECT_EQ(cellCount("ﾒﾆｭ-ﾊﾞ-"), 7);
+    EXPECT_EQ(cellCount("操作"), 4);
+    EXPECT_EQ(cellCount("a操ｱ"), 4);
+    EXPECT_NEAR(textWidth("操", 10), 10 * 25.4 / 72, 1e-12);
+    EXPECT_NEAR(textWidth("A", 10), textWidth("操", 10) / 2, 1e-12);
+    EXPECT_EQ(textWidth("", 10), 0);
+    auto b = measureBlock("ab\r\r操作", 8);
+    EXPECT_NEAR(b.width, textWidth("操作", 8), 1e-12);
+    EXPECT_NEAR(b.height, 3 * textHeight(8), 1e-12);
+    // Invalid UTF-8 never throws or overruns.
+    EXPECT_EQ(cellCount(std::string("\xE6\x93", 2)), 2 * 2);
+}
+
+TEST(Page, LoadsImplicitlyOnceAndUnloadResets) {
+    Fixture f;
+    EXPECT_FALSE(f.page.loaded());
+    ASSERT_NE(f.page.find("cmdCalc"), nullptr);
+    EXPECT_EQ(f.loads, 1);
+    EXPECT_EQ(f.page.find("cmdMissing"), nullptr);
+    EXPECT_EQ(f.page.find("txtInp", 2), nullptr);  // arrays may have gaps
+    f.page.find("txtInp", 1)->setText("changed");
+    f.page.line(0, 0, 10, 10, kBlack);
+    f.page.unload();
+    EXPECT_FALSE(f.page.loaded());
+    f.page.show();
+    EXPECT_EQ(f.loads, 2);
+    EXPECT_EQ(f.page.find("txtInp", 1)->text(), "  1000");
+    EXPECT_TRUE(f.page.displayList().empty());
+}
+
+TEST(Page, OptionGroupsPerContainerAndEventsOnlyOnChange) {
+    Fixture f;
+    f.page.find("optA", 1)->setValue(1);
+    f.page.find("optB")->setValue(1);  // another container: optA(1) stays
+    EXPECT_EQ(f.page.find("optA", 1)->value(), 1);
+    f.page.find("optA", 2)->setValue(1);
+    EXPECT_EQ(f.page.find("optA", 1)->value(), 0);
+    f.page.find("optA", 2)->setValue(1);  // already set: no second Click
+    f.page.find("optA", 2)->setValue(0);  // a group may be left with none set
+    EXPECT_EQ(f.page.find("optA", 2)->value(), 0);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"optA(1) Click", "optB Click", "optA(2) Click"}));
+}
+
+TEST(Page, ScrollBarWithMinAboveMaxClampsAndRaisesChange) {
+    Fixture f;
+    Control& v = *f.page.find("vscT");
+    EXPECT_EQ(v.value(), 0);
+    v.setValue(80);
+    EXPECT_EQ(v.value(), 50);
+    v.setValue(50);  // unchanged: no event
+    user::scrollBy(v, false, +1);  // down moves toward Max (0)
+    EXPECT_EQ(v.value(), 45);
+    user::scrollBy(v, true, -1);
+    EXPECT_EQ(v.value(), 50);
+    v.setMin(40);  // range change clamps and reports the change
+    EXPECT_EQ(v.value(), 40);
+    std::vector<std::string> changes;
+    for (auto& l : f.log)
+        if (l == "vscT Change") changes.push_back(l);
+    EXPECT_EQ(changes.size(), 4u);
+}
+
+TEST(Page, FocusMovesLostThenGotAndRefusesHiddenControls) {
+    Fixture f;
+    Control& a = *f.page.find("txtInp", 1);
+    Control& b = *f.page.find("txtInp", 3);
+    EXPECT_TRUE(f.page.setFocus(a));
+    EXPECT_TRUE(f.page.setFocus(b));
+    b.setVisible(false);
+    EXPECT_FALSE(f.page.setFocus(b));  // already focused but hidden: refused without events
+    f.page.find("fraA")->setVisible(false);
+    EXPECT_FALSE(f.page.find("optA", 1)->shown());
+    EXPECT_FALSE(f.page.setFocus(*f.page.find("optA", 1)));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"txtInp(1) GotFocus", "txtInp(1) LostFocus", "txtInp(3) GotFocus"}));
+}
+
+TEST(Page, TypingGoesKeyByKeyThroughTheHandler) {
+    Fixture f;
+    Control& box = *f.page.find("txtInp", 3);
+    user::type(box, "1x2");
+    user::key(box, kKeyBackspace);
+    user::key(box, kKeyEnter);
+    EXPECT_EQ(box.text(), "1");
+    EXPECT_EQ(f.log, (std::vector<std::string>{"txtInp(3) GotFocus", "key 49", "txtInp(3) Change", "key 120", "key 50",
+                                               "txtInp(3) Change", "key 8", "txtInp(3) Change", "key 13"}));
+}
+
+TEST(Page, ClickMovesFocusFirst) {
+    Fixture f;
+    f.page.setFocus(*f.page.find("txtInp", 1));
+    f.log.clear();
+    user::click(*f.page.find("cmdCalc"));
+    user::click(*f.page.find("chkC"));
+    user::click(*f.page.find("chkC"));
+    EXPECT_EQ(f.page.find("chkC")->value(), 0);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"txtInp(1) LostFocus", "cmdCalc GotFocus", "cmdCalc Click",
+                                               "cmdCalc LostFocus", "chkC GotFocus", "chkC Click", "chkC Click"}));
+}
+
+TEST(Page, DrawingPersistsUntilClearedAndPrintAdvances) {
+    Fixture f;
+    f.page.setFontSize(10);
+    f.page.setCurrentX(20);
+    f.page.setCurrentY(30);
+    f.page.print("AB", false);
+    EXPECT_NEAR(f.page.currentX(), 20 + textWidth("AB", 10), 1e-9);
+    f.page.print("操");
+    EXPECT_EQ(f.page.currentX(), 0);
+    EXPECT_NEAR(f.page.currentY(), 30 + textHeight(10), 1e-9);
+    f.page.setDrawWidth(3);
+    f.page.line(1, 2, 3, 4, 0xFF);
+    ASSERT_EQ(f.page.displayList().size(), 3u);
+    EXPECT_EQ(f.page.displayList()[2].width, 3);
+    std::string d = dump(f.page);
+    EXPECT_NE(d.find("text 20.00,30.00 size=10 colour=&H80000008 \"AB\""), std::string::npos) << d;
+    EXPECT_NE(d.find("line 1.00,2.00 3.00,4.00 pen=&HFF/3/solid"), std::string::npos) << d;
+    f.page.cls();
+    EXPECT_TRUE(f.page.displayList().empty());
+    EXPECT_EQ(f.page.currentY(), 0);
+}
+
+TEST(Page, TabMovesToACharacterColumn) {
+    Fixture f;
+    f.page.setFontSize(10);
+    f.page.setCurrentY(5);
+    f.page.tab(11);
+    EXPECT_NEAR(f.page.currentX(), 10 * textWidth("a", 10), 1e-9);
+    f.page.print("x", false);
+    f.page.tab(3);  // behind the position: next line
+    EXPECT_NEAR(f.page.currentY(), 5 + textHeight(10), 1e-9);
+}

@@ -1,0 +1,168 @@
+// Page fonts and text laid out in the model's character cells.
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QRawFont>
+#include <QString>
+#include <cmath>
+#include <map>
+
+#include "painter.h"
+#include "pm/text_metrics.h"
+
+namespace qtfront {
+
+namespace {
+
+struct Substitution {
+    const char* family;
+    const char* installed;
+};
+
+// Fontconfig knows none of these names; the IPA fonts share their metrics.
+constexpr Substitution kSubstitutions[] = {
+    {"ＭＳ ゴシック", "IPAGothic"},   {"@ＭＳ ゴシック", "IPAGothic"}, {"MS Gothic", "IPAGothic"},
+    {"@MS Gothic", "IPAGothic"},      {"ＭＳ 明朝", "IPAMincho"},      {"@ＭＳ 明朝", "IPAMincho"},
+    {"MS Mincho", "IPAMincho"},       {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ Ｐ明朝", "IPAPMincho"},
+};
+
+QString familyOf(const pm::FontSpec& f) { return QString::fromStdString(f.name.empty() ? pm::kPageFont : f.name); }
+
+QString faceKey(const QFont& font) { return font.family() + (font.bold() ? "/bold" : ""); }
+
+// A font whose em is emPx pixels on the painter's device (Qt turns point
+// sizes into pixels with the device's own resolution).
+QFont fontForDevice(const pm::FontSpec& f, double emPx, const QPaintDevice* device) {
+    QFont font(familyOf(f));
+    const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96.0;
+    font.setPointSizeF(std::max(emPx * 72.0 / dpi, 0.01));
+    font.setBold(f.bold);
+    font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// Advance of a glyph as a fraction of the em, from the unhinted design of a
+// large size (the small sizes' advances are rounded by hinting). Remembered
+// per face: pages draw the same few hundred characters over and over.
+double designAdvance(const QFont& font, char32_t cp, const QString& glyph) {
+    static constexpr int kReferencePx = 1000;
+    static std::map<std::pair<QString, char32_t>, double> known;
+    const auto key = std::make_pair(faceKey(font), cp);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    QFont big(font);
+    big.setPixelSize(kReferencePx);
+    big.setHintingPreference(QFont::PreferNoHinting);
+    const double advance = QFontMetricsF(big).horizontalAdvance(glyph) / kReferencePx;
+    known.emplace(key, advance);
+    return advance;
+}
+
+// Where the baseline lies in the em box, as a fraction of the em from its top.
+// The font's own ascender and descender (hhea) span one em on the page fonts;
+// Qt's ascent and descent use the larger clipping box of the window metrics.
+double baselineFraction(const QFont& font, const QFontMetricsF& fm) {
+    static std::map<QString, double> known;
+    const QString key = faceKey(font);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    double fraction = fm.ascent() + fm.descent() > 0 ? fm.ascent() / (fm.ascent() + fm.descent()) : 0.88;
+    const QByteArray hhea = QRawFont::fromFont(font).fontTable("hhea");
+    if (hhea.size() >= 8) {
+        auto int16 = [&](int at) {
+            return static_cast<int16_t>(static_cast<uint8_t>(hhea[at]) << 8 | static_cast<uint8_t>(hhea[at + 1]));
+        };
+        const int ascender = int16(4), descender = int16(6);
+        if (ascender > 0 && descender <= 0) fraction = double(ascender) / (ascender - descender);
+    }
+    known[key] = fraction;
+    return fraction;
+}
+
+// The glyph shown for a code point: the backslash is the yen sign on this page font.
+QString glyphText(char32_t cp) {
+    const char32_t shown = cp == U'\\' ? U'\u00A5' : cp;
+    return QString::fromUcs4(&shown, 1);
+}
+
+// Full-width marks that the vertical font turns a quarter like half-width
+// glyphs: brackets, long vowel, dashes, waves, ellipses, equals.
+bool turnedInVerticalText(char32_t cp) {
+    return (cp >= 0x3008 && cp <= 0x3011) || (cp >= 0x3014 && cp <= 0x301C) || cp == 0x30FC || cp == 0x2010 ||
+           cp == 0x2014 || cp == 0x2015 || cp == 0x2025 || cp == 0x2026 || cp == 0xFF08 || cp == 0xFF09 ||
+           cp == 0xFF0D || cp == 0xFF1C || cp == 0xFF1D || cp == 0xFF1E || cp == 0xFF3B || cp == 0xFF3D ||
+           cp == 0xFF3F || cp == 0xFF5B || cp == 0xFF5C || cp == 0xFF5D || cp == 0xFF5E;
+}
+
+// Commas and full stops sit in the upper right of their cell in vertical text.
+bool raisedInVerticalText(char32_t cp) { return cp == 0x3001 || cp == 0x3002 || cp == 0xFF0C || cp == 0xFF0E; }
+
+bool drawable(char32_t cp) { return cp >= 0x20 && cp != 0x7F && cp != 0x3000 && cp != U' '; }
+
+}  // namespace
+
+void setupFonts() {
+    for (const auto& s : kSubstitutions) QFont::insertSubstitution(QString::fromUtf8(s.family), QString::fromUtf8(s.installed));
+}
+
+QFont qfont(const pm::FontSpec& f, double pxPerMm) {
+    QFont font(familyOf(f));
+    const double em = pm::emMillimetres(f.size) * pxPerMm;
+    font.setPixelSize(std::isfinite(em) ? std::max(1, static_cast<int>(std::lround(em))) : 1);
+    font.setBold(f.bold);
+    font.setUnderline(f.underline);
+    font.setKerning(false);
+    return font;
+}
+
+void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, QPointF topLeft, double pxPerMm,
+                  const QColor& colour) {
+    const double em = pm::emMillimetres(f.size) * pxPerMm;
+    if (!(em > 0.05) || !std::isfinite(em) || !std::isfinite(topLeft.x()) || !std::isfinite(topLeft.y())) return;
+    const QFont font = fontForDevice(f, em, p.device());
+    const QFontMetricsF fm(font, p.device());
+    // The font's box (ascent + descent) is fitted to one em below the top.
+    const double ascent = baselineFraction(font, fm) * em;
+    const bool vertical = f.vertical();
+
+    p.save();
+    p.setFont(font);
+    p.setPen(colour);
+    double along = 0;  // distance from the start, in pixels
+    for (char32_t cp : pm::codePoints(text)) {
+        if (cp == U'\r' || cp == U'\n') continue;
+        const bool half = pm::isHalfWidth(cp);
+        const double cell = half ? em / 2 : em;
+        if (drawable(cp)) {
+            const QString glyph = glyphText(cp);
+            const double advance = designAdvance(font, cp, glyph) * em;
+            const double sx = advance > 0 && std::abs(advance - cell) > cell * 0.005 ? cell / advance : 1.0;
+            p.save();
+            if (!vertical) {
+                p.translate(topLeft.x() + along, topLeft.y() + ascent);
+            } else if (half || turnedInVerticalText(cp)) {
+                // Turned a quarter clockwise: the glyph's top faces the right edge of the column.
+                p.translate(topLeft.x() + em, topLeft.y() + along);
+                p.rotate(90);
+                p.translate(0, ascent);
+            } else if (raisedInVerticalText(cp)) {
+                p.translate(topLeft.x() + 0.6 * em, topLeft.y() + along + ascent - 0.65 * em);
+            } else {
+                p.translate(topLeft.x(), topLeft.y() + along + ascent);
+            }
+            if (sx != 1.0) p.scale(sx, 1.0);
+            p.drawText(QPointF(0, 0), glyph);
+            p.restore();
+        }
+        along += cell;
+    }
+    if (f.underline && along > 0) {
+        const double thickness = std::max(fm.lineWidth(), em / 20.0);
+        const double below = ascent + std::max(fm.underlinePos(), thickness);
+        if (!vertical)
+            p.fillRect(QRectF(topLeft.x(), topLeft.y() + below, along, thickness), colour);
+        else
+            p.fillRect(QRectF(topLeft.x() + em - below - thickness, topLeft.y(), thickness, along), colour);
+    }
+    p.restore();
+}
+
+}  // namespace qtfront

@@ -1,0 +1,156 @@
+#include "qtfront/run.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "model_entry.h"
+#include "painter.h"
+#include "pm/page.h"
+#include "qt_services.h"
+#include "render.h"
+#include "svc/headless.h"
+#include "svc/replay.h"
+#include "window_manager.h"
+
+namespace qtfront {
+
+namespace {
+
+struct Options {
+    std::string replay, out;
+    std::string error;
+};
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 < argc)
+                into = argv[++i];
+            else
+                o.error = a + " needs a value";
+        };
+        if (a == "--replay")
+            value(o.replay);
+        else if (a == "--out")
+            value(o.out);
+        else
+            o.error = "unknown argument " + a;
+    }
+    if (o.error.empty() && !o.replay.empty() && o.out.empty()) o.error = "--replay needs --out DIR";
+    if (o.error.empty() && o.replay.empty() && !o.out.empty()) o.error = "--out goes with --replay";
+    return o;
+}
+
+void usage(const std::string& name) {
+    std::printf(
+        "usage: %s                              run the program in its windows\n"
+        "       %s --replay SCRIPT --out DIR    run it offscreen under a replay script, writing\n"
+        "                                       page images (PNG), printouts (PDF) and dumps into DIR\n",
+        name.c_str(), name.c_str());
+}
+
+void loadTranslations(QApplication& app) {
+    // Qt's own dialogs (box buttons, the print dialog) in Japanese.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+}
+
+// Under replay Qt only renders: the headless services keep the clock, the
+// boxes and the timers, so every run gives the same pages.
+int runReplay(const ProgramInfo& info, const Options& o) {
+    std::ifstream in(o.replay, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "replay: cannot read %s\n", o.replay.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<svc::ReplayAction> actions;
+    try {
+        actions = svc::parseScript(text.str());
+    } catch (const svc::ScriptError& e) {
+        std::fprintf(stderr, "replay: %s: %s\n", o.replay.c_str(), e.what());
+        return 2;
+    }
+    svc::HeadlessServices headless;
+    svc::Services* previous = svc::installed();
+    svc::install(&headless);
+    svc::ReplayOutputs outputs;
+    outputs.savePng = [](pm::Page& p, const std::string& path) {
+        if (!savePng(p, QString::fromStdString(path))) std::fprintf(stderr, "replay: cannot write %s\n", path.c_str());
+    };
+    outputs.printPdf = [](pm::Page& p, const std::string& path) { return printPdf(p, QString::fromStdString(path)); };
+    outputs.programDump = info.programDump;
+    svc::ReplayRunner runner(headless, std::move(actions), o.out, outputs);
+    int rc = runner.run([&] {
+        info.mainPage->load();
+        info.mainPage->show();
+    });
+    for (const auto& f : runner.written()) std::printf("%s\n", f.c_str());
+    std::fflush(stdout);
+    svc::install(previous);
+    return rc;
+}
+
+int runWindows(QApplication& app, const ProgramInfo& info) {
+    QtServices services;
+    svc::Services* previous = svc::installed();
+    svc::install(&services);
+    resetProgramState();
+    int rc = 0;
+    {
+        WindowManager windows;
+        enterModel([&] {
+            info.mainPage->load();
+            info.mainPage->show();
+        });
+        // The program may have ended (or failed) while it started.
+        if (!programEnding()) rc = app.exec();
+        if (!programError().empty()) rc = 1;
+    }
+    svc::install(previous);
+    return rc;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const ProgramInfo& info) {
+    // A replay needs no screen: choose the platform before Qt starts.
+    bool replay = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            usage(info.name);  // before Qt, which may have no display to open
+            return 0;
+        }
+        replay = replay || std::strcmp(argv[i], "--replay") == 0;
+    }
+    if (replay && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);  // takes its own options (-platform, -style ...) out of argv
+    Options o = parse(argc, argv);
+    if (!o.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", info.name.c_str(), o.error.c_str());
+        usage(info.name);
+        return 2;
+    }
+    if (!info.mainPage) {
+        std::fprintf(stderr, "%s: no main page\n", info.name.c_str());
+        return 2;
+    }
+    QCoreApplication::setApplicationName(QString::fromStdString(info.name));
+    loadTranslations(app);
+    setupFonts();
+    return o.replay.empty() ? runWindows(app, info) : runReplay(info, o);
+}
+
+}  // namespace qtfront

@@ -1,0 +1,91 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "svc/services.h"
+
+namespace svc {
+
+// A message box as it was shown, with the answer it got.
+struct ShownBox {
+    std::string title;
+    std::string prompt;
+    int style = 0;
+    int answer = kAnswerOk;
+};
+
+// A printed page: the page's dump at the moment of printing.
+struct PrintedPage {
+    std::string pageName;
+    std::string dump;
+};
+
+// Services without a screen: boxes answered from a queue (default OK) and
+// recorded, a virtual clock that waits instantly, printing recorded, fixed
+// dates so every run gives the same pages.
+class HeadlessServices : public Services {
+public:
+    HeadlessServices();
+
+    int msgBox(const std::string& prompt, int style, const std::string& title) override;
+    [[noreturn]] void endProgram() override;
+    DateTime now() override;
+    double monotonicSeconds() override;
+    void doEvents() override;
+    void waitWhile(const std::function<bool()>& condition) override;
+    bool printPage(pm::Page& page) override;
+    std::string programFileDate() override;
+    std::string projectFileDate(const std::string& fileName) override;
+    double random() override;
+    void randomize(double seed) override;
+
+    // ---- test controls ----
+    std::deque<int> answers;         // next answers of message boxes (empty: OK)
+    std::vector<ShownBox> boxes;     // every box shown
+    std::vector<PrintedPage> printed;
+    bool printerAvailable = true;    // false: printing tells the user and fails
+    DateTime start{2026, 12, 16, 10, 0, 0, 0};  // the clock at start
+    std::string fileDate = "2026/12/01 09:30:00";
+    double tick = 0.05;              // seconds one wait round lasts on the virtual clock
+    // Called at every wait round (before the clock advances): the replay
+    // driver and tests act here, inside a running wait.
+    std::function<void()> onWaitRound;
+    // Called when a wait begins, with the number of waits so far (1 = first).
+    std::function<void(long)> onWaitBegin;
+    // Replaces the recording printer (the replay driver writes PDFs with it).
+    std::function<bool(pm::Page&)> printer;
+    double maxWait = 1.0e6;          // virtual seconds a single wait may last before it is called stuck
+    // Called when a box is about to be shown; may return an answer (>0)
+    // taken instead of the queue.
+    std::function<int(const ShownBox&)> onBox;
+
+    void advance(double seconds);     // moves the virtual clock, firing timers
+    double elapsed() const { return elapsed_ / 1e6; }
+    long waitRounds() const { return rounds_; }
+    long waits() const { return waits_; }
+
+private:
+    long long elapsed_ = 0;  // microseconds: exact, so ticks and timers never drift
+    long rounds_ = 0;
+    long waits_ = 0;
+    std::map<std::string, long long> timerDue_;
+    unsigned long long seed_ = 0x2545F4914F6CDD1DULL;
+};
+
+// Installs a fresh HeadlessServices for the life of the object (tests).
+class ScopedHeadless {
+public:
+    ScopedHeadless();
+    ~ScopedHeadless();
+    HeadlessServices& operator*() { return s_; }
+    HeadlessServices* operator->() { return &s_; }
+
+private:
+    HeadlessServices s_;
+    Services* previous_;
+};
+
+}  // namespace svc

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "pm/page.h"
+#include "svc/headless.h"
+
+TEST(Headless, BoxesAreAnsweredFromTheQueueAndRecorded) {
+    svc::ScopedHeadless h;
+    h->answers = {svc::kAnswerCancel, svc::kAnswerCancel};
+    auto& s = svc::services();
+    EXPECT_EQ(s.msgBox("a", svc::kOkOnly, "t1"), svc::kAnswerOk);  // OK only cannot be cancelled
+    EXPECT_EQ(s.msgBox("b", svc::kOkCancel | svc::kExclamation, "t2"), svc::kAnswerCancel);
+    EXPECT_EQ(s.msgBox("c", svc::kOkCancel, "t3"), svc::kAnswerOk);  // queue empty: OK
+    ASSERT_EQ(h->boxes.size(), 3u);
+    EXPECT_EQ(h->boxes[1].title, "t2");
+    EXPECT_EQ(h->boxes[1].style, 49);
+    EXPECT_THROW(s.endProgram(), svc::ProgramEnded);
+}
+
+TEST(Headless, VirtualClockIsFixedAndRollsOverMidnight) {
+    svc::ScopedHeadless h;
+    h->start = {2026, 12, 31, 23, 59, 59, 0};
+    auto& s = svc::services();
+    EXPECT_EQ(s.now().text(), "2026/12/31 23:59:59");
+    h->advance(2.5);
+    EXPECT_EQ(s.now().text(), "2027/01/01 00:00:01");
+    EXPECT_NEAR(s.now().fraction, 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(s.monotonicSeconds(), 2.5);
+    // A wait across midnight lasts its time, not a day.
+    double start = s.monotonicSeconds();
+    s.waitWhile([&] { return s.monotonicSeconds() < start + 3; });
+    EXPECT_NEAR(s.monotonicSeconds() - start, 3, 1e-9);
+}
+
+TEST(Headless, DateSerialCountsFrom18991230) {
+    EXPECT_EQ((svc::DateTime{1899, 12, 30}).serialDay(), 0);
+    EXPECT_EQ((svc::DateTime{1900, 3, 1}).serialDay(), 61);
+    EXPECT_EQ((svc::DateTime{2005, 6, 26}).serialDay(), 38529);
+}
+
+TEST(Headless, PrintingWithoutPrinterTellsTheUserAndFails) {
+    svc::ScopedHeadless h;
+    pm::Page page("PrintMe");
+    EXPECT_TRUE(svc::services().printPage(page));
+    EXPECT_EQ(h->printed.size(), 1u);
+    h->printerAvailable = false;
+    EXPECT_FALSE(svc::services().printPage(page));
+    ASSERT_EQ(h->boxes.size(), 1u);
+    EXPECT_EQ(h->printed.size(), 1u);
+}
