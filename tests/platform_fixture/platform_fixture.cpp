@@ -26,7 +26,7 @@ void designMain(pm::Page& p) {
     for (int i = 1; i <= 3; ++i) {
         auto& o = p.add(ControlKind::OptionButton, "optWait", i);
         o.setContainer("fraWait");
-        o.move(12, 20 + 6 * i, 30, 5);
+        o.move(2, 6 * i, 30, 5);  // inside the frame
         o.setText(std::to_string(i) + " 秒");
     }
     p.add(ControlKind::CheckBox, "chkGrid").move(60, 20, 30, 5);

@@ -102,13 +102,42 @@ void Control::setEnabled(bool v) {
     changed();
 }
 
-bool Control::shown() const {
-    if (!visible_) return false;
-    if (container_.empty()) return true;
-    const Control* frame = nullptr;
+const Control* Control::containerControl() const {
+    if (container_.empty()) return nullptr;
     for (const auto& c : page_->controls())
-        if (c->name() == container_ && c->index() == containerIndex_) frame = c.get();
-    return frame == nullptr || frame == this || frame->shown();
+        if (c.get() != this && c->name() == container_ && c->index() == containerIndex_) return c.get();
+    return nullptr;
+}
+
+namespace {
+// Frames nested deeper than this (or holding each other, a design fault)
+// count as sitting on the page.
+constexpr int kMaxNesting = 16;
+}  // namespace
+
+bool Control::shown() const {
+    int depth = 0;
+    for (const Control* c = this; c; c = c->containerControl()) {
+        if (!c->visible_) return false;
+        if (++depth > kMaxNesting) break;
+    }
+    return true;
+}
+
+double Control::originX() const {
+    double x = 0;
+    int depth = 0;
+    for (const Control* f = containerControl(); f && depth < kMaxNesting; f = f->containerControl(), ++depth)
+        x += f->left_;
+    return x;
+}
+
+double Control::originY() const {
+    double y = 0;
+    int depth = 0;
+    for (const Control* f = containerControl(); f && depth < kMaxNesting; f = f->containerControl(), ++depth)
+        y += f->top_;
+    return y;
 }
 
 void Control::setForeColor(Colour c) {

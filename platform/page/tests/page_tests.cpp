@@ -187,3 +187,18 @@ TEST(Page, TabMovesToACharacterColumn) {
     f.page.tab(3);  // behind the position: next line
     EXPECT_NEAR(f.page.currentY(), 5 + textHeight(10), 1e-9);
 }
+
+TEST(Page, FramesMoveAndHideWhatTheyHold) {
+    Fixture f;
+    Control& frame = *f.page.find("fraA");
+    Control& opt = *f.page.find("optA", 1);
+    EXPECT_DOUBLE_EQ(opt.pageLeft(), 10 + 12);
+    EXPECT_DOUBLE_EQ(opt.pageTop(), 10 + 18);
+    frame.move(30, 40);
+    EXPECT_DOUBLE_EQ(opt.pageLeft(), 30 + 12);
+    EXPECT_DOUBLE_EQ(opt.pageTop(), 40 + 18);
+    EXPECT_DOUBLE_EQ(f.page.find("optB")->pageLeft(), 70);  // on the page itself
+    frame.setVisible(false);
+    EXPECT_FALSE(opt.shown());
+    EXPECT_TRUE(opt.visible());
+}

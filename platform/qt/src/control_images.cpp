@@ -17,10 +17,10 @@ namespace {
 using pm::ControlKind;
 
 // Colours of the control chrome.
-const QColor kEdge(122, 122, 122);      // thin borders of boxes and marks
-const QColor kShadow(160, 160, 160);    // lower-right edge of raised faces
+const QColor kEdge(122, 122, 122);    // thin borders of boxes and marks
+const QColor kShadow(160, 160, 160);  // lower-right edge of raised faces
 const QColor kHighlight(255, 255, 255);
-const QColor kTrack(230, 230, 230);     // scroll bar track
+const QColor kTrack(230, 230, 230);  // scroll bar track
 const QColor kThumb(205, 205, 205);
 
 // Geometry of one control image: the control's rectangle in device pixels
@@ -155,7 +155,7 @@ void paintFrame(QPainter& p, const pm::Control& c, const Place& at) {
 void paintLineShape(QPainter& p, const pm::Control& c, double s) {
     const double x1 = c.x1() * s, y1 = c.y1() * s, x2 = c.x2() * s, y2 = c.y2() * s;
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-    const int width = std::max(1, c.borderWidth());
+    const int width = std::clamp(c.borderWidth(), 1, kWidestPen);
     QPen pen(toQColor(c.borderColor()), width * pixelScale(s), Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::FlatCap);
     p.setPen(pen);
     const bool straight = x1 == x2 || y1 == y2;

@@ -57,8 +57,9 @@ void CellLabel::paintEvent(QPaintEvent*) {
 LineShape::LineShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void LineShape::mirror(const pm::Control& c, QPoint containerOrigin) {
-    QPointF a(c.x1() * kWidgetPxPerMm - containerOrigin.x(), c.y1() * kWidgetPxPerMm - containerOrigin.y());
-    QPointF b(c.x2() * kWidgetPxPerMm - containerOrigin.x(), c.y2() * kWidgetPxPerMm - containerOrigin.y());
+    const double ox = c.originX(), oy = c.originY();
+    QPointF a((ox + c.x1()) * kWidgetPxPerMm - containerOrigin.x(), (oy + c.y1()) * kWidgetPxPerMm - containerOrigin.y());
+    QPointF b((ox + c.x2()) * kWidgetPxPerMm - containerOrigin.x(), (oy + c.y2()) * kWidgetPxPerMm - containerOrigin.y());
     width_ = c.borderWidth();
     colour_ = toQColor(c.borderColor());
     int margin = width_ + 1;
@@ -143,7 +144,7 @@ void syncControlWidget(QWidget* w, const pm::Control& c, QPoint containerOrigin)
     if (c.kind() == pm::ControlKind::Line) {
         static_cast<LineShape*>(w)->mirror(c, containerOrigin);
     } else {
-        w->setGeometry(mmRect(c.left(), c.top(), c.width(), c.height()).translated(-containerOrigin));
+        w->setGeometry(mmRect(c.pageLeft(), c.pageTop(), c.width(), c.height()).translated(-containerOrigin));
         w->setFont(qfont(c.font(), kWidgetPxPerMm));
     }
     w->setEnabled(c.enabled());

@@ -13,6 +13,8 @@ namespace qtfront {
 
 namespace {
 
+constexpr double kLargestEmPx = 10000;
+
 struct Substitution {
     const char* family;
     const char* installed;
@@ -20,9 +22,9 @@ struct Substitution {
 
 // Fontconfig knows none of these names; the IPA fonts share their metrics.
 constexpr Substitution kSubstitutions[] = {
-    {"ＭＳ ゴシック", "IPAGothic"},   {"@ＭＳ ゴシック", "IPAGothic"}, {"MS Gothic", "IPAGothic"},
-    {"@MS Gothic", "IPAGothic"},      {"ＭＳ 明朝", "IPAMincho"},      {"@ＭＳ 明朝", "IPAMincho"},
-    {"MS Mincho", "IPAMincho"},       {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    {"ＭＳ ゴシック", "IPAGothic"}, {"@ＭＳ ゴシック", "IPAGothic"},   {"MS Gothic", "IPAGothic"},
+    {"@MS Gothic", "IPAGothic"},    {"ＭＳ 明朝", "IPAMincho"},        {"@ＭＳ 明朝", "IPAMincho"},
+    {"MS Mincho", "IPAMincho"},     {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ Ｐ明朝", "IPAPMincho"},
 };
 
 QString familyOf(const pm::FontSpec& f) { return QString::fromStdString(f.name.empty() ? pm::kPageFont : f.name); }
@@ -100,7 +102,8 @@ bool drawable(char32_t cp) { return cp >= 0x20 && cp != 0x7F && cp != 0x3000 && 
 }  // namespace
 
 void setupFonts() {
-    for (const auto& s : kSubstitutions) QFont::insertSubstitution(QString::fromUtf8(s.family), QString::fromUtf8(s.installed));
+    for (const auto& s : kSubstitutions)
+        QFont::insertSubstitution(QString::fromUtf8(s.family), QString::fromUtf8(s.installed));
 }
 
 QFont qfont(const pm::FontSpec& f, double pxPerMm) {
@@ -116,10 +119,10 @@ QFont qfont(const pm::FontSpec& f, double pxPerMm) {
 void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, QPointF topLeft, double pxPerMm,
                   const QColor& colour) {
     const double em = pm::emMillimetres(f.size) * pxPerMm;
-    if (!(em > 0.05) || !std::isfinite(em) || !std::isfinite(topLeft.x()) || !std::isfinite(topLeft.y())) return;
+    // Glyphs smaller than a pixel show nothing; ones far larger than a sheet are nonsense sizes.
+    if (!(em > 0.05 && em < kLargestEmPx) || !std::isfinite(topLeft.x()) || !std::isfinite(topLeft.y())) return;
     const QFont font = fontForDevice(f, em, p.device());
     const QFontMetricsF fm(font, p.device());
-    // The font's box (ascent + descent) is fitted to one em below the top.
     const double ascent = baselineFraction(font, fm) * em;
     const bool vertical = f.vertical();
 

@@ -34,8 +34,10 @@ bool sane(double v) { return std::isfinite(v) && std::abs(v) <= kFarMm; }
 
 // A pen as the window system draws with it: one-pixel pens take the dash
 // styles; wider pens are always solid and have round ends and joins.
+int penWidth(const pm::Primitive& pr) { return std::clamp(pr.width, 1, kWidestPen); }
+
 QPen modelPen(const pm::Primitive& pr, double pxPerMm) {
-    const int width = std::max(1, pr.width);
+    const int width = penWidth(pr);
     if (pr.style == pm::LineStyle::Transparent) return QPen(Qt::NoPen);
     QPen pen(toQColor(pr.colour), width * pixelScale(pxPerMm));
     if (width > 1) {
@@ -99,7 +101,7 @@ void paintLine(QPainter& p, const pm::Primitive& pr, double s) {
 
 void paintPoint(QPainter& p, const pm::Primitive& pr, double s) {
     if (!sane(pr.x1) || !sane(pr.y1)) return;
-    const double d = std::max(1, pr.width) * pixelScale(s);
+    const double d = penWidth(pr) * pixelScale(s);
     const QColor c = toQColor(pr.colour);
     if (d <= 1.5) {
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -124,7 +126,7 @@ void paintBox(QPainter& p, const pm::Primitive& pr, double s) {
     if (!sane(pr.x1) || !sane(pr.y1) || !sane(pr.x2) || !sane(pr.y2)) return;
     QRectF r = snappedBox(pr, s);
     const QPen pen = modelPen(pr, s);
-    if (pr.style == pm::LineStyle::InsideSolid && pr.width > 1) {
+    if (pr.style == pm::LineStyle::InsideSolid && penWidth(pr) > 1) {
         const double in = std::min({pen.widthF() / 2, r.width() / 2, r.height() / 2});
         r.adjust(in, in, -in, -in);
     }
@@ -163,7 +165,7 @@ QRectF circleRect(const pm::Primitive& pr, double s, double inset = 0) {
 void paintArc(QPainter& p, const pm::Primitive& pr, double s) {
     if (!saneCircle(pr)) return;
     const QPen pen = modelPen(pr, s);
-    const double inset = pr.style == pm::LineStyle::InsideSolid && pr.width > 1 ? pen.widthF() / 2 : 0;
+    const double inset = pr.style == pm::LineStyle::InsideSolid && penWidth(pr) > 1 ? pen.widthF() / 2 : 0;
     const QRectF rect = circleRect(pr, s, inset);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(pen);
@@ -274,19 +276,14 @@ QColor toQColor(pm::Colour c) {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-const pm::Control* containerControl(const pm::Control& c) {
-    if (c.container().empty()) return nullptr;
-    for (const auto& other : c.page().controls())
-        if (other.get() != &c && other->name() == c.container() && other->index() == c.containerIndex())
-            return other.get();
-    return nullptr;
-}
+const pm::Control* containerControl(const pm::Control& c) { return c.containerControl(); }
 
 QRectF controlRectMm(const pm::Control& c) {
+    const double ox = c.originX(), oy = c.originY();
     if (c.kind() == pm::ControlKind::Line)
-        return QRectF(QPointF(std::min(c.x1(), c.x2()), std::min(c.y1(), c.y2())),
-                      QPointF(std::max(c.x1(), c.x2()), std::max(c.y1(), c.y2())));
-    return QRectF(c.left(), c.top(), c.width(), c.height());
+        return QRectF(QPointF(ox + std::min(c.x1(), c.x2()), oy + std::min(c.y1(), c.y2())),
+                      QPointF(ox + std::max(c.x1(), c.x2()), oy + std::max(c.y1(), c.y2())));
+    return QRectF(c.pageLeft(), c.pageTop(), c.width(), c.height());
 }
 
 void paintDrawing(QPainter& p, pm::Page& page, double pxPerMm) {

@@ -26,6 +26,8 @@ QColor toQColor(pm::Colour c);
 // Device pixels per pixel at 96 per inch (the unit of pen widths and of the
 // small details of control images).
 inline double pixelScale(double pxPerMm) { return pxPerMm / pm::kPixelsPerMillimetre; }
+// Pen widths (pixels at 96 dpi) beyond this are taken as this.
+inline constexpr int kWidestPen = 1000;
 
 // A Qt font for a page font at a scale of pxPerMm device pixels per mm.
 QFont qfont(const pm::FontSpec& f, double pxPerMm);
@@ -38,7 +40,8 @@ QFont qfont(const pm::FontSpec& f, double pxPerMm);
 void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, QPointF topLeft, double pxPerMm,
                   const QColor& colour);
 
-// The page background and its display list.
+// The page background (over the page image's extent, and on a window over
+// the whole window) and its display list.
 void paintDrawing(QPainter& p, pm::Page& page, double pxPerMm);
 
 // Images of the visible controls, as they look on the page (for printing and

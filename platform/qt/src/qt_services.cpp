@@ -99,7 +99,7 @@ bool QtServices::printPage(pm::Page& page) {
         printed = qtfront::printPage(page, PageWindow::of(page));
         frame.rethrow();
     }
-    if (!printed) msgBox("印刷 されませんでした。", svc::kOkOnly | svc::kInformation, "印刷");
+    if (!printed) msgBox(svc::kNotPrintedText, svc::kNotPrintedStyle, svc::kNotPrintedTitle);
     return printed;
 }
 

@@ -97,8 +97,8 @@ bool printPage(pm::Page& page, QWidget* parent) {
     // With no printer installed the dialog leaves a printer that prints nowhere.
     if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
         const QString suggested = QDir::home().filePath(QString::fromStdString(page.name()) + ".pdf");
-        const QString path =
-            QFileDialog::getSaveFileName(parent, QStringLiteral("PDF に保存"), suggested, QStringLiteral("PDF (*.pdf)"));
+        const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("PDF に保存"), suggested,
+                                                          QStringLiteral("PDF (*.pdf)"));
         return !path.isEmpty() && printPdf(page, path);
     }
     if (!printer.isValid()) return false;

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
+#include <limits>
 #include <numbers>
 
 #include "painter.h"
@@ -115,7 +116,8 @@ TEST_F(RenderTest, TextFillsExactlyTheModelsCells) {
         const double em = pm::emMillimetres(c.size) * kPx96;
         const double length = pm::textWidth(c.text, c.size) * kPx96;
         const double lastCell = pm::textWidth(lastChar(c.text), c.size) * kPx96;
-        const QPointF lastAt = c.vertical ? origin + QPointF(0, length - lastCell) : origin + QPointF(length - lastCell, 0);
+        const QPointF lastAt =
+            c.vertical ? origin + QPointF(0, length - lastCell) : origin + QPointF(length - lastCell, 0);
         const QRect all = ink(renderText(c.text, f, origin));
         const QRect first = ink(renderText(firstChar(c.text), f, origin));
         const QRect last = ink(renderText(lastChar(c.text), f, lastAt));
@@ -251,7 +253,7 @@ TEST_F(RenderTest, ControlImagesShowTheModelsState) {
         for (int i = 1; i <= 3; ++i) {
             auto& o = p.add(ControlKind::OptionButton, "optWait", i);
             o.setContainer("fraWait");
-            o.move(12, 20 + 6 * i, 30, 5);
+            o.move(2, 6 * i, 30, 5);  // from the frame's top left
             o.setText(std::to_string(i) + " 秒");
         }
         p.add(ControlKind::CheckBox, "chkGrid").move(60, 20, 30, 5);
@@ -320,20 +322,49 @@ TEST_F(RenderTest, ControlImagesShowTheModelsState) {
 
     const double mark = 13.0 / 2 + 1;  // centre of an option's or check box's mark, in px from the left
     auto markCentre = [&](const pm::Control& c) {
-        return QPoint(int(c.left() * kPx96 + mark), int((c.top() + c.height() / 2) * kPx96));
+        return QPoint(int(c.pageLeft() * kPx96 + mark), int((c.pageTop() + c.height() / 2) * kPx96));
     };
     EXPECT_TRUE(near(img.pixel(markCentre(*page.find("optWait", 2))), Qt::black, 60));
     EXPECT_TRUE(near(img.pixel(markCentre(*page.find("optWait", 1))), Qt::white));
     EXPECT_TRUE(anyAround(img, markCentre(*page.find("chkGrid")), 2, [](QRgb c) { return qGray(c) < 100; }));
-    EXPECT_TRUE(near(img.pixel(px(80, 32.5)), Qt::white));                       // text box interior
-    EXPECT_TRUE(near(img.pixel(px(99, 49)), QColor(255, 255, 192)));             // label back colour
-    EXPECT_TRUE(near(img.pixel(px(12, 61)), QColor(240, 240, 240)));             // button face
+    EXPECT_TRUE(near(img.pixel(px(80, 32.5)), Qt::white));                            // text box interior
+    EXPECT_TRUE(near(img.pixel(px(99, 49)), QColor(255, 255, 192)));                  // label back colour
+    EXPECT_TRUE(near(img.pixel(px(12, 61)), QColor(240, 240, 240)));                  // button face
     EXPECT_TRUE(near(img.pixel(px(150, 75).x(), int(75 * kPx96 + 0.5)), Qt::black));  // line shape
     EXPECT_FALSE(anyAround(img, px(165, 25), 10, [](QRgb c) { return near(c, Qt::red); }));
     // Scroll bar thumb at Min, the top: right below the upper arrow button.
     const double button = 5 * kPx96;
     EXPECT_TRUE(near(img.pixel(int(102.5 * kPx96), int(20 * kPx96 + button * 1.5)), QColor(205, 205, 205)));
     EXPECT_TRUE(near(img.pixel(int(102.5 * kPx96), int(20 * kPx96 + button * 2.5)), QColor(230, 230, 230)));
+}
+
+// Whatever a calculation computes, painting neither crashes nor makes a
+// huge image: non-finite values are skipped, far ones bounded.
+TEST_F(RenderTest, NonsenseGeometryIsSkippedOrBounded) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    pm::Page page("Nonsense");
+    page.load();
+    page.line(nan, 10, 20, 20, pm::kBlack);
+    page.line(10, 10, inf, 20, pm::kBlack);
+    page.line(10, 60, 1e12, 60, pm::rgb(255, 0, 0));  // clipped, still drawn across the page
+    page.circle(50, 50, 1e300, pm::kBlack);
+    page.arc(50, 50, 10, pm::kBlack, nan, 1);
+    page.fillSector(50, 50, 0, pm::kBlack, 0, 1);
+    page.fillPolygon({{0, 0}, {nan, 1}, {1, 1}}, pm::kBlack);
+    page.setDrawWidth(1 << 30);
+    page.point(40, 40, pm::kBlack);
+    page.setFontSize(1e9);
+    page.print("巨大");
+    page.setFontSize(0);
+    page.print("無");
+
+    const QSizeF extent = qtfront::pageExtentMm(page);
+    EXPECT_LE(extent.width(), 1000);
+    EXPECT_LE(extent.height(), 1000);
+    QTemporaryDir dir;
+    ASSERT_TRUE(qtfront::savePng(page, dir.filePath("nonsense.png")));
+    const QImage img(dir.filePath("nonsense.png"));
+    EXPECT_TRUE(near(img.pixel(px(200, 60).x(), int(60 * kPx96 + 0.5)), Qt::red));
 }
 
 TEST(SheetPlacement, TrueSizeCentredUnlessTooLarge) {
@@ -343,9 +374,9 @@ TEST(SheetPlacement, TrueSizeCentredUnlessTooLarge) {
         QPointF offset;
     };
     const Case cases[] = {
-        {{297, 210}, {290, 190}, 1.0, {3.5, 10}},              // A4 landscape, the usual page
+        {{297, 210}, {290, 190}, 1.0, {3.5, 10}},                                   // A4 landscape, the usual page
         {{297, 210}, {402, 190}, 297.0 / 402, {0, (210 - 190 * 297.0 / 402) / 2}},  // wide drawing
-        {{297, 210}, {290, 420}, 0.5, {(297 - 145) / 2.0, 0}},  // tall drawing
+        {{297, 210}, {290, 420}, 0.5, {(297 - 145) / 2.0, 0}},                      // tall drawing
         {{280, 195}, {290, 190}, 280.0 / 290, {0, (195 - 190 * 280.0 / 290) / 2}},  // printer margins
     };
     for (const auto& c : cases) {

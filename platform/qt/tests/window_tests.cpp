@@ -97,7 +97,7 @@ protected:
         frame.setText("種類");
         for (int i = 1; i <= 2; ++i) {
             auto& o = p.add(ControlKind::OptionButton, "optKind", i);
-            o.move(12, 19 + 7 * i, 40, 5);
+            o.move(2, 7 * i - 1, 40, 5);  // from the frame's top left
             o.setText(i == 1 ? "集中 負荷" : "等分布負荷");
             o.setContainer("fraKind");
             o.setTabIndex(i);
@@ -158,13 +158,13 @@ TEST_F(WindowTest, WidgetsMirrorThePage) {
         ASSERT_NE(w, nullptr) << c.id();
         EXPECT_EQ(w->isVisibleTo(window.get()), c.shown()) << c.id();
         if (c.kind() == ControlKind::Line) continue;
-        // Page millimetres at 96 pixels per inch, also inside the frame.
+        // Page millimetres at 96 pixels per inch; frames carry what they hold.
         QRect g(w->mapTo(window->canvas(), QPoint(0, 0)), w->size());
         const double k = 96.0 / 25.4;
-        EXPECT_NEAR(g.left(), c.left() * k, 1.0) << c.id();
-        EXPECT_NEAR(g.top(), c.top() * k, 1.0) << c.id();
-        EXPECT_NEAR(g.right() + 1, (c.left() + c.width()) * k, 1.0) << c.id();
-        EXPECT_NEAR(g.bottom() + 1, (c.top() + c.height()) * k, 1.0) << c.id();
+        EXPECT_NEAR(g.left(), c.pageLeft() * k, 1.0) << c.id();
+        EXPECT_NEAR(g.top(), c.pageTop() * k, 1.0) << c.id();
+        EXPECT_NEAR(g.right() + 1, (c.pageLeft() + c.width()) * k, 1.0) << c.id();
+        EXPECT_NEAR(g.bottom() + 1, (c.pageTop() + c.height()) * k, 1.0) << c.id();
     }
     // The auto-size label is as wide as the model measures its text.
     EXPECT_NEAR(widget<QLabel>("lblNote")->width(), pm::textWidth("ﾒﾓ 欄", 9.75) * 96 / 25.4, 1.0);
@@ -216,10 +216,10 @@ TEST_F(WindowTest, ModelChangesShowInTheWidgets) {
     EXPECT_FALSE(widget<QWidget>("optKind", 1)->isVisibleTo(window.get()));
     ctl("fraKind").setVisible(true);
     EXPECT_TRUE(widget<QWidget>("optKind", 1)->isVisibleTo(window.get()));
-    // A frame moved in the model: what it holds stays at its page place.
+    // A frame moved in the model carries what it holds.
     ctl("fraKind").setLeft(15);
     QWidget* opt = widget<QWidget>("optKind", 2);
-    EXPECT_NEAR(opt->mapTo(window->canvas(), QPoint(0, 0)).x(), 12 * 96 / 25.4, 1.0);
+    EXPECT_NEAR(opt->mapTo(window->canvas(), QPoint(0, 0)).x(), (15 + 2) * 96 / 25.4, 1.0);
     ctl("vsbPage").setValue(20);
     EXPECT_EQ(widget<QScrollBar>("vsbPage")->value(), -20);
     ctl("Timer1").setEnabled(false);

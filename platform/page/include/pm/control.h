@@ -96,10 +96,19 @@ public:
     void setInterval(int ms);
 
     // The frame holding this control ("" when on the page itself); frames
-    // group their option buttons and hide their children with themselves.
+    // group their option buttons, and hide and move their children with
+    // themselves: left and top of a child are measured from its frame.
     const std::string& container() const { return container_; }
     int containerIndex() const { return containerIndex_; }
     void setContainer(const std::string& frameName, int frameIndex = -1);
+    // The containing frame, or null.
+    const Control* containerControl() const;
+    // Place on the page of the control's own origin (its container's top
+    // left, (0, 0) on the page itself), and of the control.
+    double originX() const;
+    double originY() const;
+    double pageLeft() const { return originX() + left_; }
+    double pageTop() const { return originY() + top_; }
 
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int t) { tabIndex_ = t; }

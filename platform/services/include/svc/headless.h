@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <map>
+#include <set>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,6 +73,7 @@ private:
     long rounds_ = 0;
     long waits_ = 0;
     std::map<std::string, long long> timerDue_;
+    std::set<std::string> firing_;  // timers whose handler runs: not fired again inside it
     unsigned long long seed_ = 0x2545F4914F6CDD1DULL;
 };
 

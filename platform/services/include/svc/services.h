@@ -69,6 +69,11 @@ public:
     virtual void randomize(double seed) = 0;
 };
 
+// What the user is told when a page could not be printed (both front ends).
+inline constexpr const char* kNotPrintedText = "印刷 されませんでした。";
+inline constexpr const char* kNotPrintedTitle = "印刷";
+inline constexpr int kNotPrintedStyle = kOkOnly | kExclamation;
+
 Services& services();
 // The installed services, or null.
 Services* installed();

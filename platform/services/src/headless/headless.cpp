@@ -73,7 +73,7 @@ void HeadlessServices::advance(double seconds) {
                 }
                 auto it = timerDue_.find(key);
                 if (it == timerDue_.end()) it = timerDue_.emplace(key, elapsed_ + c->interval() * 1000LL).first;
-                if (it->second <= due) {
+                if (it->second <= due && !firing_.count(key)) {
                     due = it->second;
                     next = c.get();
                     nextKey = key;
@@ -82,8 +82,24 @@ void HeadlessServices::advance(double seconds) {
         }
         if (!next) break;
         elapsed_ = std::max(elapsed_, due);
-        timerDue_[nextKey] = due + next->interval() * 1000LL;
-        next->page().raise(pm::Event::Timer, next->name(), next->index());
+        const long long period = next->interval() * 1000LL;
+        timerDue_[nextKey] = due + period;
+        // As on the desktop, a timer does not tick again while its own
+        // handler runs (a wait inside the handler).
+        firing_.insert(nextKey);
+        try {
+            next->page().raise(pm::Event::Timer, next->name(), next->index());
+        } catch (...) {
+            firing_.erase(nextKey);
+        // Ticks missed while the handler waited are not made up one by one.
+        if (auto it = timerDue_.find(nextKey); it != timerDue_.end() && it->second < elapsed_)
+            it->second = elapsed_ + period;
+            throw;
+        }
+        firing_.erase(nextKey);
+        // Ticks missed while the handler waited are not made up one by one.
+        if (auto it = timerDue_.find(nextKey); it != timerDue_.end() && it->second < elapsed_)
+            it->second = elapsed_ + period;
     }
     elapsed_ = target;
 }
@@ -108,7 +124,7 @@ void HeadlessServices::waitWhile(const std::function<bool()>& condition) {
 bool HeadlessServices::printPage(pm::Page& page) {
     if (printer) return printer(page);
     if (!printerAvailable) {
-        msgBox("プリンタが ありません。\r印刷 されませんでした。", kOkOnly | kExclamation, "印刷");
+        msgBox(kNotPrintedText, kNotPrintedStyle, kNotPrintedTitle);
         return false;
     }
     printed.push_back({page.name(), pm::dump(page)});

@@ -1,0 +1,93 @@
+// The framework's main-window fixture driven twice, once through the model's
+// user actions (headless) and once through the Qt widgets: the pages must end
+// up identical, and every widget must show what its control holds.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "fixture_page.h"
+#include "fw/state.h"
+#include "model_entry.h"
+#include "page_window.h"
+#include "painter.h"
+#include "pm/dump.h"
+#include "pm/user_input.h"
+#include "svc/headless.h"
+
+namespace {
+
+class FixtureAgreement : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "qt_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+        qtfront::setupFonts();
+    }
+    void SetUp() override { restart(); }
+    void TearDown() override {
+        fixture::Form1.unload();
+        fw::resetState();
+        qtfront::resetProgramState();
+    }
+    void restart() {
+        fixture::Form1.unload();
+        fw::resetState();
+        qtfront::resetProgramState();
+        fixture::Form1.load();
+    }
+    pm::Control& ctl(const char* name, int index = -1) { return *fixture::Form1.find(name, index); }
+
+    svc::ScopedHeadless headless;
+};
+
+}  // namespace
+
+TEST_F(FixtureAgreement, WidgetsAndModelGiveTheSamePage) {
+    pm::user::type(ctl("txtInp", 1), "250");
+    pm::user::key(ctl("txtInp", 1), pm::kKeyEnter);
+    pm::user::key(ctl("txtInp", 2), pm::kKeyEnter);
+    pm::user::click(ctl("cmdCalc"));
+    const std::string viaModel = pm::dump(fixture::Form1);
+    ASSERT_NE(viaModel.find("250"), std::string::npos) << viaModel;
+
+    restart();
+    qtfront::PageWindow window(fixture::Form1);
+    auto* box = qobject_cast<QLineEdit*>(window.widgetOf(ctl("txtInp", 1)));
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, "250");
+    QTest::keyClick(box, Qt::Key_Return);
+    auto* second = qobject_cast<QLineEdit*>(window.widgetOf(ctl("txtInp", 2)));
+    ASSERT_NE(second, nullptr);
+    QTest::keyClick(second, Qt::Key_Return);
+    auto* calc = qobject_cast<QPushButton*>(window.widgetOf(ctl("cmdCalc")));
+    ASSERT_NE(calc, nullptr);
+    QTest::mouseClick(calc, Qt::LeftButton);
+    EXPECT_EQ(pm::dump(fixture::Form1), viaModel);
+
+    // Read back from the widgets: place, visibility and text of every control.
+    const double k = 96.0 / 25.4;
+    for (const auto& cp : fixture::Form1.controls()) {
+        const pm::Control& c = *cp;
+        if (c.kind() == pm::ControlKind::Timer || c.kind() == pm::ControlKind::Menu ||
+            c.kind() == pm::ControlKind::Line)
+            continue;
+        QWidget* w = window.widgetOf(c);
+        ASSERT_NE(w, nullptr) << c.id();
+        EXPECT_EQ(w->isVisibleTo(&window), c.shown()) << c.id();
+        if (!c.shown()) continue;
+        const QPoint at = w->mapTo(window.canvas(), QPoint(0, 0));
+        EXPECT_NEAR(at.x(), c.pageLeft() * k, 1.0) << c.id();
+        EXPECT_NEAR(at.y(), c.pageTop() * k, 1.0) << c.id();
+        EXPECT_NEAR(w->width(), c.width() * k, 1.0) << c.id();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) EXPECT_EQ(e->text().toStdString(), c.text()) << c.id();
+        if (auto* b = qobject_cast<QPushButton*>(w)) EXPECT_EQ(b->text().toStdString(), c.text()) << c.id();
+    }
+}
