@@ -20,3 +20,19 @@ function(suite_add_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR};SUITE_BIN_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
+
+# End-to-end test of a program: runs it offscreen under NAME.replay from its
+# source folder (or DIR) and checks its outputs against NAME.expect (see
+# cmake/check_e2e.cmake for the expectation lines).
+function(suite_add_e2e name)
+  cmake_parse_arguments(E "" "DIR" "" ${ARGN})
+  if(NOT E_DIR)
+    set(E_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  add_test(NAME ${name}_e2e
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}>
+                   -DSCRIPT=${E_DIR}/${name}.replay
+                   -DEXPECT=${E_DIR}/${name}.expect
+                   -DOUT=${CMAKE_BINARY_DIR}/e2e/${name} -P ${CMAKE_SOURCE_DIR}/cmake/check_e2e.cmake)
+  set_tests_properties(${name}_e2e PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace pm {
+class Page;
+}
+
+// The common behaviour of the input rows (caption box txmInp(i), value box
+// txtInp(i), unit box txdInp(i)) and of the second input group txtInp_E:
+// focus colours, the default-value hint in lblSousa(3), the confirmation of
+// an unusual value and the rejection of an unacceptable one.
+//
+// A calculator's Enter handler on txtInp(i): Obj_Txm/Obj_Txt := the row
+// group; Sousa_Hide_5; back colour white; an empty box takes Inp_Def(i)
+// when AN_Mode is on or Inp_Def_Flag(i) = -1; the box := Str_Keta8 of its
+// value; Inp_NG for an unacceptable value (stop), Inp_Chk_OK for an unusual
+// one (go on only when Ans_OK = 1); then its guidance moves on.
+namespace fw {
+
+// Focus handlers of txtInp(i) and txtInp_E(i) on PubObj. Missing controls
+// are skipped.
+void Inp_GotFocus(int i);
+void Inp_LostFocus(int i);
+void Inp_E_GotFocus(int i);
+void Inp_E_LostFocus(int i);
+
+// Asks OK/Cancel for an unusual value v of row i of Obj_Txm/Obj_Txt;
+// Ans_OK := the answer; on Cancel the focus goes back to the value box.
+void Inp_Chk_OK(int i, float v);
+// Rejects value v of row i ("... = 0 です" for zero, the box's text
+// otherwise) and puts the focus back into the value box.
+void Inp_NG(int i, float v);
+
+// The default-value hint for a default, as lblSousa(3) shows it.
+std::string defaultHint(float def);
+
+// ---- the curve-fitting calculators' second input group (on Form1) ----
+
+// The calculator's own guidance routine and the re-sort of its X/Y list,
+// set by the calculator; empty hooks are skipped.
+extern std::function<void(const std::string& step)> Sousa_Hook;
+extern std::function<void()> INP_Sort_Show_Hook;
+
+// GotFocus and LostFocus of txtInp_E(i) of a main window: the guidance
+// step "Inp_E" + i, the caption of row i bold, the box in the focus colour.
+void txtInp_E_GotFocus(pm::Page& form1, int i);
+void txtInp_E_LostFocus(pm::Page& form1, int i);
+// Wires both handlers on the calculator's Form1.
+void Wire_txtInp_E(pm::Page& form1);
+
+// Re-input of the X and Y values on the main window (MainForm): the
+// re-sorted list, lblUse hidden, fraInp_E shown, txtInp_E(1..nInp_E)
+// emptied, the focus in txtInp_E(1).
+void Inp_E_Reset();
+
+// The framework half of INP_Sort_Show: with count > 0, clears the main
+// window, reads txtINPx(k)/txtINPy(k), k = 1..count, into E_(k, 1..2),
+// sorts them by X with Sort_E and writes both back in full as Str_Keta8.
+void INP_Sort_Show(int count);
+
+}  // namespace fw

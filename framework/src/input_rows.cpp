@@ -1,0 +1,167 @@
+#include "fw/input_rows.h"
+
+#include <algorithm>
+
+#include "fw/convert.h"
+#include "fw/ctl.h"
+#include "fw/form.h"
+#include "fw/number_text.h"
+#include "fw/sorting.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "pm/page.h"
+#include "svc/services.h"
+
+namespace fw {
+
+std::function<void(const std::string& step)> Sousa_Hook;
+std::function<void()> INP_Sort_Show_Hook;
+
+namespace {
+
+constexpr pm::Colour kFocusBack = 0xFFFFC0;
+
+std::string trimmedBlanks(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+void showDefaultHint(const Table1<float>& defaults, int i) {
+    if (!defaults.contains(i)) return;
+    if (pm::Control* hint = Ctl("lblSousa", 3)) {
+        hint->setText(defaultHint(defaults(i)));
+        hint->setVisible(true);
+    }
+}
+
+void setBack(pm::Control* c, pm::Colour colour) {
+    if (c) c->setBackColor(colour);
+}
+
+void hideReference(pm::Page* page) {
+    if (pm::Control* ref = CtlOn(page, "fraRef")) ref->setVisible(false);
+}
+
+void focusTo(pm::Control* c) {
+    if (c) c->page().setFocus(*c);
+}
+
+std::string captionOf(int i) {
+    pm::Control* caption = Ctl(Obj_Txm, i);
+    return caption ? caption->text() : std::string();
+}
+
+}  // namespace
+
+std::string defaultHint(float def) {
+    return "数値を入れずに Enter を ｸﾘｯｸ すると  " + NumText(def) + "  が ｲﾝﾌﾟｯﾄ されます";
+}
+
+void Inp_GotFocus(int i) {
+    setBack(Ctl("txtInp", i), Color_N(4));
+    const bool flagged = Inp_Def_Flag.contains(i) && Inp_Def_Flag(i) == -1;
+    if (AN_Mode != 0 || flagged) showDefaultHint(Inp_Def, i);
+}
+
+void Inp_LostFocus(int i) {
+    for (int k = 3; k <= 6; ++k)
+        if (pm::Control* guide = Ctl("lblSousa", k)) guide->setText("");
+    setBack(Ctl("txtInp", i), Color_N(0));
+    hideReference(PubObj);
+}
+
+void Inp_E_GotFocus(int i) {
+    if (AN_Mode != 0) showDefaultHint(Inp_E_Def, i);
+    setBack(Ctl("txtInp_E", i), Color_N(4));
+}
+
+void Inp_E_LostFocus(int i) {
+    setBack(Ctl("txtInp_E", i), Color_N(0));
+    hideReference(PubObj);
+}
+
+void Inp_Chk_OK(int i, float v) {
+    Msg_Prompt = captionOf(i) + " = " + NumText(v) + " でも  OK ?";
+    const int answer = svc::services().msgBox(Msg_Prompt, svc::kOkCancel | svc::kExclamation, "txtInp_KeyPress");
+    Ans_OK = static_cast<int16_t>(answer);
+    if (answer == svc::kAnswerCancel) focusTo(Ctl(Obj_Txt, i));
+}
+
+void Inp_NG(int i, float v) {
+    // A positive value outside a calculator's own limits reads like a
+    // negative one: the caption and what was typed.
+    if (v == 0) {
+        Msg_Prompt = captionOf(i) + " = 0 です";
+    } else {
+        pm::Control* box = Ctl(Obj_Txt, i);
+        Msg_Prompt = captionOf(i) + " =  " + trimmedBlanks(box ? box->text() : std::string()) + "  です";
+    }
+    svc::services().msgBox(Msg_Prompt + "\r\r適正値を入力して下さい", svc::kOkOnly | svc::kExclamation, "Sub Inp_NG");
+    pm::Control* box = Ctl(Obj_Txt, i);
+    focusTo(box);
+    setBack(box, kFocusBack);
+}
+
+void txtInp_E_GotFocus(pm::Page& form1, int i) {
+    if (Sousa_Hook) Sousa_Hook("Inp_E" + NumTextSigned(static_cast<int16_t>(i)));
+    for (int k = 1; k <= nInp_E; ++k) {
+        if (k == i) continue;
+        if (pm::Control* caption = form1.find("txmInp_E", k)) {
+            caption->setFontBold(false);
+            caption->setForeColor(Color_N(3));
+        }
+    }
+    if (pm::Control* caption = form1.find("txmInp_E", i)) {
+        caption->setFontBold(true);
+        caption->setForeColor(Color_N(3));
+    }
+    setBack(form1.find("txtInp_E", i), Color_N(4));
+}
+
+void txtInp_E_LostFocus(pm::Page& form1, int i) {
+    hideReference(&form1);
+    if (pm::Control* caption = form1.find("txmInp_E", i)) caption->setFontBold(false);
+    setBack(form1.find("txtInp_E", i), Color_N(0));
+}
+
+void Wire_txtInp_E(pm::Page& form1) {
+    pm::Page* page = &form1;
+    form1.on(pm::Event::GotFocus, "txtInp_E", [page](int i) { txtInp_E_GotFocus(*page, i); });
+    form1.on(pm::Event::LostFocus, "txtInp_E", [page](int i) { txtInp_E_LostFocus(*page, i); });
+}
+
+void Inp_E_Reset() {
+    if (INP_Sort_Show_Hook) INP_Sort_Show_Hook();
+    pm::Page* form1 = MainForm;
+    if (!form1) return;
+    if (pm::Control* use = form1->find("lblUse")) use->setVisible(false);
+    if (pm::Control* frame = form1->find("fraInp_E")) frame->setVisible(true);
+    for (int k = 1; k <= nInp_E; ++k)
+        if (pm::Control* box = form1->find("txtInp_E", k)) box->setText("");
+    focusTo(form1->find("txtInp_E", 1));
+}
+
+void INP_Sort_Show(int count) {
+    pm::Page* form1 = MainForm;
+    if (!form1 || count <= 0) return;
+    count = std::min(count, E_.lastRow());
+    form1->cls();
+    auto read = [form1](const char* name, int k) {
+        pm::Control* box = form1->find(name, k);
+        return box ? CSng(Val(box->text())) : 0.0f;
+    };
+    for (int k = 1; k <= count; ++k) {
+        E_(k, 1) = read("txtINPx", k);
+        E_(k, 2) = read("txtINPy", k);
+    }
+    Sort_E(1, count, 2, 1);
+    // Both values in full: cutting the Y text at a fixed column lost the
+    // sign and leading digits of long values.
+    for (int k = 1; k <= count; ++k) {
+        if (pm::Control* x = form1->find("txtINPx", k)) x->setText(Str_Keta8(E_(k, 1)));
+        if (pm::Control* y = form1->find("txtINPy", k)) y->setText(Str_Keta8(E_(k, 2)));
+    }
+}
+
+}  // namespace fw
