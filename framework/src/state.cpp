@@ -1,6 +1,9 @@
 #include "fw/state.h"
 
+#include "fw/input_rows.h"
 #include "fw/number_text.h"
+#include "fw/preferred_numbers.h"
+#include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/time_text.h"
@@ -80,6 +83,10 @@ void resetState() {
     debugPrintHook = printDeveloperLine;
     HMS_Tbl.clear();
     resetVariant();  // also empties the shared tables
+    resetPrintTable();
+    resetPreferredNumbers();
+    Sousa_Hook = nullptr;
+    INP_Sort_Show_Hook = nullptr;
 }
 
 std::string stateDump() {

@@ -31,11 +31,10 @@ Table1<float> Row_Y("Row_Y", 0, 5000);
 
 namespace {
 
+using table_print::kMaxColumns;
+using table_print::kRulePen;
+
 const char* const kTitle = "Sub PrintJL";
-// Grey of the frame and rules.
-constexpr float kRulePen = .333f;
-// Column bands and digit counts hold columns 0..50.
-constexpr int kMaxColumns = 50;
 // Rows of the flags each call clears.
 constexpr int kClearedRows = 100;
 
@@ -96,16 +95,10 @@ void checkArguments(long long J, float nHead, const table_print::Rows& rows, int
     if (!(nHead + 1 <= Head_Txt.lastRow())) endAfterMessage("nHead = " + NumText(nHead), svc::kOkOnly, kTitle);
 }
 
-// Frame and rules in grey: top rule under a header, a rule above the first
-// row and above every row with a positive Row_Space, the bottom rule one
-// pitch below the last line, and the column rules.
+// Frame and rules all in grey; the bottom rule one pitch below the last line.
 void drawFrame(const table_print::TableRun& run, table_print::RowRange range, int c0, int J, float xl, float xr,
                float Y0, float nHead) {
-    if (nHead > 0) LineX(kRulePen, xl, Y0, xr + 0.2f);
-    for (int r = range.first; r <= range.last; ++r) {
-        const float yr = Row_Y(r) - 0.41f;
-        if (r == range.first || Row_Space(r) > 0) LineX(kRulePen, xl, yr, xr);
-    }
+    table_print::drawTopAndRowRules(range, xl, xr, Y0, nHead, 0.41f);
     const float yb = run.y() - 0.41f + run.pitch();
     LineX(kRulePen, xl, yb, xr);
     const float yt = nHead > 0 ? Y0 : Y0 - 0.7f;
@@ -252,6 +245,12 @@ void TableRun::setColour(pm::Colour c) const {
 
 void TableRun::endLine() const {
     if (PubObj) PubObj->print("", true);
+}
+
+void drawTopAndRowRules(RowRange range, float xl, float xr, float Y0, float nHead, float above) {
+    if (nHead > 0) LineX(kRulePen, xl, Y0, xr + 0.2f);
+    for (int r = range.first; r <= range.last; ++r)
+        if (r == range.first || Row_Space(r) > 0) LineX(kRulePen, xl, Row_Y(r) - above, xr);
 }
 
 void shiftColumnsToRules(int J, float xr) {

@@ -5,7 +5,6 @@
 
 #include "fw/form.h"
 #include "fw/messages.h"
-#include "fw/pen.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -15,9 +14,9 @@
 namespace fw {
 namespace {
 
+using table_print::kMaxColumns;
+
 const char* const kTitle = "Sub PrintiL";
-constexpr float kRulePen = .333f;
-constexpr int kMaxColumns = 50;
 
 // Refusals before anything is drawn.
 void checkArguments(int Jmax, long long J, float nHead, const table_print::Rows& rows, int Iend, float Lm,
@@ -50,11 +49,7 @@ void checkArguments(int Jmax, long long J, float nHead, const table_print::Rows&
 // black at width 1.
 void drawFrame(const table_print::TableRun& run, table_print::RowRange range, int J, float xl, float xr, float Y0,
                float nHead) {
-    if (nHead > 0) LineX(kRulePen, xl, Y0, xr + 0.2f);
-    for (int r = range.first; r <= range.last; ++r) {
-        const float yr = Row_Y(r) - 0.4f;
-        if (r == range.first || Row_Space(r) > 0) LineX(kRulePen, xl, yr, xr);
-    }
+    table_print::drawTopAndRowRules(range, xl, xr, Y0, nHead, 0.4f);
     pm::Page* page = PubObj;
     if (!page) return;
     const float yb = run.y() - 0.4f + run.pitch() + 0.5f;

@@ -190,7 +190,9 @@ TEST_F(PrintTable, RowSpaceGapsAndRules) {
         EXPECT_NEAR(fw::Row_Y(3), c.row3, kMm) << c.space;
         auto h = horizontalRules();
         ASSERT_EQ(h.size(), c.rules) << c.space;
-        if (c.space > 0) EXPECT_NEAR(h[1].y1, c.row2 - 0.41, kMm);
+        if (c.space > 0) {
+            EXPECT_NEAR(h[1].y1, c.row2 - 0.41, kMm);
+        }
         EXPECT_NEAR(h.back().y1, c.row3 - 0.41 + pitch, kMm);
         // Without a header the column rules start 0.7 above Y0.
         EXPECT_NEAR(verticalRules()[0].y2, 30 - 0.71, kMm);

@@ -53,6 +53,11 @@ void resetPrintTable();
 // The layout both table printers share.
 namespace table_print {
 
+// Pen code of the grey rules.
+inline constexpr float kRulePen = .333f;
+// Column bands and digit counts hold columns 0..50.
+inline constexpr int kMaxColumns = 50;
+
 // Width of one character of the table font in mm; the size counts in
 // whole points.
 float charWidth(double fontSize);
@@ -124,6 +129,10 @@ private:
     bool zerosShown_ = true;
     double savedFontSize_ = 0;
 };
+
+// Grey rules: the top rule at Y0 under a header, and `above` mm over the
+// first row and over every row with a positive Row_Space.
+void drawTopAndRowRules(RowRange range, float xl, float xr, float Y0, float nHead, float above);
 
 // Lowers Col_X(0..J + 1) by 2 after Col_X(J + 1) := xr + 2, so that every
 // Col_X is a rule and Col_X(J + 1) = xr.

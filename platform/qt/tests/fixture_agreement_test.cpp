@@ -3,6 +3,8 @@
 // up identical, and every widget must show what its control holds.
 #include <gtest/gtest.h>
 
+#include "qt_test_app.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,13 +25,7 @@ namespace {
 
 class FixtureAgreement : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "qt_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-        qtfront::setupFonts();
-    }
+    static void SetUpTestSuite() { qt_test::ensureApp(); }
     void SetUp() override { restart(); }
     void TearDown() override {
         fixture::Form1.unload();

@@ -2,6 +2,8 @@
 // at their millimetre places, control images, PNG and PDF output.
 #include <gtest/gtest.h>
 
+#include "qt_test_app.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,14 +24,7 @@ constexpr double kPx96 = 96.0 / 25.4;  // pixels per mm at 96 dpi
 
 class RenderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // QApplication keeps argc and argv: they live as long as the program.
-        static int argc = 1;
-        static char name[] = "qt_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-        qtfront::setupFonts();
-    }
+    static void SetUpTestSuite() { qt_test::ensureApp(); }
 };
 
 // Where reviewers find the images the tests leave behind (never the source tree).

@@ -4,6 +4,8 @@
 // exceptions into Qt.
 #include <gtest/gtest.h>
 
+#include "qt_test_app.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -56,13 +58,7 @@ private:
 // A small page with one control of each kind the front end shows.
 class WindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "qt_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-        qtfront::setupFonts();
-    }
+    static void SetUpTestSuite() { qt_test::ensureApp(); }
 
     void SetUp() override {
         qtfront::resetProgramState();
