@@ -1,4 +1,5 @@
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/AddSubfolders.cmake)
 
 # A deliverable: one executable named exactly as the program, built from the
 # sources of its folder and linked with the libraries it lists. Its main.cpp

@@ -45,6 +45,21 @@ struct Field {
 
 float read(std::string_view row, Field f) { return fieldValue(row, f.start, f.length); }
 
+// Columns 6 to 12, which every family fills.
+struct Section {
+    float kmin, Ww, Ix, Zx, price, Iy, Zy;
+};
+
+void storeSection(CatalogTable& t, int r, const Section& s) {
+    t(r, 6) = s.kmin;
+    t(r, 7) = s.Ww;
+    t(r, 8) = s.Ix;
+    t(r, 9) = s.Zx;
+    t(r, 10) = s.price;
+    t(r, 11) = s.Iy;
+    t(r, 12) = s.Zy;
+}
+
 // Flat bars come from a price matrix: row 0 the thicknesses in columns
 // 1..m, then one row per width with the width in column 0 and the price of
 // each thickness in columns 1..m (0: not stocked). Both lists use it in turn.
@@ -75,13 +90,7 @@ void loadFlatBars(const Family& f, std::span<const std::string_view> rows, std::
             t(r, 2) = T;
             t(r, 3) = T;
             t(r, 4) = T;
-            t(r, 6) = v.kmin;
-            t(r, 7) = v.Ww;
-            t(r, 8) = v.Ix;
-            t(r, 9) = v.Zx;
-            t(r, 10) = price;
-            t(r, 11) = v.Iy;
-            t(r, 12) = v.Zy;
+            storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, price, v.Iy, v.Zy});
             flatBarTexts(f.texts, r, H, T);
         }
     }
@@ -104,13 +113,7 @@ void loadAngles() {
         t(r, 3) = T;
         t(r, 4) = T;
         t(r, 5) = C;
-        t(r, 6) = kmin;
-        t(r, 7) = v.Ww;
-        t(r, 8) = Ix;
-        t(r, 9) = v.Zx;
-        t(r, 10) = price;
-        t(r, 11) = Imin;
-        t(r, 12) = v.Zmin;
+        storeSection(t, r, {kmin, v.Ww, Ix, v.Zx, price, Imin, v.Zmin});
         t(r, 13) = r1;
         t(r, 14) = r2;
         angleTexts(f.texts, r, H, T);
@@ -134,13 +137,7 @@ void loadChannels() {
         t(r, 3) = T1;
         t(r, 4) = T2;
         t(r, 5) = Cy;
-        t(r, 6) = v.kmin;
-        t(r, 7) = v.Ww;
-        t(r, 8) = Ix;
-        t(r, 9) = v.Zx;
-        t(r, 10) = price;
-        t(r, 11) = Iy;
-        t(r, 12) = v.Zy;
+        storeSection(t, r, {v.kmin, v.Ww, Ix, v.Zx, price, Iy, v.Zy});
         t(r, 13) = r1;
         t(r, 14) = r2;
         t(r, 15) = read(row, {56, 2});
@@ -164,13 +161,7 @@ void loadLightChannels() {
         t(r, 3) = T;
         t(r, 4) = T;
         t(r, 5) = v.Cy;
-        t(r, 6) = v.kmin;
-        t(r, 7) = v.Ww;
-        t(r, 8) = v.Ix;
-        t(r, 9) = v.Zx;
-        t(r, 10) = price;
-        t(r, 11) = v.Iy;
-        t(r, 12) = v.Zy;
+        storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, price, v.Iy, v.Zy});
         t(r, 13) = 2 * T;
         lightChannelTexts(f.texts, r, H, B, T);
     }
@@ -192,13 +183,7 @@ void loadHSections() {
         t(r, 2) = B;
         t(r, 3) = T1;
         t(r, 4) = T2;
-        t(r, 6) = v.kmin;
-        t(r, 7) = v.Ww;
-        t(r, 8) = Ix;
-        t(r, 9) = v.Zx;
-        t(r, 10) = price;
-        t(r, 11) = Iy;
-        t(r, 12) = v.Zy;
+        storeSection(t, r, {v.kmin, v.Ww, Ix, v.Zx, price, Iy, v.Zy});
         t(r, 13) = fillet;
         hSectionTexts(f.texts, r, H, B, T1, T2);
     }
@@ -224,13 +209,7 @@ void addRoundBar(float D) {
     const int r = addItem(f.table, f.code);
     CatalogTable& t = f.table;
     t(r, 1) = D;
-    t(r, 6) = v.kmin;
-    t(r, 7) = v.Ww;
-    t(r, 8) = v.Ix;
-    t(r, 9) = v.Zx;
-    t(r, 10) = roundBarPrice(D);
-    t(r, 11) = v.Ix;
-    t(r, 12) = v.Zx;
+    storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, roundBarPrice(D), v.Ix, v.Zx});
     t(r, 13) = v.Aa;
     roundBarTexts(f.texts, r, D);
 }
@@ -255,13 +234,7 @@ void loadPipes(const Family& f, std::span<const std::string_view> rows) {
         t(r, 2) = Do;
         t(r, 3) = T;
         t(r, 4) = v.Di;
-        t(r, 6) = v.kmin;
-        t(r, 7) = v.Ww;
-        t(r, 8) = v.Ix;
-        t(r, 9) = v.Zx;
-        t(r, 10) = price;
-        t(r, 11) = v.Ix;
-        t(r, 12) = v.Zx;
+        storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, price, v.Ix, v.Zx});
         pipeTexts(f.texts, r, A, T);
     }
 }
@@ -280,13 +253,7 @@ void loadSquarePipes() {
         t(r, 2) = H;
         t(r, 3) = T;
         t(r, 5) = 2 * T;
-        t(r, 6) = v.kmin;
-        t(r, 7) = v.Ww;
-        t(r, 8) = v.Ix;
-        t(r, 9) = v.Zx;
-        t(r, 10) = price;
-        t(r, 11) = v.Ix;
-        t(r, 12) = v.Zx;
+        storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, price, v.Ix, v.Zx});
         t(r, 13) = 2 * T;
         squarePipeTexts(f.texts, r, H, T);
     }
@@ -307,13 +274,7 @@ void loadRectPipes() {
         t(r, 3) = T;
         t(r, 4) = v.Iy;
         t(r, 5) = v.Zy;
-        t(r, 6) = v.kmin;
-        t(r, 7) = v.Ww;
-        t(r, 8) = v.Ix;
-        t(r, 9) = v.Zx;
-        t(r, 10) = price;
-        t(r, 11) = v.Iy;
-        t(r, 12) = v.Zy;
+        storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, price, v.Iy, v.Zy});
         t(r, 13) = 2 * T;
         rectPipeTexts(f.texts, r, H, B, T);
     }

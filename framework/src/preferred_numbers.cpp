@@ -33,8 +33,9 @@ constexpr float kR40[40] = {1.00f, 1.06f, 1.12f, 1.18f, 1.25f, 1.32f, 1.40f, 1.5
 // Lowest decade of the list; from 10^39 on a single is infinite.
 constexpr int kFirstDecade = -5, kLastDecade = 39;
 
-// Candidates of a repeated range.
+// Candidates of a repeated range, and of a range kept out of O_.
 constexpr std::size_t kMaxRepeatedCandidates = 1000;
+constexpr std::size_t kMaxCandidates = 50001;
 // Primes are searched below this.
 constexpr int kPrimeSearchEnd = 10000;
 constexpr int kMaxPrimeList = 1000;
@@ -60,14 +61,19 @@ void reseedFromClock() {
 
 std::string tooManyCandidates(std::size_t limit) { return "Io > " + std::to_string(limit) + " です。"; }
 
+// Whether Rnd_Pick shows its candidates and picks in O_.
+bool pickWritesO() { return !variant().rndPickWritesOOnlyInDebug || Debug_On == -1; }
+
 // The whole numbers from..from + count - 1 appended to the candidates (and
-// to O_); more than `limit` candidates end the program.
-void appendRange(std::vector<double>& list, double from, int count, std::size_t limit) {
+// to O_ when `toO`); more than `limit` candidates end the program.
+void appendRange(std::vector<double>& list, double from, int count, std::size_t limit, bool toO) {
     for (int k = 0; k < count; ++k) {
         list.push_back(from + k);
         const int j = static_cast<int>(list.size());
-        O_(0, 0) = static_cast<float>(j);
-        O_(j, 1) = static_cast<float>(from + k);
+        if (toO) {
+            O_(0, 0) = static_cast<float>(j);
+            O_(j, 1) = static_cast<float>(from + k);
+        }
         if (list.size() > limit) endWithPlainBox(tooManyCandidates(limit));
     }
 }
@@ -87,11 +93,16 @@ void showPicksOnDeveloperLabels(int n) {
 }  // namespace
 
 void Ref_Num(float R, float Min, float Max) {
+    // A misuse ends the program, or in some programs only the call.
+    auto refuse = [](const std::string& prompt) {
+        svc::services().msgBox(prompt, svc::kOkOnly, "Sub Ref_Num");
+        if (!variant().refNumReturnsOnMisuse) endProgram();
+    };
     const bool series = R == 5 || R == 10 || R == 20 || R == 40;
-    if (!series) endAfterMessage("R は 5 10 20 40 の何れか  now R =" + NumText(R), svc::kOkOnly, "Sub Ref_Num");
+    if (!series) return refuse("R は 5 10 20 40 の何れか  now R =" + NumText(R));
     // Limits that are not numbers would never end the list.
     if (!(Min < Max) || !std::isfinite(Min) || !std::isfinite(Max))
-        endAfterMessage("Min =" + NumText(Min) + "   Max =" + NumText(Max), svc::kOkOnly, "Sub Ref_Num");
+        return refuse("Min =" + NumText(Min) + "   Max =" + NumText(Max));
 
     const int step = 40 / static_cast<int>(R);
     const float from = CSng(0.99999999 * Min);
@@ -142,11 +153,13 @@ void Rnd_Pick(int16_t n, float lo, float hi) {
     reseedFromClock();
     const double d = std::floor(lo), e = std::floor(hi);
     const double span = e - d + 1;
+    const bool toO = pickWritesO();
     std::vector<double> list;
     if (span >= n) {
-        // The candidates go to O_, so O_'s rows bound the range.
-        if (span > O_.lastRow()) endWithPlainBox(tooManyCandidates(static_cast<std::size_t>(O_.lastRow())));
-        appendRange(list, d, static_cast<int>(span), list.max_size());
+        // Candidates that go to O_ are bound by its rows.
+        const std::size_t limit = toO ? static_cast<std::size_t>(O_.lastRow()) : kMaxCandidates;
+        if (span > static_cast<double>(limit)) endWithPlainBox(tooManyCandidates(limit));
+        appendRange(list, d, static_cast<int>(span), list.max_size(), toO);
     } else {
         // An empty range would be repeated for ever.
         if (!(span >= 1)) {
@@ -154,14 +167,14 @@ void Rnd_Pick(int16_t n, float lo, float hi) {
             endProgram();
         }
         while (list.size() < static_cast<std::size_t>(n))
-            appendRange(list, d, static_cast<int>(span), kMaxRepeatedCandidates);
+            appendRange(list, d, static_cast<int>(span), kMaxRepeatedCandidates, toO);
     }
     for (int k = 1; k <= n; ++k) {
         const float drawn = Rnd_Int(1, static_cast<float>(list.size()));
         const auto i = static_cast<std::size_t>(std::clamp<double>(drawn, 1, static_cast<double>(list.size())));
         Rnd_Tbl(k) = static_cast<float>(list[i - 1]);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i - 1));
-        O_(k, 2) = Rnd_Tbl(k);
+        if (toO) O_(k, 2) = Rnd_Tbl(k);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/variant.h"
 #include "pm/page.h"
 #include "svc/services.h"
 
@@ -32,7 +33,6 @@ Table1<float> Row_Y("Row_Y", 0, 5000);
 namespace {
 
 using table_print::kMaxColumns;
-using table_print::kRulePen;
 
 const char* const kTitle = "Sub PrintJL";
 // Rows of the flags each call clears.
@@ -95,20 +95,48 @@ void checkArguments(long long J, float nHead, const table_print::Rows& rows, int
     if (!(nHead + 1 <= Head_Txt.lastRow())) endAfterMessage("nHead = " + NumText(nHead), svc::kOkOnly, kTitle);
 }
 
-// Frame and rules all in grey; the bottom rule one pitch below the last line.
-void drawFrame(const table_print::TableRun& run, table_print::RowRange range, int c0, int J, float xl, float xr,
-               float Y0, float nHead) {
-    table_print::drawTopAndRowRules(range, xl, xr, Y0, nHead, 0.41f);
+// Frame and rules all in the style's rules; the bottom rule one pitch below
+// the last line.
+void drawFrame(const table_print::RuleStyle& style, const table_print::TableRun& run, table_print::RowRange range,
+               int c0, int J, float xl, float xr, float Y0, float nHead) {
+    using table_print::ruleX, table_print::ruleY;
+    table_print::drawTopAndRowRules(style, range, xl, xr, Y0, nHead, 0.41f);
     const float yb = run.y() - 0.41f + run.pitch();
-    LineX(kRulePen, xl, yb, xr);
+    ruleX(style, xl, yb, xr);
     const float yt = nHead > 0 ? Y0 : Y0 - 0.7f;
-    for (int c = c0; c <= J; ++c) LineY(kRulePen, Col_X(c) - 2, yb, yt - 0.01f);
-    LineY(kRulePen, xr, yb, yt - 0.01f);
+    for (int c = c0; c <= J; ++c) ruleY(style, Col_X(c) - 2, yb, yt - 0.01f);
+    ruleY(style, xr, yb, yt - 0.01f);
 }
 
 }  // namespace
 
 namespace table_print {
+
+RuleStyle programRuleStyle() {
+    const Variant& v = variant();
+    return {v.tableRulePen, !v.noTableBands, v.plainBlackTableRules};
+}
+
+void ruleX(const RuleStyle& style, float x1, float y, float x2) {
+    if (style.plainBlack)
+        blackLine(x1, y, x2, y);
+    else
+        LineX(style.pen, x1, y, x2);
+}
+
+void ruleY(const RuleStyle& style, float x, float y1, float y2) {
+    if (style.plainBlack)
+        blackLine(x, y1, x, y2);
+    else
+        LineY(style.pen, x, y1, y2);
+}
+
+void blackLine(float x1, float y1, float x2, float y2) {
+    pm::Page* page = PubObj;
+    if (!page) return;
+    page->setDrawWidth(1);
+    page->line(x1, y1, x2, y2, pm::kBlack);
+}
 
 float charWidth(double fontSize) {
     const double size = std::floor(fontSize + 0.5);
@@ -158,11 +186,12 @@ NumberColumn measureColumn(int col, RowRange rows, float M) {
     return column;
 }
 
-TableRun::TableRun(float Fsize, float Pitch, float Y0, bool showPage) : zerosShown_(Fsize > 0) {
+TableRun::TableRun(float Fsize, float Pitch, float Y0, bool showPage, Spacing spacing)
+    : spacing_(spacing), zerosShown_(Fsize > 0) {
     double size = std::fabs(static_cast<double>(Fsize));
     if (!(size >= 8) || !std::isfinite(size)) size = 8;
     M_ = charWidth(size);
-    pitch_ = Pitch >= 2 * M_ ? Pitch : 2.2f * M_;
+    pitch_ = Pitch >= 2 * M_ ? Pitch : spacing.raisedPitch * M_;
     y_ = Y0 - pitch_;
     if (pm::Page* page = PubObj) {
         savedFontSize_ = page->font().size;
@@ -172,7 +201,8 @@ TableRun::TableRun(float Fsize, float Pitch, float Y0, bool showPage) : zerosSho
     }
 }
 
-void TableRun::bands(int J, float Y0, float nHead, int rowCount, float extraDepth) {
+void TableRun::bands(const RuleStyle& style, int J, float Y0, float nHead, int rowCount, float extraDepth) {
+    if (!style.bands) return;
     const float bottom = static_cast<float>(Y0 + nHead * 2.34 * M_ + 2.2 * M_ * rowCount + extraDepth);
     for (int c = 0; c <= J; ++c) {
         if (Col_Band(c) != 0 && PubObj)
@@ -185,7 +215,7 @@ void TableRun::header(float nHead, const std::function<void(int k)>& line, float
     if (!(nHead > 0)) return;
     for (int k = 1; k <= nHead + 1; ++k) {
         setColour(codeColour(Head_Color(k)));
-        y_ = static_cast<float>(y_ + (k == 1 ? 1.2 * pitch_ : pitch_));
+        y_ = static_cast<float>(y_ + (k == spacing_.wideLine ? spacing_.wideStep : spacing_.step) * pitch_);
         line(k);
         endLine();
         Head_Color(k) = 0;
@@ -200,8 +230,12 @@ void TableRun::rows(RowRange range, int Ista, const std::function<void(int r)>& 
             page->setFontBold(Row_Bold(r) != 0);
         }
         setColour(codeColour(Row_Color(r)));
-        y_ += pitch_;
-        if (Row_Space(r) < 0) y_ = static_cast<float>(y_ + std::fabs(Row_Space(r)) * pitch_);
+        if (spacing_.spaceAddsToPitch) {
+            y_ = static_cast<float>(y_ + (1.0 + Row_Space(r)) * pitch_);
+        } else {
+            y_ += pitch_;
+            if (Row_Space(r) < 0) y_ = static_cast<float>(y_ + std::fabs(Row_Space(r)) * pitch_);
+        }
         if (Ista > 0) {
             const double w = r <= 9 ? 3.5 : r <= 99 ? 4.5 : 5.5;
             printAt(Col_X(0) - w * M_, NumTextSigned(r) + " ");
@@ -247,10 +281,11 @@ void TableRun::endLine() const {
     if (PubObj) PubObj->print("", true);
 }
 
-void drawTopAndRowRules(RowRange range, float xl, float xr, float Y0, float nHead, float above) {
-    if (nHead > 0) LineX(kRulePen, xl, Y0, xr + 0.2f);
+void drawTopAndRowRules(const RuleStyle& style, RowRange range, float xl, float xr, float Y0, float nHead,
+                        float above) {
+    if (nHead > 0) ruleX(style, xl, Y0, xr + 0.2f);
     for (int r = range.first; r <= range.last; ++r)
-        if (r == range.first || Row_Space(r) > 0) LineX(kRulePen, xl, Row_Y(r) - above, xr);
+        if (r == range.first || Row_Space(r) > 0) ruleX(style, xl, Row_Y(r) - above, xr);
 }
 
 void shiftColumnsToRules(int J, float xr) {
@@ -274,6 +309,7 @@ void PrintJL(float X0, float Y0, float Fsize, float Pitch, float nHead, int Ista
 
     TableRun run(Fsize, Pitch, Y0, true);
     const float M = run.M();
+    const RuleStyle style = programRuleStyle();
 
     NumberColumn columns[kMaxColumns + 1];
     for (int c = c0; c <= J; ++c)
@@ -283,7 +319,7 @@ void PrintJL(float X0, float Y0, float Fsize, float Pitch, float nHead, int Ista
     for (int c = 1; c <= J; ++c) Col_X(c) = c == 1 && Jmax > 0 ? Col_X(0) : Col_X(c - 1) + M * Col_Width(c - 1);
     Col_X(J + 1) = Col_X(J) + M * Col_Width(J);
 
-    run.bands(J, Y0, nHead, range.count(), 0);
+    run.bands(style, J, Y0, nHead, range.count(), 0);
 
     run.header(
         nHead,
@@ -306,7 +342,7 @@ void PrintJL(float X0, float Y0, float Fsize, float Pitch, float nHead, int Ista
     const float xl = (Jmax < 0 ? Col_X(0) : Col_X(1)) - 2;
     const float xr = Col_X(J) + M * Col_Width(J) - 1.5f;
     // Nothing printed, nothing to frame.
-    if (nHead > 0 || !range.empty()) drawFrame(run, range, c0, J, xl, xr, Y0, nHead);
+    if (nHead > 0 || !range.empty()) drawFrame(style, run, range, c0, J, xl, xr, Y0, nHead);
 
     shiftColumnsToRules(J, xr);
     run.finish();

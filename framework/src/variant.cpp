@@ -16,7 +16,7 @@ bool among(const std::string& name, const std::array<std::string_view, N>& list)
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-// Programs whose Keta_N and entry tables differ (larger E_, R_Txt).
+// Programs whose Keta_N, entry tables (larger E_, R_Txt) and Rnd_Pick differ.
 constexpr std::array<std::string_view, 22> kLargeEntryPrograms = {
     "flexure_case_workbench", "multi_support_girder", "span_member_picker", "bracket_member_picker",
     "flat_lever_sizer", "hollow_box_struts", "plate_strip_struts", "circular_tube_struts",
@@ -61,16 +61,22 @@ void selectVariant(const std::string& name) {
         v.tables = TableSizes::FeedTransfer;
         v.lgtReturnsZero = true;
         v.olderPrintHeader = true;
+        v.noTableBands = true;
+        v.plainBlackTableRules = true;
+        v.olderPrintiL = true;
+        v.refNumReturnsOnMisuse = true;
     }
     if (stroke) {
         v.tables = TableSizes::StrokeFactor;
         v.olderPen = true;
         v.olderLineReminder = true;
         v.lMojiByTable = true;
+        v.tableRulePen = .444f;
     }
     if (among(name, kLargeEntryPrograms)) {
         v.ketaNExact = true;
         v.tables = TableSizes::LargeEntries;
+        v.rndPickWritesOOnlyInDebug = true;
     }
     if (among(name, kPenKeepsForeColor)) {
         v.penKeepsForeColor = true;

@@ -76,6 +76,28 @@ TEST_F(Preferred, RenardRefusals) {
     EXPECT_EQ(fw::Ref_Val(0), 0);
 }
 
+TEST_F(Preferred, RenardRefusalsOnlyReturnInFeedSpindleTransfer) {
+    fw::selectVariant("feed_spindle_transfer");
+    fw::Ref_Num(5, 1, 10);
+    const struct {
+        float R, Min, Max;
+        const char* prompt;
+    } cases[] = {
+        {30, 1, 10, "R は 5 10 20 40 の何れか  now R =30"},
+        {10, 5, 2.5f, "Min =5   Max =2.5"},
+    };
+    for (const auto& c : cases) {
+        services->boxes.clear();
+        EXPECT_NO_THROW(fw::Ref_Num(c.R, c.Min, c.Max)) << c.prompt;
+        ASSERT_EQ(services->boxes.size(), 1u) << c.prompt;
+        EXPECT_EQ(services->boxes[0].prompt, c.prompt);
+        EXPECT_EQ(services->boxes[0].title, "Sub Ref_Num");
+        // The list of the call before stays.
+        EXPECT_EQ(fw::Ref_Val(0), 6) << c.prompt;
+        EXPECT_EQ(fw::Ref_Val(6), 10) << c.prompt;
+    }
+}
+
 TEST_F(Preferred, PrimesFromTheCutList) {
     struct Case {
         int16_t n, m;
@@ -152,6 +174,34 @@ TEST_F(Preferred, PickRefusals) {
     // A range O_ cannot list, and an empty range that would repeat for ever.
     expectEnd([] { fw::Rnd_Pick(3, 1, 100000); }, "Io > 5000 です。", "");
     expectEnd([] { fw::Rnd_Pick(1, 5, 3); }, "lo = 5\r\rhi = 3", "Sub Rnd_Pick");
+}
+
+TEST_F(Preferred, PicksReachOOnlyWhileDebuggingInTheLargeEntryPrograms) {
+    fw::selectVariant("strut_equation_review");
+    auto markO = [] {
+        for (int j = 0; j <= 10; ++j) fw::O_(j, 1) = fw::O_(j, 2) = -1;
+        fw::O_(0, 0) = -1;
+    };
+    for (int16_t debug : {0, 1}) {
+        fw::Debug_On = debug;
+        markO();
+        fw::Rnd_Pick(3, 1, 10);
+        auto p = picks(3);
+        EXPECT_EQ(std::set<float>(p.begin(), p.end()).size(), 3u) << debug;
+        EXPECT_EQ(fw::O_(0, 0), -1) << debug;
+        for (int j = 1; j <= 10; ++j) EXPECT_EQ(fw::O_(j, 1), -1) << debug << " " << j;
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(fw::O_(k, 2), -1) << debug << " " << k;
+    }
+    // Kept out of O_, a range wider than O_ is listed.
+    fw::Rnd_Pick(2, 1, 20000);
+    EXPECT_NE(fw::Rnd_Tbl(1), fw::Rnd_Tbl(2));
+
+    fw::Debug_On = -1;
+    markO();
+    fw::Rnd_Pick(3, 1, 10);
+    EXPECT_EQ(fw::O_(0, 0), 10);
+    for (int j = 1; j <= 10; ++j) EXPECT_EQ(fw::O_(j, 1), j);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(fw::O_(k, 2), fw::Rnd_Tbl(k));
 }
 
 TEST_F(Preferred, ListAddsAFractionToEachPick) {

@@ -16,7 +16,8 @@ extern Table1<float> Rnd_Tbl;      // picks from element 1
 // The numbers of series R (5, 10, 20 or 40, from the rounded R40 of ISO 3)
 // from the first not below Min to the first not below Max, both included,
 // from 10^-5 up. Another R, or Min >= Max, ends the program after a box
-// titled "Sub Ref_Num"; a range needing more than Ref_Val holds is a misuse.
+// titled "Sub Ref_Num" (some programs only return, without results); a range
+// needing more than Ref_Val holds is a misuse.
 void Ref_Num(float R, float Min, float Max);
 
 // The first n entries not below m of the list 1, 2, 3, 5, 7, ... cut at
@@ -31,8 +32,9 @@ float Rnd_Int(float a, float b);
 // n picks without repetition from the whole numbers Int(lo)..Int(hi), the
 // range repeated as often as n needs (at most 1000 candidates then), into
 // Rnd_Tbl(1..n); the candidates go to O_(1.., 1) with their count in
-// O_(0, 0), the picks to O_(1..n, 2). An empty range that n needs, or more
-// candidates than O_ holds, ends the program after its box.
+// O_(0, 0), the picks to O_(1..n, 2) (in some programs only while Debug_On
+// is -1). An empty range that n needs, or more candidates than O_ (or the
+// list without O_) holds, ends the program after its box.
 void Rnd_Pick(int16_t n, float lo, float hi);
 // Rnd_Pick(n, Fix(lo), Fix(hi)), each pick plus a random fraction rounded to
 // d decimals, also into O_(1..n, 1). With Debug_On the developer labels

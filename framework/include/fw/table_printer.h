@@ -35,7 +35,8 @@ extern Table1<float> Row_Y;           // out: top of each printed row
 // characters becomes 2.2 characters. A list without rows (Iend 0) prints
 // the header alone. Jmax 0, more than 50 columns, more rows than the print
 // table holds or more header lines than Head_Txt holds end the program
-// after a box titled "Sub PrintJL".
+// after a box titled "Sub PrintJL". The rules and bands follow the program's
+// table_print::programRuleStyle().
 void PrintJL(float X0, float Y0, float Fsize, float Pitch, float nHead, int Ista, int Iend, int Jmax);
 void PrintJL_2(float X0, float Y0, float Fsize, float Pitch, float nHead, int Ista, int Iend, int Jmax);
 // Copies header lines 1..nHead of columns 1..Jmax to lines |Ista|.. when
@@ -53,10 +54,35 @@ void resetPrintTable();
 // The layout both table printers share.
 namespace table_print {
 
-// Pen code of the grey rules.
-inline constexpr float kRulePen = .333f;
 // Column bands and digit counts hold columns 0..50.
 inline constexpr int kMaxColumns = 50;
+
+// How a call draws its bands and grey rules.
+struct RuleStyle {
+    float pen = .333f;        // pen code of the grey rules (LineX / LineY)
+    bool bands = true;        // column bands drawn and Col_Band cleared
+    bool plainBlack = false;  // every rule a plain black line instead
+};
+// The style of the program started (fw::variant()).
+RuleStyle programRuleStyle();
+
+// Horizontal and vertical rules in a style.
+void ruleX(const RuleStyle& style, float x1, float y, float x2);
+void ruleY(const RuleStyle& style, float x, float y1, float y2);
+// A plain line in black at width 1, without the pen.
+void blackLine(float x1, float y1, float x2, float y2);
+
+// Spacing of a call; the defaults are those of PrintJL and PrintiL_V.
+struct Spacing {
+    // A Pitch below two characters becomes this many characters.
+    float raisedPitch = 2.2f;
+    // Header line `wideLine` moves down `wideStep` pitches, the others `step`.
+    int wideLine = 1;
+    double wideStep = 1.2, step = 1;
+    // Row_Space is added to every row's pitch, instead of a negative one
+    // adding a gap.
+    bool spaceAddsToPitch = false;
+};
 
 // Width of one character of the table font in mm; the size counts in
 // whole points.
@@ -94,7 +120,7 @@ class TableRun {
 public:
     // Font size max(|Fsize|, 8), line width 1; the page's font size is put
     // back by finish().
-    TableRun(float Fsize, float Pitch, float Y0, bool showPage);
+    TableRun(float Fsize, float Pitch, float Y0, bool showPage, Spacing spacing = {});
 
     float M() const { return M_; }
     float pitch() const { return pitch_; }
@@ -103,8 +129,9 @@ public:
     bool zerosShown() const { return zerosShown_; }
 
     // Filled bands behind columns 0..J whose Col_Band is set, reaching
-    // `extraDepth` below the rows; clears Col_Band(0..J).
-    void bands(int J, float Y0, float nHead, int rowCount, float extraDepth);
+    // `extraDepth` below the rows; clears Col_Band(0..J). Nothing in a style
+    // without bands.
+    void bands(const RuleStyle& style, int J, float Y0, float nHead, int rowCount, float extraDepth);
     // Header lines 1..nHead + 1 in their Head_Color (cleared); `line(k)`
     // prints the cells of line k at y(). Then y moves back to the header's
     // end plus `tail`. Nothing when nHead <= 0.
@@ -125,14 +152,16 @@ private:
     void setColour(pm::Colour c) const;
     void endLine() const;
 
+    Spacing spacing_;
     float M_ = 0, pitch_ = 0, y_ = 0;
     bool zerosShown_ = true;
     double savedFontSize_ = 0;
 };
 
-// Grey rules: the top rule at Y0 under a header, and `above` mm over the
+// Rules of the style: the top rule at Y0 under a header, and `above` mm over the
 // first row and over every row with a positive Row_Space.
-void drawTopAndRowRules(RowRange range, float xl, float xr, float Y0, float nHead, float above);
+void drawTopAndRowRules(const RuleStyle& style, RowRange range, float xl, float xr, float Y0, float nHead,
+                        float above);
 
 // Lowers Col_X(0..J + 1) by 2 after Col_X(J + 1) := xr + 2, so that every
 // Col_X is a rule and Col_X(J + 1) = xr.

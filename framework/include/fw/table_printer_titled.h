@@ -12,7 +12,11 @@ namespace fw {
 // Jmax has no meaning. A list without rows (Iend 0) prints the header alone.
 // Lm 0, Ld 0 with value columns, more than 50 columns, more rows than
 // Col_Keta holds or more header lines than Head_Txt holds end the program
-// after a box titled "Sub PrintiL".
+// after a box titled "Sub PrintiL". PrintiL_V draws the program's rules
+// and bands; PrintiL the standard ones, or in some programs is the older
+// printer: its own layout and spacing, rows with a negative Col_Keta printed
+// as texts, no rules or bands, widths of 0 taken as 10, boxes titled
+// "Sub Printi".
 void PrintiL(float X0, float Y0, float Fsize, float Pitch, float nHead, int16_t Ista, int16_t Iend, int16_t Jmax,
              float Lm, float Ld);
 void PrintiL_V(float X0, float Y0, float Fsize, float Pitch, float nHead, int Ista, int Iend, int Jmax, float Lm,

@@ -33,6 +33,18 @@ struct Variant {
     // Printed header at the older places; read-me page without developer grid.
     bool olderPrintHeader = false;
     bool readMeWithoutGrid = false;
+    // Pen code of the grey rules of PrintJL and PrintiL_V.
+    float tableRulePen = .333f;
+    // PrintJL and PrintiL_V neither draw nor clear the column bands.
+    bool noTableBands = false;
+    // PrintJL and PrintiL_V draw every rule as a plain black page line.
+    bool plainBlackTableRules = false;
+    // PrintiL is the older printer: no rules or bands, its own layout.
+    bool olderPrintiL = false;
+    // Rnd_Pick writes its candidates and picks to O_ only while Debug_On is -1.
+    bool rndPickWritesOOnlyInDebug = false;
+    // Ref_Num returns after its message, without results, instead of ending.
+    bool refNumReturnsOnMisuse = false;
     CaptionForm caption = CaptionForm::Standard;
     DateSource date = DateSource::Executable;
 };

@@ -1,0 +1,72 @@
+#include "linear_motion/lock_nut_drawing.h"
+
+#include "drawing/kit_state.h"
+#include "drawing/outlines.h"
+#include "fw/convert.h"
+#include "fw/messages.h"
+#include "fw/tables.h"
+#include "linear_motion/lock_nut_table.h"
+
+namespace linear_motion {
+
+namespace {
+
+// y at x on the line through (x1, y1) and (x2, y2), slope and result in
+// single precision.
+// TODO(lead): the shared Siki_Line2P of the motor-ratings module takes this
+// over once that module exists.
+float lineThrough(float x1, float y1, float x2, float y2, float x) {
+    const float a = fw::CSng((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1));
+    return fw::CSng(static_cast<double>(a) * x + (y1 - static_cast<double>(a) * x1));
+}
+
+// Row of the first nut whose thread is at least M; 0 when none.
+int nutFor(float M) {
+    const int n = static_cast<int>(Nut_Bea_(0, 0));
+    for (int i = 1; i <= n && i <= Nut_Bea_.lastRow(); ++i)
+        if (Nut_Bea_(i, 2) >= M) return i;
+    return 0;
+}
+
+void point(int row, double x, double y) {
+    fw::V_(row, 1) = fw::CSng(x);
+    fw::V_(row, 2) = fw::CSng(y);
+}
+
+}  // namespace
+
+void gNut_Bea(float x, float y, float angle, float M) {
+    if (!(Nut_Bea_(0, 0) >= 1))
+        fw::endAfterMessage("d_Nut_Bea が連結してない。 Private Sub Form_Load に d_Nut_Bea 追記", 0, "Sub gNut_Bea");
+    if (drawing::Ko == 0) drawing::Ko = 1;
+
+    const int r = nutFor(M);
+    if (r == 0) {
+        fw::Msg_1("ねじ M", M, "Sub gNut_Bea");
+        return;
+    }
+    const double Md = Nut_Bea_(r, 2), Do = Nut_Bea_(r, 4), Ds = Nut_Bea_(r, 5), B = Nut_Bea_(r, 6);
+    const double tw = Nut_Bea_(r, 7), Dw = Nut_Bea_(r, 8);
+    // Thread left beyond the nut and the chamfer of the shaft end grow with the thread.
+    const double e = lineThrough(30, 3, 100, 10, static_cast<float>(Md));
+    const double t = lineThrough(30, 2, 100, 5, static_cast<float>(Md));
+
+    // Washer, its tab bent up against the nut.
+    point(1, 0, 0);
+    point(2, 0, Ds / 2 + tw / 2);
+    point(3, (Dw - Ds) / 4, Dw / 2);
+    point(4, (Dw - Ds) / 4 + tw, Dw / 2 - tw / 2);
+    point(5, tw, Ds / 2);
+    point(6, tw, 0);
+    drawing::Draw_L(-2.0001f, x, y, angle, 1, 6);
+
+    // Nut, then the threaded shaft end with its chamfer.
+    point(7, tw + ((Do - Ds) / 2 + tw) / 2, Do / 2);
+    point(8, tw + B, Do / 2);
+    point(9, tw + B, Md / 2);
+    point(10, tw + B + e, Md / 2);
+    point(11, tw + B + e + t, Md / 2 - t);
+    drawing::Draw_L(-3.0001f, x, y, angle, 7, 11);
+}
+
+}  // namespace linear_motion

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace drawing {
+
+// Measured points and line positions preset for Gnn.
+extern float X1n, Y1n, X2n, Y2n, X3n, Y3n;
+
+// Dimension between (X1, Y1) and (X2, Y2). Int(Typ): 1 and 3 horizontal,
+// the label outside to the right when it does not fit; 2 to the left; 4
+// aligned, no label; 6 (5, 8 and above) vertical, outside above; 7 below;
+// 0 and negative as 1. Pos: the dimension line's y (horizontal), x
+// (vertical), or the extension length (aligned); Row moves it by 5 page mm
+// a step (aligned: an angle added to 90 for the extension lines). The label
+// is Text and the length to nDec decimals (nDec < 0: the text alone).
+void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
+            int16_t nDec);
+// gSunpo from the presets: line at Y3n for kinds 1 to 3, at X3n for 6 to 8.
+// Presets missing (both x or both y zero) end the program.
+void Gnn(float Typ, float Row, const std::string& Text, int16_t nDec);
+
+}  // namespace drawing

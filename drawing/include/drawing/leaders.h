@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Leaders, the block arrow and the page marker. Direction codes: 1 = 60,
+// 2 = 120, 3 = 240, 4 = 300 degrees; any other code is itself the angle.
+namespace drawing {
+
+extern float Leader_Dir;  // integer part of the last gLeader code
+extern int16_t Page_Dir;  // the last marker of gAw_Change_Page: -1, 0, 1
+
+// A dot at (X, Y), a line of length L in the code's direction, a shelf and
+// the text on it (right of the elbow when the leader points right).
+void gLeader(float Typ, float X, float Y, float L, const std::string& Text);
+// Radius leader for the circle of radius R about (X, Y): from the centre
+// out to an elbow L page mm beyond the circle, an arrowhead on the circle,
+// the shelf and the text followed by |R|. R = 0: a plain leader. Leaves
+// in Down_X the x where the text starts.
+void gLeader_R(float Typ, float X, float Y, float R, float L, const std::string& Text);
+// A leader of length L with a 3 mm black head pointing into (X, Y).
+void gLeader_Arrow(float Typ, float X, float Y, float L, const std::string& Text);
+
+// Block arrow (load arrow), tip at (X, Y) pointing along Ang: head
+// Int(|Typ|) page mm (0: 3), total length L page mm (at least the head);
+// outline in the colour of the decimals, an axis when Typ < 0. Writes its
+// outline to rows 0 to 8 of V_.
+void gArrow_Bold(float Typ, float X, float Y, float Ang, float L);
+
+// The framed marker "前のﾍﾟ-ｼﾞへ" (Dir -1) or "次のﾍﾟ-ｼﾞへ" (Dir 1) at
+// (X, Y), or its erasure (Dir 0); shapes the page's label lblChange to
+// 19.4 x 6 mm as the place the user clicks. A page without lblChange gets
+// a message and nothing else.
+void gAw_Change_Page(int16_t Dir, float X, float Y);
+
+}  // namespace drawing
