@@ -12,9 +12,8 @@ namespace linear_motion {
 namespace {
 
 // y at x on the line through (x1, y1) and (x2, y2), slope and result in
-// single precision.
-// TODO(lead): the shared Siki_Line2P of the motor-ratings module takes this
-// over once that module exists.
+// single precision (as Siki_Line2P of the motor-ratings module, which this
+// library does not link).
 float lineThrough(float x1, float y1, float x2, float y2, float x) {
     const float a = fw::CSng((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1));
     return fw::CSng(static_cast<double>(a) * x + (y1 - static_cast<double>(a) * x1));

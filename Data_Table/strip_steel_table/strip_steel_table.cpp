@@ -1,0 +1,48 @@
+#include "strip_steel_table.h"
+
+#include "catalogs/steel_catalog.h"
+
+namespace strip_steel_table {
+namespace {
+
+using catalog_viewer::kRunningNumber;
+using catalog_viewer::SteelColumn;
+
+// Print columns 1..10: catalog column, header lines, decimals, width, band.
+constexpr SteelColumn kColumns[] = {
+    {1, {{" 1", " H", "mm"}, 1, 6, .989f}},
+    {2, {{" 2", " T", "mm"}, 1, 6, .989f}},
+    {6, {{" 6", "Kmin", "cm"}, 3, 8}},
+    {7, {{" 7", "Ww", "kg/m"}, 3, 8}},
+    {8, {{" 8", " Ix", "cm^4"}, 4, 9, .899f}},
+    {9, {{" 9", " Zx", "cm^3"}, 3, 9, .899f}},
+    {10, {{"10", " P", "\\/kg"}, 1, 6}},
+    {11, {{"11", " Iy", "cm^4"}, 5, 9}},
+    {12, {{"12", " Zy", "cm^3"}, 4, 8}},
+    {kRunningNumber, {{"  ", "通し", "No."}, 4, 5}},
+};
+constexpr int kPageLengths[] = {35, 39, 37, 6};
+
+}  // namespace
+
+const catalog_viewer::SteelLayout layout{
+    .proName = "strip_steel_table",
+    .tableName = "Fbar_",
+    .table = &catalogs::Fbar_,
+    .designations = &catalogs::Fbar_Txt,
+    .textColumn = 0,
+    .title = "フラット バ－",
+    .titleDx = 2,
+    .titleSize = -10,
+    .designation = catalog_viewer::designationColumn("       J", "", "   呼び", 12),
+    .columns = kColumns,
+    .pageLengths = kPageLengths,
+    .rule = {catalog_viewer::RuleKind::KeyChanges, 1},
+    .printSize = -10,
+    .ista = -1,
+    .endCaption = "       終了",
+};
+
+pm::Page Form1("Form1", catalog_viewer::steelViewerDesign(layout));
+
+}  // namespace strip_steel_table

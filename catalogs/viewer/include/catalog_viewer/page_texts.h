@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "catalogs/catalog_table.h"
+
+// Texts the viewers write beside their tables.
+namespace catalog_viewer {
+
+// The table's name with its row and column counts: "Fbar_(117, 16)".
+std::string tableFootnote(std::string_view name, const catalogs::CatalogTable& table);
+// Page mark: the page number with its leading blank, "/" and the page
+// count: " 1/4".
+std::string pageMark(int page, int pages);
+// " 3 (sec) 後 次の 数値 表示 に 移ります".
+std::string nextPageNote(float seconds);
+// The note in green, size 10, at (x, y).
+void drawNextPageNote(float x, float y, float seconds);
+
+}  // namespace catalog_viewer

@@ -1,0 +1,124 @@
+#include "catalog_viewer/viewer.h"
+
+#include <memory>
+#include <utility>
+
+#include "fw/ctl.h"
+#include "fw/messages.h"
+#include "fw/printing.h"
+#include "fw/startup.h"
+#include "fw/state.h"
+#include "fw/waiting.h"
+
+namespace catalog_viewer {
+
+float Disp_Sec = 0;
+
+namespace {
+
+using pm::ControlKind;
+
+constexpr int kGuideLabels = 10;
+constexpr const char* kMenuName = "mnu_Form1";
+
+void chooseMenu(const Viewer& viewer, int index) {
+    fw::Mnu_Index = static_cast<int16_t>(index);
+    if (index < 0 || static_cast<std::size_t>(index) >= viewer.menu.size()) return;
+    if (const auto& action = viewer.menu[static_cast<std::size_t>(index)].action) action();
+}
+
+void start(pm::Page& page, const Viewer& viewer) {
+    fw::Start_Up(page, fw::StartUpSteps{viewer.proName, viewer.loadCatalogs, viewer.settings, viewer.title,
+                                        [&viewer] { fw::Run_Sequence(viewer.display); }});
+}
+
+}  // namespace
+
+void toggleGuidance() {
+    fw::AN_Mode = fw::AN_Mode != 0 ? 0 : -1;
+    if (pm::Control* mark = fw::Ctl("lblAN")) mark->setVisible(fw::AN_Mode != 0);
+}
+
+void redisplay(const std::function<void()>& display) {
+    if (display) fw::Run_Sequence(display);
+}
+
+void printShownPage(std::initializer_list<const char*> hidden) {
+    pm::Page* page = fw::PubObj;
+    std::vector<pm::Control*> restore;
+    for (const char* name : hidden) {
+        pm::Control* c = fw::CtlOn(page, name);
+        if (c && c->visible()) {
+            c->setVisible(false);
+            restore.push_back(c);
+        }
+    }
+    // A window closed meanwhile has lost its controls: nothing to show again.
+    auto showAgain = [&] {
+        if (page && page->loaded())
+            for (pm::Control* c : restore) c->setVisible(true);
+    };
+    try {
+        fw::Printer_Print();
+    } catch (...) {
+        showAgain();
+        throw;
+    }
+    showAgain();
+}
+
+void endViewer() { fw::endProgram(); }
+
+std::vector<MenuEntry> standardMenu(std::function<void()> display, std::string endCaption) {
+    return {
+        {"(ﾒﾆｭ-ﾊﾞｰ)", toggleGuidance},
+        {"        再表示", [display = std::move(display)] { redisplay(display); }},
+        {"        印刷", [] { printShownPage(); }},
+        {std::move(endCaption), endViewer},
+    };
+}
+
+void designFrame(pm::Page& p, const std::vector<MenuEntry>& menu) {
+    p.setMaximised(true);
+    p.setBackColor(pm::kWhite);
+    for (int i = 0; i < kGuideLabels; ++i) {
+        auto& l = p.add(ControlKind::Label, "lblSousa", i);
+        l.setAutoSize(true);
+        l.setTransparent(true);
+        l.move(15, 1);
+        l.setVisible(false);
+    }
+    auto& mark = p.add(ControlKind::Label, "lblAN");
+    mark.setText("●");
+    mark.setAutoSize(true);
+    mark.setVisible(false);
+
+    auto& esc = p.add(ControlKind::TextBox, "txtEsc");
+    esc.setForeColor(pm::kWhite);
+    esc.setBorderless(true);
+    esc.move(204.259, 1, 0.5, 0.5);
+
+    auto& measure = p.add(ControlKind::Label, "lblMOJIwidth");
+    measure.setAutoSize(true);
+    measure.setFontSize(10);
+    measure.setVisible(false);
+
+    p.add(ControlKind::Line, "Line0");
+    p.add(ControlKind::Line, "Line1");
+
+    for (std::size_t i = 0; i < menu.size(); ++i)
+        p.add(ControlKind::Menu, kMenuName, static_cast<int>(i)).setText(menu[i].caption);
+}
+
+pm::Page::Design viewerDesign(Viewer v) {
+    auto viewer = std::make_shared<const Viewer>(std::move(v));
+    return [viewer](pm::Page& page) {
+        designFrame(page, viewer->menu);
+        if (viewer->addControls) viewer->addControls(page);
+        page.on(pm::Event::Load, "", [viewer, &page](int) { start(page, *viewer); });
+        page.on(pm::Event::Click, kMenuName, [viewer](int index) { chooseMenu(*viewer, index); });
+        page.on(pm::Event::Close, "", [](int) { endViewer(); });
+    };
+}
+
+}  // namespace catalog_viewer

@@ -1,0 +1,154 @@
+#include "kit_test.h"
+
+#include "fw/variant.h"
+
+namespace {
+
+using Dimensions = KitTest;
+
+TEST_F(Dimensions, HorizontalLabelCentred) {
+    drawing::gSunpo(1.0001f, 0, 0, 30, 0, 0, 2, "L", 0);
+    EXPECT_EQ(linesBetween(0, 174, 30, 174), 1);  // the dimension line at y = 10
+    EXPECT_EQ(linesBetween(0, 184, 0, 174), 1);   // extension lines ...
+    EXPECT_EQ(linesBetween(0, 174, 0, 172), 1);   // ... 2 mm past it
+    EXPECT_EQ(linesBetween(30, 174, 30, 172), 1);
+    const auto heads = drawn(Kind::FilledPolygon);
+    ASSERT_EQ(heads.size(), 2u);  // pointing out, lying inside
+    EXPECT_GT(heads[0].points[1].x, 0);
+    EXPECT_LT(heads[1].points[1].x, 30);
+    const auto texts = drawn(Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "L 30");
+    EXPECT_NEAR(texts[0].x1, 10.79, 1e-4);
+    EXPECT_NEAR(texts[0].y1, 184 - 10.5 - 3, 1e-4);
+    EXPECT_EQ(texts[0].colour, pm::kBlack);
+}
+
+TEST_F(Dimensions, ShortLabelsMoveOutside) {
+    drawing::gSunpo(1.0001f, 0, 0, 5, 0, 0, 2, "L", 0);
+    auto texts = drawn(Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "L 5");
+    EXPECT_NEAR(texts[0].x1, 9.5, 1e-4);
+    EXPECT_EQ(linesBetween(5, 174, 15.44, 174, 1e-3), 1);  // the leader
+    auto heads = drawn(Kind::FilledPolygon);
+    ASSERT_EQ(heads.size(), 3u);  // two turned in, one on the leader at X2
+    EXPECT_GT(heads[0].points[1].x, 5);
+    EXPECT_LT(heads[1].points[1].x, 0);
+    EXPECT_NEAR(heads[2].points[0].x, 5, 1e-4);
+
+    clear();
+    drawing::gSunpo(2.0001f, 0, 0, 5, 0, 0, 2, "L", 0);  // to the left
+    texts = drawn(Kind::Text);
+    EXPECT_NEAR(texts[0].x1, -(5.94 + 2.5), 1e-4);
+    EXPECT_EQ(linesBetween(-8.44, 174, 0, 174, 1e-3), 1);
+    heads = drawn(Kind::FilledPolygon);
+    EXPECT_NEAR(heads[2].points[0].x, 0, 1e-4);
+}
+
+TEST_F(Dimensions, RowsLabelsAndValues) {
+    drawing::gSunpo(1.0001f, 0, 0, 30, 0, 0, -1, "L", 0);
+    EXPECT_EQ(linesBetween(0, 190, 30, 190), 1);  // Pos - 6
+    clear();
+    drawing::gSunpo(1.0001f, 0, 0, 30, 0, 0, 0, "  L  ", -1);
+    EXPECT_EQ(textsJoined(), "L");
+    clear();
+    drawing::gSunpo(1.0001f, 0, 0, 0, 0, 0, 0, "L", 0);
+    EXPECT_EQ(textsJoined(), "L0");
+    clear();
+    drawing::gSunpo(1.0001f, 0, 0, 0.5f, 0, 0, 0, "d", 1);
+    EXPECT_EQ(textsJoined(), "d .5");
+    clear();
+    drawing::gSunpo(-1.0001f, 0, 0, 12.345f, 0, 0, 0, "", 2);  // negative: horizontal
+    EXPECT_EQ(textsJoined(), " 12.35");
+}
+
+TEST_F(Dimensions, VerticalLabelRunsUp) {
+    drawing::gSunpo(6.0001f, 0, 20, 0, 0, 40, 0, "H", 0);
+    EXPECT_EQ(linesBetween(40, 184, 40, 164), 1);
+    EXPECT_EQ(linesBetween(0, 184, 40, 184), 1);
+    EXPECT_EQ(linesBetween(40, 184, 42, 184), 1);
+    EXPECT_EQ(drawn(Kind::FilledPolygon).size(), 2u);
+    const auto texts = drawn(Kind::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "Ｈ");
+    EXPECT_EQ(texts[1].text, "２");
+    EXPECT_EQ(texts[2].text, "０");
+    const double yt = 10 - (7.92 + 0.1) / 2;
+    EXPECT_NEAR(texts[0].x1, 40 - 0.2 - 3, 1e-4);
+    EXPECT_NEAR(texts[0].y1, 184 - yt - 2, 1e-4);
+    EXPECT_NEAR(texts[1].y1, 184 - yt - 2 - 1 - 2.3, 1e-4);
+
+    clear();
+    drawing::gSunpo(6.0001f, 0, 5, 0, 5, 40, 0, "H", 0);  // no length: nothing at all
+    EXPECT_TRUE(all().empty());
+
+    clear();
+    drawing::gSunpo(7.0001f, 0, 0, 0, 3, 40, 0, "H", 0);  // short, label below
+    const double lw = 1.98 * 3;
+    EXPECT_EQ(linesBetween(40, 184 + lw + 2.9, 40, 184, 1e-3), 1);
+    EXPECT_NEAR(drawn(Kind::Text)[0].y1, 184 + lw + 2.9 - 2, 1e-3);
+}
+
+TEST_F(Dimensions, AlignedHasNoLabel) {
+    drawing::gSunpo(4.0001f, 0, 0, 30, 0, 10, 0, "", 0);
+    EXPECT_EQ(linesBetween(0, 184, 0, 174), 1);
+    EXPECT_EQ(linesBetween(30, 184, 30, 174), 1);
+    EXPECT_EQ(linesBetween(0, 174, 30, 174), 1);
+    EXPECT_TRUE(drawn(Kind::Text).empty());
+}
+
+TEST_F(Dimensions, LabelColourAndBold) {
+    const struct {
+        float typ;
+        pm::Colour colour;
+        bool bold;
+    } cases[] = {
+        {1.9001f, 0x0000FF, false}, {1.0901f, 0x00FF00, false}, {1.99f, 0x00FF00, false},
+        {1.0092f, 0xFF0000, true},  {1.00015f, pm::kBlack, true}, {1, pm::kBlack, false},
+    };
+    for (const auto& c : cases) {
+        clear();
+        drawing::gSunpo(c.typ, 0, 0, 30, 0, 0, 0, "L", 0);
+        const auto texts = drawn(Kind::Text);
+        ASSERT_EQ(texts.size(), 1u) << c.typ;
+        EXPECT_EQ(texts[0].colour, c.colour) << c.typ;
+        EXPECT_EQ(texts[0].font.bold, c.bold) << c.typ;
+        EXPECT_EQ(page.foreColor(), pm::kBlack);
+        EXPECT_FALSE(page.font().bold);
+    }
+}
+
+TEST_F(Dimensions, PresetDimensions) {
+    EXPECT_THROW(drawing::Gnn(1, 0, "L", 0), svc::ProgramEnded);
+    ASSERT_EQ(services->boxes.size(), 1u);
+    EXPECT_EQ(services->boxes[0].title, "Sub Gnn");
+    EXPECT_EQ(services->boxes[0].prompt, "X1n = 0\r\rX2n = 0\r\rX3n = 0\r\rY3n = 0");
+
+    drawing::X1n = 0, drawing::Y1n = 5, drawing::X2n = 30, drawing::Y2n = 5, drawing::Y3n = 12, drawing::X3n = 50;
+    drawing::Gnn(1.0001f, 0, "L", 0);
+    const auto viaPresets = all();
+    clear();
+    drawing::gSunpo(1.0001f, 0, 5, 30, 5, 12, 0, "L", 0);
+    ASSERT_EQ(all().size(), viaPresets.size());
+    for (std::size_t i = 0; i < viaPresets.size(); ++i) EXPECT_EQ(all()[i].x1, viaPresets[i].x1);
+    clear();
+    drawing::Gnn(4, 0, "L", 0);  // no aligned form
+    EXPECT_TRUE(all().empty());
+}
+
+TEST_F(Dimensions, OlderKit) {
+    fw::selectVariant("stroke_spindle_factor");
+    page.setFontSize(10);
+    drawing::gSunpo(6.0001f, 0, 5, 0, 5, 40, 0, "H", 0);  // no length, still drawn
+    EXPECT_FALSE(drawn(Kind::Line).empty());
+    EXPECT_EQ(textsJoined(), "Ｈ");
+    clear();
+    drawing::gSunpo(6.0001f, 0, 20, 0, 0, 40, 0, "H", 0);  // points kept in order
+    EXPECT_NEAR(drawn(Kind::Text)[0].y1, 184 - (30 - 8.02 / 2) - 2, 1e-4);
+    clear();
+    drawing::gSunpo(6.0001f, 0, 0, 0, 10, 40, 0, "H", 0);  // needs lw + 4 to fit: goes above
+    EXPECT_NEAR(drawn(Kind::Text)[0].y1, 184 - 14 - 2, 1e-4);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+// Axes with both X and Y logarithmic on the current page.
+namespace graphs {
+
+// As Grid_0 with both axes logarithmic: sets Gx0, Gx1, Gy0, Gy1 (the plot
+// edges, Gx0 and Gy0 the low ends of the axes), GkLx, GLx0, GkLy, GLy0 and
+// the frame globals. Each range is checked as Grid_DL checks its Y range,
+// X first.
+void Grid_LL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, float Xmax, float Ymin, float Ymax,
+             const std::string& xTitle, const std::string& yTitle);
+
+// Grid_LL on the full page with its frame drawn.
+void Grid_LL_1(float Xmin, float Xmax, float Ymin, float Ymax, const std::string& xTitle, const std::string& yTitle);
+
+}  // namespace graphs

@@ -1,0 +1,50 @@
+#include <cmath>
+
+#include "drawing/kit_state.h"
+#include "fw/messages.h"
+#include "fw/number_text.h"
+#include "fw/pen.h"
+#include "fw/state.h"
+#include "fw/variant.h"
+#include "graphs/markers.h"
+#include "mapping.h"
+#include "pm/page.h"
+#include "svc/services.h"
+
+namespace graphs {
+namespace {
+
+using detail::Axes;
+
+void circleAt(float pen, Axes axes, float X, float Y, double radius) {
+    const pm::Point2 p = detail::mapPoint(axes, X, Y);
+    fw::Pen_Set(pen);
+    if (fw::PubObj) fw::PubObj->circle(p.x, p.y, std::fabs(radius), fw::penColour());
+    fw::Pen_Set(0);
+}
+
+void requirePositive(const char* name, float v) {
+    if (v <= 0) fw::endAfterMessage(std::string(name) + " <= 0   " + name + " = " + fw::NumText(v), svc::kOkOnly,
+                                    "Grid_LL_Ten");
+}
+
+}  // namespace
+
+void Grid_D_Ten(float pen, float X, float Y, float R) {
+    if (drawing::Ko == 0) drawing::Ko = 1;
+    circleAt(pen, Axes::Linear, X, Y, static_cast<double>(R) / drawing::Ko);
+}
+
+void Grid_DL_Ten(float pen, float X, float Y, float R) { circleAt(pen, Axes::SemiLog, X, Y, R == 0 ? 1 : R); }
+
+void Grid_LL_Ten(float pen, float X, float Y, float R) {
+    requirePositive("X", X);
+    requirePositive("Y", Y);
+    circleAt(pen, Axes::LogLog, X, Y, R == 0 ? 2.5 : R);
+}
+
+void Grid_D_Maru(float, float, float, float) {
+    fw::endAfterMessage("Grid_D_Maru を Grid_D_Ten に　訂正してください", svc::kOkOnly, fw::variant().program);
+}
+
+}  // namespace graphs

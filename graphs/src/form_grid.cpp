@@ -1,0 +1,150 @@
+#include <string>
+
+#include "form_grid_print.h"
+#include "form_grid_readout.h"
+#include "fw/form.h"
+#include "fw/input_rows.h"
+#include "fw/messages.h"
+#include "fw/state.h"
+#include "graph_page_parts.h"
+#include "graphs/graph_pages.h"
+
+namespace graphs {
+namespace {
+
+using pm::ControlKind;
+using namespace detail;
+
+constexpr int kLastCell = 150;
+
+void design(pm::Page& p) {
+    static const char* const captions[] = {"", " X", " Y (計算値)"};
+    for (int i = 1; i <= 2; ++i) {
+        auto& m = p.add(ControlKind::TextBox, "txmInp", i);
+        m.setText(captions[i]);
+        m.setWidth(21.5);
+        m.setHeight(5);
+    }
+    for (int i = 1; i <= 2; ++i) {
+        auto& t = p.add(ControlKind::TextBox, "txtInp", i);
+        t.setWidth(25);
+        t.setHeight(5);
+        t.setTabIndex(i);
+    }
+    auto& check = p.add(ControlKind::Label, "lblCheck");
+    check.setText("指定したXの時のYを求める");
+    check.setAutoSize(true);
+    check.setTransparent(true);
+    for (int i = 0; i <= kLastCell; ++i) {
+        auto& cell = p.add(ControlKind::Label, "lblOOF", i);
+        cell.setAutoSize(true);
+        cell.move(206, kTableTop);
+    }
+    addLabels(p, "lblSousa", {"操作", "S(1)", "S(2)", "S(3)", "S(4)", "S(5)", "S(6)", "S(7)", "S(8)", "S(9)"});
+    auto& an = p.add(ControlKind::Label, "lblAN");
+    an.setText("●");
+    an.setAutoSize(true);
+    an.setVisible(false);
+    auto& sink = p.add(ControlKind::Label, "lblSetFocus");
+    sink.setText("txtEsc-->");
+    sink.setAutoSize(true);
+    sink.setVisible(false);
+    auto& esc = p.add(ControlKind::TextBox, "txtEsc");
+    esc.setForeColor(pm::kWhite);
+    esc.setBorderless(true);
+    esc.move(204.259, 1, 0.5, 0.5);
+    p.add(ControlKind::Line, "Line0");
+    p.add(ControlKind::Line, "Line1");
+    // The framework's text measure (Moji_XY of the printed header needs it).
+    auto& measure = p.add(ControlKind::Label, "lblMOJIwidth");
+    measure.setAutoSize(true);
+    measure.setFontSize(10);
+    measure.setVisible(false);
+    auto& running = p.add(ControlKind::Label, "lblPause");
+    running.setVisible(false);
+    static const char* const buttons[][2] = {{"cmdDraw", "作図"}, {"cmdCalc", "計算"}, {"cmdPause", "Pause"}};
+    for (const auto& b : buttons) {
+        auto& c = p.add(ControlKind::CommandButton, b[0]);
+        c.setText(b[1]);
+        c.setVisible(false);
+    }
+    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        <-- 前 の 画面 に 戻る", "     印刷", "     終了"};
+    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, "mnu_graph_frm", i).setText(menu[i]);
+}
+
+// Form_Ini takes the defaults of the input rows from the current page's
+// txtInp boxes; the read-out boxes hold none, so the main window's
+// defaults are kept through it.
+void layOutAsFrameworkPage() {
+    const fw::Table1<float> defaults = fw::Inp_Def;
+    fw::Form_Ini();
+    fw::Inp_Def = defaults;
+    fw::Sousa_Hide_7();
+}
+
+void load(int) {
+    fw::AN_Mode = 0;
+    if (pm::Control* an = Form_Grid.find("lblAN")) an->setVisible(false);
+    fw::PubObj = &Form_Grid;
+    Form_Grid.show();
+    Form_Grid.setCaption(fw::Pro_Name + std::string(10, ' ') + fw::Pro_Date);
+    layOutAsFrameworkPage();
+    struct Place {
+        const char* name;
+        int index;
+        double left, top;
+    };
+    static const Place places[] = {{"txmInp", 1, 150, 165}, {"txmInp", 2, 150, 170}, {"txtInp", 1, 172, 165},
+                                   {"txtInp", 2, 172, 170}, {"lblCheck", -1, 150, 160}};
+    for (const Place& at : places)
+        if (pm::Control* c = Form_Grid.find(at.name, at.index)) c->move(at.left, at.top);
+    layOutValueTable(Form_Grid, kLastCell, {206, 211, 226, 261, 276}, 2);
+}
+
+void gotFocus(int i) {
+    fw::Inp_GotFocus(i);
+    // The read-out boxes take no default value: no hint for one.
+    if (pm::Control* hint = Form_Grid.find("lblSousa", 3)) hint->setVisible(false);
+}
+
+// A click into either box empties both and starts at X.
+void click(int) {
+    for (int i = 1; i <= 2; ++i)
+        if (pm::Control* t = Form_Grid.find("txtInp", i)) t->setText(" ");
+    if (pm::Control* x = Form_Grid.find("txtInp", 1)) Form_Grid.setFocus(*x);
+}
+
+void menu(int index) {
+    switch (index) {
+        case 0:
+            toggleGuidance(Form_Grid);
+            break;
+        case 1:
+            backToMainWindow(Form_Grid);
+            break;
+        case 2:
+            printFormGrid(Form_Grid);
+            break;
+        case 3:
+            fw::endProgram();
+        default:
+            break;
+    }
+}
+
+void designWithHandlers(pm::Page& p) {
+    design(p);
+    p.on(pm::Event::Load, "", load);
+    p.on(pm::Event::Close, "", [](int) { backToMainWindow(Form_Grid); });
+    p.on(pm::Event::GotFocus, "txtInp", gotFocus);
+    p.on(pm::Event::LostFocus, "txtInp", [](int i) { fw::Inp_LostFocus(i); });
+    p.onKey("txtInp", [](int i, int& key) { readOutKey(Form_Grid, i, key); });
+    p.on(pm::Event::Click, "txtInp", click);
+    p.on(pm::Event::Click, "mnu_graph_frm", menu);
+}
+
+}  // namespace
+
+pm::Page Form_Grid("Form_Grid", designWithHandlers);
+
+}  // namespace graphs

@@ -1,0 +1,136 @@
+#include "log_axis.h"
+
+#include <cmath>
+#include <vector>
+
+#include "axes_page.h"
+#include "fw/messages.h"
+#include "fw/number_text.h"
+#include "fw/rounding.h"
+#include "fw/trig.h"
+#include "svc/services.h"
+
+namespace graphs::detail {
+namespace {
+
+constexpr float kLowest = 0.00001f;
+constexpr float kHighest = 10000000;
+
+// One band of decade lengths: the step factor by mantissa segment, the
+// decades the segments cover, and the fixed steps below and above them.
+struct Segment {
+    double from;
+    double factor;
+};
+struct Band {
+    std::vector<Segment> segments;
+    int lowestDecade;
+    double below;
+    double fromTop;  // from 10^8 upward
+};
+
+const Band& bandFor(double D, bool logLog) {
+    static const Band wide{{{1, 0.1}}, -3, 0.00001, 1e7};
+    static const Band large{{{1, 0.1}, {3, 0.2}}, -4, 0.00001, 1e7};
+    static const Band medium{{{1, 0.1}, {3, 0.2}, {8, 0.5}}, -4, 0.00001, 1e7};
+    static const Band small{{{1, 0.1}, {3, 0.2}, {6, 0.5}}, -4, 0.00001, 1e7};
+    static const Band narrowSemiLog{{{1, 0.2}, {2, 0.5}, {5, 1}}, -4, 0.00002, 1e8};
+    static const Band narrowLogLog{{{1, 0.2}, {2, 0.5}, {5, 1}}, -5, 0.000002, 1e8};
+    if (D > 200) return wide;
+    if (D >= 100) return large;
+    if (D >= 63) return medium;
+    if (D >= 42) return small;
+    return logLog ? narrowLogLog : narrowSemiLog;
+}
+
+void tell(const std::string& prompt, const std::string& title) { svc::services().msgBox(prompt, svc::kOkOnly, title); }
+
+}  // namespace
+
+void checkLogRange(const std::string& axis, float& lo, float& hi, const std::string& title) {
+    const bool reversed = hi < lo;
+    const std::string low = axis + "min", high = axis + "max";
+    if (fw::Pround_Sig(lo, 3) < kLowest) {
+        tell(low + " を 0.00001 にします ", title);
+        lo = kLowest;
+    }
+    if (lo >= fw::Pround_Sig(hi, 3)) {
+        if (reversed)
+            fw::endAfterMessage(low + " >= " + high + "    " + low + " = " + fw::NumText(lo) + "   " + high + " = " +
+                                    fw::NumText(hi),
+                                svc::kOkOnly, title);
+        // Constant data: an axis around it rather than none.
+        hi = static_cast<float>(1.05 * lo);
+        lo = std::max(static_cast<float>(0.95 * lo), kLowest);
+    }
+    if (fw::Pround_Sig(hi, 3) > kHighest) {
+        tell(high + " を 10000000 にします ", title);
+        hi = kHighest;
+    }
+}
+
+LogEnds logEnds(float A, float B) {
+    const double p = std::pow(10.0, std::floor(fw::Lgt(A)));
+    const double q = std::pow(10.0, std::floor(fw::Lgt(B)));
+    double high = q * std::floor(B / q);
+    if (fw::Frac_Part(B / q) > 0) high += q;
+    return {static_cast<float>(p * std::floor(A / p)), static_cast<float>(high)};
+}
+
+double logStep(float v, double D, bool logLog) {
+    const Band& band = bandFor(D, logLog);
+    const double O = fw::Pround_Sig(v, 2);
+    if (!(O > 0)) return band.below;
+    int k = static_cast<int>(std::floor(std::log10(O)));
+    // O has two digits: its mantissa to one decimal is exact.
+    double m = std::round(O / std::pow(10.0, k) * 10) / 10;
+    if (m >= 10) {
+        m /= 10;
+        ++k;
+    } else if (m < 1) {
+        m *= 10;
+        --k;
+    }
+    if (k >= 8) return band.fromTop;
+    if (k < band.lowestDecade) return band.below;
+    double factor = band.segments.front().factor;
+    for (const Segment& s : band.segments)
+        if (m >= s.from) factor = s.factor;
+    return factor * std::pow(10.0, k);
+}
+
+void logGridPass(float low, float high, double D, long limit, bool logLog,
+                 const std::function<void(const GridValue&)>& line) {
+    float v = low;
+    long count = 0;
+    while (v <= high) {
+        if (++count > limit) return;
+        // 10000001 v lifts a mantissa stored a little below a whole digit.
+        const std::string digits = fw::NumTextD(10000001.0 * v);
+        auto digitAt = [&](std::size_t i) {
+            return i < digits.size() && digits[i] >= '0' && digits[i] <= '9' ? digits[i] - '0' : 0;
+        };
+        GridValue g{v, digitAt(0), digitAt(1), 1};
+        if (g.d2 == 0)
+            g.width = 2;
+        else if (g.d2 == 5 && (g.d1 == 1 || g.d1 == 2) && D > 42)
+            g.width = 2;  // 1.5 on a page with whole pixel widths
+        line(g);
+        const float next = fw::Pround_Sig(v + logStep(v, D, logLog), 2);
+        if (!(next > v)) return;
+        v = next;
+    }
+}
+
+bool labelled(const GridValue& g, double D) {
+    if (g.d2 != 0) return false;
+    return !(D <= 50 && (g.d1 == 6 || g.d1 == 8 || g.d1 == 9));
+}
+
+void logYLabel(float v, double y, double G) {
+    const std::string label = fw::NumTextSigned(v);
+    const double c = static_cast<double>(trimBlanks(label).size());
+    text(G - c - (v < 1 ? 6.5 : 4.5), y - 1.5, label);
+}
+
+}  // namespace graphs::detail

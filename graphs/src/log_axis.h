@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// What the semi-logarithmic and log-log axes share: the range check of a
+// logarithmic axis, its ends, and the grid pass that walks it from the low
+// end to the high end.
+namespace graphs::detail {
+
+// Checks a logarithmic axis's range as the caller passed it (axis "X" or
+// "Y", messages titled `title`): a low end below 0.00001 at 3 significant
+// digits (zero and negative included) becomes 0.00001 after a message; a
+// reversed range ends the program after its message; a range whose ends
+// agree to 3 significant digits is widened by 5 % each way; a high end
+// above 10000000 becomes 10000000 after a message.
+void checkLogRange(const std::string& axis, float& lo, float& hi, const std::string& title);
+
+// Ends of a logarithmic axis for data from A to B (both positive): A
+// rounded down and B rounded up to one significant digit.
+struct LogEnds {
+    float low, high;
+};
+LogEnds logEnds(float A, float B);
+
+// The grid pass over one axis from `low` to `high`, D mm per decade. For
+// each grid value it calls line(v, d1, d2, width): d1 and d2 the first two
+// significant digits of v, width the pen width of its line (2 for a whole
+// mantissa, 1.5 drawn as 2 for 1.5 and 2.5 times 10^k when D > 42, else
+// 1). It stops after `limit` lines. `logLog` selects the finer last band
+// of the log-log axes.
+struct GridValue {
+    float v;
+    int d1, d2;
+    int width;
+};
+void logGridPass(float low, float high, double D, long limit, bool logLog,
+                 const std::function<void(const GridValue&)>& line);
+
+// Whether a value line gets a label: whole mantissas, except 6, 8 and 9
+// times 10^k when the decade is 50 mm or shorter.
+bool labelled(const GridValue& g, double D);
+
+// Label of a Y grid line at page y, left of the grid lines starting at G.
+void logYLabel(float v, double y, double G);
+
+// The step from grid value v (exposed for tests).
+double logStep(float v, double D, bool logLog);
+
+}  // namespace graphs::detail

@@ -1,0 +1,22 @@
+#include "polyline.h"
+
+#include "fw/pen.h"
+#include "fw/state.h"
+#include "pm/page.h"
+
+namespace graphs::detail {
+
+void drawPolyline(float pen, Axes axes, const std::vector<DataPoint>& points) {
+    std::vector<pm::Point2> at;
+    at.reserve(points.size());
+    for (const DataPoint& p : points) at.push_back(mapPoint(axes, p.X, p.Y));
+    fw::Pen_Set(pen);
+    if (fw::PubObj && !at.empty()) {
+        const pm::Colour c = fw::penColour();
+        for (std::size_t i = 1; i < at.size(); ++i) fw::PubObj->line(at[i - 1].x, at[i - 1].y, at[i].x, at[i].y, c);
+        fw::PubObj->point(at.back().x, at.back().y, c);
+    }
+    fw::Pen_Set(0);
+}
+
+}  // namespace graphs::detail
