@@ -12,14 +12,15 @@ function(suite_add_program name)
 endfunction()
 
 # A test binary: GoogleTest, discovered at test time so discovery runs with the
-# test environment (offscreen Qt platform, a private runtime dir).
+# test environment (offscreen Qt platform; the test main finds the build
+# folder from its own path).
 function(suite_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest suite_test_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR};SUITE_BIN_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # End-to-end test of a program: runs it offscreen under NAME.replay from its

@@ -41,7 +41,7 @@ float kgf(float kN) { return fw::Pround_Sig(1000.0 * kN / 9.8, 3); }
 void load(const Series& s) {
     for (std::string_view row : s.rows) {
         const int r = addItem(s.table, static_cast<float>(s.number));
-        for (int j = 1; j <= 12; ++j) s.table(r, j) = fieldValue(row, kFields[j - 1].start, kFields[j - 1].length);
+        for (int j = 1; j <= 12; ++j) s.table(r, j) = fw::fieldNumber(row, kFields[j - 1].start, kFields[j - 1].length);
         s.table(r, 6) = kgf(s.table(r, 6));
         s.table(r, 7) = kgf(s.table(r, 7));
         // The outer ring's static break load, the product taken in single precision.

@@ -43,7 +43,7 @@ struct Field {
     int start, length;
 };
 
-float read(std::string_view row, Field f) { return fieldValue(row, f.start, f.length); }
+float read(std::string_view row, Field f) { return fw::fieldNumber(row, f.start, f.length); }
 
 // Columns 6 to 12, which every family fills.
 struct Section {

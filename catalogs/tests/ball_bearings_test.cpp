@@ -1,3 +1,5 @@
+#include "catalogs/ball_bearings.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "catalogs/ball_bearing_rows.h"
-#include "catalogs/ball_bearings.h"
 
 namespace {
 
@@ -22,9 +23,12 @@ struct Series {
 };
 
 const Series kSeries[] = {
-    {60, catalogs::BeaBa60_, catalogs::ballBearingRows60, 32}, {62, catalogs::BeaBa62_, catalogs::ballBearingRows62, 32},
-    {63, catalogs::BeaBa63_, catalogs::ballBearingRows63, 32}, {67, catalogs::BeaBa67_, catalogs::ballBearingRows67, 7},
-    {68, catalogs::BeaBa68_, catalogs::ballBearingRows68, 32}, {69, catalogs::BeaBa69_, catalogs::ballBearingRows69, 32},
+    {60, catalogs::BeaBa60_, catalogs::ballBearingRows60, 32},
+    {62, catalogs::BeaBa62_, catalogs::ballBearingRows62, 32},
+    {63, catalogs::BeaBa63_, catalogs::ballBearingRows63, 32},
+    {67, catalogs::BeaBa67_, catalogs::ballBearingRows67, 7},
+    {68, catalogs::BeaBa68_, catalogs::ballBearingRows68, 32},
+    {69, catalogs::BeaBa69_, catalogs::ballBearingRows69, 32},
 };
 
 class BallBearings : public ::testing::Test {
@@ -70,16 +74,16 @@ struct SheetRow {
     float d, D, B, R, Cr, Cor, factor;
 };
 constexpr SheetRow kSheet[] = {
-    {6300, 10, 35, 11, 0.6f, 8.2f, 3.5f, 4.73f},       {6301, 12, 37, 12, 1, 9.7f, 4.2f, 5.01f},
-    {6302, 15, 42, 13, 1, 11.4f, 5.45f, 5.22f},        {6303, 17, 47, 14, 1, 13.5f, 6.55f, 9.58f},
-    {6304, 20, 52, 15, 1, 15.9f, 7.9f, 9.33f},         {6305, 25, 62, 17, 1, 21.2f, 10.9f, 12.24f},
-    {6306, 30, 72, 19, 1, 26.7f, 15, 17.23f},          {6307, 35, 80, 21, 1.5f, 33.5f, 19.1f, 20.56f},
-    {6308, 40, 90, 23, 1.5f, 40.5f, 24, 24.88f},       {6309, 45, 100, 25, 1.5f, 53, 32, 21.06f},
-    {6310, 50, 110, 27, 2, 62, 38.5f, 22.42f},         {6311, 55, 120, 29, 2, 71.5f, 45, 27.79f},
-    {6312, 60, 130, 31, 2, 82, 52, 38.53f},            {6313, 65, 140, 33, 2, 92.5f, 60, 45.95f},
-    {6314, 70, 150, 35, 2, 104, 68, 52.74f},           {6315, 75, 160, 37, 2, 113, 77, 59.76f},
-    {6316, 80, 170, 39, 2, 123, 86.5f, 67.4f},         {6317, 85, 180, 41, 2.5f, 133, 97, 71.65f},
-    {6318, 90, 190, 43, 2.5f, 143, 107, 79.81f},       {6319, 95, 200, 45, 2.5f, 153, 119, 89.64f},
+    {6300, 10, 35, 11, 0.6f, 8.2f, 3.5f, 4.73f},  {6301, 12, 37, 12, 1, 9.7f, 4.2f, 5.01f},
+    {6302, 15, 42, 13, 1, 11.4f, 5.45f, 5.22f},   {6303, 17, 47, 14, 1, 13.5f, 6.55f, 9.58f},
+    {6304, 20, 52, 15, 1, 15.9f, 7.9f, 9.33f},    {6305, 25, 62, 17, 1, 21.2f, 10.9f, 12.24f},
+    {6306, 30, 72, 19, 1, 26.7f, 15, 17.23f},     {6307, 35, 80, 21, 1.5f, 33.5f, 19.1f, 20.56f},
+    {6308, 40, 90, 23, 1.5f, 40.5f, 24, 24.88f},  {6309, 45, 100, 25, 1.5f, 53, 32, 21.06f},
+    {6310, 50, 110, 27, 2, 62, 38.5f, 22.42f},    {6311, 55, 120, 29, 2, 71.5f, 45, 27.79f},
+    {6312, 60, 130, 31, 2, 82, 52, 38.53f},       {6313, 65, 140, 33, 2, 92.5f, 60, 45.95f},
+    {6314, 70, 150, 35, 2, 104, 68, 52.74f},      {6315, 75, 160, 37, 2, 113, 77, 59.76f},
+    {6316, 80, 170, 39, 2, 123, 86.5f, 67.4f},    {6317, 85, 180, 41, 2.5f, 133, 97, 71.65f},
+    {6318, 90, 190, 43, 2.5f, 143, 107, 79.81f},  {6319, 95, 200, 45, 2.5f, 153, 119, 89.64f},
     {6320, 100, 215, 47, 2.5f, 173, 141, 102.3f},
 };
 
@@ -128,8 +132,8 @@ TEST_F(BallBearings, RatingsOfTheWorkedExamples) {
         int no;
         float Cr, Cor;
     };
-    const Rating pinned[] = {{6203, 0, 469}, {6204, 1310, 679}, {6208, 2970, 1820},
-                             {6305, 2160, 1110}, {6308, 4130, 2450}, {6932, 8880, 9800}, {6934, 8780, 9740}};
+    const Rating pinned[] = {{6203, 0, 469},     {6204, 1310, 679},  {6208, 2970, 1820}, {6305, 2160, 1110},
+                             {6308, 4130, 2450}, {6932, 8880, 9800}, {6934, 8780, 9740}};
     for (const Rating& p : pinned) {
         const CatalogTable& t = tableOf(p.no);
         const int r = rowOf(t, p.no);

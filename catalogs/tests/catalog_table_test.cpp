@@ -21,18 +21,18 @@ TEST(FieldValue, ReadsTheNumberStandingInItsField) {
         {2, 1, 7},     // only the characters of the field count
         {4, 2, 0},     // all blanks
     };
-    for (const auto& c : cases) EXPECT_EQ(catalogs::fieldValue(row, c.start, c.length), c.value) << c.start;
+    for (const auto& c : cases) EXPECT_EQ(fw::fieldNumber(row, c.start, c.length), c.value) << c.start;
 }
 
 TEST(FieldValue, EdgeCasesReadSoundly) {
-    EXPECT_EQ(catalogs::fieldValue("   ", 1, 3), 0);
-    EXPECT_EQ(catalogs::fieldValue("", 1, 3), 0);
-    EXPECT_EQ(catalogs::fieldValue("7.5x", 1, 4), 7.5f);  // stops at what cannot continue the number
-    EXPECT_EQ(catalogs::fieldValue(" -3", 1, 3), -3);
-    EXPECT_EQ(catalogs::fieldValue("abc", 1, 3), 0);
-    EXPECT_EQ(catalogs::fieldValue("12", 0, 2), 0);   // no position 0
-    EXPECT_EQ(catalogs::fieldValue("12", 1, 0), 0);
-    EXPECT_EQ(catalogs::fieldValue("12", 1, -4), 0);
+    EXPECT_EQ(fw::fieldNumber("   ", 1, 3), 0);
+    EXPECT_EQ(fw::fieldNumber("", 1, 3), 0);
+    EXPECT_EQ(fw::fieldNumber("7.5x", 1, 4), 7.5f);  // stops at what cannot continue the number
+    EXPECT_EQ(fw::fieldNumber(" -3", 1, 3), -3);
+    EXPECT_EQ(fw::fieldNumber("abc", 1, 3), 0);
+    EXPECT_EQ(fw::fieldNumber("12", 0, 2), 0);   // no position 0
+    EXPECT_EQ(fw::fieldNumber("12", 1, 0), 0);
+    EXPECT_EQ(fw::fieldNumber("12", 1, -4), 0);
 }
 
 TEST(CatalogTable, ItemsAreNumberedInRowZero) {

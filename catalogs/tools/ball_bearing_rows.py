@@ -4,6 +4,7 @@
 Run by hand from the catalogs folder:
 
     python3 tools/ball_bearing_rows.py > src/ball_bearings_data.cpp
+    python3 tools/ball_bearing_rows.py --check   # the checks below only
 
 Row layout (1-based character positions, 67 characters): designation 1-4,
 d 6-8, D 10-12, B 14-15, r 17-19, Cr (kN) 21-26, Cor (kN) 28-33, mass (kg)
@@ -20,9 +21,9 @@ Where the values come from:
              (0.1..1 unchanged, 1.1 -> 1, 1.5 -> 1.5, 2 and 2.1 -> 2,
              3 -> 2.5, 4 -> 3, 5 -> 4); every quoted row follows this.
   Cr, Cor    typical published catalog values of the designation, at the
-             level of the quoted rows (which are NSK-level values), kept
-             non-decreasing within a series and with Cor / Cr inside the
-             range of the quoted rows (0.42 .. 1.11). Values pinned by the
+             level of the quoted rows, kept non-decreasing within a series
+             and with Cor / Cr inside the range of the quoted rows
+             (0.42 .. 1.11). Values pinned by the
              worked examples of the calculators are kept: 6203 Cor 4.6 kN,
              6208 29.1 / 17.8 kN, 6305 and the whole 6300-6320 sheet.
   mass       typical published catalog values, non-decreasing in a series,
@@ -38,7 +39,10 @@ Where the values come from:
              6200-6224, 6300-6324; unit prices for 6204-6218 and 6305-6328.
 
 The seven rows quoted in the catalog's description are emitted verbatim;
-the script checks that its own data agree with them.
+the script checks that its own data agree with them, and reruns the worked
+examples of the ball-bearing calculators on the table the loader makes
+(the two-bearing selection of each series, the lives of 6305, 6308 and
+6208).
 """
 
 import math
@@ -344,7 +348,73 @@ def rows_of(series):
     return out
 
 
+# ------------------------------------------------------------------ checks
+
+def significant(x, n):
+    if x == 0:
+        return 0.0
+    e = math.floor(math.log10(abs(x))) - n + 1
+    v = float(Decimal(repr(abs(x))).quantize(Decimal(1).scaleb(e), rounding=ROUND_HALF_UP))
+    return v if x > 0 else -v
+
+
+def loaded(series):
+    """Rows as the loader stores them: designation, d, D, B, r, Cr, Cor (kgf)."""
+    out = []
+    for text in rows_of(series):
+        v = numbers(text)
+        out.append(v[:5] + [significant(v[5] * 1000 / 9.8, 3), significant(v[6] * 1000 / 9.8, 3)])
+    return out
+
+
+def pair_lives(Fr1, Fr2, Fa, n, left, right):
+    fn = (33.3 / n) ** (1 / 3)
+    lives = []
+    for row, Fr, Fai in ((left, Fr1, Fa), (right, Fr2, 0)):
+        Cr, Cor = row[5], row[6]
+        e = significant(0.5038 * (Fai / Cor) ** 0.2308, 3) if Fai > 0 else 0
+        X, Y = (1, 0) if e >= Fai / Fr else (0.56, significant(0.8579 * (Fai / Cor) ** -0.2329, 3))
+        lives.append(500 * (fn * Cr / (X * Fr + Y * Fai)) ** 3)
+    return lives
+
+
+def same_series_pair(series, L=500, F=1200, xF=162.5, Fa=100, n=60, Lreq=5000, d1=25, d2=20, limit=20):
+    t = loaded(series)
+    n1 = next(i for i, r in enumerate(t, 1) if r[1] >= d1)
+    n2 = next(i for i, r in enumerate(t, 1) if r[1] >= d2)
+    while True:
+        M = L - xF - t[n2 - 1][3] / 2
+        Fr1 = significant(F * M / ((xF - t[n1 - 1][3] / 2) + M), 3)
+        Fr2 = significant(F - Fr1, 3)
+        L1, L2 = pair_lives(Fr1, Fr2, Fa, n, t[n1 - 1], t[n2 - 1])
+        if Lreq <= min(L1, L2):
+            return int(t[n1 - 1][0]), int(t[n2 - 1][0]), Fr1, Fr2
+        if n1 >= limit or n2 >= limit:
+            return "none", n1, n2
+        if L1 > L2:
+            n2 += 1
+        else:
+            n1 += 1
+
+
+def check():
+    assert same_series_pair(63) == (6305, 6304, 818, 382)
+    assert same_series_pair(62) == (6207, 6204, 819, 381)
+    assert same_series_pair(60) == (6010, 6005, 819, 381)
+    assert same_series_pair(69)[:2] == (6914, 6908)
+    assert same_series_pair(68) == ("none", 20, 13)
+    t63, t62 = loaded(63), loaded(62)
+    assert significant(pair_lives(818, 1, 100, 60, t63[5], t63[5])[0], 3) == 5110
+    fn = (33.3 / 650) ** (1 / 3)
+    assert significant(500 * (fn * t63[8][5] / 500) ** 3, 3) == 14400
+    assert significant(500 * (fn * t62[8][5] / 326) ** 3, 3) == 19400
+    assert (t62[8][5], t62[8][6], t62[3][6]) == (2970, 1820, 469)
+
+
 def main():
+    check()
+    if "--check" in sys.argv:
+        return
     print(HEADER)
     for series in SERIES:
         rows = rows_of(series)

@@ -42,14 +42,18 @@ PageSpan pageSpan(double A1, double A2) {
         s.b = Aoo + A1 + A2;
     }
     if (!std::isfinite(s.a) || !std::isfinite(s.b)) return s;
-    // Whole turns at once for far-off angles; then as the original steps.
-    if (std::fabs(s.a) > 3600 || std::fabs(s.b) > 3600) {
-        const double turns = std::floor(std::min(s.a, s.b) / 360);
-        s.a -= 360 * turns;
-        s.b -= 360 * turns;
+    // Whole turns up while below 0, then down while above 360.
+    double turns = 0;
+    if (s.a < 0) turns = std::ceil(-s.a / 360);
+    else if (s.a > 360) turns = -std::ceil((s.a - 360) / 360);
+    s.a += 360 * turns;
+    s.b += 360 * turns;
+    // Far-off angles lose their fraction to rounding; keep them in range.
+    if (!(s.a >= 0 && s.a <= 360)) {
+        const double width = s.b - s.a;
+        s.a = std::fmod(std::fmod(s.a, 360) + 360, 360);
+        s.b = s.a + width;
     }
-    while (s.a < 0 || s.b < 0) s.a += 360, s.b += 360;
-    while (s.a > 360) s.a -= 360, s.b -= 360;
     return s;
 }
 
@@ -161,7 +165,8 @@ void Gc(float Typ, float X, float Y, float R, float A1, float A2) {
         if (fw::PubObj) fw::PubObj->setDrawWidth(1);
         if (k.hundreds == 2) {
             strokeArc(C, radius, span, full, pm::kBlack);
-            if (!full && span.b < 360) {
+            // Every sector gets its radii, also one that passes 0 degrees.
+            if (!full) {
                 Gi(1.0001f, X, Y, F(sx), F(sy));
                 Gi(1.0001f, X, Y, F(ex), F(ey));
             }

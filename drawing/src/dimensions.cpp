@@ -18,7 +18,7 @@
 #include "page_output.h"
 #include "pm/page.h"
 #include "pm/text_metrics.h"
-#include "text_width.h"
+#include "label_text.h"
 
 namespace drawing {
 

@@ -17,7 +17,7 @@
 #include "fw/trig.h"
 #include "leader_direction.h"
 #include "pm/text_metrics.h"
-#include "text_width.h"
+#include "label_text.h"
 
 namespace drawing {
 

@@ -4,6 +4,7 @@
 
 #include "corner_bisector.h"
 #include "drawing/arcs.h"
+#include "drawing/kit_state.h"
 #include "drawing/line_type.h"
 #include "drawing/outlines.h"
 #include "drawing/page_mapping.h"
@@ -33,8 +34,12 @@ double ratio(double a, double b) {
 }
 
 // How far the side toward a neighbouring circle turns from the line of
-// centres: rN / d for a circle, its own formula for a negative radius.
-double tangentRatio(double r, double d) { return r > 0 ? ratio(r, d) : ratio(r, std::sqrt(std::max(0.0, d * d - r * r))); }
+// centres: r / d for a circle, its own formula for a negative radius (the
+// older copy of the kit uses that one for every radius).
+double tangentRatio(double r, double d) {
+    if (r > 0 && !olderKit()) return ratio(r, d);
+    return ratio(r, std::sqrt(std::max(0.0, d * d - r * r)));
+}
 
 // A corner (flag 0) between its neighbours as given becomes a circle of
 // its rounding radius that both sides touch.
@@ -46,7 +51,8 @@ Circle roundCorner(int row, const Circle& P, const Circle& C, const Circle& N) {
                             svc::kOkOnly, "Sub DRAW_R");
     if (N.flag != 0 && N.r >= dN) fw::endAfterMessage("R3 >= C23", svc::kOkOnly, "Sub DRAW_R");
     const double qP = tangentRatio(P.r, dP), qN = tangentRatio(N.r, dN);
-    if (!(qP <= 1) || !(qN <= 1)) {
+    // The older copy leaves the range to the arcsine's own message.
+    if (!olderKit() && (!(qP <= 1) || !(qN <= 1))) {
         fw::Msg_3("i", row, "R1 / C21s", static_cast<float>(qP), "R3 / C23s", static_cast<float>(qN), "Sub Draw_R");
         fw::endProgram();
     }

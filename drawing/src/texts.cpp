@@ -4,28 +4,12 @@
 
 #include "drawing/line_type.h"
 #include "drawing/page_mapping.h"
-#include "fw/pen.h"
 #include "fw/state.h"
 #include "page_output.h"
 #include "pm/page.h"
-#include "pm/text_metrics.h"
-#include "text_width.h"
+#include "label_text.h"
 
 namespace drawing {
-
-double kitTextWidth(const std::string& text, double size) {
-    return 1.85 * static_cast<double>(pm::codePoints(text).size()) * size / 10;
-}
-
-void endTextStyle() {
-    if (!fw::PubObj) return;
-    fw::PubObj->setForeColor(pm::kBlack);
-    fw::PubObj->setDrawWidth(1);
-    fw::PubObj->setFontBold(false);
-    fw::PubObj->setFontUnderline(false);
-}
-
-bool pageFontBold() { return fw::PubObj && fw::PubObj->font().bold; }
 
 void gMoji(float Typ, float X, float Y, const std::string& Text) {
     gFont_Typ(Typ);
@@ -50,17 +34,14 @@ void gMoji_Size(float Typ, float X, float Y, float Size, const std::string& Text
     const PagePoint p = textToPage(X, Y);
     const double h = 0.28 * S, w = kitTextWidth(Text, S);
     out::fillBox({p.x, p.y + 0.2}, {p.x + w + 1.5, p.y - h}, pm::kWhite);
-    if (page) {
-        const double before = page->font().size;
-        page->setFontSize(S);
-        out::text({p.x, p.y - h}, Text);
-        page->setFontSize(before);
-    }
-    if (page) {
-        page->setForeColor(pm::kBlack);
-        page->setFontBold(false);
-        page->setFontUnderline(false);
-    }
+    if (!page) return;
+    const double before = page->font().size;
+    page->setFontSize(S);
+    out::text({p.x, p.y - h}, Text);
+    page->setFontSize(before);
+    page->setForeColor(pm::kBlack);
+    page->setFontBold(false);
+    page->setFontUnderline(false);
 }
 
 }  // namespace drawing

@@ -9,7 +9,7 @@
 #include "pm/font.h"
 #include "pm/page.h"
 #include "pm/text_metrics.h"
-#include "text_width.h"
+#include "label_text.h"
 
 namespace drawing {
 namespace {

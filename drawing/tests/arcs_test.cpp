@@ -112,11 +112,17 @@ TEST_F(Arcs, FilledFormsAreTrueSectors) {
     EXPECT_EQ(drawn(Kind::FilledPolygon).size(), 0u);  // no arrowheads on bands
 
     clear();
-    drawing::Gc(101.0091f, 0, 0, 10, 300, 90);  // across 0 degrees
+    drawing::Gc(201.0091f, 0, 0, 10, 300, 90);  // across 0 degrees: still outlined with its radii
     fills = drawn(Kind::FilledSector);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_NEAR(degreesOf(fills[0]).first, 300, 1e-4);
     EXPECT_NEAR(degreesOf(fills[0]).second, 30, 1e-4);
+    EXPECT_EQ(drawn(Kind::Arc).size(), 2u);
+    EXPECT_EQ(linesBetween(0, 184, 5, 184 + 10 * std::sin(60 * kDeg), 1e-3), 1);
+    EXPECT_EQ(linesBetween(0, 184, 10 * std::cos(30 * kDeg), 179, 1e-3), 1);
+    clear();
+    drawing::Gc(201, 0, 0, 10, 0, 360);  // a whole disc has none
+    EXPECT_TRUE(drawn(Kind::Line).empty());
 }
 
 TEST_F(Arcs, ArrowheadsFollowTheArc) {
@@ -195,6 +201,27 @@ TEST_F(Arcs, ThreePointsOnOneLineGiveTheirChord) {
     drawing::Gc_3P(101, 0, 0, 5, 5, 10, 10);  // a filled code still gives a plain chord
     EXPECT_EQ(linesBetween(0, 184, 10, 174), 1);
     EXPECT_TRUE(services->boxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Arcs, NonsenseNumbersNeitherHangNorCrash) {
+    const float nan = std::nanf("");
+    drawing::Gc(1, 0, 0, 10, 1e30f, 5);
+    drawing::Gc(1, 0, 0, 10, -7.5e12f, -90);
+    drawing::Gc(101, 0, 0, 1e30f, 0, 90);
+    drawing::Gc(1, 0, 0, 10, nan, 90);
+    drawing::Gc(1, 0, 0, nan, 0, 90);
+    drawing::Gc_3P(1, nan, 0, 1, 1, 2, 0);
+    drawing::Gs(11, 0, 0, nan, 5, 5, 0);
+    for (const auto& p : drawn(Kind::Arc)) {
+        if (!std::isfinite(p.startAngle)) continue;
+        EXPECT_GE(p.startAngle, 0);
+        EXPECT_LE(p.startAngle, 2 * 3.1416);
+    }
+    EXPECT_FLOAT_EQ(drawing::gScale(1, nan, 0, nan, 0), 1);
 }
 
 }  // namespace

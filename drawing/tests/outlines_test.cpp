@@ -1,5 +1,7 @@
 #include "kit_test.h"
 
+#include "fw/variant.h"
+
 namespace {
 
 using Outlines = KitTest;
@@ -104,6 +106,23 @@ TEST_F(Outlines, RoundOutlineMisuse) {
     EXPECT_EQ(linesBetween(0, 184, 10, 174), 2);
 }
 
+TEST_F(Outlines, CornerNextToACircle) {
+    // The side from the corner runs tangent to the circle; the older copy of
+    // the kit turns it by asin(r / sqrt(d^2 - r^2)) instead of asin(r / d).
+    for (const bool older : {false, true}) {
+        if (older) fw::selectVariant("feed_spindle_transfer");
+        setRow(1, 1, 0, 0, 5);
+        setRow(2, 0, 20, 0, 2);
+        setRow(3, 0, 20, 20, 0);
+        drawing::Draw_R(1, 0, 0, 0, 1, 3);
+        const double turn = std::asin(older ? 5 / std::sqrt(375.0) : 0.25) / kDeg;
+        const double half = (180 + turn - 90) / 2, bisector = (180 + turn + 90) / 2;
+        const double reach = 2 / std::sin(half * kDeg);
+        EXPECT_NEAR(fw::V_(2, 6), 20 + reach * std::cos(bisector * kDeg), 1e-4) << older;
+        EXPECT_NEAR(fw::V_(2, 7), reach * std::sin(bisector * kDeg), 1e-4) << older;
+    }
+}
+
 TEST_F(Outlines, OneRowIsACircle) {
     setRow(5, 0, 10, 0, 4);
     drawing::Draw_R(-1, 0, 0, 90, 5, 5);
@@ -160,6 +179,22 @@ TEST_F(Outlines, PolygonMisuseEndsTheProgram) {
     EXPECT_THROW(drawing::Draw_C(1, 0, 0, 0, 4, 2), svc::ProgramEnded);
     EXPECT_EQ(services->boxes.back().title, "Sub Draw_C");
     EXPECT_EQ(services->boxes.back().prompt, "iStart =4   iEnd =2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Outlines, OlderKitPlacesPolylinesInPageMillimetres) {
+    fw::selectVariant("stroke_spindle_factor");
+    drawing::Ko = 2;
+    setRow(1, 0, 0, 0, 0);
+    setRow(2, 0, 10, 0, 0);
+    drawing::Draw_L(1, 10, 0, 0, 1, 2);
+    EXPECT_EQ(linesBetween(10, 184, 15, 184), 1);
+    drawing::Gi_Angle(1.0901f, 0, 0, 0, 5);  // the older copy leaves the pen as the line set it
+    EXPECT_EQ(fw::gRed, 0);
+    EXPECT_EQ(fw::gGreen, 256);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "fw/state.h"
 
+#include "fw/geometry.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
 #include "fw/preferred_numbers.h"
@@ -54,6 +55,7 @@ Table1<std::string> Ref_Txt("Ref_Txt", 1, 10);
 float OOF_Left = 0;
 int16_t i_Pub = 0;
 float Y_Pub = 0;
+float Tbl_X0 = 0, Tbl_Y0 = 0;
 
 void resetState() {
     PubObj = nullptr;
@@ -79,11 +81,13 @@ void resetState() {
     OOF_Left = 0;
     i_Pub = 0;
     Y_Pub = 0;
+    Tbl_X0 = Tbl_Y0 = 0;
     Debug_On = 0;
     debugPrintHook = printDeveloperLine;
     HMS_Tbl.clear();
     resetVariant();  // also empties the shared tables
     resetPrintTable();
+    resetGeometry();
     resetPreferredNumbers();
     Sousa_Hook = nullptr;
     INP_Sort_Show_Hook = nullptr;

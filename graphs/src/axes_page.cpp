@@ -8,7 +8,6 @@
 #include "graphs/axes_state.h"
 #include "pm/page.h"
 #include "pm/text_metrics.h"
-#include "svc/services.h"
 
 namespace graphs::detail {
 namespace {

@@ -24,8 +24,9 @@ void circleAt(float pen, Axes axes, float X, float Y, double radius) {
 }
 
 void requirePositive(const char* name, float v) {
-    if (v <= 0) fw::endAfterMessage(std::string(name) + " <= 0   " + name + " = " + fw::NumText(v), svc::kOkOnly,
-                                    "Grid_LL_Ten");
+    if (v <= 0)
+        fw::endAfterMessage(std::string(name) + " <= 0   " + name + " = " + fw::NumText(v), svc::kOkOnly,
+                            "Grid_LL_Ten");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "graphs/curves.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,7 @@ using Series = std::vector<DataPoint>;
 
 // Rows 1 to the count in row 0 of column jy; no row at all is refused
 // with `noRows`.
-Series columnSeries(const fw::Table2<float>& t, int jx, int jy, const std::string& noRows,
-                    const std::string& routine) {
+Series columnSeries(const fw::Table2<float>& t, int jx, int jy, const std::string& noRows, const std::string& routine) {
     const double count = t(0, jy);
     if (!(count >= 1)) refuse(noRows, routine);
     Series s;

@@ -18,10 +18,10 @@ using namespace detail;
 constexpr int kLastCell = 150;
 
 void design(pm::Page& p) {
-    static const char* const captions[] = {"", " X", " Y (計算値)"};
+    static const char* const captions[] = {" X", " Y (計算値)"};
     for (int i = 1; i <= 2; ++i) {
         auto& m = p.add(ControlKind::TextBox, "txmInp", i);
-        m.setText(captions[i]);
+        m.setText(captions[i - 1]);
         m.setWidth(21.5);
         m.setHeight(5);
     }
@@ -94,8 +94,11 @@ void load(int) {
         int index;
         double left, top;
     };
-    static const Place places[] = {{"txmInp", 1, 150, 165}, {"txmInp", 2, 150, 170}, {"txtInp", 1, 172, 165},
-                                   {"txtInp", 2, 172, 170}, {"lblCheck", -1, 150, 160}};
+    static const Place places[] = {{"txmInp", 1, 150, 165},
+                                   {"txmInp", 2, 150, 170},
+                                   {"txtInp", 1, 172, 165},
+                                   {"txtInp", 2, 172, 170},
+                                   {"lblCheck", -1, 150, 160}};
     for (const Place& at : places)
         if (pm::Control* c = Form_Grid.find(at.name, at.index)) c->move(at.left, at.top);
     layOutValueTable(Form_Grid, kLastCell, {206, 211, 226, 261, 276}, 2);

@@ -7,8 +7,8 @@
 // Yg 45..175 with the frame rectangle drawn.
 namespace graphs::detail {
 
-using AxesRoutine = std::function<void(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin,
-                                       float Xmax, float Ymin, float Ymax)>;
+using AxesRoutine = std::function<void(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, float Xmax,
+                                       float Ymin, float Ymax)>;
 
 void onFullPage(const std::string& name, float Xmin, float Xmax, float Ymin, float Ymax, const AxesRoutine& axes);
 

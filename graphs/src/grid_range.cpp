@@ -1,6 +1,7 @@
 #include <cmath>
 #include <utility>
 
+#include "fw/convert.h"
 #include "fw/messages.h"
 #include "graphs/linear_axes.h"
 
@@ -16,11 +17,11 @@ void widen(float& lo, float& hi) {
         return;
     }
     if (lo > 0 && hi < 1.1 * lo) {
-        lo = static_cast<float>(0.95 * lo);
-        hi = static_cast<float>(1.05 * hi);
+        lo = fw::CSng(0.95 * lo);
+        hi = fw::CSng(1.05 * hi);
     } else if (hi < 0 && lo > 1.1 * hi) {
-        lo = static_cast<float>(1.05 * lo);
-        hi = static_cast<float>(0.95 * hi);
+        lo = fw::CSng(1.05 * lo);
+        hi = fw::CSng(0.95 * hi);
     }
 }
 

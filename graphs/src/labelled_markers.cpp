@@ -63,7 +63,8 @@ void labelledMarker(Axes axes, const MarkerLook& look, float X, float Y, float L
 }
 
 void requirePositive(const char* name, float v, const char* title) {
-    if (v <= 0) fw::endAfterMessage(std::string(name) + " <= 0   " + name + " = " + fw::NumText(v), svc::kOkOnly, title);
+    if (v <= 0)
+        fw::endAfterMessage(std::string(name) + " <= 0   " + name + " = " + fw::NumText(v), svc::kOkOnly, title);
 }
 
 }  // namespace
@@ -86,6 +87,8 @@ void Grid_LL_M(float X, float Y, float L, float Angle, const std::string& Text) 
 void Grid_LL_M_Typ(float Typ, float X, float Y, float L, float Angle, const std::string& Text) {
     drawing::gFont_Typ(Typ);
     Grid_LL_M(X, Y, L, Angle, Text);
+    // Bold and underline of the line type end with the label.
+    fw::Pen_Reset();
     fw::Pen_Set(0);
 }
 

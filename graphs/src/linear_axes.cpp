@@ -5,6 +5,7 @@
 
 #include "axes_page.h"
 #include "full_page.h"
+#include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/pen.h"
 #include "fw/rounding.h"
@@ -43,7 +44,7 @@ void drawLinearY(float Ymin, float Ymax, const PlotArea& a, double frameHeight) 
     const TickSpan span = tickSpan(Ymin, Ymax, S);
     const double ticks = static_cast<double>(span.last) - span.first;
     Gky = fw::Pround_Sig((a.top - a.bottom) / ticks, 3);
-    Gy0 = static_cast<float>(a.bottom + span.first * (a.bottom - a.top) / ticks);
+    Gy0 = fw::CSng(a.bottom + span.first * (a.bottom - a.top) / ticks);
     const double W = yLabelColumn(span.first, span.last, S);
     const pm::Colour c = gridColour();
     walkTicks(span.first, span.last, S, false, [&](float v) {
@@ -72,8 +73,8 @@ void Grid_0(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, 
     drawLinearX(Xmin, Xmax, {a.left, a.right, a.top + 0.5, a.top, a.bottom, static_cast<double>(f.xgMax) - f.xgMin});
     drawLinearY(Ymin, Ymax, a, static_cast<double>(f.ygMax) - f.ygMin);
     const double H = textHeight();
-    Grid_Left = static_cast<float>(a.left);
-    Grid_Bottom = static_cast<float>(a.bottom);
+    Grid_Left = fw::CSng(a.left);
+    Grid_Bottom = fw::CSng(a.bottom);
     titles(a.left, a.bottom + H + 2, xTitle, a.top - H - 2, yTitle);
     leaveDefaultState();
 }

@@ -1,6 +1,7 @@
 #include "linear_x_axis.h"
 
 #include "axes_page.h"
+#include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "graphs/axes_state.h"
@@ -14,7 +15,7 @@ void drawLinearX(float Xmin, float Xmax, const LinearXPlace& at) {
     const double width = at.right - at.left;
     const double ticks = static_cast<double>(span.last) - span.first;
     Gkx = fw::Pround_Sig(width / ticks, 4);
-    Gx0 = static_cast<float>(at.left - width * span.first / ticks);
+    Gx0 = fw::CSng(at.left - width * span.first / ticks);
     setFontSize(9);
     const pm::Colour c = gridColour();
     walkTicks(span.first, span.last, S, true, [&](float v) {

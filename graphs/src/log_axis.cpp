@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "axes_page.h"
+#include "fw/convert.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
@@ -56,12 +57,12 @@ void checkLogRange(const std::string& axis, float& lo, float& hi, const std::str
     }
     if (lo >= fw::Pround_Sig(hi, 3)) {
         if (reversed)
-            fw::endAfterMessage(low + " >= " + high + "    " + low + " = " + fw::NumText(lo) + "   " + high + " = " +
-                                    fw::NumText(hi),
-                                svc::kOkOnly, title);
+            fw::endAfterMessage(
+                low + " >= " + high + "    " + low + " = " + fw::NumText(lo) + "   " + high + " = " + fw::NumText(hi),
+                svc::kOkOnly, title);
         // Constant data: an axis around it rather than none.
-        hi = static_cast<float>(1.05 * lo);
-        lo = std::max(static_cast<float>(0.95 * lo), kLowest);
+        hi = fw::CSng(1.05 * lo);
+        lo = std::max(fw::CSng(0.95 * lo), kLowest);
     }
     if (fw::Pround_Sig(hi, 3) > kHighest) {
         tell(high + " を 10000000 にします ", title);
@@ -70,11 +71,14 @@ void checkLogRange(const std::string& axis, float& lo, float& hi, const std::str
 }
 
 LogEnds logEnds(float A, float B) {
-    const double p = std::pow(10.0, std::floor(fw::Lgt(A)));
-    const double q = std::pow(10.0, std::floor(fw::Lgt(B)));
+    // A decade bound held as a single lies a little off its power of ten
+    // (0.00001 as 9.99999975E-06): the small allowances keep it in its
+    // own decade and digit.
+    const double p = std::pow(10.0, std::floor(fw::Lgt(A) + 1e-7));
+    const double q = std::pow(10.0, std::floor(fw::Lgt(B) + 1e-7));
     double high = q * std::floor(B / q);
     if (fw::Frac_Part(B / q) > 0) high += q;
-    return {static_cast<float>(p * std::floor(A / p)), static_cast<float>(high)};
+    return {fw::CSng(p * std::floor(A / p + 1e-6)), fw::CSng(high)};
 }
 
 double logStep(float v, double D, bool logLog) {

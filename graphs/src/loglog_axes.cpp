@@ -2,6 +2,7 @@
 
 #include "axes_page.h"
 #include "full_page.h"
+#include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/pen.h"
 #include "fw/trig.h"
@@ -47,10 +48,10 @@ void Grid_LL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin,
     const LogEnds y = logEnds(Ymin, Ymax);
     const double xDecades = fw::Lgt(x.high) - fw::Lgt(x.low);
     const double yDecades = fw::Lgt(y.high) - fw::Lgt(y.low);
-    GkLx = static_cast<float>((Gx1 - Gx0) / xDecades);
-    GLx0 = static_cast<float>(fw::Lgt(x.low));
-    GkLy = static_cast<float>((Gy1 - Gy0) / yDecades);
-    GLy0 = static_cast<float>(fw::Lgt(y.low));
+    GkLx = fw::CSng((Gx1 - Gx0) / xDecades);
+    GLx0 = fw::CSng(fw::Lgt(x.low));
+    GkLy = fw::CSng((Gy1 - Gy0) / yDecades);
+    GLy0 = fw::CSng(fw::Lgt(y.low));
 
     showPage();
     drawFrameWhenFullPage();

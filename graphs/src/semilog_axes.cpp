@@ -2,6 +2,7 @@
 
 #include "axes_page.h"
 #include "full_page.h"
+#include "fw/convert.h"
 #include "fw/pen.h"
 #include "fw/trig.h"
 #include "graphs/axes_state.h"
@@ -31,8 +32,8 @@ void Grid_DL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin,
 
     const LogEnds y = logEnds(Ymin, Ymax);
     const double decades = fw::Lgt(y.high) - fw::Lgt(y.low);
-    GkLy = static_cast<float>((Gy1 - Gy0) / decades);
-    GLy0 = static_cast<float>(fw::Lgt(y.low));
+    GkLy = fw::CSng((Gy1 - Gy0) / decades);
+    GLy0 = fw::CSng(fw::Lgt(y.low));
 
     const double left = Waku_X1 + 13.0, right = Waku_X2 - 5.0;
     drawLinearX(Xmin, Xmax, {left, right, Gy1, Gy1, Gy0, static_cast<double>(f.xgMax) - f.xgMin});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fw/convert.h"
 #include "fw/rounding.h"
 #include "fw/trig.h"
 
@@ -32,7 +33,7 @@ float tickStep(double range, double extentMm, double parts) {
         t = 2.5;
     else if (f <= fw::Lgt(5.0))
         t = 5;
-    return static_cast<float>(std::pow(10.0, n) * t);
+    return fw::CSng(std::pow(10.0, n) * t);
 }
 
 TickSpan tickSpan(float lo, float hi, float S) {

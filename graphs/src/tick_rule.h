@@ -1,4 +1,7 @@
 #pragma once
+#include <limits>
+
+#include "fw/rounding.h"
 
 // Ticks of a linear axis: the step, the first and last tick, and the walk
 // from one to the other.
@@ -21,9 +24,24 @@ TickSpan tickSpan(float lo, float hi, float S);
 // a step beyond it. With reround, v is rounded to 3 significant digits
 // before each call and the walk goes on from the rounded value. The walk
 // stops should v no longer move on.
+// More ticks than any frame of the page can hold.
+inline constexpr int kMostTicks = 10000;
+
 template <class Body>
-void walkTicks(float from, float to, float S, bool reround, Body body);
+void walkTicks(float from, float to, float S, bool reround, Body body) {
+    if (!(S > 0)) return;
+    const float end = to + S / 1000;
+    float last = -std::numeric_limits<float>::infinity();
+    float v = from;
+    for (int n = 0; v <= end && n < kMostTicks; ++n) {
+        if (reround) v = fw::Pround_Sig(v, 3);
+        // A step below the resolution of the values would stay on one
+        // tick for ever.
+        if (!(v > last)) return;
+        body(v);
+        last = v;
+        v += S;
+    }
+}
 
 }  // namespace graphs::detail
-
-#include "tick_rule_walk.h"

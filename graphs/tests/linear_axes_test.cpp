@@ -115,8 +115,11 @@ TEST_F(LinearAxesTest, FirstAndLastTicks) {
     struct Case {
         float lo, hi, S, first, last;
     };
-    const Case cases[] = {
-        {12, 98, 5, 10, 100}, {10, 100, 5, 10, 100}, {-12, 3, 5, -15, 5}, {0, 0.37f, 0.02f, 0, 0.38f}, {-12, -3, 5, -15, 0}};
+    const Case cases[] = {{12, 98, 5, 10, 100},
+                          {10, 100, 5, 10, 100},
+                          {-12, 3, 5, -15, 5},
+                          {0, 0.37f, 0.02f, 0, 0.38f},
+                          {-12, -3, 5, -15, 0}};
     for (const Case& c : cases) {
         const auto span = graphs::detail::tickSpan(c.lo, c.hi, c.S);
         EXPECT_FLOAT_EQ(span.first, c.first) << c.lo;
@@ -140,12 +143,11 @@ TEST_F(LinearAxesTest, RangeCheck) {
         float wxmin, wxmax, wymin, wymax;
     };
     const Case cases[] = {
-        {100, 105, 0, 50, 95, 110.25f, 0, 50},         // narrow: widened
-        {105, 100, 50, 0, 95, 110.25f, 0, 50},         // reversed: swapped, then widened
-        {-105, -100, -1, 1, -110.25f, -95, -1, 1},     // narrow below zero: widened alike
-        {7, 7, 0, 0, 6.65f, 7.35f, -1, 1},             // constant data: an axis around it
-        {-2, -2, 0, 10, -2.1f, -1.9f, 0, 10},
-        {0, 100, 10, 11.5f, 0, 100, 10, 11.5f},         // wide enough: kept
+        {100, 105, 0, 50, 95, 110.25f, 0, 50},      // narrow: widened
+        {105, 100, 50, 0, 95, 110.25f, 0, 50},      // reversed: swapped, then widened
+        {-105, -100, -1, 1, -110.25f, -95, -1, 1},  // narrow below zero: widened alike
+        {7, 7, 0, 0, 6.65f, 7.35f, -1, 1},          // constant data: an axis around it
+        {-2, -2, 0, 10, -2.1f, -1.9f, 0, 10},      {0, 100, 10, 11.5f, 0, 100, 10, 11.5f},  // wide enough: kept
     };
     for (const Case& c : cases) {
         float x1 = c.xmin, x2 = c.xmax, y1 = c.ymin, y2 = c.ymax;

@@ -18,6 +18,12 @@ int main(int argc, char** argv) {
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
         setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     }
+    // Artifacts for review go under the build folder: tests/<binary> sits in it.
+    if (!std::getenv("SUITE_BIN_DIR")) {
+        std::error_code ec;
+        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec) setenv("SUITE_BIN_DIR", exe.parent_path().parent_path().c_str(), 1);
+    }
     svc::HeadlessServices headless;
     svc::install(&headless);
     ::testing::InitGoogleTest(&argc, argv);

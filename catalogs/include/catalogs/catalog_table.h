@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "fw/fixed_fields.h"  // the loaders read their rows with it
 #include "fw/table.h"
 
 // The shape every compiled-in catalog shares: a single-precision table whose
@@ -12,11 +13,6 @@ namespace catalogs {
 
 using CatalogTable = fw::Table2<float>;
 using DesignationTable = fw::Table2<std::string>;
-
-// The field of a text row at 1-based position `start`, `length` characters,
-// read as a decimal number; blanks are ignored and an empty or all-blank
-// field (also one beyond the end of the row) reads 0.
-float fieldValue(std::string_view row, int start, int length);
 
 // Stores one more item: n in (0, 0) grows by one and the family code goes
 // into column 0 of the new row, whose number is returned.

@@ -9,6 +9,10 @@ std::string tableFootnote(std::string_view name, const catalogs::CatalogTable& t
     return std::string(name) + "(" + fw::NumText(table(0, 0)) + ", " + fw::NumText(table(0, 1)) + ")";
 }
 
+std::string signedTableFootnote(std::string_view name, const catalogs::CatalogTable& table) {
+    return std::string(name) + "(" + fw::NumTextSigned(table(0, 0)) + ", " + fw::NumTextSigned(table(0, 1)) + ")";
+}
+
 std::string pageMark(int page, int pages) { return fw::NumTextSigned(page) + "/" + fw::NumText(pages); }
 
 std::string nextPageNote(float seconds) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "catalog_viewer/page_plan.h"
 #include "catalog_viewer/page_texts.h"
 #include "catalog_viewer/steel_viewer.h"
 #include "fw/state.h"
@@ -35,15 +36,7 @@ bool ruleAbove(const SteelLayout& layout, int r, int k) {
 
 std::vector<int> pagePlan(const SteelLayout& layout, int n) {
     if (layout.pageLengths.empty()) return {std::max(n, 0)};
-    std::vector<int> plan;
-    int left = n;
-    for (int length : layout.pageLengths) {
-        const int rows = std::min(std::max(length, 0), left);
-        if (rows <= 0) break;
-        plan.push_back(rows);
-        left -= rows;
-    }
-    return plan;
+    return pagePlan(layout.pageLengths, n);
 }
 
 void fillPage(const SteelLayout& layout, int first, int rows) {

@@ -21,8 +21,11 @@ using pm::ControlKind;
 constexpr int kGuideLabels = 10;
 constexpr const char* kMenuName = "mnu_Form1";
 
-void chooseMenu(const Viewer& viewer, int index) {
+// A command from the window's menu works on the window, also while a
+// second page (a read-me or graph page) is the current one.
+void chooseMenu(pm::Page& window, const Viewer& viewer, int index) {
     fw::Mnu_Index = static_cast<int16_t>(index);
+    fw::PubObj = &window;
     if (index < 0 || static_cast<std::size_t>(index) >= viewer.menu.size()) return;
     if (const auto& action = viewer.menu[static_cast<std::size_t>(index)].action) action();
 }
@@ -116,7 +119,7 @@ pm::Page::Design viewerDesign(Viewer v) {
         designFrame(page, viewer->menu);
         if (viewer->addControls) viewer->addControls(page);
         page.on(pm::Event::Load, "", [viewer, &page](int) { start(page, *viewer); });
-        page.on(pm::Event::Click, kMenuName, [viewer](int index) { chooseMenu(*viewer, index); });
+        page.on(pm::Event::Click, kMenuName, [viewer, &page](int index) { chooseMenu(page, *viewer, index); });
         page.on(pm::Event::Close, "", [](int) { endViewer(); });
     };
 }

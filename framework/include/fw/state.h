@@ -61,6 +61,10 @@ extern float OOF_Left;  // left of the read-me page's developer grid; 0 means 20
 extern int16_t i_Pub;   // loop counter shared with the read-me page
 extern float Y_Pub;     // shared scratch y
 
+// Table origin in page mm that a program sets at start and the module
+// printers of its results read (the pin table, the wheel check).
+extern float Tbl_X0, Tbl_Y0;
+
 // Back to the state of a program that has not started: every global above,
 // Debug_On, the standard framework variant and empty shared tables (tests).
 void resetState();

@@ -9,13 +9,13 @@
 //   log Y:     y = Gy0 + GkLy * (log10 Y - GLy0)
 namespace graphs {
 
-extern float Gx0, Gy0;      // page place of the X and Y origins (log axes: their low ends)
-extern float Gkx, Gky;      // linear scales, mm per unit (Gky negative)
-extern float GkLx, GLx0;    // log X: mm per decade, log10 of the low end
-extern float GkLy, GLy0;    // log Y: mm per decade (negative), log10 of the low end
-extern float Gx1, Gy1;      // right and top end of the axes of a log graph
-extern float Grid_Left;     // plot area of the last linear graph (the read-out's
-extern float Grid_Bottom;   // lines end there)
+extern float Gx0, Gy0;          // page place of the X and Y origins (log axes: their low ends)
+extern float Gkx, Gky;          // linear scales, mm per unit (Gky negative)
+extern float GkLx, GLx0;        // log X: mm per decade, log10 of the low end
+extern float GkLy, GLy0;        // log Y: mm per decade (negative), log10 of the low end
+extern float Gx1, Gy1;          // right and top end of the axes of a log graph
+extern float Grid_Left;         // plot area of the last linear graph (the read-out's
+extern float Grid_Bottom;       // lines end there)
 extern float Waku_X1, Waku_X2;  // frame: left and right page x
 extern float Waku_Y1, Waku_Y2;  // frame: bottom and top page y
 // 1 while a full-page routine runs: the axes routine then draws the frame.

@@ -85,18 +85,6 @@ QString glyphText(char32_t cp) {
     return QString::fromUcs4(&shown, 1);
 }
 
-// Full-width marks that the vertical font turns a quarter like half-width
-// glyphs: brackets, long vowel, dashes, waves, ellipses, equals.
-bool turnedInVerticalText(char32_t cp) {
-    return (cp >= 0x3008 && cp <= 0x3011) || (cp >= 0x3014 && cp <= 0x301C) || cp == 0x30FC || cp == 0x2010 ||
-           cp == 0x2014 || cp == 0x2015 || cp == 0x2025 || cp == 0x2026 || cp == 0xFF08 || cp == 0xFF09 ||
-           cp == 0xFF0D || cp == 0xFF1C || cp == 0xFF1D || cp == 0xFF1E || cp == 0xFF3B || cp == 0xFF3D ||
-           cp == 0xFF3F || cp == 0xFF5B || cp == 0xFF5C || cp == 0xFF5D || cp == 0xFF5E;
-}
-
-// Commas and full stops sit in the upper right of their cell in vertical text.
-bool raisedInVerticalText(char32_t cp) { return cp == 0x3001 || cp == 0x3002 || cp == 0xFF0C || cp == 0xFF0E; }
-
 bool drawable(char32_t cp) { return cp >= 0x20 && cp != 0x7F && cp != 0x3000 && cp != U' '; }
 
 }  // namespace
@@ -139,17 +127,17 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
             const double advance = designAdvance(font, cp, glyph) * em;
             const double sx = advance > 0 && std::abs(advance - cell) > cell * 0.005 ? cell / advance : 1.0;
             p.save();
-            if (!vertical) {
-                p.translate(topLeft.x() + along, topLeft.y() + ascent);
-            } else if (half || turnedInVerticalText(cp)) {
-                // Turned a quarter clockwise: the glyph's top faces the right edge of the column.
-                p.translate(topLeft.x() + em, topLeft.y() + along);
-                p.rotate(90);
+            if (vertical && !half) {
+                // The vertical font's full-width glyphs lie turned a quarter
+                // counter-clockwise in their cells (the glyph's top faces
+                // left), as the original drew them without escapement: a
+                // label printed a character at a time up the page reads
+                // from bottom to top. Half-width glyphs stay upright.
+                p.translate(topLeft.x() + along, topLeft.y() + em);
+                p.rotate(-90);
                 p.translate(0, ascent);
-            } else if (raisedInVerticalText(cp)) {
-                p.translate(topLeft.x() + 0.6 * em, topLeft.y() + along + ascent - 0.65 * em);
             } else {
-                p.translate(topLeft.x(), topLeft.y() + along + ascent);
+                p.translate(topLeft.x() + along, topLeft.y() + ascent);
             }
             if (sx != 1.0) p.scale(sx, 1.0);
             p.drawText(QPointF(0, 0), glyph);
@@ -160,10 +148,7 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
     if (f.underline && along > 0) {
         const double thickness = std::max(fm.lineWidth(), em / 20.0);
         const double below = ascent + std::max(fm.underlinePos(), thickness);
-        if (!vertical)
-            p.fillRect(QRectF(topLeft.x(), topLeft.y() + below, along, thickness), colour);
-        else
-            p.fillRect(QRectF(topLeft.x() + em - below - thickness, topLeft.y(), thickness, along), colour);
+        p.fillRect(QRectF(topLeft.x(), topLeft.y() + below, along, thickness), colour);
     }
     p.restore();
 }

@@ -35,8 +35,8 @@ QFont qfont(const pm::FontSpec& f, double pxPerMm);
 // Draws one line of text laid out in the model's cells: every character is
 // placed at its cell (half-width cells half as wide as full-width ones) and
 // scaled into it, so the text is exactly as wide as the model measures it.
-// topLeft is in device pixels. Vertical fonts run downward, one character per
-// cell, half-width glyphs turned a quarter.
+// topLeft is in device pixels. The vertical font keeps the same cells but
+// lays its full-width glyphs a quarter turn counter-clockwise.
 void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, QPointF topLeft, double pxPerMm,
                   const QColor& colour);
 

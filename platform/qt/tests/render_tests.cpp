@@ -111,46 +111,46 @@ TEST_F(RenderTest, TextFillsExactlyTheModelsCells) {
         const double em = pm::emMillimetres(c.size) * kPx96;
         const double length = pm::textWidth(c.text, c.size) * kPx96;
         const double lastCell = pm::textWidth(lastChar(c.text), c.size) * kPx96;
-        const QPointF lastAt =
-            c.vertical ? origin + QPointF(0, length - lastCell) : origin + QPointF(length - lastCell, 0);
+        const QPointF lastAt = origin + QPointF(length - lastCell, 0);
         const QRect all = ink(renderText(c.text, f, origin));
         const QRect first = ink(renderText(firstChar(c.text), f, origin));
         const QRect last = ink(renderText(lastChar(c.text), f, lastAt));
         SCOPED_TRACE(c.text);
         ASSERT_FALSE(all.isEmpty());
-        if (!c.vertical) {
-            EXPECT_NEAR(all.left(), first.left(), 1);
-            EXPECT_NEAR(all.right(), last.right(), 1);
-            EXPECT_LE(all.width(), length + 1);
-            EXPECT_GE(all.top(), origin.y() - 1);
-            EXPECT_LE(all.bottom(), origin.y() + em + 1);
-        } else {
-            // One column, one em wide, as long as the model's width.
-            EXPECT_NEAR(all.top(), first.top(), 1);
-            EXPECT_NEAR(all.bottom(), last.bottom(), 1);
-            EXPECT_LE(all.height(), length + 1);
-            EXPECT_GE(all.left(), origin.x() - 1);
-            EXPECT_LE(all.right(), origin.x() + em + 1);
-        }
+        // The vertical font keeps the cells; only its glyphs lie turned.
+        EXPECT_NEAR(all.left(), first.left(), 1);
+        EXPECT_NEAR(all.right(), last.right(), 1);
+        EXPECT_LE(all.width(), length + 1);
+        EXPECT_GE(all.top(), origin.y() - 1);
+        EXPECT_LE(all.bottom(), origin.y() + em + 1);
     }
 }
 
-// Half-width glyphs and the long vowel mark lie turned in vertical text,
-// each in its own cell: a half cell for the half-width one.
-TEST_F(RenderTest, VerticalTextTurnsHalfWidthGlyphsAndTheLongVowel) {
+// The vertical font lays full-width glyphs a quarter turn counter-clockwise
+// in their cells (a vertical dimension label reads from bottom to top);
+// half-width glyphs stay upright.
+TEST_F(RenderTest, VerticalFontTurnsFullWidthGlyphsCounterClockwise) {
     const double em = pm::emMillimetres(20) * kPx96;
     const QPointF at(10, 10);
-    for (const std::string mark : {"ｰ", "ー"}) {
-        SCOPED_TRACE(mark);
-        const QRect upright = ink(renderText(mark, font(20), at));
-        const QRect turned = ink(renderText(mark, font(20, true), at));
-        ASSERT_FALSE(upright.isEmpty());
-        ASSERT_FALSE(turned.isEmpty());
-        EXPECT_GT(upright.width(), upright.height());
-        EXPECT_GT(turned.height(), turned.width());
-        EXPECT_LE(turned.bottom(), at.y() + pm::textWidth(mark, 20) * kPx96 + 1);
-        EXPECT_LE(turned.right(), at.x() + em + 1);
+    const QRect upright = ink(renderText("ー", font(20), at));
+    const QRect turned = ink(renderText("ー", font(20, true), at));
+    ASSERT_FALSE(upright.isEmpty());
+    ASSERT_FALSE(turned.isEmpty());
+    EXPECT_GT(upright.width(), upright.height());
+    EXPECT_GT(turned.height(), turned.width());
+    EXPECT_LE(turned.right(), at.x() + em + 1);
+    EXPECT_LE(turned.bottom(), at.y() + em + 1);
+    // "Ｌ" turned counter-clockwise: its foot runs up the right-hand side.
+    const QImage l = renderText("Ｌ", font(20, true), at);
+    const QRect box = ink(l);
+    int rightInk = 0, leftInk = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        if (qGray(l.pixel(box.right() - 1, y)) < 128) ++rightInk;
+        if (qGray(l.pixel(box.left() + 1, y)) < 128) ++leftInk;
     }
+    EXPECT_GT(rightInk, leftInk);
+    // Half-width glyphs are not turned.
+    EXPECT_EQ(renderText("A", font(20, true), at), renderText("A", font(20), at));
 }
 
 TEST_F(RenderTest, UnderlineSpansTheTextAndBackslashIsAHalfWidthYen) {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "catalogs/catalog_table.h"
+#include "fw/fixed_fields.h"
 #include "chains/chain_rows.h"
 #include "fw/convert.h"
 #include "fw/rounding.h"
@@ -28,7 +28,7 @@ constexpr Field kSprocketFields[] = {{11, 5, 6}, {12, 13, 6}, {13, 20, 4}, {14, 
 constexpr Field kRollerLoad{19, 40, 5};
 constexpr Field kCapacityFields[] = {{21, 5, 10}, {22, 16, 6}, {23, 23, 5}, {24, 29, 10}, {25, 40, 10}};
 
-float read(std::string_view row, const Field& f) { return catalogs::fieldValue(row, f.start, f.length); }
+float read(std::string_view row, const Field& f) { return fw::fieldNumber(row, f.start, f.length); }
 
 void store(int r, std::string_view row, std::span<const Field> fields) {
     for (const Field& f : fields) Chain_(r, f.column) = read(row, f);

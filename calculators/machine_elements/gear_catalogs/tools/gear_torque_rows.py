@@ -7,9 +7,10 @@ the level of the maker's published values by interpolating the kept rows:
   - torque at 50 rpm: ln T = a + b ln Z + c (ln Z)^2 per module, through the
     kept rows of that module (three rows: exact; two rows: c = the mean of
     the curvatures of modules 1.0 and 3.0);
-  - speed loss: T(N) = T50 (1 - k (N - 50) / 2950), k the loss at 3000 rpm,
-    linear in ln Z between the kept rows of the module;
-  - three significant digits.
+  - three significant digits;
+  - speed loss: T(N) = T50 (1 - k (N - 50) / 2950) from the rounded T50, k
+    the loss at 3000 rpm, linear in ln Z between the kept rows of the
+    module; three significant digits.
 """
 import math
 from decimal import Decimal, ROUND_HALF_UP
@@ -96,7 +97,7 @@ def rows():
                 t = KEPT[(m, z)]
             else:
                 x = math.log(z)
-                t50 = math.exp(a + b * x + c * x * x)
+                t50 = sig3(math.exp(a + b * x + c * x * x))
                 loss = loss_3000(m, z)
                 t = [sig3(t50 * (1 - loss * (n - 50) / 2950)) for n in SPEEDS]
             yield m, z, t

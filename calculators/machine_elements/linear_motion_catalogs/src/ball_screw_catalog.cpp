@@ -4,7 +4,7 @@
 
 #include "fw/convert.h"
 #include "linear_motion/ball_screw_rows.h"
-#include "linear_motion/text_fields.h"
+#include "fw/fixed_fields.h"
 
 namespace linear_motion {
 
@@ -13,11 +13,11 @@ fw::Table1<std::string> Bsc_Name("Bsc_Name", 0, 58);
 
 namespace {
 
-constexpr TextField kFields[] = {{2, 14, 2},  {3, 17, 3},  {4, 21, 4},  {5, 26, 5},  {6, 32, 4},
+constexpr fw::TextField kFields[] = {{2, 14, 2},  {3, 17, 3},  {4, 21, 4},  {5, 26, 5},  {6, 32, 4},
                                  {7, 37, 5},  {8, 43, 4},  {9, 48, 4},  {11, 61, 3}, {12, 65, 3},
                                  {13, 69, 3}, {14, 73, 3}, {15, 77, 2}};
 // The inertia field holds the catalog figure in units of 1e-4 kg cm^2/mm.
-constexpr TextField kInertia{10, 53, 7};
+constexpr fw::TextField kInertia{10, 53, 7};
 constexpr double kInertiaUnit = 10000;
 
 constexpr std::string_view kSeries[] = {"BTK", "MTF", "BLK", "WTF", "CNF"};
@@ -38,10 +38,10 @@ void d_Mkr_BSc() {
     for (std::string_view row : ballScrewRows) {
         ++i;
         Bsc_(0, 0) = static_cast<float>(i);
-        Bsc_Name(i) = std::string(fieldText(row, 1, 12));
+        Bsc_Name(i) = std::string(fw::fieldText(row, 1, 12));
         Bsc_(i, 0) = seriesCode(Bsc_Name(i));
-        storeFields(Bsc_, i, row, kFields);
-        Bsc_(i, kInertia.column) = fw::CSng(fieldVal(row, kInertia.start, kInertia.length) / kInertiaUnit);
+        fw::storeFields(Bsc_, i, row, kFields);
+        Bsc_(i, kInertia.column) = fw::CSng(fw::fieldVal(row, kInertia.start, kInertia.length) / kInertiaUnit);
     }
     Bsc_(0, 1) = 15;
 }

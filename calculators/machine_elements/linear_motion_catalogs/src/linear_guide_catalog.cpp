@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "linear_motion/linear_guide_rows.h"
-#include "linear_motion/text_fields.h"
+#include "fw/fixed_fields.h"
 
 namespace linear_motion {
 
@@ -13,7 +13,7 @@ fw::Table1<std::string> mrail_carriage_sizer_("mrail_carriage_sizer_", 0, 221);
 namespace {
 
 // Column 4 has no field: the designation stands in mrail_carriage_sizer_.
-constexpr TextField kFields[] = {{0, 1, 2},   {1, 4, 1},   {2, 6, 1},   {3, 8, 1},   {5, 22, 5},
+constexpr fw::TextField kFields[] = {{0, 1, 2},   {1, 4, 1},   {2, 6, 1},   {3, 8, 1},   {5, 22, 5},
                                  {6, 28, 5},  {7, 34, 5},  {8, 40, 5},  {9, 46, 4},  {10, 51, 6},
                                  {11, 58, 6}, {12, 65, 6}, {13, 72, 4}};
 constexpr int kDesignationStart = 10;
@@ -27,8 +27,8 @@ void d_rail_carriage_sizer() {
     int k = 0;
     for (std::string_view row : linearGuideRows) {
         ++k;
-        mrail_carriage_sizer_(k) = std::string(fieldText(row, kDesignationStart, kDesignationLength));
-        storeFields(rail_carriage_sizer_, k, row, kFields);
+        mrail_carriage_sizer_(k) = std::string(fw::fieldText(row, kDesignationStart, kDesignationLength));
+        fw::storeFields(rail_carriage_sizer_, k, row, kFields);
         rail_carriage_sizer_(k, 14) = static_cast<float>(k);
     }
     rail_carriage_sizer_(0, 0) = static_cast<float>(k);

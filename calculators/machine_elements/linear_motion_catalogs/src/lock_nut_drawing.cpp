@@ -21,8 +21,9 @@ float lineThrough(float x1, float y1, float x2, float y2, float x) {
 
 // Row of the first nut whose thread is at least M; 0 when none.
 int nutFor(float M) {
-    const int n = static_cast<int>(Nut_Bea_(0, 0));
-    for (int i = 1; i <= n && i <= Nut_Bea_.lastRow(); ++i)
+    const float count = Nut_Bea_(0, 0);  // at least 1 here
+    const int n = count < Nut_Bea_.lastRow() ? static_cast<int>(count) : Nut_Bea_.lastRow();
+    for (int i = 1; i <= n; ++i)
         if (Nut_Bea_(i, 2) >= M) return i;
     return 0;
 }

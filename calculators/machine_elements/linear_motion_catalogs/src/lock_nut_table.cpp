@@ -3,6 +3,8 @@
 // current catalog before ordering parts.
 #include "linear_motion/lock_nut_table.h"
 
+#include "fw/fixed_fields.h"
+
 #include <string_view>
 
 #include "fw/convert.h"
@@ -17,39 +19,19 @@ namespace {
 // No. (1-2), M (4-6), pitch (8-11), outside (13-15), shoulder (17-19),
 // width (21-22), washer thickness (24-26), washer outside (28-30).
 constexpr std::string_view kRows[] = {
-    "00  10 0.75  18  13  4 1    21",
-    "01  12 1     22  17  4 1    25",
-    "02  15 1     25  21  5 1    28",
-    "03  17 1     28  24  5 1    32",
-    "04  20 1     32  26  6 1    36",
-    "05  25 1.5   38  32  7 1.2  42",
-    "06  30 1.5   45  38  7 1.2  49",
-    "07  35 1.5   52  44  8 1.2  57",
-    "08  40 1.5   58  50  9 1.2  62",
-    "09  45 1.5   65  56 10 1.2  69",
-    "10  50 1.5   70  61 11 1.2  74",
-    "11  55 2     75  67 11 1.2  81",
-    "12  60 2     80  73 11 1.5  86",
-    "13  65 2     85  79 12 1.5  92",
-    "14  70 2     92  85 12 1.5  98",
-    "15  75 2     98  90 13 1.5 104",
-    "16  80 2    105  95 15 1.8 112",
-    "17  85 2    110 102 16 1.8 119",
-    "18  90 2    120 108 16 1.8 126",
-    "19  95 2    125 113 17 1.8 133",
-    "20 100 2    130 120 18 1.8 142",
+    "00  10 0.75  18  13  4 1    21", "01  12 1     22  17  4 1    25", "02  15 1     25  21  5 1    28",
+    "03  17 1     28  24  5 1    32", "04  20 1     32  26  6 1    36", "05  25 1.5   38  32  7 1.2  42",
+    "06  30 1.5   45  38  7 1.2  49", "07  35 1.5   52  44  8 1.2  57", "08  40 1.5   58  50  9 1.2  62",
+    "09  45 1.5   65  56 10 1.2  69", "10  50 1.5   70  61 11 1.2  74", "11  55 2     75  67 11 1.2  81",
+    "12  60 2     80  73 11 1.5  86", "13  65 2     85  79 12 1.5  92", "14  70 2     92  85 12 1.5  98",
+    "15  75 2     98  90 13 1.5 104", "16  80 2    105  95 15 1.8 112", "17  85 2    110 102 16 1.8 119",
+    "18  90 2    120 108 16 1.8 126", "19  95 2    125 113 17 1.8 133", "20 100 2    130 120 18 1.8 142",
 };
 
-struct Field {
-    int start, length;
-};
-constexpr Field kFields[] = {{1, 2}, {4, 3}, {8, 4}, {13, 3}, {17, 3}, {21, 2}, {24, 3}, {28, 3}};
-
-float read(std::string_view row, Field f) {
-    const auto first = static_cast<std::size_t>(f.start - 1);
-    if (first >= row.size()) return 0;
-    return fw::CSng(fw::Val(row.substr(first, static_cast<std::size_t>(f.length))));
-}
+// Columns 1 to 8: number, thread, pitch, outside and shoulder diameters,
+// width, washer thickness and outside diameter.
+constexpr fw::TextField kFields[] = {{1, 1, 2},  {2, 4, 3},  {3, 8, 4},  {4, 13, 3},
+                                     {5, 17, 3}, {6, 21, 2}, {7, 24, 3}, {8, 28, 3}};
 
 }  // namespace
 
@@ -60,7 +42,7 @@ void d_Nut_Bea() {
         ++r;
         Nut_Bea_(0, 0) = static_cast<float>(r);
         Nut_Bea_(0, 1) = 8;
-        for (int j = 1; j <= 8; ++j) Nut_Bea_(r, j) = read(row, kFields[j - 1]);
+        fw::storeFields(Nut_Bea_, r, row, kFields);
     }
 }
 

@@ -9,6 +9,8 @@ namespace catalog_viewer {
 
 // The table's name with its row and column counts: "Fbar_(117, 16)".
 std::string tableFootnote(std::string_view name, const catalogs::CatalogTable& table);
+// The same with each count written with its leading blank: "Chain_( 15,  25)".
+std::string signedTableFootnote(std::string_view name, const catalogs::CatalogTable& table);
 // Page mark: the page number with its leading blank, "/" and the page
 // count: " 1/4".
 std::string pageMark(int page, int pages);

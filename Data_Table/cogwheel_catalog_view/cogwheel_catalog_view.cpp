@@ -1,0 +1,167 @@
+#include "cogwheel_catalog_view.h"
+
+#include <cstdio>
+#include <string>
+
+#include "catalog_viewer/display_time_options.h"
+#include "catalog_viewer/guide_line.h"
+#include "catalog_viewer/viewer.h"
+#include "catalog_viewer/viewer_controls.h"
+#include "fw/ctl.h"
+#include "fw/form.h"
+#include "fw/number_text.h"
+#include "fw/read_me.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "fw/text.h"
+#include "fw/waiting.h"
+#include "fw/window_handlers.h"
+#include "gears/helical_gear_catalog.h"
+
+namespace cogwheel_catalog_view {
+namespace {
+
+using catalog_viewer::Disp_Sec;
+
+constexpr pm::Colour kRunningBack = 0xC0FFC0;
+
+void setShown(const char* name, bool shown) {
+    if (pm::Control* c = fw::Ctl(name)) c->setVisible(shown);
+}
+
+void focusEsc() {
+    if (pm::Control* esc = fw::Ctl("txtEsc")) esc->page().setFocus(*esc);
+}
+
+// 再入力: the sequence again; the page is cleared once it has ended.
+void restartAndClear() {
+    Restart_Pages();
+    if (fw::PubObj) fw::PubObj->cls();
+}
+
+// Every entry first hides the lower guide labels.
+catalog_viewer::MenuEntry entry(const char* caption, std::function<void()> action) {
+    return {caption, [action = std::move(action)] {
+                fw::Sousa_Hide_5();
+                action();
+            }};
+}
+
+void addControls(pm::Page& page) {
+    auto& end = page.add(pm::ControlKind::CommandButton, "cmdEnd");
+    end.setText("終了");
+    end.move(210, 78, 21.4, 7);
+    end.setVisible(false);
+    page.on(pm::Event::Click, "cmdEnd", [](int) { catalog_viewer::endViewer(); });
+    catalog_viewer::addDisplayTimeOptions(page, {.left = 210,
+                                                 .top = 15,
+                                                 .captions = {" 0.1", " 1", " 2", " 5", "10"},
+                                                 .preset = 3,
+                                                 .showsTimeInPauseLabel = true});
+    pm::Page* window = &page;
+    catalog_viewer::addPauseButton(page, {.left = 210, .top = 55, .click = [window] { fw::cmdPause_Click(*window); }});
+}
+
+}  // namespace
+
+float moduleOf(int K) { return 0.5f * static_cast<float>(K) + 0.5f; }
+
+std::string moduleText(int K) {
+    char text[16];
+    std::snprintf(text, sizeof text, " %.1f", static_cast<double>(moduleOf(K)));
+    return text;
+}
+
+std::string designation(int K, float teeth) {
+    char z[16];
+    std::snprintf(z, sizeof z, "%03d", static_cast<int>(teeth));
+    return "BH" + std::string(z) + moduleText(K) + "NF";
+}
+
+void Cls_Sousa_Hide() {
+    if (fw::PubObj) fw::PubObj->cls();
+    fw::Pause_On = 0;
+    if (pm::Control* pause = fw::Ctl("cmdPause")) {
+        pause->setText("Puase");
+        pause->setBackColor(kRunningBack);
+    }
+    fw::Sousa_Hide();
+}
+
+void Restart_Pages() {
+    fw::nCALC = 0;
+    fw::Ri_MAX = 0;
+    Cls_Sousa_Hide();
+    setShown("cmdEnd", false);
+    focusEsc();
+    Print_Gear_Pages();
+}
+
+// The module and row counters live in this run only: a run abandoned at
+// its wait leaves nothing behind for the next one.
+void Print_Gear_Pages() {
+    focusEsc();
+    Cls_Sousa_Hide();
+    setShown("cmdPause", true);
+    setShown("fraWait", true);
+    if (fw::PubObj) catalog_viewer::takeChosenDisplayTime(*fw::PubObj);
+
+    for (int K = 1; K <= kModules; ++K) {
+        printDimensionPage(K);
+        fw::Wait_Sec(Disp_Sec);
+        if (fw::PubObj) fw::PubObj->cls();
+    }
+    for (int K = 1; K <= kModules; ++K) {
+        printPowerPage(K);
+        fw::Wait_Sec(Disp_Sec);
+        if (fw::PubObj) fw::PubObj->cls();
+    }
+    if (pm::Control* running = fw::Ctl("lblPause")) {
+        running->setText(fw::NumTextSigned(Disp_Sec) + "(sec) Wait");
+        running->setVisible(true);
+    }
+    for (int K = 1; K <= kModules; ++K) {
+        printTorquePage(K);
+        fw::Wait_Sec(Disp_Sec);
+        if (fw::PubObj) fw::PubObj->cls();
+    }
+    for (int K = 1; K <= kModules; ++K) {
+        printPairPage(K);
+        fw::Wait_Sec(Disp_Sec);
+    }
+    setShown("lblPause", false);
+    catalog_viewer::Sousa("End");
+    ++fw::nCALC;
+    setShown("cmdPause", false);
+    setShown("cmdEnd", true);
+}
+
+void Read_Me_Show() {
+    fw::Show_Read_Me([] {
+        fw::Moji_XY(1, 20, 15, -11, "ﾒｰｶｰ ヘリカルギアの伝達トルクと伝達容量を計算するためのソフトです。");
+    });
+}
+
+pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
+                            .proName = "cogwheel_catalog_view",
+                            .title = "ﾒｰｶｰ ﾍﾙｶﾙ ｷﾞﾔ  ﾃﾞｰﾀ    ( 重力 単位 )",
+                            .loadCatalogs =
+                                [] {
+                                    gears::Gear_Data_Set();
+                                    gears::Gear_Z_Set();
+                                },
+                            .settings = [] { fw::nInp = 0; },
+                            .display = Restart_Pages,
+                            .menu = {entry("(ﾒﾆｭ-ﾊﾞｰ)", catalog_viewer::toggleGuidance),
+                                     entry("       再入力", [] { fw::Run_Sequence(restartAndClear); }),
+                                     // The read-me page replaces the window: a running sequence
+                                     // stops rather than go on drawing on the read-me page.
+                                     entry("　     Read Me", [] { fw::Run_Sequence(Read_Me_Show); }),
+                                     // The end button is hidden for the printout only; during
+                                     // the sequence it stays hidden.
+                                     entry("       印刷", [] { catalog_viewer::printShownPage({"cmdEnd"}); }),
+                                     entry("       終了", catalog_viewer::endViewer)},
+                            .addControls = addControls,
+                        }));
+
+}  // namespace cogwheel_catalog_view

@@ -1,0 +1,55 @@
+#include "cone_roller_table.h"
+
+#include "bearings/tapered_roller_catalog.h"
+#include "bearings/tapered_roller_listing.h"
+#include "catalog_viewer/viewer.h"
+#include "fw/ctl.h"
+#include "fw/waiting.h"
+
+namespace cone_roller_table {
+namespace {
+
+using pm::ControlKind;
+
+// Table's left edge; listed in catalog order with rules where d changes.
+constexpr float kTableX0 = 23, kTableY0 = 10;
+constexpr int kCatalogOrder = 2;
+
+void showPauseButton(bool shown) {
+    if (pm::Control* pause = fw::Ctl("cmdPause")) pause->setVisible(shown);
+}
+
+void addControls(pm::Page& p) {
+    auto& pause = p.add(ControlKind::CommandButton, "cmdPause");
+    pause.setText("Pause");
+    pause.setBackColor(0xC0FFC0);
+    pause.move(206, 3, 21.4, 7);
+    auto& running = p.add(ControlKind::Label, "lblPause");
+    running.setAutoSize(true);
+    running.move(206, 12);
+    running.setVisible(false);
+    p.on(pm::Event::Click, "cmdPause", [](int) { fw::Pause_Chg(); });
+}
+
+catalog_viewer::Viewer viewer() {
+    return catalog_viewer::Viewer{
+        .proName = "cone_roller_table",
+        .title = "円すいころ 軸受け ﾃﾞｰﾀ    ( 重力 単位 )",
+        .loadCatalogs = bearings::d_BeaT_Mkr,
+        .display = Print_Pages,
+        .menu = catalog_viewer::standardMenu(Print_Pages),
+        .addControls = addControls,
+    };
+}
+
+}  // namespace
+
+pm::Page Form1("Form1", catalog_viewer::viewerDesign(viewer()));
+
+void Print_Pages() {
+    showPauseButton(true);
+    bearings::Print_d_BeaT(kTableX0, kTableY0, kCatalogOrder);
+    showPauseButton(false);
+}
+
+}  // namespace cone_roller_table

@@ -1,0 +1,110 @@
+#include "groove_series_table.h"
+
+#include <functional>
+#include <utility>
+
+#include "catalog_viewer/viewer.h"
+#include "catalogs/ball_bearings.h"
+#include "fw/ctl.h"
+#include "fw/form.h"
+#include "fw/number_text.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "fw/waiting.h"
+#include "fw/window_handlers.h"
+#include "linear_motion/lock_nut_table.h"
+
+namespace groove_series_table {
+namespace {
+
+using pm::ControlKind;
+
+constexpr pm::Colour kRunningBack = 0xC0FFC0;
+
+// Every menu entry first hides the lower guide labels.
+std::function<void()> afterHidingHints(std::function<void()> action) {
+    return [action = std::move(action)] {
+        fw::Sousa_Hide_5();
+        action();
+    };
+}
+
+// 再入力: the pages once more, then an empty page. Chosen while the pages
+// wait, the running sequence is abandoned first.
+void reenter() {
+    fw::Run_Sequence([] {
+        Restart_Pages();
+        if (fw::PubObj) fw::PubObj->cls();
+    });
+}
+
+// The pause button: its own captions, and the running label shown only
+// while the pages run on.
+void pauseClicked() {
+    fw::cmdPause_Click(Form1);
+    if (pm::Control* running = Form1.find("lblPause")) running->setVisible(fw::Pause_On == 0);
+}
+
+void addControls(pm::Page& p) {
+    auto& page = p.add(ControlKind::Label, "lblPage");
+    page.setAutoSize(true);
+    page.setFontSize(10);
+    page.move(206, 20);
+    auto& pause = p.add(ControlKind::CommandButton, "cmdPause");
+    pause.setText("Pause");
+    pause.setBackColor(kRunningBack);
+    pause.move(206, 3, 21.4, 7);
+    pause.setVisible(false);
+    auto& running = p.add(ControlKind::Label, "lblPause");
+    running.setText("3秒間隔で表示");
+    running.setAutoSize(true);
+    running.move(206, 12);
+    running.setVisible(false);
+    p.on(pm::Event::Click, "cmdPause", [](int) { pauseClicked(); });
+}
+
+catalog_viewer::Viewer viewer() {
+    return catalog_viewer::Viewer{
+        .proName = "groove_series_table",
+        .title = "単列 深溝 玉軸受け ﾃﾞｰﾀ    ( 重力 単位 )",
+        .loadCatalogs =
+            [] {
+                catalogs::d_BeaBa();
+                linear_motion::d_Nut_Bea();
+            },
+        .settings = [] { fw::nInp = 0; },
+        .display = Restart_Pages,
+        .menu = {{"(ﾒﾆｭ-ﾊﾞｰ)", afterHidingHints(catalog_viewer::toggleGuidance)},
+                 {"        再入力", afterHidingHints(reenter)},
+                 {"        印刷", afterHidingHints([] { catalog_viewer::printShownPage({"lblPage"}); })},
+                 {"        終了", afterHidingHints(catalog_viewer::endViewer)}},
+        .addControls = addControls,
+    };
+}
+
+}  // namespace
+
+pm::Page Form1("Form1", catalog_viewer::viewerDesign(viewer()));
+
+void Restart_Pages() {
+    fw::nCALC = 0;
+    fw::Ri_MAX = 0;
+    Cls_Pause_Reset();
+    Print_BeaBa_Pages();
+}
+
+void Cls_Pause_Reset() {
+    if (fw::PubObj) fw::PubObj->cls();
+    fw::Pause_On = 0;
+    if (pm::Control* pause = fw::Ctl("cmdPause")) {
+        pause->setText("Puase");
+        pause->setBackColor(kRunningBack);
+        pause->setVisible(false);
+    }
+}
+
+void showPageNumber(int page) {
+    if (pm::Control* label = fw::Ctl("lblPage")) label->setText(fw::NumText(page) + " / " + fw::NumText(kPages));
+}
+
+}  // namespace groove_series_table

@@ -1,0 +1,113 @@
+#include "gears/helical_gear_catalog.h"
+
+#include "fw/number_text.h"
+#include "fw/rounding.h"
+#include "fw/tables.h"
+#include "gears/helical_gear_rows.h"
+#include "fw/fixed_fields.h"
+
+namespace gears {
+
+ModuleTable NHG_("NHG_", kGearRows, 9, 1, kModules);
+ModuleTable NHG_Tor_Cat_F_("NHG_Tor_Cat_F_", kGearRows, kSpeeds, 1, kModules);
+fw::Table2<float> NHG_Pair_("NHG_Pair_", kPairRows, kSpeeds);
+fw::Table1<int16_t> NHG_Row_First("NHG_Row_First", 1, kModules);
+fw::Table1<int16_t> NHG_Row_Last("NHG_Row_Last", 1, kModules);
+fw::Table2<std::string> NHG_Label("NHG_Label", 1, kSpeeds);
+
+namespace {
+
+constexpr int16_t kFirstRow[kModules + 1] = {0, 3, 1, 1, 1, 1};
+constexpr int16_t kLastRow[kModules + 1] = {0, 28, 28, 26, 23, 23};
+constexpr float kBossWidth[kModules + 1] = {0, 7, 10, 10, 12, 12};
+const char* const kModuleLabel[kModules + 1] = {"", "m 1.0", "m 1.5", "m 2.0", "m 2.5", "m 3.0"};
+const char* const kSpeedLabel[kSpeeds + 1] = {"", "50", "100", "300", "600", "900", "1200", "1800", "3000"};
+
+// Field positions of the dimension rows, by module: Db, Ds, Ds min.
+struct DimensionFields {
+    int dbStart, dbLength, dsStart, dsMinStart;
+};
+constexpr DimensionFields kDimensionFields[kModules + 1] = {
+    {}, {5, 3, 22, 25}, {8, 3, 28, 31}, {11, 3, 34, 37}, {14, 4, 40, 43}, {18, 4, 46, 49}};
+
+float moduleOf(int k) { return 0.5f * static_cast<float>(k) + 0.5f; }
+
+void fillDimensions() {
+    const auto rows = gearDimensionRows();
+    for (int i = 1; i <= kGearRows && i <= static_cast<int>(rows.size()); ++i) {
+        const std::string_view row = rows[static_cast<std::size_t>(i - 1)];
+        const float z = fw::fieldNumber(row, 1, 3);
+        for (int k = 1; k <= kModules; ++k) {
+            const float m = moduleOf(k);
+            const DimensionFields& f = kDimensionFields[k];
+            const float db = fw::fieldNumber(row, f.dbStart, f.dbLength);
+            NHG_(i, 0, k) = m;
+            NHG_(i, 1, k) = z;
+            NHG_(i, 2, k) = m * z;
+            NHG_(i, 3, k) = m * (z + 2);
+            NHG_(i, 4, k) = db;
+            NHG_(i, 5, k) = fw::fieldNumber(row, f.dsStart, 3);
+            NHG_(i, 6, k) = fw::fieldNumber(row, f.dsMinStart, 3);
+            NHG_(i, 7, k) = fw::Pround(0.67 * db, 0);
+            NHG_(i, 8, k) = 10 * m;
+            NHG_(i, 9, k) = kBossWidth[k];
+        }
+    }
+    for (int k = 1; k <= kModules; ++k) NHG_(0, 0, k) = kLastRow[k];
+    // Module 1.0 has no 15 and 16 teeth.
+    for (int i = 1; i < kFirstRow[1]; ++i)
+        for (int j = 1; j <= 9; ++j) NHG_(i, j, 1) = 0;
+}
+
+// The torque rows follow each other module by module, each module over its
+// own rows.
+void fillTorques() {
+    const auto rows = gearTorqueRows();
+    std::size_t next = 0;
+    for (int k = 1; k <= kModules; ++k) {
+        for (int i = NHG_Row_First(k); i <= NHG_Row_Last(k) && next < rows.size(); ++i) {
+            const std::string_view row = rows[next++];
+            NHG_Tor_Cat_F_(i, 0, k) = fw::fieldNumber(row, 1, 3);
+            for (int j = 1; j <= kSpeeds; ++j) NHG_Tor_Cat_F_(i, j, k) = fw::fieldNumber(row, 7 * j - 2, 6);
+        }
+    }
+}
+
+}  // namespace
+
+void Gear_Label_Set() {
+    for (int k = 1; k <= kModules; ++k) {
+        NHG_Row_First(k) = kFirstRow[k];
+        NHG_Row_Last(k) = kLastRow[k];
+        NHG_Label(0, k) = kModuleLabel[k];
+        fw::V_Txt(0, k) = kModuleLabel[k];
+    }
+    for (int j = 1; j <= kSpeeds; ++j) {
+        NHG_Label(1, j) = kSpeedLabel[j];
+        fw::V_Txt(1, j) = kSpeedLabel[j];
+        fw::V_(0, j) = kSpeedsRpm[j];
+    }
+    for (int i = 1; i <= kGearRows; ++i) fw::V_(i, 0) = kToothNumbers[i];
+    fw::V_(0, 0) = kGearRows;
+}
+
+void Gear_Data_Set() {
+    Gear_Label_Set();
+    fillDimensions();
+    fillTorques();
+}
+
+void Gear_Z_Set() {
+    const std::string_view ratios = gearPairRatioRow();
+    for (int a = 1; a <= kSpeeds; ++a) NHG_Pair_(0, a) = fw::fieldNumber(ratios, 4 * a + 1, 3);
+    int count = 0;
+    for (const std::string_view row : gearPairRows()) {
+        if (count == kPairRows) break;
+        ++count;
+        NHG_Pair_(0, 0) = static_cast<float>(count);
+        NHG_Pair_(count, 0) = fw::fieldNumber(row, 1, 3);
+        for (int a = 1; a <= kSpeeds; ++a) NHG_Pair_(count, a) = fw::fieldNumber(row, 3 * a + 2, 2);
+    }
+}
+
+}  // namespace gears

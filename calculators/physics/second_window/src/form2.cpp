@@ -1,0 +1,195 @@
+#include "second_window/form2.h"
+
+#include <string>
+
+#include "fw/convert.h"
+#include "fw/ctl.h"
+#include "fw/form.h"
+#include "fw/messages.h"
+#include "fw/printing.h"
+#include "fw/state.h"
+#include "fw/waiting.h"
+#include "fw/window_handlers.h"
+
+namespace second_window {
+
+float Wait_Time = 0;
+
+namespace {
+
+using pm::ControlKind;
+
+constexpr int kLastGridCell = 120;
+constexpr int kGridRows = 30;
+constexpr double kGridTop = 44.45, kGridRowStep = 4.233, kGridRowShift = 2;
+constexpr double kGridLefts[] = {206, 216, 228, 246};
+constexpr int kUseOptions = 50, kUseRows = 10;
+constexpr double kUseLeft = 177.8, kUseTop = 142.9, kUseStep = 4.2;
+constexpr pm::Colour kPaleGreen = 0xC0FFC0, kBlue = 0xFF0000, kRed = 0xFF;
+
+pm::Control& addLabel(pm::Page& p, const char* name, int index, const char* caption) {
+    auto& l = p.add(ControlKind::Label, name, index);
+    l.setText(caption);
+    l.setAutoSize(true);
+    l.setTransparent(true);
+    return l;
+}
+
+void addHidden(pm::Page& p, ControlKind kind, const char* name, int index, const char* caption) {
+    auto& c = p.add(kind, name, index);
+    c.setText(caption);
+    c.setVisible(false);
+}
+
+void addWaitChoice(pm::Page& p) {
+    auto& pause = p.add(ControlKind::CommandButton, "cmdPause");
+    pause.setText("Pause");
+    pause.setBackColor(kPaleGreen);
+    pause.move(205.3, 36.0, 21.4, 5.6);
+    pause.setVisible(false);
+    auto& frame = p.add(ControlKind::Frame, "fraWait");
+    frame.setText("表示時間");
+    frame.setForeColor(kBlue);
+    frame.move(206.4, 5.3, 22, 30);
+    frame.setVisible(false);
+    static const char* const seconds[] = {" 0.1", " 0.5", " 1", " 3", " 5"};
+    for (int i = 1; i <= 5; ++i) {
+        auto& o = p.add(ControlKind::OptionButton, "optWait", i);
+        o.setText(seconds[i - 1]);
+        o.setContainer("fraWait");
+        o.move(2, 4 + 4.2 * (i - 1), 16, 4);
+        if (i == 3) o.setValue(1);
+    }
+    auto& unit = addLabel(p, "lblWait", -1, "(単位 秒)");
+    unit.setContainer("fraWait");
+    unit.move(2, 25.5);
+    auto& running = addLabel(p, "lblPause", -1, "");
+    running.move(205.3, 43);
+    running.setVisible(false);
+}
+
+void addUseGrid(pm::Page& p) {
+    for (int i = 1; i <= kUseOptions; ++i) {
+        auto& o = p.add(ControlKind::OptionButton, "optUse", i);
+        o.move(kUseLeft + kUseStep * ((i - 1) / kUseRows), kUseTop + kUseStep * ((i - 1) % kUseRows), 4, 4);
+        o.setVisible(false);
+    }
+    auto& heading = addLabel(p, "lblUse", -1, "採用");
+    heading.setForeColor(kRed);
+    heading.move(kUseLeft, kUseTop - 5);
+    heading.setVisible(false);
+}
+
+void design(pm::Page& p) {
+    p.setBackColor(pm::kWhite);
+    p.setSize(269, 191);
+    for (int i = 0; i <= kLastGridCell; ++i) p.add(ControlKind::Label, "lblOOF", i).move(kGridLefts[0], kGridTop);
+    addWaitChoice(p);
+    addUseGrid(p);
+    addHidden(p, ControlKind::CommandButton, "cmdDraw", -1, "作図");
+    addHidden(p, ControlKind::CommandButton, "cmdCalc", -1, "計算");
+    for (int i = 0; i <= 10; ++i) {
+        addHidden(p, ControlKind::Label, "lblRem", i, "");
+        addHidden(p, ControlKind::Label, "lblRes", i, "");
+    }
+    for (int i = 0; i <= 9; ++i) addLabel(p, "lblSousa", i, "").move(15, 1);
+    addLabel(p, "lblAN", -1, "●").setVisible(false);
+    auto& sink = addLabel(p, "lblSetFocus", -1, "txtEsc-->");
+    sink.move(190, 1);
+    sink.setVisible(false);
+    auto& measure = addLabel(p, "lblMOJIwidth", -1, "");
+    measure.setFontSize(10);
+    measure.setVisible(false);
+    auto& esc = p.add(ControlKind::TextBox, "txtEsc");
+    esc.setForeColor(pm::kWhite);
+    esc.setBorderless(true);
+    esc.move(204.259, 1, 0.5, 0.5);
+    p.add(ControlKind::Line, "Line0");
+    p.add(ControlKind::Line, "Line1");
+    auto& name = addLabel(p, "lblForm2", -1, "Form2");
+    name.move(250, 1);
+    name.setVisible(false);
+    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        <--- 戻る", "     印刷 ", "     終了"};
+    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, "mnu_Form2", i).setText(menu[i]);
+}
+
+// The value grid: every cell transparent, empty and visible; four columns,
+// row r of each at the grid top + 4.233 r + 2.
+void layOutValueGrid() {
+    if (pm::Control* heading = Form2.find("lblOOF", 0)) {
+        heading->setTop(kGridTop);
+        heading->setForeColor(fw::Color_N(3));
+    }
+    for (int i = 0; i <= kLastGridCell; ++i) {
+        pm::Control* cell = Form2.find("lblOOF", i);
+        if (!cell) continue;
+        cell->setTransparent(true);
+        cell->setText("");
+        cell->setVisible(true);
+        cell->setLeft(kGridLefts[i <= kGridRows ? 0 : (i - 1) / kGridRows]);
+    }
+    for (int r = 1; r <= kGridRows; ++r) {
+        fw::Y_Pub = fw::CSng(kGridTop + kGridRowStep * r + kGridRowShift);
+        for (int i = r; i <= kLastGridCell; i += kGridRows)
+            if (pm::Control* cell = Form2.find("lblOOF", i)) cell->setTop(fw::Y_Pub);
+    }
+}
+
+void load(int) {
+    fw::PubObj = &Form2;
+    Form2.show();
+    Form2.setCaption(fw::Pro_Date + "  " + fw::Author_Lbl + "     " + fw::Pro_Name + "     " + "Form2");
+    fw::Form_Ini();
+    fw::Sousa_Hide_7();
+    layOutValueGrid();
+}
+
+// Back to Form1. A sequence still drawing on this page (a graph series, an
+// animation) is abandoned at its wait: it would go on drawing on Form1.
+void back() {
+    fw::Abandon_Running();
+    Form2.unload();
+    fw::PubObj = fw::MainForm;
+    if (fw::MainForm) fw::MainForm->show();
+}
+
+void menu(int index) {
+    switch (index) {
+        case 0:
+            fw::AN_Mode = fw::AN_Mode == 0 ? -1 : 0;
+            if (pm::Control* mark = Form2.find("lblAN")) mark->setVisible(fw::AN_Mode != 0);
+            break;
+        case 1:
+            back();
+            break;
+        case 2:
+            fw::PubObj = &Form2;
+            fw::Printer_Print();
+            break;
+        case 3:
+            fw::endProgram();
+        default:
+            break;
+    }
+}
+
+void hideUseOptions(int) {
+    for (int i = 1; i <= kUseOptions; ++i)
+        if (pm::Control* o = fw::Ctl("optUse", i)) o->setVisible(false);
+}
+
+void designWithHandlers(pm::Page& p) {
+    design(p);
+    p.on(pm::Event::Load, "", load);
+    p.on(pm::Event::Close, "", [](int) { back(); });
+    p.on(pm::Event::Click, "cmdPause", [](int) { fw::Pause_Chg(); });
+    p.on(pm::Event::Click, "optWait", [](int) { fw::optWait_Click(Form2, Wait_Time); });
+    p.on(pm::Event::Click, "optUse", hideUseOptions);
+    p.on(pm::Event::Click, "mnu_Form2", menu);
+}
+
+}  // namespace
+
+pm::Page Form2("Form2", designWithHandlers);
+
+}  // namespace second_window

@@ -1,0 +1,128 @@
+#include "cylinders/knuckle_sizing.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "cylinders/cylinder_catalog.h"
+#include "cylinders/cylinder_state.h"
+#include "fw/convert.h"
+#include "fw/number_text.h"
+#include "fw/rounding.h"
+#include "fw/tables.h"
+#include "pins/pin_sizing.h"
+#include "svc/services.h"
+
+namespace cylinders {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kYoung = 21000;          // kgf/mm^2
+constexpr double kAllowedStress = 14;     // kgf/mm^2
+constexpr double kDeflectionShare = 500;  // allowed deflection: span / 500
+constexpr double kPinMargin = 1.6;        // the bar is at least this many pin diameters wide
+
+constexpr const char* kTitle = "Function SL_Bkn";
+
+void report(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kTitle); }
+
+bool twoKnuckleType() { return Kc == 2 || Kc == 4; }
+
+// The first misuse of the inputs, reported; false when there is none.
+bool misused(float L) {
+    if (!(N_Cyl >= 1 && N_Cyl <= 2)) {
+        report("ｼﾘﾝﾀﾞ個数 =" + fw::NumTextSigned(N_Cyl));
+        return true;
+    }
+    if (Kc == 0) {
+        report("Kc =" + fw::NumTextSigned(Kc));
+        return true;
+    }
+    if (Kc < 5 && L_kn_T == 0) {
+        report("L_kn_T = 0");
+        return true;
+    }
+    if (twoKnuckleType() && L_kn_T >= L_kn_B) {
+        report("L_kn_B =" + fw::NumTextSigned(L_kn_B) + "    L_kn_T =" + fw::NumTextSigned(L_kn_T));
+        return true;
+    }
+    if (Dc == 0) {
+        report("Dc =" + fw::NumTextSigned(Dc));
+        return true;
+    }
+    // Every bore of the type's own table has a knuckle.
+    loadIfEmpty();
+    const catalogs::CatalogTable* table = cylinderTable(Kc);
+    if (!table || rowOfBore(*table, Dc) == 0) {
+        report("指定したｼﾘﾝﾀﾞ径はない");
+        return true;
+    }
+    if (!(P_Cyl > 0)) {
+        report("油圧圧力 =" + fw::NumTextSigned(P_Cyl));
+        return true;
+    }
+    if (!(L > 0)) {
+        report("ﾅｯｸﾙ長さ =" + fw::NumTextSigned(L));
+        return true;
+    }
+    return false;
+}
+
+struct Bar {
+    float width;
+    double stress, deflection;
+};
+
+std::optional<Bar> firstBar(float F, float L, double M, double l, float pin) {
+    const bool oneCylinder = N_Cyl == 1;
+    for (float u : kKnuckleWidths) {
+        if (u < kPinMargin * pin) continue;
+        const double w = u;
+        const double stress = M / (w * w * w / 6);
+        if (stress > kAllowedStress) continue;
+        const double I = w * w * w * w / 12;
+        const double span = L;
+        const double deflection = oneCylinder ? F * span * span * span / (48 * kYoung * I)
+                                              : F * l * (3 * span * span - 4 * l * l) / (24 * kYoung * I);
+        if (span / kDeflectionShare >= deflection) return Bar{u, stress, deflection};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Knuckle sizeKnuckle(float L) {
+    if (misused(L)) return {};
+    const double bore = Dc / 10.0;
+    const float F = fw::CSng(kPi / 4 * bore * bore * P_Cyl);
+    const float pinLoad = fw::CSng(static_cast<double>(N_Cyl) * F / 2);
+    const float pin = pins::D_Pin_1(pinLoad, 0, 0, 0, 0, 0, 0, 0);
+    // Without a pin the bar has no lower bound: stop rather than size it.
+    if (pin == 0) {
+        report("ﾅｯｸﾙのﾋﾟﾝ径が決まらない   ﾋﾟﾝ荷重 =" + fw::NumTextSigned(pinLoad));
+        return {};
+    }
+    double l = 0, M = 0;
+    if (N_Cyl == 1) {
+        M = static_cast<double>(F) * L / 4;
+    } else {
+        l = 1.2 * Dc / 2;
+        if (L == L_kn_B) l += (static_cast<double>(L_kn_B) - L_kn_T) / 2;
+        M = F * l;
+    }
+    const std::optional<Bar> bar = firstBar(F, L, M, l, pin);
+    if (!bar) {
+        report("ﾅｯｸﾙ巾が" + fw::NumTextSigned(kKnuckleWidths.back()) + "でも仕様を満足しない");
+        return {};
+    }
+    fw::V_(1, 1) = pin;
+    fw::V_(2, 1) = fw::Pround_Sig(bar->stress, 3);
+    fw::V_(3, 1) = fw::Pround_Sig(bar->deflection, 3);
+    fw::V_(4, 1) = fw::Pround_Sig(L / bar->deflection, 3);
+    fw::V_(5, 1) = fw::CSng(l);
+    return {bar->width, pin};
+}
+
+float SL_Bkn(float L) { return sizeKnuckle(L).width; }
+
+}  // namespace cylinders

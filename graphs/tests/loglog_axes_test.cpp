@@ -1,0 +1,130 @@
+#include "graphs/loglog_axes.h"
+
+#include <string>
+
+#include "fw/trig.h"
+#include "log_grid_support.h"
+
+namespace {
+
+using graphs::Grid_LL;
+using graphs::Grid_LL_1;
+
+class LogLogTest : public LogGridTest {
+protected:
+    // Texts under the plot at a top edge (decade labels Gy0 + 3.5, digit
+    // labels Gy0 + 1), left to right.
+    std::vector<std::string> underPlot(double dy) const {
+        std::vector<std::string> out;
+        for (const auto& p : drawn(pm::Primitive::Kind::Text))
+            if (std::fabs(p.y1 - (graphs::Gy0 + dy)) < 1e-9) out.push_back(p.text);
+        return out;
+    }
+    // Labels left of the plot, bottom up.
+    std::vector<std::string> yLabels() const {
+        std::vector<std::string> out;
+        for (const auto& p : drawn(pm::Primitive::Kind::Text))
+            if (p.x1 < graphs::Gx0 && p.font.size == 8 && p.y1 < graphs::Gy0) out.push_back(p.text);
+        return out;
+    }
+};
+
+// X 1..1000, Y 1..100 on the full page.
+TEST_F(LogLogTest, FullPageWorkedExample) {
+    Grid_LL_1(1, 1000, 1, 100, "X", "Y");
+    EXPECT_FLOAT_EQ(graphs::Gx0, 34);
+    EXPECT_FLOAT_EQ(graphs::Gx1, 198);
+    EXPECT_FLOAT_EQ(graphs::Gy0, 122);
+    EXPECT_FLOAT_EQ(graphs::Gy1, 12);
+    EXPECT_NEAR(graphs::GkLx, 54.67, 0.005);  // Dx
+    EXPECT_FLOAT_EQ(graphs::GkLy, -55);       // Dy
+    EXPECT_FLOAT_EQ(graphs::GLx0, 0);
+    EXPECT_FLOAT_EQ(graphs::GLy0, 0);
+
+    // X: band 42..63 mm per decade.
+    const std::vector<double> xLines{1,   1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2,   2.1, 2.2, 2.3, 2.4,
+                                     2.5, 2.6, 2.7, 2.8, 2.9, 3,   3.2, 3.4, 3.6, 3.8, 4,   4.2, 4.4, 4.6, 4.8,
+                                     5,   5.2, 5.4, 5.6, 5.8, 6,   6.5, 7,   7.5, 8,   8.5, 9,   9.5};
+    EXPECT_EQ(values(xGrid()), decades(xLines, 0, 2, 1000));
+    EXPECT_EQ(underPlot(3.5), (std::vector<std::string>{" 1", " 10", " 100", " 1000"}));
+    std::vector<std::string> digits;
+    for (int k = 0; k < 3; ++k)
+        for (int d = 2; d <= 9; ++d) digits.push_back(" " + std::to_string(d));
+    EXPECT_EQ(underPlot(1), digits);
+    // Decade label: left edge x - c/2 - 2, with a 3 mm tick below the axis.
+    const pm::Primitive* hundred = textNamed(" 100");
+    ASSERT_NE(hundred, nullptr);
+    const double x100 = 34 + 2 * graphs::GkLx;
+    EXPECT_MM(hundred->x1, x100 - 1.5 - 2);
+    int ticks = 0;
+    for (const auto& l : gridLines(true)) ticks += l.y1 == 122 && l.y2 == 125 ? 1 : 0;
+    EXPECT_EQ(ticks, 4);
+
+    // Y: every whole mantissa labelled (Dy > 50); 1.5 and 2.5 times 10^k
+    // with the 1.5 pen, drawn 2 pixels wide like the whole mantissas.
+    std::vector<std::string> yl;
+    for (int k = 1; k <= 10; k *= 10)
+        for (int d = 1; d <= 9; ++d) yl.push_back(" " + std::to_string(d * k));
+    yl.push_back(" 100");
+    EXPECT_EQ(yLabels(), yl);
+    EXPECT_EQ(valuesOfWidth(yGrid(34), 2), (std::vector<float>{1,  1.5f, 2,  2.5f, 3,  4,  5,  6,  7,  8,  9,  10,
+                                                               15, 20,   25, 30,   40, 50, 60, 70, 80, 90, 100}));
+    const pm::Primitive* xt = textNamed("X");
+    ASSERT_NE(xt, nullptr);
+    EXPECT_MM(xt->x1, 34);
+    EXPECT_MM(xt->y1, 129);
+    EXPECT_MM(textNamed("Y")->y1, 7);
+}
+
+TEST_F(LogLogTest, AxisEndsAtOneSignificantDigit) {
+    Grid_LL_1(15, 120, 1, 10, "X", "Y");
+    const auto grid = xGrid();
+    ASSERT_FALSE(grid.empty());
+    EXPECT_FLOAT_EQ(grid.front().v, 10);
+    EXPECT_FLOAT_EQ(grid.back().v, 200);
+}
+
+// A zero or negative low end starts at 0.00001 after a message, X first.
+TEST_F(LogLogTest, LowEndsBelowTheSmallestValue) {
+    Grid_LL_1(0, 100, 1, 10, "X", "Y");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Sub Grid_LL|Xmin を 0.00001 にします "});
+    EXPECT_FLOAT_EQ(graphs::GLx0, -5);
+    services->boxes.clear();
+    Grid_LL_1(-3, 100, 0, 10, "X", "Y");
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Sub Grid_LL|Xmin を 0.00001 にします ",
+                                                 "Sub Grid_LL|Ymin を 0.00001 にします "}));
+    EXPECT_FLOAT_EQ(graphs::GLy0, -5);
+}
+
+TEST_F(LogLogTest, ReversedRangeReportsXBeforeY) {
+    EXPECT_THROW(Grid_LL(22, 203, 45, 175, 100, 10, 50, 5, "X", "Y"), svc::ProgramEnded);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Sub Grid_LL|Xmin >= Xmax    Xmin = 100   Xmax = 10"});
+    EXPECT_TRUE(page.displayList().empty());
+}
+
+// One decade in under 42 mm, the finest decade of the log-log axes.
+TEST_F(LogLogTest, SmallestDecadeOnANarrowFrame) {
+    Grid_LL(0, 50, 0, 175, 0.00001f, 0.0001f, 1, 10, "X", "Y");
+    const std::vector<double> lines{1, 1.2, 1.4, 1.6, 1.8, 2, 2.5, 3, 3.5, 4, 4.5, 5, 6, 7, 8, 9};
+    EXPECT_EQ(values(xGrid()), decades(lines, -5, -5, 0.0001));
+}
+
+// Less than a decade: a line every tenth, thick lines and digits at 2 and 3.
+TEST_F(LogLogTest, LessThanADecade) {
+    Grid_LL_1(2, 3, 1, 10, "X", "Y");
+    EXPECT_EQ(values(xGrid()), (std::vector<float>{2, 2.1f, 2.2f, 2.3f, 2.4f, 2.5f, 2.6f, 2.7f, 2.8f, 2.9f, 3}));
+    // 2.5 has the 1.5 pen (D above 42), drawn 2 pixels wide.
+    EXPECT_EQ(valuesOfWidth(xGrid(), 2), (std::vector<float>{2, 2.5f, 3}));
+    EXPECT_EQ(underPlot(1), (std::vector<std::string>{" 2", " 3"}));
+}
+
+TEST_F(LogLogTest, NarrowFrameDropsSomeDigitLabels) {
+    // Three decades in 80 mm: no digit labels 6, 8 and 9.
+    Grid_LL(22, 114, 45, 175, 1, 1000, 1, 10, "X", "Y");
+    std::vector<std::string> digits;
+    for (int k = 0; k < 3; ++k)
+        for (int d : {2, 3, 4, 5, 7}) digits.push_back(" " + std::to_string(d));
+    EXPECT_EQ(underPlot(1), digits);
+}
+
+}  // namespace
