@@ -137,9 +137,8 @@ void Print_Gear_Pages() {
 }
 
 void Read_Me_Show() {
-    fw::Show_Read_Me([] {
-        fw::Moji_XY(1, 20, 15, -11, "ﾒｰｶｰ ヘリカルギアの伝達トルクと伝達容量を計算するためのソフトです。");
-    });
+    fw::Show_Read_Me(
+        [] { fw::Moji_XY(1, 20, 15, -11, "ﾒｰｶｰ ヘリカルギアの伝達トルクと伝達容量を計算するためのソフトです。"); });
 }
 
 pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{

@@ -23,8 +23,8 @@ using gears::kToothNumbers;
 
 constexpr int kDimensionColumns = 9;
 constexpr PrintColumn kDimensionPrintColumns[kDimensionColumns + 1] = {
-    {{" 品名"}, -1, 13, .997f}, {{"歯数"}, 7, 5, .989f},   {{" Dp　"}, 7, 7, .989f}, {{" Do  "}, 7, 7, .989f},
-    {{" Db  "}, 7, 5, .989f},   {{" Ds  "}, 7, 7, .989f},  {{"Ds_min"}, 7, 7},       {{"Ds_max"}, 7, 7},
+    {{" 品名"}, -1, 13, .997f}, {{"歯数"}, 7, 5, .989f},  {{" Dp　"}, 7, 7, .989f}, {{" Do  "}, 7, 7, .989f},
+    {{" Db  "}, 7, 5, .989f},   {{" Ds  "}, 7, 7, .989f}, {{"Ds_min"}, 7, 7},       {{"Ds_max"}, 7, 7},
     {{"歯幅 "}, 7, 5, .899f},   {{"ﾎﾞｽ幅"}, 7, 6, .899f},
 };
 constexpr int kLastSpeedRow = 28;
@@ -59,8 +59,7 @@ void setSpeedColumns(int16_t decimals, int16_t width) {
 // Titles over a speed table: the speed heading and the two red lines.
 void drawSpeedTitles(int K, const char* what, const char* maker) {
     fw::Moji_XY(0, fw::Col_X(3), y0 - 2, 10, "回転数 (rpm)");
-    fw::Moji_XY(1, fw::Col_X(0), y0 - 7, 10,
-                "荷重係数 = 1  正面モジュール =" + fw::NumTextSigned(moduleOf(K)) + what);
+    fw::Moji_XY(1, fw::Col_X(0), y0 - 7, 10, "荷重係数 = 1  正面モジュール =" + fw::NumTextSigned(moduleOf(K)) + what);
     fw::Moji_XY(1, fw::Col_X(0), y0 - 12, 10, maker);
 }
 
@@ -78,8 +77,8 @@ void printDimensionPage(int K) {
     fw::Moji_XY(1, fw::Col_X(0) + 5, y0 - 4, -10, "ﾒｰｶｰ ヘリカルギア 寸法");
     fw::Moji_XY(1, fw::Col_X(5), y0 - 4, 10, "正面モジュール = " + moduleText(K));
     writeLines(25, 140, 4,
-               {"Dp     = ピッチ円直径", "Do     = 外径", "Db     = ボス外径", "Ds     = 加工穴径",
-                "Ds_min = 穴径 nin", "Ds_max = 穴径 max"});
+               {"Dp     = ピッチ円直径", "Do     = 外径", "Db     = ボス外径", "Ds     = 加工穴径", "Ds_min = 穴径 nin",
+                "Ds_max = 穴径 max"});
     fw::Moji_XY(3, 100, 140, 10, "NHG_(i, J, K) の データ");
     writeLines(100, 145, 4,
                {"K = 1 : m = 1.0", "K = 2 : m = 1.5", "K = 3 : m = 2.0", "K = 4 : m = 2.5", "K = 5 : m = 3.0"});

@@ -34,12 +34,12 @@ struct ColumnFormat {
     float band;
 };
 constexpr ColumnFormat kFormats[kColumns] = {
-    {"呼び", "呼び   ", "   ", 0, 6, .997f},          {"内径", "内径   ", " mm", 1, 8, .989f},
-    {"外径", "外径   ", " mm", 1, 8, .989f},          {"厚さ", "厚さ   ", " mm", 1, 8, .989f},
-    {" H", " H     ", " mm", 2, 8, .989f},            {" F_0.5", " F_0.5 ", " kgf", 2, 8, 0},
-    {" S_0.5", " S_0.5 ", "kgf/mm^2", 3, 10, 0},      {"F_0.75", "F_0.75 ", " kgf", 2, 8, 0},
-    {" S_0.75", " S_0.75", "kgf/mm^2", 3, 10, 0},     {"   a", "   a   ", "        ", 3, 9, .899f},
-    {"   b", "   b   ", "        ", 3, 7, .899f},     {"   c", "   c   ", "        ", 3, 9, .899f},
+    {"呼び", "呼び   ", "   ", 0, 6, .997f},      {"内径", "内径   ", " mm", 1, 8, .989f},
+    {"外径", "外径   ", " mm", 1, 8, .989f},      {"厚さ", "厚さ   ", " mm", 1, 8, .989f},
+    {" H", " H     ", " mm", 2, 8, .989f},        {" F_0.5", " F_0.5 ", " kgf", 2, 8, 0},
+    {" S_0.5", " S_0.5 ", "kgf/mm^2", 3, 10, 0},  {"F_0.75", "F_0.75 ", " kgf", 2, 8, 0},
+    {" S_0.75", " S_0.75", "kgf/mm^2", 3, 10, 0}, {"   a", "   a   ", "        ", 3, 9, .899f},
+    {"   b", "   b   ", "        ", 3, 7, .899f}, {"   c", "   c   ", "        ", 3, 9, .899f},
 };
 
 struct DiscSpringPage {
@@ -82,7 +82,8 @@ void drawLegend() {
 void setColumns(bool padded) {
     for (int j = 1; j <= kColumns; ++j) {
         const ColumnFormat& f = kFormats[j - 1];
-        catalog_viewer::setPrintColumn(j, PrintColumn{{padded ? f.padded : f.name, f.unit}, f.decimals, f.width, f.band});
+        catalog_viewer::setPrintColumn(j,
+                                       PrintColumn{{padded ? f.padded : f.name, f.unit}, f.decimals, f.width, f.band});
     }
 }
 
@@ -92,7 +93,8 @@ void drawPage(const DiscSpringPage& page) {
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= kColumns; ++j) fw::O_(i, j) = table(i, j);
     const bool everyFour = page.ruleEveryFour;
-    catalog_viewer::setRowRules(2, n, [everyFour](int i) { return (i - 1) % 5 == 0 || (everyFour && (i - 1) % 4 == 0); });
+    catalog_viewer::setRowRules(2, n,
+                                [everyFour](int i) { return (i - 1) % 5 == 0 || (everyFour && (i - 1) % 4 == 0); });
 
     if (fw::PubObj) fw::PubObj->cls();
     fw::Moji_XY(-1, kX0 + 4, kY0 - 8, -10, std::string(page.title));

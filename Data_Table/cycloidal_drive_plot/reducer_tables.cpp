@@ -33,9 +33,9 @@ constexpr float kRatingY0 = 20, kDimensionY0 = 5;
 constexpr int kRatingPageRows[] = {32, 27, 24, 32, 17};
 constexpr int kRatingColumns = 9;
 constexpr PrintColumn kRatingPrintColumns[kRatingColumns] = {
-    {{"PM   ", "kw"}, 2, 6, .997f},         {{"1/R  ", "    "}, 5, 8, .997f},     {{"50Hz ", "rpm"}, 5, 8, .989f},
-    {{"60Hz ", "rpm"}, 5, 8, .899f},        {{"50Hz ", "kgf*m"}, 5, 8, .989f},    {{"60Hz ", "kgf*m"}, 5, 8, .899f},
-    {{"ﾗｼﾞｱﾙ", "　kgf"}, 5, 8},             {{"50 Hz", "　   "}, 5, 7, .989f},    {{"60 Hz", "　   "}, 5, 7, .899f},
+    {{"PM   ", "kw"}, 2, 6, .997f},  {{"1/R  ", "    "}, 5, 8, .997f},  {{"50Hz ", "rpm"}, 5, 8, .989f},
+    {{"60Hz ", "rpm"}, 5, 8, .899f}, {{"50Hz ", "kgf*m"}, 5, 8, .989f}, {{"60Hz ", "kgf*m"}, 5, 8, .899f},
+    {{"ﾗｼﾞｱﾙ", "　kgf"}, 5, 8},      {{"50 Hz", "　   "}, 5, 7, .989f}, {{"60 Hz", "　   "}, 5, 7, .899f},
 };
 // Over the header: the groups motor, ratio, output speeds, output torques,
 // radial load and efficiencies.
@@ -43,12 +43,24 @@ constexpr int kRatingGroups[] = {1, 2, 3, 5, 7, 8, 10};
 
 constexpr int kDimensionColumns = 17;
 constexpr PrintColumn kDimensionPrintColumns[kDimensionColumns + 1] = {
-    {{"呼び", "   "}, -1, 18, .997f}, {{"ﾓｰﾀ", " kw"}, 5, 6, .989f}, {{"減速比", " min"}, 5, 7, .899f},
-    {{"減速比", " max"}, 5, 7, .899f}, {{" 4", "mm "}, 5, 4},       {{" 5", "mm "}, 5, 4},
-    {{" 6", "mm "}, 5, 5},             {{" 7", "mm "}, 5, 4},       {{" 8", "mm "}, 5, 4},
-    {{" 9", "mm "}, 5, 5},             {{"10", "mm "}, 5, 4},       {{"11", "mm "}, 5, 5},
-    {{"12", "mm "}, 5, 5},             {{"13", "mm "}, 5, 5},       {{"14", "mm "}, 5, 7},
-    {{"15", "mm "}, 5, 4},             {{"16", "mm "}, 5, 5},       {{"質量", " kg"}, 5, 6},
+    {{"呼び", "   "}, -1, 18, .997f},
+    {{"ﾓｰﾀ", " kw"}, 5, 6, .989f},
+    {{"減速比", " min"}, 5, 7, .899f},
+    {{"減速比", " max"}, 5, 7, .899f},
+    {{" 4", "mm "}, 5, 4},
+    {{" 5", "mm "}, 5, 4},
+    {{" 6", "mm "}, 5, 5},
+    {{" 7", "mm "}, 5, 4},
+    {{" 8", "mm "}, 5, 4},
+    {{" 9", "mm "}, 5, 5},
+    {{"10", "mm "}, 5, 4},
+    {{"11", "mm "}, 5, 5},
+    {{"12", "mm "}, 5, 5},
+    {{"13", "mm "}, 5, 5},
+    {{"14", "mm "}, 5, 7},
+    {{"15", "mm "}, 5, 4},
+    {{"16", "mm "}, 5, 5},
+    {{"質量", " kg"}, 5, 6},
 };
 
 void setShown(const char* name, bool shown) {
@@ -104,7 +116,8 @@ void drawDimensionTable() {
 void Print_Red_Tables() {
     fw::PubObj = &Form1;
     catalog_viewer::takeChosenDisplayTime(Form1);
-    if (pm::Control* running = fw::Ctl("lblPause")) running->setText(fw::NumTextSigned(Disp_Sec) + "(sec) 間隔 で 処理中");
+    if (pm::Control* running = fw::Ctl("lblPause"))
+        running->setText(fw::NumTextSigned(Disp_Sec) + "(sec) 間隔 で 処理中");
     setShown("cmdPause", true);
 
     const int n = catalogs::itemCount(RedM_);

@@ -30,9 +30,9 @@ constexpr float kFootnoteX = 120;
 
 constexpr int kBoltColumns = 11;
 constexpr PrintColumn kBoltPrintColumns[kBoltColumns] = {
-    {{"d", "mm"}, 5, 5},    {{"P並目", "mm"}, 4, 6}, {{"P細目", "mm"}, 4, 6}, {{"H", "mm"}, 4, 6},
-    {{"B", "mm"}, 4, 8},    {{"C", "mm"}, 4, 7},     {{"S1", "mm"}, 4, 6},    {{"S2", "mm"}, 4, 6},
-    {{"S3", "mm"}, 4, 6},   {{"Lmin", "mm"}, 0, 6},  {{"Lmax", "mm"}, 0, 6},
+    {{"d", "mm"}, 5, 5},  {{"P並目", "mm"}, 4, 6}, {{"P細目", "mm"}, 4, 6}, {{"H", "mm"}, 4, 6},
+    {{"B", "mm"}, 4, 8},  {{"C", "mm"}, 4, 7},     {{"S1", "mm"}, 4, 6},    {{"S2", "mm"}, 4, 6},
+    {{"S3", "mm"}, 4, 6}, {{"Lmin", "mm"}, 0, 6},  {{"Lmax", "mm"}, 0, 6},
 };
 constexpr int kNutColumns = 7;
 constexpr PrintColumn kNutPrintColumns[kNutColumns] = {
@@ -129,20 +129,20 @@ void Print_Bolt_Nut() {
     drawLengthList();
 }
 
-pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
-                            .proName = "fastener_size_table",
-                            .title = "ﾎﾞﾙﾄ ﾅｯﾄ の ﾃﾞｰﾀ    ",
-                            .loadCatalogs = catalogs::d_Bolt_Nut,
-                            .display = Print_Bolt_Nut,
-                            .menu = catalog_viewer::standardMenu(Print_Bolt_Nut),
-                            .addControls =
-                                [](pm::Page& page) {
-                                    catalog_viewer::addDisplayTimeOptions(
-                                        page, {.left = 210, .top = 15, .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
-                                               .preset = 4});
-                                    catalog_viewer::addPauseButton(page,
-                                                                   {.left = 210, .top = 55, .labelCaption = "lblPause"});
-                                },
-                        }));
+pm::Page Form1("Form1",
+               catalog_viewer::viewerDesign(catalog_viewer::Viewer{
+                   .proName = "fastener_size_table",
+                   .title = "ﾎﾞﾙﾄ ﾅｯﾄ の ﾃﾞｰﾀ    ",
+                   .loadCatalogs = catalogs::d_Bolt_Nut,
+                   .display = Print_Bolt_Nut,
+                   .menu = catalog_viewer::standardMenu(Print_Bolt_Nut),
+                   .addControls =
+                       [](pm::Page& page) {
+                           catalog_viewer::addDisplayTimeOptions(
+                               page,
+                               {.left = 210, .top = 15, .captions = {" 0.1", " 0.5", " 1", " 3", " 5"}, .preset = 4});
+                           catalog_viewer::addPauseButton(page, {.left = 210, .top = 55, .labelCaption = "lblPause"});
+                       },
+               }));
 
 }  // namespace fastener_size_table

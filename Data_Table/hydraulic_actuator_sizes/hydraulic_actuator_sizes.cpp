@@ -1,5 +1,8 @@
 #include "hydraulic_actuator_sizes.h"
 
+#include <utility>
+#include <vector>
+
 #include "catalog_viewer/display_time_options.h"
 #include "catalog_viewer/viewer.h"
 #include "catalog_viewer/viewer_controls.h"

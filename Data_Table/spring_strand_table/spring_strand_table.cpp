@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "catalog_viewer/header_box.h"
-#include "catalogs/catalog_table.h"
 #include "catalog_viewer/page_plan.h"
 #include "catalog_viewer/page_texts.h"
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
 #include "catalog_viewer/viewer_controls.h"
+#include "catalogs/catalog_table.h"
 #include "fw/ctl.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
@@ -33,7 +33,7 @@ constexpr int kPageRows[] = {40, 6};
 // are computed from the diameter in mm, so they are headed mm^4 and mm^3.
 constexpr int kColumns = 11;
 constexpr PrintColumn kPrintColumns[kColumns] = {
-    {{" 1", "線径"}, 2, 7, .997f},  {{" 2", "Tmax"}, 2, 7, .989f}, {{" 3", "SmMax"}, 3, 7, .899f},
+    {{" 1", "線径"}, 2, 7, .997f},  {{" 2", "Tmax"}, 2, 7, .989f},  {{" 3", "SmMax"}, 3, 7, .899f},
     {{" 4", "Tmax"}, 3, 7, .989f},  {{" 5", "SmMax"}, 4, 7, .899f}, {{" 6", "Tmax"}, 3, 7, .989f},
     {{" 7", "SmMax"}, 3, 7, .899f}, {{" 8", "TMax"}, 3, 7, .989f},  {{" 9", "SmMax"}, 3, 7, .899f},
     {{" 10", " Ix (mm^4)"}, 8, 14}, {{" 11", "ZX (mm^3)"}, 5, 11},

@@ -28,7 +28,8 @@ bool optWait_Click(pm::Page& window, float& displayTime) {
         pm::Control* option = window.find("optWait", i);
         if (!option || option->value() == 0) continue;
         displayTime = CSng(Val(option->text()));
-        if (pm::Control* label = window.find("lblPause")) label->setText("表示時間 " + NumTextSigned(displayTime) + "(sec)");
+        if (pm::Control* label = window.find("lblPause"))
+            label->setText("表示時間 " + NumTextSigned(displayTime) + "(sec)");
         return true;
     }
     return false;

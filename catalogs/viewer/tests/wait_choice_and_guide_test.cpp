@@ -24,10 +24,9 @@ pm::Page page("WaitChoicePage", [](pm::Page& p) {
 });
 
 pm::Page labelled("LabelledPage", [](pm::Page& p) {
-    catalog_viewer::addDisplayTimeOptions(p, {.captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
-                                              .preset = 4,
-                                              .visible = true,
-                                              .showsTimeInPauseLabel = true});
+    catalog_viewer::addDisplayTimeOptions(
+        p,
+        {.captions = {" 0.1", " 0.5", " 1", " 3", " 5"}, .preset = 4, .visible = true, .showsTimeInPauseLabel = true});
     p.add(pm::ControlKind::Label, "lblPause");
 });
 

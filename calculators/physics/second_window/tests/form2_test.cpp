@@ -39,7 +39,7 @@ TEST_F(Form2Test, LoadMakesItCurrentWithCaptionAndEmptyValueGrid) {
         int index;
         double left, top;
     };
-    const Cell cells[] = {{0, 206, 44.45}, {1, 206, 50.683}, {30, 206, 173.44}, {31, 216, 50.683},
+    const Cell cells[] = {{0, 206, 44.45},   {1, 206, 50.683},  {30, 206, 173.44}, {31, 216, 50.683},
                           {61, 228, 50.683}, {91, 246, 50.683}, {120, 246, 173.44}};
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.index);
