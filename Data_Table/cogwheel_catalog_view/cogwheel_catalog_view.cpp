@@ -23,7 +23,6 @@ namespace {
 
 using catalog_viewer::Disp_Sec;
 
-constexpr pm::Colour kRunningBack = 0xC0FFC0;
 
 void setShown(const char* name, bool shown) {
     if (pm::Control* c = fw::Ctl(name)) c->setVisible(shown);
@@ -76,16 +75,6 @@ std::string designation(int K, float teeth) {
     char z[16];
     std::snprintf(z, sizeof z, "%03d", static_cast<int>(teeth));
     return "BH" + std::string(z) + moduleText(K) + "NF";
-}
-
-void Cls_Sousa_Hide() {
-    if (fw::PubObj) fw::PubObj->cls();
-    fw::Pause_On = 0;
-    if (pm::Control* pause = fw::Ctl("cmdPause")) {
-        pause->setText("Puase");
-        pause->setBackColor(kRunningBack);
-    }
-    fw::Sousa_Hide();
 }
 
 void Restart_Pages() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "catalog_viewer/viewer_guidance.h"
 #include "pm/page.h"
 
 // cogwheel_catalog_view: the maker's stock helical gears of modules 1.0 to
@@ -19,7 +20,7 @@ extern pm::Page Form1;
 // The whole sequence from a clean page, the end button hidden.
 void Restart_Pages();
 // Clears the page, releases the pause and hides the guide labels.
-void Cls_Sousa_Hide();
+using catalog_viewer::Cls_Sousa_Hide;
 // The twenty pages, then the end guide and the end button.
 void Print_Gear_Pages();
 // The read-me page with the program's one line.

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "catalog_viewer/guide_line.h"
 #include "pm/page.h"
 
 // groove_series_table: the deep-groove ball bearings of the series 60, 62,
@@ -27,8 +28,8 @@ void Print_BeaBa_Pages();
 void Print_R(bool withBreakLoad);
 // The lock-nut page from Nut_Bea_.
 void Print_Lock_Nuts();
-// The guide line of a step ("End", "End_Inp").
-void Sousa(const std::string& keyword);
+// The guide line of a step ("End", "End_Inp"): the viewers' shared one.
+using catalog_viewer::Sousa;
 // lblPage: "3 / 7".
 void showPageNumber(int page);
 
