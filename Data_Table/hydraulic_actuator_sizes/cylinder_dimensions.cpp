@@ -153,12 +153,24 @@ float xOf(Xs at) {
 float heightOf(Ys at) {
     float v = 0;
     switch (at.height) {
-        case Height::Axis: v = 0; break;
-        case Height::HalfOf: v = column(at.column) / 2; break;
-        case Height::WholeOf: v = column(at.column); break;
-        case Height::RodKnuckle: v = cylinders::B_Kn_T / 2; break;
-        case Height::HeadKnuckle: v = cylinders::B_Kn_B / 2; break;
-        case Height::RodPin: v = cylinders::Dp_Cyl_T / 2; break;
+        case Height::Axis:
+            v = 0;
+            break;
+        case Height::HalfOf:
+            v = column(at.column) / 2;
+            break;
+        case Height::WholeOf:
+            v = column(at.column);
+            break;
+        case Height::RodKnuckle:
+            v = cylinders::B_Kn_T / 2;
+            break;
+        case Height::HeadKnuckle:
+            v = cylinders::B_Kn_B / 2;
+            break;
+        case Height::RodPin:
+            v = cylinders::Dp_Cyl_T / 2;
+            break;
     }
     return static_cast<float>(at.sign) * v;
 }

@@ -58,21 +58,17 @@ constexpr std::array<PrintColumn, 10> kSecondHalf{{
 constexpr std::array<float, 6> kFigureY{110, 130, 104, 100, 100, 100};
 
 struct Notes {
-    const char* tube;      // length of the tube
-    const char* reach;     // reach of the rod
-    const char* fixedPart; // what column 21 sums
+    const char* tube;       // length of the tube
+    const char* reach;      // reach of the rod
+    const char* fixedPart;  // what column 21 sums
 };
 constexpr std::array<Notes, 6> kNotes{{
     {"U13 = Sc + [4] -[7] - [8] + 2 * Saba", "       U15 = Sc + Scd + [4] - [8] + 3 * Saba", "[21] = [4]+[5]"},
-    {"U810 = Sc + [4] - [7] - [8] + 2 * Saba", "       U812 = Sc + Scd + [4] - [8] + 3 * Saba",
-     "[21] = [4]+[7]+[8]"},
+    {"U810 = Sc + [4] - [7] - [8] + 2 * Saba", "       U812 = Sc + Scd + [4] - [8] + 3 * Saba", "[21] = [4]+[7]+[8]"},
     {"U13 = Sc + [4] - [7] - [8] + 2 * Saba", "       U15 = Sc + Scd + [4] - [8] + 3 * Saba", "[21] = [4]+[5]"},
-    {"U79  = Sc + [4] - [7] - [8] + 2 * Saba", "       U711 = Sc + Scd + [4] - [8] + 3 * Saba",
-     "[21] = [4]+[8]+[11]"},
-    {"U12 = Sc + [4] - [7] - [8] + 2 * Saba", "       U14 = Sc + Scd + [4] - [8] + 3 * Saba",
-     "[21] = [4]+[5]+[10]"},
-    {"U12 = Sc + [4] - [7] - [8] + 2 * Saba", "       U14 = Sc + Scd + [4] - [8] + 3 * Saba",
-     "[21] = [4]+[5]+[10]"},
+    {"U79  = Sc + [4] - [7] - [8] + 2 * Saba", "       U711 = Sc + Scd + [4] - [8] + 3 * Saba", "[21] = [4]+[8]+[11]"},
+    {"U12 = Sc + [4] - [7] - [8] + 2 * Saba", "       U14 = Sc + Scd + [4] - [8] + 3 * Saba", "[21] = [4]+[5]+[10]"},
+    {"U12 = Sc + [4] - [7] - [8] + 2 * Saba", "       U14 = Sc + Scd + [4] - [8] + 3 * Saba", "[21] = [4]+[5]+[10]"},
 }};
 
 std::string pageTitle(int Kc, int n) {

@@ -5,5 +5,6 @@
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"hydraulic_actuator_sizes", &hydraulic_actuator_sizes::Form1, fw::stateDump});
+    return qtfront::runProgram(argc, argv,
+                               {"hydraulic_actuator_sizes", &hydraulic_actuator_sizes::Form1, fw::stateDump});
 }

@@ -21,12 +21,12 @@ namespace {
 using Fields = std::span<const fw::TextField>;
 
 // Body sets: the columns a pair of types shares.
-constexpr fw::TextField kBody12[] = {{1, 1, 3},   {2, 5, 4},   {3, 10, 2}, {4, 13, 3}, {5, 17, 4}, {6, 22, 2},
-                             {7, 25, 1}, {8, 27, 2}, {9, 30, 5}, {19, 36, 5}, {20, 42, 3}};
-constexpr fw::TextField kBody34[] = {{1, 1, 3},   {2, 5, 4},   {3, 10, 2}, {4, 13, 5}, {6, 19, 2},
-                             {7, 22, 1}, {8, 24, 2}, {9, 27, 5}, {19, 33, 5}, {20, 39, 3}};
-constexpr fw::TextField kBody56[] = {{1, 1, 3},   {2, 5, 5},    {3, 11, 2},  {4, 14, 3},  {5, 18, 3},  {6, 22, 2},
-                             {7, 25, 2}, {12, 28, 5}, {13, 34, 5}, {17, 40, 5}, {19, 46, 3}, {20, 50, 5}};
+constexpr fw::TextField kBody12[] = {{1, 1, 3},  {2, 5, 4},  {3, 10, 2}, {4, 13, 3},  {5, 17, 4}, {6, 22, 2},
+                                     {7, 25, 1}, {8, 27, 2}, {9, 30, 5}, {19, 36, 5}, {20, 42, 3}};
+constexpr fw::TextField kBody34[] = {{1, 1, 3},  {2, 5, 4},  {3, 10, 2}, {4, 13, 5},  {6, 19, 2},
+                                     {7, 22, 1}, {8, 24, 2}, {9, 27, 5}, {19, 33, 5}, {20, 39, 3}};
+constexpr fw::TextField kBody56[] = {{1, 1, 3},  {2, 5, 5},   {3, 11, 2},  {4, 14, 3},  {5, 18, 3},  {6, 22, 2},
+                                     {7, 25, 2}, {12, 28, 5}, {13, 34, 5}, {17, 40, 5}, {19, 46, 3}, {20, 50, 5}};
 
 // The body columns each type takes over from its pair's set.
 constexpr int kShared12[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 19, 20};
@@ -64,10 +64,14 @@ struct PairSource {
 };
 
 const std::array<PairSource, 3> kPairs{{
-    {&kBodyRows12, kBody12, kShared12, {{{&Cyl_1_, &kOwnRows1, kOwn1, headRoundBar},
-                                         {&Cyl_2_, &kOwnRows2, kOwn2, type2Knuckles}}}},
-    {&kBodyRows34, kBody34, kShared34, {{{&Cyl_3_, &kOwnRows3, kOwn3, headRoundBar},
-                                         {&Cyl_4_, &kOwnRows4, kOwn4, type4Knuckles}}}},
+    {&kBodyRows12,
+     kBody12,
+     kShared12,
+     {{{&Cyl_1_, &kOwnRows1, kOwn1, headRoundBar}, {&Cyl_2_, &kOwnRows2, kOwn2, type2Knuckles}}}},
+    {&kBodyRows34,
+     kBody34,
+     kShared34,
+     {{{&Cyl_3_, &kOwnRows3, kOwn3, headRoundBar}, {&Cyl_4_, &kOwnRows4, kOwn4, type4Knuckles}}}},
     {&kBodyRows56, kBody56, kShared56, {{{&Cyl_5_, &kOwnRows5, kOwn5, eyes}, {&Cyl_6_, &kOwnRows6, kOwn6, eyes}}}},
 }};
 
@@ -103,7 +107,7 @@ void loadIfEmpty() {
 
 const catalogs::CatalogTable* cylinderTable(int Kc) {
     static const std::array<const catalogs::CatalogTable*, kTypes> tables{&Cyl_1_, &Cyl_2_, &Cyl_3_,
-                                                                           &Cyl_4_, &Cyl_5_, &Cyl_6_};
+                                                                          &Cyl_4_, &Cyl_5_, &Cyl_6_};
     if (Kc < 1 || Kc > kTypes) return nullptr;
     return tables[static_cast<std::size_t>(Kc - 1)];
 }
@@ -118,12 +122,20 @@ int rowOfBore(const catalogs::CatalogTable& table, float Dc) {
 namespace {
 
 constexpr std::array<std::string_view, kTypes> kViewerNames{
-    "AM ﾍｯﾄﾞ側 丸棒", "AM ﾍｯﾄﾞ側 角材", "RAM  ﾍｯﾄﾞ側 丸棒", "RAM  ﾍｯﾄﾞ側 角材", "JIS  ﾛｯﾄﾞ側 ﾌﾟﾚ-ﾝ ﾍﾞｱﾘﾝｸﾞ", "JIS  ﾛｯﾄﾞ側 球面ｺﾛ",
+    "AM ﾍｯﾄﾞ側 丸棒",             // 1
+    "AM ﾍｯﾄﾞ側 角材",             // 2
+    "RAM  ﾍｯﾄﾞ側 丸棒",           // 3
+    "RAM  ﾍｯﾄﾞ側 角材",           // 4
+    "JIS  ﾛｯﾄﾞ側 ﾌﾟﾚ-ﾝ ﾍﾞｱﾘﾝｸﾞ",  // 5
+    "JIS  ﾛｯﾄﾞ側 球面ｺﾛ",         // 6
 };
 constexpr std::array<std::string_view, kTypes> kSelectionNames{
-    "MS ｼﾘﾝﾀﾞ  ﾍｯﾄﾞ側 丸棒　ﾛｯﾄﾞ側 角材", "MS ｼﾘﾝﾀﾞ  ﾍｯﾄﾞ側 角材　ﾛｯﾄﾞ側 角材",
-    "ﾗﾑ ｼﾘﾝﾀﾞ  ﾍｯﾄﾞ側 丸棒　ﾛｯﾄﾞ側 角材",  "ﾗﾑ ｼﾘﾝﾀﾞ  ﾍｯﾄﾞ側 角材　ﾛｯﾄﾞ側 角材",
-    "JIS ｼﾘﾝﾀﾞ  ﾛｯﾄﾞ側 ﾌﾟﾚ-ﾝ ﾍﾞｱﾘﾝｸﾞ",      "JIS ｼﾘﾝﾀﾞ  ﾛｯﾄﾞ側 転がり軸受",
+    "MS ｼﾘﾝﾀﾞ  ﾍｯﾄﾞ側 丸棒　ﾛｯﾄﾞ側 角材",  // 1
+    "MS ｼﾘﾝﾀﾞ  ﾍｯﾄﾞ側 角材　ﾛｯﾄﾞ側 角材",  // 2
+    "ﾗﾑ ｼﾘﾝﾀﾞ  ﾍｯﾄﾞ側 丸棒　ﾛｯﾄﾞ側 角材",  // 3
+    "ﾗﾑ ｼﾘﾝﾀﾞ  ﾍｯﾄﾞ側 角材　ﾛｯﾄﾞ側 角材",  // 4
+    "JIS ｼﾘﾝﾀﾞ  ﾛｯﾄﾞ側 ﾌﾟﾚ-ﾝ ﾍﾞｱﾘﾝｸﾞ",     // 5
+    "JIS ｼﾘﾝﾀﾞ  ﾛｯﾄﾞ側 転がり軸受",        // 6
 };
 
 std::string_view nameOf(const std::array<std::string_view, kTypes>& names, int Kc) {

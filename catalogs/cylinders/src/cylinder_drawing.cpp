@@ -129,8 +129,7 @@ RodEye rodEye() {
 
 bool eyesFit() {
     const RodEye rod = rodEye();
-    return eyeFits(L(5), L(19), L(6), L(19) / 2, L(17)) &&
-           eyeFits(L(10), rod.width, rod.flank, rod.width / 2, L(11));
+    return eyeFits(L(5), L(19), L(6), L(19) / 2, L(17)) && eyeFits(L(10), rod.width, rod.flank, rod.width / 2, L(11));
 }
 
 // Sizes the knuckles of types 1 to 4; false (with the sizing's message)

@@ -173,7 +173,8 @@ void printTargets() {
 void c_Ocyl_02(float Mos, float Mou) {
     loadIfEmpty();
     if (misused(Mos)) return;
-    if (Mos / 2 > Mou) {
+    // (A moment that is not a number is corrected as well.)
+    if (!(Mou >= Mos / 2)) {
         report("上昇端所要 ﾓ-ﾒﾝﾄ < 下降端 所要ﾓ-ﾒﾝﾄ/2\rMou = Mos / 2 に訂正して計算します");
         Mou = Mos / 2;
     }
@@ -213,7 +214,8 @@ void c_Ocyl_02(float Mos, float Mou) {
 
 void c_Ocyl_01(float, float) {
     svc::services().msgBox(
-        "ﾌﾟﾛｸﾞﾗﾑ の 中 の c_Ocyl_01 は 廃版 に なりました。\r\rﾌﾟﾛｸﾞﾗﾑ の 中 の c_Ocyl_01 を c_Ocyl_02 に 訂正して下さい。",
+        "ﾌﾟﾛｸﾞﾗﾑ の 中 の c_Ocyl_01 は 廃版 に なりました。\r\rﾌﾟﾛｸﾞﾗﾑ の 中 の c_Ocyl_01 を c_Ocyl_02 に "
+        "訂正して下さい。",
         svc::kOkOnly, fw::variant().program);
 }
 

@@ -22,9 +22,9 @@ struct ItemRow {
 };
 
 constexpr ItemRow kCommonRows[] = {
-    {"Dc  (呼び 径)   ", 1},  {"Saba(ｽﾄﾛ-ｸ ｻﾊﾞ)", 1},  {"Sc (呼び ｽﾄﾛ-ｸ)", 1}, {"Rc  (ｱ-ﾑ 半径)", 2},
-    {"Lcc (取付 距離)", 2},   {"Lcs (下降端 Lc)", 2},  {"Lcu (上昇端 Lc)", 2}, {"Rms (下降端 Rm)", 2},
-    {"Rmu (上昇端 Rm)", 2},   {"所要 油圧 圧力  ", 1}, {"ｼﾘﾝﾀﾞ 推力 (kgf)", 1},
+    {"Dc  (呼び 径)   ", 1}, {"Saba(ｽﾄﾛ-ｸ ｻﾊﾞ)", 1},  {"Sc (呼び ｽﾄﾛ-ｸ)", 1},  {"Rc  (ｱ-ﾑ 半径)", 2},
+    {"Lcc (取付 距離)", 2},  {"Lcs (下降端 Lc)", 2},  {"Lcu (上昇端 Lc)", 2},  {"Rms (下降端 Rm)", 2},
+    {"Rmu (上昇端 Rm)", 2},  {"所要 油圧 圧力  ", 1}, {"ｼﾘﾝﾀﾞ 推力 (kgf)", 1},
 };
 constexpr ItemRow kHeadBarRow{"ｼﾘﾝﾀﾞ ﾋﾟﾝ 径", 1};
 constexpr ItemRow kRodKnuckleRows[] = {{"ﾛｯﾄﾞ側 角材 ﾋﾟﾝ径", 1}, {"ﾛｯﾄﾞ側 角材 巾 ", 1}};
@@ -65,8 +65,8 @@ void Print_Ocyl() {
         fw::O_Txt(r, 0) = std::string(item.title);
         fw::Col_Keta(r) = item.decimals;
         for (int j = 1; j <= candidates; ++j) fw::O_(r, j) = Ocyl_(r, j);
-        const bool rule = r == 4 || r == 5 || r == 8 || r == 10 || (r == 12 && headRoundBar()) || r == rodPinRow ||
-                          r == headPinRow;
+        const bool rule =
+            r == 4 || r == 5 || r == 8 || r == 10 || (r == 12 && headRoundBar()) || r == rodPinRow || r == headPinRow;
         fw::Row_Space(r) = rule ? 0.5f : 0.0f;
         fw::Row_Color(r) = 0;
     }

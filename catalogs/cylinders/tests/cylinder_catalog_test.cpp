@@ -1,16 +1,16 @@
+#include "cylinders/cylinder_catalog.h"
+
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string_view>
 
-#include "cylinders/cylinder_catalog.h"
 #include "cylinders/cylinder_rows.h"
 
 namespace {
 
 using catalogs::CatalogTable;
 using namespace cylinders;
-
 
 // Type 1: columns 1 to 21 of each row.
 constexpr float kType1[][kColumns] = {

@@ -1,8 +1,9 @@
+#include "cylinders/cylinder_drawing.h"
+
 #include <cmath>
 #include <vector>
 
 #include "cylinder_test.h"
-#include "cylinders/cylinder_drawing.h"
 #include "drawing/page_mapping.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(CylinderDrawing, TypeFiveEyes) {
     EXPECT_EQ(Saba, 5);
     expectOutline({45, 723, 723, 745}, {37.5f, 37.5f, 14, 14});
     EXPECT_FLOAT_EQ(L_Pin_Pin, 814);
-    EXPECT_TRUE(circleAt(0, 184 - 25, 20 / 2 / 4.0));    // head pin L12 20
+    EXPECT_TRUE(circleAt(0, 184 - 25, 20 / 2 / 4.0));            // head pin L12 20
     EXPECT_TRUE(circleAt(814 / 4.0, 184 - 25, 31.5 / 2 / 4.0));  // rod pin L13 31.5
 }
 
@@ -79,8 +80,12 @@ TEST_F(CylinderDrawing, PinDistanceOfEveryType) {
         float distance;
     };
     const Case cases[] = {
-        {1, 9, 150 + 116.5f + 18 + 37.5f}, {2, 16, 45 + 150 + 122 + 18 + 37.5f}, {3, 9, 150 + 162 + 18 + 37.5f},
-        {4, 15, 45 + 150 + 173 + 18 + 37.5f}, {5, 4, 150 + 399 + 18},       {6, 4, 150 + 399 + 18},
+        {1, 9, 150 + 116.5f + 18 + 37.5f},
+        {2, 16, 45 + 150 + 122 + 18 + 37.5f},
+        {3, 9, 150 + 162 + 18 + 37.5f},
+        {4, 15, 45 + 150 + 173 + 18 + 37.5f},
+        {5, 4, 150 + 399 + 18},
+        {6, 4, 150 + 399 + 18},
     };
     for (const Case& c : cases) {
         Kc = c.type;
@@ -110,7 +115,9 @@ TEST_F(CylinderDrawing, RodEyesOfTypesFiveAndSix) {
         const double radius = (type == 5 ? 37.5 : 57) / 4.0;
         bool boss = false;
         for (const auto& p : drawn())
-            if (p.kind == Kind::Arc && std::fabs(p.x1 - rodX) < 1e-3 && std::fabs(p.radius - radius) < 1e-3) boss = true;
+            if (p.kind == Kind::Arc && std::fabs(p.x1 - rodX) < 1e-3 && std::fabs(p.y1 - y) < 1e-3 &&
+                std::fabs(p.radius - radius) < 1e-3)
+                boss = true;
         EXPECT_TRUE(boss) << "type " << type;
         // The neck's corners stand L10 - K from the rod pin towards the body,
         // W/2 either side of the axis.

@@ -1,7 +1,8 @@
+#include "cylinders/cylinder_selection.h"
+
 #include <cmath>
 
 #include "cylinder_test.h"
-#include "cylinders/cylinder_selection.h"
 #include "drawing/kit_state.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST_F(CylinderSelection, FiveCandidatesOfTheFirstBores) {
 // head pin C found from the two cylinder lengths by the law of cosines, and
 // the achieved arms' ratio at the required one.
 TEST_F(CylinderSelection, CandidatesCloseTheLeverGeometry) {
+    int inside = 0;  // candidates whose arm lies inside the bracket
     for (int16_t type : {1, 2, 5}) {
         SetUp();
         Kc = type;
@@ -86,10 +88,14 @@ TEST_F(CylinderSelection, CandidatesCloseTheLeverGeometry) {
             const double rc0 = sc / 2 / std::sin(s / 2);
             EXPECT_GE(rc, rc0 - 1e-3);
             EXPECT_LE(rc, 1.2 * rc0 + 1e-3);
-            if (rc > rc0 + 0.02 && rc < 1.2 * rc0 - 0.02) EXPECT_NEAR(arm(p1x, p1y) / arm(p2x, p2y), Mos / Mou, 1e-3);
+            if (rc > rc0 + 0.02 && rc < 1.2 * rc0 - 0.02) {
+                EXPECT_NEAR(arm(p1x, p1y) / arm(p2x, p2y), Mos / Mou, 1e-3);
+                ++inside;
+            }
         }
         TearDown();
     }
+    EXPECT_GT(inside, 5);
 }
 
 // A moment at the upper end below half the lower one is corrected to half.
@@ -202,7 +208,8 @@ TEST_F(CylinderSelection, RetiredSelectionOnlyPointsToItsSuccessor) {
     c_Ocyl_01(100, 80);
     ASSERT_EQ(services->boxes.size(), 1u);
     EXPECT_EQ(services->boxes[0].prompt,
-              "ﾌﾟﾛｸﾞﾗﾑ の 中 の c_Ocyl_01 は 廃版 に なりました。\r\rﾌﾟﾛｸﾞﾗﾑ の 中 の c_Ocyl_01 を c_Ocyl_02 に 訂正して下さい。");
+              "ﾌﾟﾛｸﾞﾗﾑ の 中 の c_Ocyl_01 は 廃版 に なりました。\r\rﾌﾟﾛｸﾞﾗﾑ の 中 の c_Ocyl_01 を c_Ocyl_02 に "
+              "訂正して下さい。");
     EXPECT_TRUE(drawn().empty());
     EXPECT_EQ(candidates(), 0);
 }

@@ -1,7 +1,8 @@
+#include "cylinders/knuckle_sizing.h"
+
 #include <limits>
 
 #include "cylinder_test.h"
-#include "cylinders/knuckle_sizing.h"
 
 namespace {
 
@@ -90,7 +91,9 @@ TEST_F(KnuckleSizing, MisusesAreReported) {
         EXPECT_EQ(SL_Bkn(m.span), 0) << m.what;
         ASSERT_EQ(services->boxes.size(), 1u) << m.what;
         EXPECT_EQ(services->boxes[0].title, "Function SL_Bkn") << m.what;
-        if (*m.prompt) EXPECT_EQ(services->boxes[0].prompt, m.prompt) << m.what;
+        if (*m.prompt) {
+            EXPECT_EQ(services->boxes[0].prompt, m.prompt) << m.what;
+        }
         EXPECT_EQ(fw::V_(1, 1), -1) << m.what;
         services->boxes.clear();
         TearDown();

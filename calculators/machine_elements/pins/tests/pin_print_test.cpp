@@ -1,3 +1,5 @@
+#include "pins/pin_print.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include "fixture_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
-#include "pins/pin_print.h"
 #include "pins/pin_sizing.h"
 #include "pm/page.h"
 #include "svc/headless.h"

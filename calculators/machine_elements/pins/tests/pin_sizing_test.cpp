@@ -1,9 +1,10 @@
+#include "pins/pin_sizing.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <limits>
 
-#include "pins/pin_sizing.h"
 #include "svc/headless.h"
 
 namespace {
@@ -19,7 +20,8 @@ protected:
     void TearDown() override { pins::resetPins(); }
 
     void expectResults(const std::array<float, 9>& expected) {
-        for (int i = 1; i <= 9; ++i) EXPECT_FLOAT_EQ(Pin_Res(i), expected[static_cast<std::size_t>(i - 1)]) << "Pin_Res " << i;
+        for (int i = 1; i <= 9; ++i)
+            EXPECT_FLOAT_EQ(Pin_Res(i), expected[static_cast<std::size_t>(i - 1)]) << "Pin_Res " << i;
     }
 
     svc::ScopedHeadless services;
@@ -30,7 +32,8 @@ TEST_F(PinSizing, CantileverWorkedExample) {
     EXPECT_EQ(D_Pin_1(4000, 50, 20, 5, 0.8f, 0.1f, 0.5f, 0.05f), 35);
     expectResults({35, 28.0f, 3.5f, 19.3f, 77.2f, 18.3f, 4.16f, 4.1f, 1.8f});
     const std::array<float, 8> inputs{4000, 20, 50, 5, 0.1f, 0.8f, 0.5f, 0.05f};
-    for (int i = 1; i <= 8; ++i) EXPECT_FLOAT_EQ(Pin_Inp(i), inputs[static_cast<std::size_t>(i - 1)]) << "Pin_Inp " << i;
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_FLOAT_EQ(Pin_Inp(i), inputs[static_cast<std::size_t>(i - 1)]) << "Pin_Inp " << i;
     EXPECT_TRUE(services->boxes.empty());
 }
 
@@ -39,7 +42,8 @@ TEST_F(PinSizing, BracketWorkedExample) {
     EXPECT_EQ(D_Pin_2(500, 50, 20, 5, 0.8f, 0.05f), 12);
     expectResults({12, 9.6f, 4.5f, 15.3f, 1.91f, 11.3f, 4.42f, 4.34f, 0.6f});
     const std::array<float, 8> inputs{500, 20, 50, 5, 0.8f, 0.05f, 0, 0};
-    for (int i = 1; i <= 8; ++i) EXPECT_FLOAT_EQ(Pin_Inp(i), inputs[static_cast<std::size_t>(i - 1)]) << "Pin_Inp " << i;
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_FLOAT_EQ(Pin_Inp(i), inputs[static_cast<std::size_t>(i - 1)]) << "Pin_Inp " << i;
 }
 
 // The cylinder module passes only the load: every default applies.
@@ -48,7 +52,8 @@ TEST_F(PinSizing, DefaultsApplyToZeroArguments) {
     // on bending (16.1 > 16), 40 passes.
     EXPECT_EQ(D_Pin_1(3518.58f, 0, 0, 0, 0, 0, 0, 0), 40);
     const std::array<float, 8> defaults{3518.58f, 16, 100, 5, 0.1f, 0.8f, 0.5f, 0.05f};
-    for (int i = 1; i <= 8; ++i) EXPECT_FLOAT_EQ(Pin_Inp(i), defaults[static_cast<std::size_t>(i - 1)]) << "Pin_Inp " << i;
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_FLOAT_EQ(Pin_Inp(i), defaults[static_cast<std::size_t>(i - 1)]) << "Pin_Inp " << i;
     EXPECT_FLOAT_EQ(Pin_Res(2), 32);  // B/D 0.8; the 100 mm limit never acts within the series
     EXPECT_FLOAT_EQ(Pin_Res(4), 22);  // 16 + 4 + 2
 

@@ -13,7 +13,7 @@
 // spans for the head-side bar).
 namespace cylinders {
 
-inline constexpr std::array<float, 22> kKnuckleWidths{22, 25, 28, 32, 38, 44, 50, 55, 65, 75, 90,
+inline constexpr std::array<float, 22> kKnuckleWidths{22,  25,  28,  32,  38,  44,  50,  55,  65,  75,  90,
                                                       100, 110, 120, 130, 140, 150, 200, 300, 400, 500, 1000};
 
 struct Knuckle {
