@@ -6,6 +6,7 @@
 #include "fw/ctl.h"
 #include "fw/form.h"
 #include "fw/messages.h"
+#include "fw/page_design.h"
 #include "fw/printing.h"
 #include "fw/state.h"
 #include "fw/variant.h"
@@ -25,16 +26,6 @@ void design(pm::Page& p) {
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
     p.setCaption("Read Me");
-    for (int i = 0; i <= 9; ++i) {
-        auto& l = p.add(ControlKind::Label, "lblSousa", i);
-        l.setAutoSize(true);
-        l.setTransparent(true);
-        l.move(15, 1);
-    }
-    auto& an = p.add(ControlKind::Label, "lblAN");
-    an.setText("●");
-    an.setAutoSize(true);
-    an.setVisible(false);
     auto& size = p.add(ControlKind::Label, "lblGamenSize");
     size.setText("画面の領域は、1024 X 768 ﾋﾟｸｾﾙ を使用して下さい。");
     size.setAutoSize(true);
@@ -42,21 +33,7 @@ void design(pm::Page& p) {
     size.setForeColor(kGreen);
     size.setFontSize(8);
     size.move(120, 1);
-    auto& measure = p.add(ControlKind::Label, "lblMOJIwidth");
-    measure.setAutoSize(true);
-    measure.setFontSize(10);
-    measure.setVisible(false);
-    auto& esc = p.add(ControlKind::TextBox, "txtEsc");
-    esc.setForeColor(pm::kWhite);
-    esc.setBorderless(true);
-    esc.move(204.259, 1, 0.5, 0.5);
-    auto& sink = p.add(ControlKind::Label, "lblSetFocus");
-    sink.setText("txtEsc-->");
-    sink.setAutoSize(true);
-    sink.setVisible(false);
-    sink.move(190, 1);
-    p.add(ControlKind::Line, "Line0");
-    p.add(ControlKind::Line, "Line1");
+    addFrameworkControls(p, {.focusLabel = true});
     if (!variant().readMeWithoutGrid) {
         for (int i = 0; i <= kGridLabels; ++i) p.add(ControlKind::Label, "lblOOF", i).move(206, kGridTop, 10, 4);
     }

@@ -3,6 +3,7 @@
 #include "fw/convert.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
+#include "fw/page_design.h"
 #include "fw/printing.h"
 #include "fw/waiting.h"
 #include "graph_page_parts.h"
@@ -49,21 +50,7 @@ void design(pm::Page& p) {
     running.setAutoSize(true);
     running.move(206, 12);
     running.setVisible(false);
-    auto& measure = p.add(ControlKind::Label, "lblMOJIwidth");
-    measure.setText("●");
-    measure.setAutoSize(true);
-    measure.setVisible(false);
-    addLabels(p, "lblSousa", {"操", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
-    auto& an = p.add(ControlKind::Label, "lblAN");
-    an.setText("●");
-    an.setAutoSize(true);
-    an.setVisible(false);
-    auto& esc = p.add(ControlKind::TextBox, "txtEsc");
-    esc.setForeColor(pm::kWhite);
-    esc.setBorderless(true);
-    esc.move(204.259, 1, 0.5, 0.5);
-    p.add(ControlKind::Line, "Line0");
-    p.add(ControlKind::Line, "Line1");
+    fw::addFrameworkControls(p, {.guideCaptions = {"操", "1", "2", "3", "4", "5", "6", "7", "8", "9"}});
     static const char* const buttons[][2] = {{"cmdDraw", "作図"}, {"cmdCalc", "計算"}};
     for (const auto& b : buttons) {
         auto& c = p.add(ControlKind::CommandButton, b[0]);

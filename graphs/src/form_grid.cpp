@@ -5,6 +5,7 @@
 #include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
+#include "fw/page_design.h"
 #include "fw/state.h"
 #include "graph_page_parts.h"
 #include "graphs/graph_pages.h"
@@ -40,26 +41,9 @@ void design(pm::Page& p) {
         cell.setAutoSize(true);
         cell.move(206, kTableTop);
     }
-    addLabels(p, "lblSousa", {"操作", "S(1)", "S(2)", "S(3)", "S(4)", "S(5)", "S(6)", "S(7)", "S(8)", "S(9)"});
-    auto& an = p.add(ControlKind::Label, "lblAN");
-    an.setText("●");
-    an.setAutoSize(true);
-    an.setVisible(false);
-    auto& sink = p.add(ControlKind::Label, "lblSetFocus");
-    sink.setText("txtEsc-->");
-    sink.setAutoSize(true);
-    sink.setVisible(false);
-    auto& esc = p.add(ControlKind::TextBox, "txtEsc");
-    esc.setForeColor(pm::kWhite);
-    esc.setBorderless(true);
-    esc.move(204.259, 1, 0.5, 0.5);
-    p.add(ControlKind::Line, "Line0");
-    p.add(ControlKind::Line, "Line1");
-    // The framework's text measure (Moji_XY of the printed header needs it).
-    auto& measure = p.add(ControlKind::Label, "lblMOJIwidth");
-    measure.setAutoSize(true);
-    measure.setFontSize(10);
-    measure.setVisible(false);
+    fw::addFrameworkControls(
+        p, {.guideCaptions = {"操作", "S(1)", "S(2)", "S(3)", "S(4)", "S(5)", "S(6)", "S(7)", "S(8)", "S(9)"},
+            .focusLabel = true});
     auto& running = p.add(ControlKind::Label, "lblPause");
     running.setVisible(false);
     static const char* const buttons[][2] = {{"cmdDraw", "作図"}, {"cmdCalc", "計算"}, {"cmdPause", "Pause"}};

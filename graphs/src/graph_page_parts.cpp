@@ -42,14 +42,4 @@ void backToMainWindow(pm::Page& page) {
     if (fw::MainForm) fw::MainForm->show();
 }
 
-void addLabels(pm::Page& page, const char* name, std::initializer_list<const char*> captions) {
-    int i = 0;
-    for (const char* caption : captions) {
-        auto& l = page.add(pm::ControlKind::Label, name, i++);
-        l.setText(caption);
-        l.setAutoSize(true);
-        l.setTransparent(true);
-    }
-}
-
 }  // namespace graphs::detail

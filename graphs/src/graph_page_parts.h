@@ -24,7 +24,4 @@ void toggleGuidance(pm::Page& page);
 // Unloads the page and makes MainForm the current page again.
 void backToMainWindow(pm::Page& page);
 
-// Design-time helper: a control array of labels with one caption each.
-void addLabels(pm::Page& page, const char* name, std::initializer_list<const char*> captions);
-
 }  // namespace graphs::detail

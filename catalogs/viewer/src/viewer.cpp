@@ -5,6 +5,7 @@
 
 #include "fw/ctl.h"
 #include "fw/messages.h"
+#include "fw/page_design.h"
 #include "fw/printing.h"
 #include "fw/startup.h"
 #include "fw/state.h"
@@ -18,7 +19,6 @@ namespace {
 
 using pm::ControlKind;
 
-constexpr int kGuideLabels = 10;
 constexpr const char* kMenuName = "mnu_Form1";
 
 // A command from the window's menu works on the window, also while a
@@ -84,30 +84,7 @@ std::vector<MenuEntry> standardMenu(std::function<void()> display, std::string e
 void designFrame(pm::Page& p, const std::vector<MenuEntry>& menu) {
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
-    for (int i = 0; i < kGuideLabels; ++i) {
-        auto& l = p.add(ControlKind::Label, "lblSousa", i);
-        l.setAutoSize(true);
-        l.setTransparent(true);
-        l.move(15, 1);
-        l.setVisible(false);
-    }
-    auto& mark = p.add(ControlKind::Label, "lblAN");
-    mark.setText("●");
-    mark.setAutoSize(true);
-    mark.setVisible(false);
-
-    auto& esc = p.add(ControlKind::TextBox, "txtEsc");
-    esc.setForeColor(pm::kWhite);
-    esc.setBorderless(true);
-    esc.move(204.259, 1, 0.5, 0.5);
-
-    auto& measure = p.add(ControlKind::Label, "lblMOJIwidth");
-    measure.setAutoSize(true);
-    measure.setFontSize(10);
-    measure.setVisible(false);
-
-    p.add(ControlKind::Line, "Line0");
-    p.add(ControlKind::Line, "Line1");
+    fw::addFrameworkControls(p, {.guidesVisible = false});
 
     for (std::size_t i = 0; i < menu.size(); ++i)
         p.add(ControlKind::Menu, kMenuName, static_cast<int>(i)).setText(menu[i].caption);

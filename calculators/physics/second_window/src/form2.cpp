@@ -6,6 +6,7 @@
 #include "fw/ctl.h"
 #include "fw/form.h"
 #include "fw/messages.h"
+#include "fw/page_design.h"
 #include "fw/printing.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
@@ -92,20 +93,7 @@ void design(pm::Page& p) {
         addHidden(p, ControlKind::Label, "lblRem", i, "");
         addHidden(p, ControlKind::Label, "lblRes", i, "");
     }
-    for (int i = 0; i <= 9; ++i) addLabel(p, "lblSousa", i, "").move(15, 1);
-    addLabel(p, "lblAN", -1, "●").setVisible(false);
-    auto& sink = addLabel(p, "lblSetFocus", -1, "txtEsc-->");
-    sink.move(190, 1);
-    sink.setVisible(false);
-    auto& measure = addLabel(p, "lblMOJIwidth", -1, "");
-    measure.setFontSize(10);
-    measure.setVisible(false);
-    auto& esc = p.add(ControlKind::TextBox, "txtEsc");
-    esc.setForeColor(pm::kWhite);
-    esc.setBorderless(true);
-    esc.move(204.259, 1, 0.5, 0.5);
-    p.add(ControlKind::Line, "Line0");
-    p.add(ControlKind::Line, "Line1");
+    fw::addFrameworkControls(p, {.focusLabel = true, .transparentLabels = true});
     auto& name = addLabel(p, "lblForm2", -1, "Form2");
     name.move(250, 1);
     name.setVisible(false);

@@ -1,0 +1,49 @@
+#include "fw/page_design.h"
+
+namespace fw {
+namespace {
+
+using pm::ControlKind;
+
+constexpr int kGuideLabels = 10;
+constexpr double kGuideLeft = 15, kGuideTop = 1;
+// The focus sink sits on the right frame line, where nobody sees it.
+constexpr double kEscLeft = 204.259, kEscTop = 1, kEscSide = 0.5;
+constexpr double kFocusLabelLeft = 190, kFocusLabelTop = 1;
+constexpr double kMeasureFontSize = 10;
+
+pm::Control& addHiddenLabel(pm::Page& page, const char* name, const char* caption, bool transparent) {
+    auto& l = page.add(ControlKind::Label, name);
+    l.setText(caption);
+    l.setAutoSize(true);
+    if (transparent) l.setTransparent(true);
+    l.setVisible(false);
+    return l;
+}
+
+}  // namespace
+
+void addFrameworkControls(pm::Page& page, const FrameworkControls& options) {
+    for (int i = 0; i < kGuideLabels; ++i) {
+        auto& l = page.add(ControlKind::Label, "lblSousa", i);
+        const auto at = static_cast<std::size_t>(i);
+        if (at < options.guideCaptions.size()) l.setText(options.guideCaptions[at]);
+        l.setAutoSize(true);
+        l.setTransparent(true);
+        l.move(kGuideLeft, kGuideTop);
+        if (!options.guidesVisible) l.setVisible(false);
+    }
+    addHiddenLabel(page, "lblAN", "●", options.transparentLabels);
+    if (options.focusLabel)
+        addHiddenLabel(page, "lblSetFocus", "txtEsc-->", options.transparentLabels)
+            .move(kFocusLabelLeft, kFocusLabelTop);
+    addHiddenLabel(page, "lblMOJIwidth", "", options.transparentLabels).setFontSize(kMeasureFontSize);
+    auto& esc = page.add(ControlKind::TextBox, "txtEsc");
+    esc.setForeColor(pm::kWhite);
+    esc.setBorderless(true);
+    esc.move(kEscLeft, kEscTop, kEscSide, kEscSide);
+    page.add(ControlKind::Line, "Line0");
+    page.add(ControlKind::Line, "Line1");
+}
+
+}  // namespace fw

@@ -1,0 +1,71 @@
+#include "fw/page_design.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> ids(const pm::Page& page) {
+    std::vector<std::string> out;
+    for (const auto& c : page.controls()) out.push_back(c->id());
+    return out;
+}
+
+TEST(FrameworkControls, DefaultSetAsTheFrameworkRoutinesFindIt) {
+    pm::Page page("Page", [](pm::Page& p) { fw::addFrameworkControls(p); });
+    page.load();
+    const std::vector<std::string> expected = {"lblSousa(0)", "lblSousa(1)", "lblSousa(2)", "lblSousa(3)",
+                                               "lblSousa(4)", "lblSousa(5)", "lblSousa(6)", "lblSousa(7)",
+                                               "lblSousa(8)", "lblSousa(9)", "lblAN",       "lblMOJIwidth",
+                                               "txtEsc",      "Line0",       "Line1"};
+    EXPECT_EQ(ids(page), expected);
+    for (int i = 0; i <= 9; ++i) {
+        const pm::Control& l = *page.find("lblSousa", i);
+        EXPECT_EQ(l.text(), "") << i;
+        EXPECT_TRUE(l.visible() && l.autoSize() && l.transparent()) << i;
+        EXPECT_DOUBLE_EQ(l.left(), 15) << i;
+        EXPECT_DOUBLE_EQ(l.top(), 1) << i;
+    }
+    const pm::Control& mark = *page.find("lblAN");
+    EXPECT_EQ(mark.text(), "●");
+    EXPECT_FALSE(mark.visible());
+    EXPECT_FALSE(mark.transparent());
+    const pm::Control& measure = *page.find("lblMOJIwidth");
+    EXPECT_TRUE(measure.autoSize());
+    EXPECT_FALSE(measure.visible());
+    EXPECT_DOUBLE_EQ(measure.font().size, 10);
+    const pm::Control& esc = *page.find("txtEsc");
+    EXPECT_EQ(esc.kind(), pm::ControlKind::TextBox);
+    EXPECT_EQ(esc.foreColor(), pm::kWhite);
+    EXPECT_TRUE(esc.borderless());
+    EXPECT_DOUBLE_EQ(esc.left(), 204.259);
+    EXPECT_DOUBLE_EQ(esc.top(), 1);
+    EXPECT_DOUBLE_EQ(esc.width(), 0.5);
+    EXPECT_DOUBLE_EQ(esc.height(), 0.5);
+    EXPECT_EQ(page.find("Line1")->kind(), pm::ControlKind::Line);
+}
+
+TEST(FrameworkControls, Options) {
+    pm::Page page("Page", [](pm::Page& p) {
+        fw::addFrameworkControls(
+            p, {.guideCaptions = {"操", "1"}, .guidesVisible = false, .focusLabel = true, .transparentLabels = true});
+    });
+    page.load();
+    EXPECT_EQ(page.find("lblSousa", 0)->text(), "操");
+    EXPECT_EQ(page.find("lblSousa", 1)->text(), "1");
+    EXPECT_EQ(page.find("lblSousa", 2)->text(), "");
+    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(page.find("lblSousa", i)->visible()) << i;
+    const pm::Control* sink = page.find("lblSetFocus");
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(sink->text(), "txtEsc-->");
+    EXPECT_FALSE(sink->visible());
+    EXPECT_DOUBLE_EQ(sink->left(), 190);
+    EXPECT_DOUBLE_EQ(sink->top(), 1);
+    for (const char* name : {"lblAN", "lblSetFocus", "lblMOJIwidth"})
+        EXPECT_TRUE(page.find(name)->transparent()) << name;
+    EXPECT_EQ(ids(page)[11], "lblSetFocus");
+}
+
+}  // namespace
