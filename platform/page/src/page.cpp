@@ -340,9 +340,15 @@ void Pages::remove(Page* p) {
 }
 const std::vector<Page*>& Pages::all() { return registry(); }
 Page* Pages::find(std::string_view name) {
-    for (Page* p : registry())
-        if (p->name() == name) return p;
-    return nullptr;
+    // A program has one page of a name; a test binary linking several
+    // programs may have more: the loaded one is the running program's.
+    Page* first = nullptr;
+    for (Page* p : registry()) {
+        if (p->name() != name) continue;
+        if (p->loaded()) return p;
+        if (!first) first = p;
+    }
+    return first;
 }
 Page* Pages::active() { return g_active; }
 void Pages::setActive(Page* p) { g_active = p; }
