@@ -4,6 +4,7 @@
 
 #include "fw/ctl.h"
 #include "fw/number_text.h"
+#include "fw/page_design.h"
 #include "fw/state.h"
 #include "fw/variant.h"
 #include "pm/page.h"
@@ -22,9 +23,8 @@ constexpr double kWorkBottom = 190;
 constexpr int kGuideLabels = 10;
 constexpr int kUseCutRows = 50;
 constexpr int kDeveloperLabels = 120;
-constexpr int kDeveloperRows = 30;
-constexpr double kDeveloperTop = 44.45;
-constexpr double kDeveloperRowStep = 4.233;
+// Columns of the developer grid; the second sits at 221.
+constexpr double kDeveloperLefts[] = {206, 221, 226, 236};
 
 constexpr double kTwipsPerMm = 1440.0 / 25.4;
 
@@ -41,14 +41,6 @@ pm::Colour guideColour(int i) {
         default:
             return kBlue;
     }
-}
-
-// Left edge of the developer label i (the second column sits at 221).
-double developerLeft(int i) {
-    if (i <= 30) return 206;
-    if (i <= 60) return 221;
-    if (i <= 90) return 226;
-    return 236;
 }
 
 void takeInputDefaults() {
@@ -107,28 +99,6 @@ void layOutFrameLines() {
     }
 }
 
-void layOutDeveloperGrid() {
-    pm::Control* first = Ctl("lblOOF", 0);
-    if (first) {
-        first->setTop(kDeveloperTop);
-        first->setForeColor(Color_N(3));
-    }
-    for (int i = 0; i <= kDeveloperLabels; ++i) {
-        pm::Control* l = Ctl("lblOOF", i);
-        if (!l) continue;
-        l->setTransparent(true);
-        l->setText("");
-        l->setVisible(true);
-        l->setLeft(developerLeft(i));
-    }
-    if (!first) return;
-    for (int r = 1; r <= kDeveloperRows; ++r) {
-        Y_Pub = CSng(first->top() + kDeveloperRowStep * r);
-        for (int column = 0; column < 4; ++column)
-            if (pm::Control* l = Ctl("lblOOF", r + 30 * column)) l->setTop(Y_Pub);
-    }
-}
-
 void hideGuideLabelsFrom(int first) {
     for (int i = first; i < kGuideLabels; ++i) {
         pm::Control* l = Ctl("lblSousa", i);
@@ -146,7 +116,7 @@ void Form_Ini() {
     layOutGuideLabels();
     layOutFrameLines();
     if (pm::Control* esc = Ctl("txtEsc")) esc->move(kWorkRight, 1);
-    layOutDeveloperGrid();
+    if (PubObj) layOutLabelGrid(*PubObj, {.columnLefts = kDeveloperLefts, .lastLabel = kDeveloperLabels});
 }
 
 void hideUseCut(pm::Page* page) {

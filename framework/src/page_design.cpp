@@ -1,5 +1,9 @@
 #include "fw/page_design.h"
 
+#include "fw/convert.h"
+#include "fw/form.h"
+#include "fw/state.h"
+
 namespace fw {
 namespace {
 
@@ -11,6 +15,8 @@ constexpr double kGuideLeft = 15, kGuideTop = 1;
 constexpr double kEscLeft = 204.259, kEscTop = 1, kEscSide = 0.5;
 constexpr double kFocusLabelLeft = 190, kFocusLabelTop = 1;
 constexpr double kMeasureFontSize = 10;
+constexpr int kLabelGridRows = 30;
+constexpr double kLabelGridRowStep = 4.233;
 
 pm::Control& addHiddenLabel(pm::Page& page, const char* name, const char* caption, bool transparent) {
     auto& l = page.add(ControlKind::Label, name);
@@ -44,6 +50,27 @@ void addFrameworkControls(pm::Page& page, const FrameworkControls& options) {
     esc.move(kEscLeft, kEscTop, kEscSide, kEscSide);
     page.add(ControlKind::Line, "Line0");
     page.add(ControlKind::Line, "Line1");
+}
+
+void layOutLabelGrid(pm::Page& page, const LabelGrid& grid) {
+    pm::Control* heading = page.find("lblOOF", 0);
+    if (!heading) return;
+    heading->setTop(kLabelGridTop);
+    heading->setForeColor(Color_N(3));
+    for (int i = 0; i <= grid.lastLabel; ++i) {
+        pm::Control* l = page.find("lblOOF", i);
+        if (!l) continue;
+        l->setTransparent(true);
+        l->setText("");
+        l->setVisible(true);
+        const auto column = static_cast<std::size_t>(i <= kLabelGridRows ? 0 : (i - 1) / kLabelGridRows);
+        if (column < grid.columnLefts.size()) l->setLeft(grid.columnLefts[column]);
+    }
+    for (int r = 1; r <= kLabelGridRows; ++r) {
+        Y_Pub = CSng(kLabelGridTop + kLabelGridRowStep * r + grid.rowShift);
+        for (int i = r; i <= grid.lastLabel; i += kLabelGridRows)
+            if (pm::Control* l = page.find("lblOOF", i)) l->setTop(Y_Pub);
+    }
 }
 
 }  // namespace fw

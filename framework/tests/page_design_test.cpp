@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "fw/state.h"
+
 namespace {
 
 std::vector<std::string> ids(const pm::Page& page) {
@@ -66,6 +68,39 @@ TEST(FrameworkControls, Options) {
     for (const char* name : {"lblAN", "lblSetFocus", "lblMOJIwidth"})
         EXPECT_TRUE(page.find(name)->transparent()) << name;
     EXPECT_EQ(ids(page)[11], "lblSetFocus");
+}
+
+pm::Page gridPage(int lastLabel, bool withHeading) {
+    return pm::Page("Grid", [=](pm::Page& p) {
+        for (int i = withHeading ? 0 : 1; i <= lastLabel; ++i) p.add(pm::ControlKind::Label, "lblOOF", i).move(250, 10);
+    });
+}
+
+TEST(LabelGrid, APageWithoutItsHeadingHasNoGrid) {
+    pm::Page page = gridPage(40, false);
+    page.load();
+    fw::Y_Pub = -1;
+    const double lefts[] = {206, 216};
+    fw::layOutLabelGrid(page, {.columnLefts = lefts, .lastLabel = 40});
+    EXPECT_EQ(fw::Y_Pub, -1);
+    for (int i : {1, 31, 40}) {
+        EXPECT_DOUBLE_EQ(page.find("lblOOF", i)->left(), 250) << i;
+        EXPECT_DOUBLE_EQ(page.find("lblOOF", i)->top(), 10) << i;
+    }
+    fw::resetState();
+}
+
+TEST(LabelGrid, LabelsPastTheGivenColumnsKeepTheirLeft) {
+    pm::Page page = gridPage(40, true);
+    page.load();
+    const double lefts[] = {206};
+    fw::layOutLabelGrid(page, {.columnLefts = lefts, .lastLabel = 40, .rowShift = 1});
+    EXPECT_DOUBLE_EQ(page.find("lblOOF", 30)->left(), 206);
+    EXPECT_DOUBLE_EQ(page.find("lblOOF", 31)->left(), 250);
+    EXPECT_FLOAT_EQ(page.find("lblOOF", 31)->top(), static_cast<float>(44.45 + 4.233 + 1));
+    EXPECT_TRUE(page.find("lblOOF", 31)->visible());
+    EXPECT_EQ(fw::Y_Pub, static_cast<float>(44.45 + 4.233 * 30 + 1));
+    fw::resetState();
 }
 
 }  // namespace

@@ -1,21 +1,19 @@
 #include <string>
 
 #include "fw/convert.h"
-#include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/page_design.h"
-#include "fw/printing.h"
+#include "fw/secondary_page.h"
 #include "fw/waiting.h"
-#include "graph_page_parts.h"
 #include "graphs/graph_pages.h"
 
 namespace graphs {
 namespace {
 
 using pm::ControlKind;
-using namespace detail;
 
 constexpr int kLastCell = 120;
+constexpr double kColumnLefts[] = {206, 216, 226, 236};
 constexpr int kIntervals = 5;
 
 void design(pm::Page& p) {
@@ -24,7 +22,7 @@ void design(pm::Page& p) {
     for (int i = 0; i <= kLastCell; ++i) {
         auto& cell = p.add(ControlKind::Label, "lblOOF", i);
         cell.setAutoSize(true);
-        cell.move(206, kTableTop);
+        cell.move(206, fw::kLabelGridTop);
     }
     auto& pause = p.add(ControlKind::CommandButton, "cmdPause");
     pause.setText("Pause");
@@ -78,33 +76,14 @@ void load(int) {
         if (pm::Control* c = Form_Graph.find(name)) c->setVisible(true);
     if (pm::Control* running = Form_Graph.find("lblPause"))
         running->setText(fw::NumText(chosenInterval()) + "(sec) 間隔 で 処理中");
-    layOutValueTable(Form_Graph, kLastCell, {206, 216, 226, 236}, 0);
-}
-
-void menu(int index) {
-    switch (index) {
-        case 0:
-            toggleGuidance(Form_Graph);
-            break;
-        case 1:
-            backToMainWindow(Form_Graph);
-            break;
-        case 2:
-            fw::Printer_Print();
-            break;
-        case 3:
-            fw::endProgram();
-        default:
-            break;
-    }
+    fw::layOutLabelGrid(Form_Graph, {.columnLefts = kColumnLefts, .lastLabel = kLastCell});
 }
 
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", load);
-    p.on(pm::Event::Close, "", [](int) { backToMainWindow(Form_Graph); });
     p.on(pm::Event::Click, "cmdPause", [](int) { fw::Pause_Chg(); });
-    p.on(pm::Event::Click, "mnu_graph_frm", menu);
+    fw::onSecondaryMenu(p, "mnu_graph_frm");
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 #include "form_grid_readout.h"
 #include "fw/form.h"
 #include "fw/input_rows.h"
-#include "fw/messages.h"
 #include "fw/page_design.h"
+#include "fw/secondary_page.h"
 #include "fw/state.h"
-#include "graph_page_parts.h"
 #include "graphs/graph_pages.h"
 
 namespace graphs {
@@ -17,6 +16,7 @@ using pm::ControlKind;
 using namespace detail;
 
 constexpr int kLastCell = 150;
+constexpr double kColumnLefts[] = {206, 211, 226, 261, 276};
 
 void design(pm::Page& p) {
     static const char* const captions[] = {" X", " Y (計算値)"};
@@ -39,7 +39,7 @@ void design(pm::Page& p) {
     for (int i = 0; i <= kLastCell; ++i) {
         auto& cell = p.add(ControlKind::Label, "lblOOF", i);
         cell.setAutoSize(true);
-        cell.move(206, kTableTop);
+        cell.move(206, fw::kLabelGridTop);
     }
     fw::addFrameworkControls(
         p, {.guideCaptions = {"操作", "S(1)", "S(2)", "S(3)", "S(4)", "S(5)", "S(6)", "S(7)", "S(8)", "S(9)"},
@@ -67,8 +67,7 @@ void layOutAsFrameworkPage() {
 }
 
 void load(int) {
-    fw::AN_Mode = 0;
-    if (pm::Control* an = Form_Grid.find("lblAN")) an->setVisible(false);
+    fw::setGuidance(Form_Grid, false);
     fw::PubObj = &Form_Grid;
     Form_Grid.show();
     Form_Grid.setCaption(fw::Pro_Name + std::string(10, ' ') + fw::Pro_Date);
@@ -85,7 +84,7 @@ void load(int) {
                                    {"lblCheck", -1, 150, 160}};
     for (const Place& at : places)
         if (pm::Control* c = Form_Grid.find(at.name, at.index)) c->move(at.left, at.top);
-    layOutValueTable(Form_Grid, kLastCell, {206, 211, 226, 261, 276}, 2);
+    fw::layOutLabelGrid(Form_Grid, {.columnLefts = kColumnLefts, .lastLabel = kLastCell, .rowShift = 2});
 }
 
 void gotFocus(int i) {
@@ -101,33 +100,14 @@ void click(int) {
     if (pm::Control* x = Form_Grid.find("txtInp", 1)) Form_Grid.setFocus(*x);
 }
 
-void menu(int index) {
-    switch (index) {
-        case 0:
-            toggleGuidance(Form_Grid);
-            break;
-        case 1:
-            backToMainWindow(Form_Grid);
-            break;
-        case 2:
-            printFormGrid(Form_Grid);
-            break;
-        case 3:
-            fw::endProgram();
-        default:
-            break;
-    }
-}
-
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", load);
-    p.on(pm::Event::Close, "", [](int) { backToMainWindow(Form_Grid); });
     p.on(pm::Event::GotFocus, "txtInp", gotFocus);
     p.on(pm::Event::LostFocus, "txtInp", [](int i) { fw::Inp_LostFocus(i); });
     p.onKey("txtInp", [](int i, int& key) { readOutKey(Form_Grid, i, key); });
     p.on(pm::Event::Click, "txtInp", click);
-    p.on(pm::Event::Click, "mnu_graph_frm", menu);
+    fw::onSecondaryMenu(p, "mnu_graph_frm", {.print = [] { printFormGrid(Form_Grid); }});
 }
 
 }  // namespace

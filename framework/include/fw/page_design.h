@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,25 @@ struct FrameworkControls {
 // (white text, borderless, 0.5 mm square at the right frame line); the
 // frame lines Line0 and Line1 (laid out by Form_Ini).
 void addFrameworkControls(pm::Page& page, const FrameworkControls& options = {});
+
+// Top of the developer label grid lblOOF: its heading, label 0.
+inline constexpr double kLabelGridTop = 44.45;
+
+// What a page's developer label grid differs in.
+struct LabelGrid {
+    // Left edge of each column: labels 0..30 stand in the first, then 30 in
+    // each; labels past the last column given keep their left.
+    std::span<const double> columnLefts;
+    int lastLabel = 120;
+    // How much lower rows 1..30 stand than on a main window.
+    double rowShift = 0;
+};
+
+// Lays out lblOOF(0..lastLabel) of the page: the heading blue at the grid
+// top; every label transparent, empty and visible at the left of its
+// column; row r of every column 4.233 r + rowShift below the grid top.
+// Leaves the last row's top in Y_Pub. A page without lblOOF(0) has no grid:
+// nothing changes.
+void layOutLabelGrid(pm::Page& page, const LabelGrid& grid);
 
 }  // namespace fw

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "fw/convert.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
-#include "fw/messages.h"
 #include "fw/page_design.h"
 #include "fw/printing.h"
+#include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "fw/window_handlers.h"
@@ -21,8 +20,7 @@ namespace {
 using pm::ControlKind;
 
 constexpr int kLastGridCell = 120;
-constexpr int kGridRows = 30;
-constexpr double kGridTop = 44.45, kGridRowStep = 4.233, kGridRowShift = 2;
+constexpr double kGridRowShift = 2;
 constexpr double kGridLefts[] = {206, 216, 228, 246};
 constexpr int kUseOptions = 50, kUseRows = 10;
 constexpr double kUseLeft = 177.8, kUseTop = 142.9, kUseStep = 4.2;
@@ -84,7 +82,8 @@ void addUseGrid(pm::Page& p) {
 void design(pm::Page& p) {
     p.setBackColor(pm::kWhite);
     p.setSize(269, 191);
-    for (int i = 0; i <= kLastGridCell; ++i) p.add(ControlKind::Label, "lblOOF", i).move(kGridLefts[0], kGridTop);
+    for (int i = 0; i <= kLastGridCell; ++i)
+        p.add(ControlKind::Label, "lblOOF", i).move(kGridLefts[0], fw::kLabelGridTop);
     addWaitChoice(p);
     addUseGrid(p);
     addHidden(p, ControlKind::CommandButton, "cmdDraw", -1, "作図");
@@ -101,64 +100,26 @@ void design(pm::Page& p) {
     for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, "mnu_Form2", i).setText(menu[i]);
 }
 
-// The value grid: every cell transparent, empty and visible; four columns,
-// row r of each at the grid top + 4.233 r + 2.
-void layOutValueGrid() {
-    if (pm::Control* heading = Form2.find("lblOOF", 0)) {
-        heading->setTop(kGridTop);
-        heading->setForeColor(fw::Color_N(3));
-    }
-    for (int i = 0; i <= kLastGridCell; ++i) {
-        pm::Control* cell = Form2.find("lblOOF", i);
-        if (!cell) continue;
-        cell->setTransparent(true);
-        cell->setText("");
-        cell->setVisible(true);
-        cell->setLeft(kGridLefts[i <= kGridRows ? 0 : (i - 1) / kGridRows]);
-    }
-    for (int r = 1; r <= kGridRows; ++r) {
-        fw::Y_Pub = fw::CSng(kGridTop + kGridRowStep * r + kGridRowShift);
-        for (int i = r; i <= kLastGridCell; i += kGridRows)
-            if (pm::Control* cell = Form2.find("lblOOF", i)) cell->setTop(fw::Y_Pub);
-    }
-}
-
 void load(int) {
     fw::PubObj = &Form2;
     Form2.show();
     Form2.setCaption(fw::Pro_Date + "  " + fw::Author_Lbl + "     " + fw::Pro_Name + "     " + "Form2");
     fw::Form_Ini();
     fw::Sousa_Hide_7();
-    layOutValueGrid();
+    // The value grid: four columns, rows 2 mm lower than on Form1.
+    fw::layOutLabelGrid(Form2, {.columnLefts = kGridLefts, .lastLabel = kLastGridCell, .rowShift = kGridRowShift});
 }
 
 // Back to Form1. A sequence still drawing on this page (a graph series, an
 // animation) is abandoned at its wait: it would go on drawing on Form1.
 void back() {
     fw::Abandon_Running();
-    Form2.unload();
-    fw::PubObj = fw::MainForm;
-    if (fw::MainForm) fw::MainForm->show();
+    fw::backToMainForm(Form2);
 }
 
-void menu(int index) {
-    switch (index) {
-        case 0:
-            fw::AN_Mode = fw::AN_Mode == 0 ? -1 : 0;
-            if (pm::Control* mark = Form2.find("lblAN")) mark->setVisible(fw::AN_Mode != 0);
-            break;
-        case 1:
-            back();
-            break;
-        case 2:
-            fw::PubObj = &Form2;
-            fw::Printer_Print();
-            break;
-        case 3:
-            fw::endProgram();
-        default:
-            break;
-    }
+void print() {
+    fw::PubObj = &Form2;
+    fw::Printer_Print();
 }
 
 void hideUseOptions(int) {
@@ -169,11 +130,10 @@ void hideUseOptions(int) {
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", load);
-    p.on(pm::Event::Close, "", [](int) { back(); });
     p.on(pm::Event::Click, "cmdPause", [](int) { fw::Pause_Chg(); });
     p.on(pm::Event::Click, "optWait", [](int) { fw::optWait_Click(Form2, Wait_Time); });
     p.on(pm::Event::Click, "optUse", hideUseOptions);
-    p.on(pm::Event::Click, "mnu_Form2", menu);
+    fw::onSecondaryMenu(p, "mnu_Form2", {.back = back, .print = print});
 }
 
 }  // namespace
