@@ -13,6 +13,13 @@ void setGuidance(pm::Page& page, bool on) {
     if (pm::Control* an = page.find("lblAN")) an->setVisible(on);
 }
 
+void toggleGuidance() {
+    if (PubObj)
+        setGuidance(*PubObj, AN_Mode == 0);
+    else
+        AN_Mode = AN_Mode == 0 ? -1 : 0;
+}
+
 void backToMainForm(pm::Page& page) {
     page.unload();
     PubObj = MainForm;

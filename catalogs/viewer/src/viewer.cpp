@@ -7,6 +7,7 @@
 #include "fw/messages.h"
 #include "fw/page_design.h"
 #include "fw/printing.h"
+#include "fw/secondary_page.h"
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
@@ -37,10 +38,6 @@ void start(pm::Page& page, const Viewer& viewer) {
 
 }  // namespace
 
-void toggleGuidance() {
-    fw::AN_Mode = fw::AN_Mode != 0 ? 0 : -1;
-    if (pm::Control* mark = fw::Ctl("lblAN")) mark->setVisible(fw::AN_Mode != 0);
-}
 
 void redisplay(const std::function<void()>& display) {
     if (display) fw::Run_Sequence(display);

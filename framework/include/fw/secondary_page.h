@@ -13,6 +13,10 @@ namespace fw {
 // while it is on.
 void setGuidance(pm::Page& page, bool on);
 
+// Menu entry 0 of every window: guidance mode toggled, its mark on the
+// current page shown or hidden.
+void toggleGuidance();
+
 // Unloads the page and makes MainForm the current page again, shown.
 void backToMainForm(pm::Page& page);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/secondary_page.h"
 #include "pm/page.h"
 
 // The frame of every catalog viewer: a main window without inputs that
@@ -36,7 +37,7 @@ struct Viewer {
 
 // ---- menu actions the viewers share ----
 // (ﾒﾆｭ-ﾊﾞｰ): guidance mode on (-1, lblAN shown) or off (0, hidden).
-void toggleGuidance();
+using fw::toggleGuidance;
 // 再表示: the display routine from the start. Chosen during a wait of a
 // running display, that display is abandoned at its wait and the new one
 // runs once it has unwound, so pages never run past the table nor mix.
