@@ -109,10 +109,12 @@ void printPowerPage(int K) {
     fw::Moji_XY(0, 132, y, 10, "回転数 は カタログと同じにしています");
     fw::Moji_XY(1, 132, y += 10, 10, "全面浸炭焼入れ品  歯面強さ伝達容量");
     fw::Moji_XY(0, 132, y += 6, 10, "Power = NHG_Pow(Kf, Module, Z, Ns)");
+    // Five lines 5 mm apart under the formula, the torque formula 10 mm below the last.
+    const float lastLine = y + 5 * 5;
     writeLines(132, y + 5, 5,
                {"    Power　 歯面強さ 伝達容量   (kw)", "    Kf　　　負荷係数       (1～2.25)",
                 "    Module  正面モジュール    (1～3)", "    Z       歯数", "    Ns      回転数             (rpm)"});
-    fw::Moji_XY(1, 132, y + 5 * 4 + 10, 10, "伝達トルク = 974 * P / Ns    (kgf*m)");
+    fw::Moji_XY(1, 132, lastLine + 10, 10, "伝達トルク = 974 * P / Ns    (kgf*m)");
 }
 
 void printTorquePage(int K) {

@@ -48,6 +48,9 @@ constexpr SeriesColumn kColumns[] = {
     {8, {{"  W", "  kg  "}, 4, 9}},
 };
 // The outer ring's static break load, 180 x I*N/(Y*R), in N (62 and 63 only).
+// Headed as what the catalog column holds, P1 in N, as the one-series pages
+// head it: a heading of the bare factor "IN/(YR)" would misstate every value
+// by a factor of 180.
 constexpr SeriesColumn kBreakLoad = {9, {{" P1", " N"}, 0, 10}};
 // " \" draws the yen sign.
 constexpr SeriesColumn kPrice = {10, {{"価格", " \\"}, 0, 7}};

@@ -19,10 +19,13 @@
 // significant digits with at most 2 decimals. kmin of an angle is about
 // its minor principal axis v-v, sqrt(Iv / A).
 //
-// Channel field 12 is the thinnest stock plate (6, 9, 12, 16 mm) not
-// thinner than the web, which closes the channel across its flange tips;
-// field 13 is the clear depth between the flange toes, H - 2 x the toe
-// thickness, in whole mm rounded down so that such a plate fits.
+// Channel field 12 is the stock plate (6, 9, 12, 16 mm) that closes the
+// channel across its flange tips: the thinnest not thinner than the web,
+// 16 for the 380 mm channels. Field 13 is the clear depth between the
+// flanges at that plate's mid-plane, to 0.1 mm: H - 2 x the flange
+// thickness there, t2 - tan 5 deg x (B - t1 - tp) / 2, which gives the
+// catalog's range of 63.5 (75 x 40) to 354.4 (380 x 100 x 10.5) and its
+// 130 of the 150 x 75 x 9 channel.
 //
 // The rows quoted in the catalog's description are kept as quoted; the
 // 75 x 9 angle's Iv is quoted as 26.7 (computed 26.6). The 20 x 3 angle
@@ -105,22 +108,22 @@ constexpr std::string_view kAngles[] = {
 };
 
 constexpr std::string_view kChannels[] = {
-    " 75  40  5    7    8  4   8.818 1.28    75.3  12.2  41  6  64",
-    "100  50  5    7.5  8  4   11.92 1.54   188    26.0  41  6  88",
-    "125  65  6    8    8  4   17.11 1.90   424    61.8  41  6 114",
-    "150  75  6.5 10   10  5   23.71 2.28   861   117    41  9 135",
+    " 75  40  5    7    8  4   8.818 1.28    75.3  12.2  41  6  63.5",
+    "100  50  5    7.5  8  4   11.92 1.54   188    26.0  41  6  88.4",
+    "125  65  6    8    8  4   17.11 1.90   424    61.8  41  6 113.6",
+    "150  75  6.5 10   10  5   23.71 2.28   861   117    41  9 135.2",
     "150  75  9   12.5 15  7.5 30.59 2.31  1050   147    48  9 130  ",
-    "180  75  7   10.5 11  5.5 27.20 2.13  1380   131    48  9 164",
-    "200  80  7.5 11   12  6   31.33 2.21  1950   169    48  9 184",
-    "200  90  8   13.5 14  7   38.65 2.74  2490   277    48  9 180",
-    "250  90  9   13   14  7   44.07 2.40  4180   294    49  9 231",
-    "250  90 11   14.5 17  8.5 51.17 2.40  4680   329    67 12 227",
-    "300  90  9   13   14  7   48.57 2.22  6440   309    51  9 281",
-    "300  90 10   15.5 19  9.5 55.75 2.34  7410   360    67 12 275",
-    "300  90 12   16   19  9.5 61.91 2.28  7870   379    67 12 274",
-    "380 100 10.5 16   18  9   69.39 2.41 14500   535    67 12 355",
-    "380 100 13   16.5 18  9   78.96 2.33 15600   565    67 16 354",
-    "380 100 13   20   24 12   85.71 2.54 17600   655     0 16 347",
+    "180  75  7   10.5 11  5.5 27.20 2.13  1380   131    48  9 164.2",
+    "200  80  7.5 11   12  6   31.33 2.21  1950   169    48  9 183.6",
+    "200  90  8   13.5 14  7   38.65 2.74  2490   277    48  9 179.4",
+    "250  90  9   13   14  7   44.07 2.40  4180   294    49  9 230.3",
+    "250  90 11   14.5 17  8.5 51.17 2.40  4680   329    67 12 226.9",
+    "300  90  9   13   14  7   48.57 2.22  6440   309    51  9 280.3",
+    "300  90 10   15.5 19  9.5 55.75 2.34  7410   360    67 12 274.9",
+    "300  90 12   16   19  9.5 61.91 2.28  7870   379    67 12 273.8",
+    "380 100 10.5 16   18  9   69.39 2.41 14500   535    67 16 354.4",
+    "380 100 13   16.5 18  9   78.96 2.33 15600   565    67 16 353.2",
+    "380 100 13   20   24 12   85.71 2.54 17600   655     0 16 346.2",
 };
 
 constexpr std::string_view kLightChannels[] = {

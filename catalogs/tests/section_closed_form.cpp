@@ -111,10 +111,12 @@ Section angle(double H, double T, double r1, double r2) {
     return roundedPolygon({{{0, 0}, 0}, {{H, 0}, 0}, {{H, T}, r2}, {{T, T}, r1}, {{T, H}, r2}, {{0, H}, 0}});
 }
 
-double channelToeThickness(double B, double t1, double t2) { return t2 - kChannelFlangeSlope * (B - t1) / 2; }
+double channelFlangeThickness(double B, double t1, double t2, double x) {
+    return t2 - kChannelFlangeSlope * (x - (B + t1) / 2);
+}
 
 Section channel(double H, double B, double t1, double t2, double r1, double r2) {
-    const double toe = H / 2 - channelToeThickness(B, t1, t2);                      // inner face at the toe
+    const double toe = H / 2 - channelFlangeThickness(B, t1, t2, B);                // inner face at the toe
     const double root = H / 2 - (t2 + kChannelFlangeSlope * (B - t1) / 2);  // and at the web
     return roundedPolygon({{{0, -H / 2}, 0},
                            {{B, -H / 2}, 0},

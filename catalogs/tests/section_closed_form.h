@@ -42,7 +42,8 @@ Section hSection(double H, double B, double t1, double t2, double r);
 Section lightChannel(double H, double B, double T);  // bends Ro = 2T, Ri = T
 Section box(double H, double B, double T);           // corners Ro = 2T, Ri = T
 
-// Flange thickness of a channel at its toe.
-double channelToeThickness(double B, double t1, double t2);
+// Flange thickness of a channel at x from the back of its web (x = B: the
+// toe).
+double channelFlangeThickness(double B, double t1, double t2, double x);
 
 }  // namespace closed_form

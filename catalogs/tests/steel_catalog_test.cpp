@@ -398,12 +398,20 @@ TEST_F(SteelCatalog, ChannelPropertiesFollowFromTheirDimensions) {
         expectValue(t(r, 11), Iy, name + " Iy");
         expectValue(t(r, 12), Iy / (B / 10 - Cy), name + " Zy", relIy + 0.005 / (B / 10 - Cy));
         // The closing plate: the thinnest stock plate not thinner than the
-        // web; the clear depth between the toes, whole mm that fit.
+        // web, 16 on the 380 mm channels; the clear depth between the
+        // flanges at the plate's mid-plane, to 0.1 mm, within the catalog's
+        // range of 63.5 to 354.4.
         const float plates[] = {6, 9, 12, 16};
-        EXPECT_EQ(t(r, 15), *std::find_if(std::begin(plates), std::end(plates), [&](float p) { return p >= t1; }))
-            << name;
-        EXPECT_EQ(t(r, 16), std::floor(H - 2 * closed_form::channelToeThickness(B, t1, t2))) << name;
+        const float tp =
+            H >= 380 ? 16 : *std::find_if(std::begin(plates), std::end(plates), [&](float p) { return p >= t1; });
+        EXPECT_EQ(t(r, 15), tp) << name;
+        const double depth = H - 2 * closed_form::channelFlangeThickness(B, t1, t2, B - tp / 2);
+        EXPECT_FLOAT_EQ(t(r, 16), static_cast<float>(std::round(depth * 10) / 10)) << name;
+        EXPECT_GE(t(r, 16), 63.5f) << name;
+        EXPECT_LE(t(r, 16), 354.4f) << name;
     }
+    EXPECT_FLOAT_EQ(t(1, 16), 63.5f);
+    EXPECT_FLOAT_EQ(t(findRow(t, {380, 100, 10.5f}), 16), 354.4f);
 }
 
 TEST_F(SteelCatalog, HSectionPropertiesFollowFromTheirDimensions) {

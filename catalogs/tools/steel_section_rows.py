@@ -134,10 +134,6 @@ def angle_section(h, t, r1, r2):
 CHANNEL_FLANGE_SLOPE = math.tan(math.radians(5))
 
 
-def channel_toe_thickness(b, t1, t2):
-    return t2 - CHANNEL_FLANGE_SLOPE * (b - t1) / 2
-
-
 def channel_section(h, b, t1, t2, r1, r2):
     mid = t1 + (b - t1) / 2
 
@@ -630,24 +626,37 @@ def angle_rows():
 
 
 CLOSING_PLATES = (6, 9, 12, 16)
+# The 380 mm channels take the thickest plate whatever their web: with a
+# 12 mm plate the 380 x 100 x 10.5 channel's clear depth would be 354.8,
+# beyond the 354.4 the catalog gives as the deepest.
+DEEP_CHANNEL_H, DEEP_CHANNEL_PLATE = 380, 16
 
 
-def closing_plate(t1):
+def closing_plate(h, t1):
     """The thinnest stock plate, of at least the web's thickness, that
     closes the channel across its flange tips."""
+    if h >= DEEP_CHANNEL_H:
+        return DEEP_CHANNEL_PLATE
     return next(p for p in CLOSING_PLATES if p >= t1)
+
+
+def clear_depth(h, b, t1, t2, tp):
+    """Clear depth between the flanges at the closing plate's mid-plane,
+    (B - t1 - tp) / 2 beyond the flange's middle, to 0.1 mm."""
+    flange = t2 - CHANNEL_FLANGE_SLOPE * (b - t1 - tp) / 2
+    return decimals(h - 2 * flange, 1)
 
 
 def channel_rows():
     rows = []
     for h, b, t1, t2, r1, r2, price in table(CHANNELS):
         s = channel_section(h, b, t1, t2, r1, r2)
-        clear = math.floor(h - 2 * channel_toe_thickness(b, t1, t2) + 1e-9)
+        plate = closing_plate(h, t1)
         text = row(field(short(h), 3, 3), field(short(b), 3, 3), field(short(t1), 4, 2), field(short(t2), 4, 2),
                    field(short(r1), 2, 2), field(short(r2), 4, 2), field(significant(s['A'], 4), 5, 2),
                    field(decimals(s['Cy'], 2), 4, 1), field(second_moment(s['Ix']), 7, 5),
                    field(second_moment(s['Iy']), 5, 3), field(short(price), 3, 3),
-                   field(short(closing_plate(t1)), 2, 2), field(short(clear), 5, 3))
+                   field(short(plate), 2, 2), field(short(clear_depth(h, b, t1, t2, plate)), 5, 3))
         rows.append(choose(('channel', h, b, t1, t2), text, CHANNEL_LAYOUT))
     return rows
 
@@ -721,10 +730,13 @@ HEADER = '''\
 // significant digits with at most 2 decimals. kmin of an angle is about
 // its minor principal axis v-v, sqrt(Iv / A).
 //
-// Channel field 12 is the thinnest stock plate (6, 9, 12, 16 mm) not
-// thinner than the web, which closes the channel across its flange tips;
-// field 13 is the clear depth between the flange toes, H - 2 x the toe
-// thickness, in whole mm rounded down so that such a plate fits.
+// Channel field 12 is the stock plate (6, 9, 12, 16 mm) that closes the
+// channel across its flange tips: the thinnest not thinner than the web,
+// 16 for the 380 mm channels. Field 13 is the clear depth between the
+// flanges at that plate's mid-plane, to 0.1 mm: H - 2 x the flange
+// thickness there, t2 - tan 5 deg x (B - t1 - tp) / 2, which gives the
+// catalog's range of 63.5 (75 x 40) to 354.4 (380 x 100 x 10.5) and its
+// 130 of the 150 x 75 x 9 channel.
 //
 // The rows quoted in the catalog's description are kept as quoted; the
 // 75 x 9 angle's Iv is quoted as 26.7 (computed 26.6). The 20 x 3 angle

@@ -92,8 +92,12 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
         gPen_Reset();
         return;
     }
+    // The older copy always follows the text with the value and its blank.
     std::string label = t;
-    if (nDec >= 0) label += value == 0 && !older ? std::string("0") : fw::NumTextSigned(value);
+    if (older)
+        label += fw::NumTextSigned(value);
+    else if (nDec >= 0)
+        label += value == 0 ? std::string("0") : fw::NumTextSigned(value);
     const double lw = labelWidth(label);
     double f = Pos;
     if (Row > 0) f = Pos + 5 * Row * Ko;

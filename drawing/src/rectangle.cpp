@@ -72,6 +72,9 @@ void drawEdges(int mode, const std::array<PagePoint, 4>& p) {
     }
 }
 
+// Filled forms go through the kit mapping like the outline (offsets divided
+// by the scale, corners turned by Aoo): a box stays on the figure at any
+// scale, offset and turn, and under a text at any scale and offset.
 void filledRectangle(int mode, const std::array<Vec, 4>& c, float A) {
     std::array<PagePoint, 4> p;
     for (int i = 0; i < 4; ++i) p[i] = toPage(c[i].x, c[i].y);

@@ -149,6 +149,17 @@ TEST_F(Dimensions, OlderKit) {
     clear();
     drawing::gSunpo(6.0001f, 0, 0, 0, 10, 40, 0, "H", 0);  // needs lw + 4 to fit: goes above
     EXPECT_NEAR(drawn(Kind::Text)[0].y1, 184 - 14 - 2, 1e-4);
+    // Horizontal labels: the value always follows, " 0" for 0, also for nDec < 0.
+    const struct {
+        float x2;
+        int16_t nDec;
+        const char* label;
+    } labels[] = {{0, 0, "L 0"}, {30, -1, "L 30"}, {12.5f, 1, "L 12.5"}};
+    for (const auto& c : labels) {
+        clear();
+        drawing::gSunpo(1.0001f, 0, 0, c.x2, 0, 0, 0, "L", c.nDec);
+        EXPECT_EQ(textsJoined(), c.label) << c.x2 << " " << c.nDec;
+    }
 }
 
 }  // namespace

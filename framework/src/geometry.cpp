@@ -27,11 +27,6 @@ constexpr double kRadianToDegree = 57.29577951;
 // The turning factor of Rot_X / Rot_Y and of Side_C.
 constexpr double kRotDegree = 0.01745329;
 constexpr double kSideDegree = 0.0174532925119;
-// Lines whose directions differ by less than this (either way round) have
-// no usable intersection: the sine of half a degree, the tolerance the
-// original allowed near 180.
-const double kParallelSine = std::sin(0.5 * 3.14159265358979 / 180);
-
 double square(double v) { return v * v; }
 
 // Cosine of the angle opposite C, for sides already accepted as a
@@ -170,15 +165,20 @@ void Chokusen(float x1, float y1, float x2, float y2) {
 void Kouten(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
     V_(0, 1) = 0;
     V_(0, 2) = 0;
-    const double between = Angle_2P(x1, y1, x2, y2) - Angle_2P(x3, y3, x4, y4);
-    if (std::fabs(SinD(between)) <= kParallelSine || std::isnan(between)) {
+    auto refuseParallel = [&] {
         auto point = [](int n, float x, float y) {
             return "X" + std::to_string(n) + " = " + NumText(x) + "   Y" + std::to_string(n) + " = " + NumText(y);
         };
         endAfterMessage("2個の直線 は 平行線です\r\r交点 は 存在しません\r\r" + point(1, x1, y1) + "\r" + point(2, x2, y2) +
                             "\r" + point(3, x3, y3) + "\r" + point(4, x4, y4),
                         svc::kOkOnly, "Sub Kouten");
-    }
+    };
+    // Lines within half a degree of parallel, whichever way they point (the
+    // window the directions 179.5 to 180.5 apart always had, now the same
+    // near 0 and 360): their intersection would run off far away.
+    constexpr double kParallelSine = 0.0087265354983739;  // sin 0.5 degree
+    const double apart = double(Angle_2P(x1, y1, x2, y2)) - double(Angle_2P(x3, y3, x4, y4));
+    if (std::fabs(SinD(apart)) <= kParallelSine) refuseParallel();
     float s1 = 0, b1 = 0, s2 = 0, b2 = 0;
     if (x3 != x4) {
         s2 = (y3 - y4) / (x3 - x4);
@@ -205,6 +205,9 @@ void Kouten(float x1, float y1, float x2, float y2, float x3, float y3, float x4
         X = (b2 - b1) / (s1 - s2);
         Y = s1 * X + b1;
     }
+    // Directions a hair apart can still give equal single-precision
+    // slopes: no intersection to report.
+    if (!std::isfinite(X) || !std::isfinite(Y)) refuseParallel();
     V_(0, 1) = X;
     V_(0, 2) = Y;
     Xc = X, Yc = Y;

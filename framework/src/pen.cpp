@@ -29,14 +29,15 @@ void setStyleNumber(pm::Page& page, int d5) {
 }
 
 // Older framework: digits of the code itself, width d4 + d5/10, no style,
-// no fore colour; a code without digits leaves the width.
+// no fore colour; only a code of 0 leaves the width (a whole code such as 7
+// has no digits and gives width 1).
 void olderPenSet(float code) {
     int d[6] = {};
     for (int n = 1; n <= 5; ++n) d[n] = Keta_N(code, n);
     gRed = component(d[1]);
     gGreen = component(d[2]);
     gBlue = component(d[3]);
-    if (Frac_Part(code) == 0 || !PubObj) return;
+    if (code == 0 || !PubObj) return;
     PubObj->setDrawWidth(std::max<int>(1, CInt(d[4] + d[5] / 10.0)));
 }
 

@@ -15,7 +15,9 @@ constexpr double kDegree = 0.017453292519943;
 constexpr double kRadianToDegree = 57.2957795130822;
 constexpr double kRadianToDegreeAtn = 57.29577951;
 constexpr double kLog10e = 0.4342944819;
-// A value this close beyond +-1 is rounding, not a misuse.
+// A value this close beyond +-1 is rounding, not a misuse: accepted below
+// -1 and in AsnD as well as above 1 in AcsD, so that a rounded -1 does not
+// end the program.
 constexpr double kUnitTolerance = 1.00001;
 
 // asin X as atan(X / sqrt(1 - X^2)), for -1 < X < 1.

@@ -123,6 +123,7 @@ TEST_F(Geometry, IntersectionOfTwoLines) {
         {0, 3, 10, 3, 0, 0, 1, 1, 3, 3},      // line 1 horizontal
         {0, 0, 1, 2, 0, 4, 10, 4, 2, 4},      // line 2 horizontal
         {0, 0, 10, 0, 0, 1, 100, 0, 100, 0},  // 0.57 degrees apart: still meets
+        {0, 0, 100, -1, 0, 1, 100, 1, -100, 1},  // 359.43 and 0: 0.57 degree across 0
     };
     for (const auto& c : cases) {
         fw::Kouten(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
@@ -136,23 +137,32 @@ TEST_F(Geometry, IntersectionOfTwoLines) {
     EXPECT_TRUE(h->boxes.empty());
 }
 
-TEST_F(Geometry, NearlyParallelLinesAreRefusedEitherWayRound) {
+TEST_F(Geometry, ParallelLinesAreRefused) {
     const double pi = std::acos(-1.0);
     auto through = [&](double deg) {
         return std::pair<float, float>{float(10 * std::cos(deg * pi / 180)), float(10 * std::sin(deg * pi / 180))};
     };
-    // Directions 10 and 190.2 (the original's example), 10 and 10.2, 359.9
-    // and 0.1: all parallel within half a degree.
-    const double pairs[][2] = {{10, 190.2}, {10, 10.2}, {359.9, 0.1}, {45, 224.7}};
+    // Within half a degree of parallel either way round: 10 and 190.2,
+    // 45 and 224.7, 30 and 30, 10 and 10.2, 359.9 and 0.1.
+    const double pairs[][2] = {{10, 190.2}, {45, 224.7}, {30, 30}, {10, 10.2}, {359.9, 0.1}};
     for (const auto& p : pairs) {
         auto [ax, ay] = through(p[0]);
         auto [bx, by] = through(p[1]);
         EXPECT_THROW(fw::Kouten(0, 0, ax, ay, 0, 1, bx, 1 + by), svc::ProgramEnded) << p[0] << " " << p[1];
     }
-    ASSERT_EQ(h->boxes.size(), 4u);
+    // 10 and 190.6: 0.6 degree from parallel, so they meet.
+    auto [cx, cy] = through(10);
+    auto [dx, dy] = through(190.6);
+    fw::Kouten(0, 0, cx, cy, 0, 1, dx, 1 + dy);
+    EXPECT_TRUE(std::isfinite(fw::Xc));
+    // Directions a hair apart whose single-precision slopes are equal have
+    // no intersection either.
+    const float k = 6 / 7.f;
+    EXPECT_THROW(fw::Kouten(0, 0, 1.7f, 4.2f, -0.8f, -0.4f, -0.8f + k * 1.7f, -0.4f + k * 4.2f), svc::ProgramEnded);
+    ASSERT_EQ(h->boxes.size(), 6u);
     EXPECT_EQ(h->boxes[0].title, "Sub Kouten");
     fw::Kouten(1, 2, 3, 2, 5, 6, 7, 6.5f);
-    EXPECT_EQ(h->boxes.size(), 4u);
+    EXPECT_EQ(h->boxes.size(), 6u);
     EXPECT_THROW(fw::Kouten(1, 2, 3, 2, 5, 6, 7, 6), svc::ProgramEnded);
     EXPECT_EQ(h->boxes.back().prompt,
               "2個の直線 は 平行線です\r\r交点 は 存在しません\r\rX1 = 1   Y1 = 2\rX2 = 3   Y2 = 2\rX3 = 5   Y3 = 6\rX4 = 7   Y4 = 6");

@@ -338,6 +338,9 @@ TEST_F(Pen, OlderPenVariant) {
     EXPECT_EQ(page.foreColor(), pm::kWindowText);
     fw::Pen_Set(0);  // a zero code leaves the width
     EXPECT_EQ(page.drawWidth(), 2);
+    fw::Pen_Set(7);  // a whole code has no digits: width 1
+    EXPECT_EQ(page.drawWidth(), 1);
+    EXPECT_EQ(fw::gRed, 0);
     fw::Pen_Set(.00036f);
     EXPECT_EQ(page.drawWidth(), 4);
     // Its line routines leave the pen as they set it.

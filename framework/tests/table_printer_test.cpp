@@ -168,6 +168,38 @@ TEST_F(PrintTable, LargeNegativeValueShiftsTheColumnForItsSign) {
     EXPECT_NEAR(text("-20 ").x1, 21.916 - M10 + 1.5 * M10, kMm);
 }
 
+// Digit count with the factor 0.4343 (9.9999 counts 2), and the sign room
+// taken only when the smallest value outweighs the decade of the largest.
+TEST_F(PrintTable, DigitCountsAndDecadeThresholds) {
+    struct Case {
+        std::vector<float> values;
+        int digits;
+        bool shifted;
+    };
+    const Case cases[] = {
+        {{9.9999f}, 2, false},
+        {{0.5f}, 1, false},
+        {{-3.5f, 250}, 3, false},
+        {{-250, 3}, 3, true},
+        {{-5, 9.99985f}, 2, true},    // below 9.9999: decade 1
+        {{-5, 9.99995f}, 2, false},   // from 9.9999: decade 10
+        {{-1500, 9999.5f}, 5, true},  // below 10000: decade 1000
+        {{-1500, 10000}, 5, false},
+        {{-2e7f, 2e7f}, 8, false},    // from 10^7 the decade is the largest value itself
+        {{-3e7f, 2e7f}, 8, true},
+        {{}, 1, false},
+    };
+    for (const Case& c : cases) {
+        fw::resetTables();
+        for (std::size_t i = 0; i < c.values.size(); ++i) fw::O_(static_cast<int>(i + 1), 1) = c.values[i];
+        const fw::table_print::RowRange rows{1, static_cast<int>(c.values.size())};
+        const auto column = fw::table_print::measureColumn(1, rows, M10);
+        const std::string name = c.values.empty() ? "none" : std::to_string(c.values.back());
+        EXPECT_EQ(column.digits, c.digits) << name;
+        EXPECT_FLOAT_EQ(column.shift, c.shifted ? 1.5f * M10 : 0) << name;
+    }
+}
+
 TEST_F(PrintTable, RowSpaceGapsAndRules) {
     for (int r = 1; r <= 3; ++r) fw::O_(r, 1) = r;
     const float pitch = 2.2f * M10;

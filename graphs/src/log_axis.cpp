@@ -51,12 +51,15 @@ void tell(const std::string& prompt, const std::string& title) { svc::services()
 void checkLogRange(const std::string& axis, float& lo, float& hi, const std::string& title) {
     const bool reversed = hi < lo;
     const std::string low = axis + "min", high = axis + "max";
-    if (fw::Pround_Sig(lo, 3) < kLowest) {
+    const bool raised = fw::Pround_Sig(lo, 3) < kLowest;
+    if (raised) {
         tell(low + " を 0.00001 にします ", title);
         lo = kLowest;
     }
     if (lo >= fw::Pround_Sig(hi, 3)) {
-        if (reversed)
+        // A high end at or below the raised low end has nothing to show on
+        // a logarithmic axis.
+        if (reversed || raised)
             fw::endAfterMessage(
                 low + " >= " + high + "    " + low + " = " + fw::NumText(lo) + "   " + high + " = " + fw::NumText(hi),
                 svc::kOkOnly, title);

@@ -10,9 +10,10 @@ namespace graphs::detail {
 // Checks a logarithmic axis's range as the caller passed it (axis "X" or
 // "Y", messages titled `title`): a low end below 0.00001 at 3 significant
 // digits (zero and negative included) becomes 0.00001 after a message; a
-// reversed range ends the program after its message; a range whose ends
-// agree to 3 significant digits is widened by 5 % each way; a high end
-// above 10000000 becomes 10000000 after a message.
+// reversed range, or a high end not above that raised low end, ends the
+// program after its message; a range of positive data whose ends agree to
+// 3 significant digits is widened by 5 % each way; a high end above
+// 10000000 becomes 10000000 after a message.
 void checkLogRange(const std::string& axis, float& lo, float& hi, const std::string& title);
 
 // Ends of a logarithmic axis for data from A to B (both positive): A

@@ -119,6 +119,24 @@ TEST_F(SemiLogTest, ReversedRangeOfADirectCallEndsTheProgram) {
     EXPECT_TRUE(page.displayList().empty());
 }
 
+// Data with no positive value above the raised low end: the low end is
+// told, then the range is refused.
+TEST_F(SemiLogTest, NoPositiveRangeEndsTheProgram) {
+    struct Case {
+        float ymin, ymax;
+        const char* refusal;
+    };
+    const Case cases[] = {{-3, -1, "Sub Grid_DL|Ymin >= Ymax    Ymin = 1E-05   Ymax = -1"},
+                          {0, 0, "Sub Grid_DL|Ymin >= Ymax    Ymin = 1E-05   Ymax = 0"},
+                          {-1, 0.000005f, "Sub Grid_DL|Ymin >= Ymax    Ymin = 1E-05   Ymax = 5E-06"}};
+    for (const Case& c : cases) {
+        services->boxes.clear();
+        EXPECT_THROW(Grid_DL(22, 203, 45, 175, 0, 100, c.ymin, c.ymax, "X", "Y"), svc::ProgramEnded) << c.ymin;
+        EXPECT_EQ(boxes(), (std::vector<std::string>{"Sub Grid_DL|Ymin を 0.00001 にします ", c.refusal})) << c.ymin;
+        EXPECT_TRUE(page.displayList().empty());
+    }
+}
+
 TEST_F(SemiLogTest, ConstantDataDrawsAnAxis) {
     Grid_DL(22, 203, 45, 175, 0, 100, 5, 5, "X", "Y");
     EXPECT_TRUE(services->boxes.empty());

@@ -55,8 +55,8 @@ double Side_C(double a, double b, double angle);
 // message and leaves them.
 void Chokusen(float x1, float y1, float x2, float y2);
 // Intersection of the lines P1P2 and P3P4 to V_(0, 1), V_(0, 2), Xc, Yc,
-// X_Pub, Y_Pub. Lines within half a degree of parallel (either way round)
-// show a message and end the program.
+// X_Pub, Y_Pub. Lines within half a degree of parallel (either way round),
+// or with no finite intersection: a message and the end of the program.
 void Kouten(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
 
 // (x, y) turned about the origin by a degrees.
