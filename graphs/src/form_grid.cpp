@@ -30,6 +30,7 @@ void design(pm::Page& p) {
         auto& t = p.add(ControlKind::TextBox, "txtInp", i);
         t.setWidth(25);
         t.setHeight(5);
+        t.setAlign(pm::TextAlign::Center);
         t.setTabIndex(i);
     }
     auto& check = p.add(ControlKind::Label, "lblCheck");

@@ -185,6 +185,12 @@ void Control::setAutoSize(bool v) {
     changed();
 }
 
+void Control::setAlign(TextAlign a) {
+    if (a == align_) return;
+    align_ = a;
+    changed();
+}
+
 void Control::clampValue() {
     if (kind_ != ControlKind::VScrollBar || page_->building()) return;
     int lo = std::min(min_, max_), hi = std::max(min_, max_);

@@ -95,7 +95,10 @@ std::string dump(Page& page) {
         }
         o << " at " << mm(c.left()) << "," << mm(c.top()) << " size " << mm(c.width()) << "x" << mm(c.height())
           << " fore=" << colourText(c.foreColor()) << " back=" << (c.transparent() ? "none" : colourText(c.backColor()))
-          << " " << fontText(c.font()) << (c.enabled() ? "" : " disabled") << "\n";
+          << " " << fontText(c.font()) << (c.align() == TextAlign::Center  ? " align=center"
+                                           : c.align() == TextAlign::Right ? " align=right"
+                                                                           : "")
+          << (c.enabled() ? "" : " disabled") << "\n";
     }
     for (const auto& p : page.displayList()) {
         switch (p.kind) {

@@ -202,3 +202,14 @@ TEST(Page, FramesMoveAndHideWhatTheyHold) {
     EXPECT_FALSE(opt.shown());
     EXPECT_TRUE(opt.visible());
 }
+
+TEST(Page, AlignmentIsAPropertyOfTheControlAndShowsInTheDump) {
+    Page page("AlignForm", [](Page& p) { p.add(ControlKind::TextBox, "txtX").setText("1.5"); });
+    Control& box = *page.find("txtX");
+    EXPECT_EQ(box.align(), TextAlign::Left);
+    EXPECT_EQ(dump(page).find("align="), std::string::npos);
+    box.setAlign(TextAlign::Center);
+    EXPECT_NE(dump(page).find("text=\"1.5\" at 0.00,0.00 size 20.00x5.00 fore=&H80000008 back=&HFFFFFF size=9.75 align=center"),
+              std::string::npos)
+        << dump(page);
+}

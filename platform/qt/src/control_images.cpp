@@ -36,12 +36,14 @@ QColor textColour(const pm::Control& c) { return toQColor(c.enabled() ? c.foreCo
 double emPx(const pm::Control& c, double s) { return pm::emMillimetres(c.font().size) * s; }
 
 // Lines of a caption, each drawn at x by the caller's choice; the block starts at top.
-void drawLines(QPainter& p, const pm::Control& c, const Place& at, double top, bool centred) {
+void drawLines(QPainter& p, const pm::Control& c, const Place& at, double top, pm::TextAlign align) {
     const double em = emPx(c, at.s);
     double y = top;
     for (const auto& line : pm::splitLines(c.text())) {
         const double w = pm::textWidth(line, c.font().size) * at.s;
-        const double x = centred ? at.r.center().x() - w / 2 : at.r.left();
+        const double x = align == pm::TextAlign::Center  ? at.r.center().x() - w / 2
+                         : align == pm::TextAlign::Right ? at.r.right() - w
+                                                         : at.r.left();
         drawCellText(p, line, c.font(), QPointF(x, y), at.s, textColour(c));
         y += em;
     }
@@ -60,15 +62,15 @@ void paintTextBox(QPainter& p, const pm::Control& c, const Place& at) {
     const double border = c.borderless() ? 0 : at.u;
     if (border > 0) outline(p, at.r, kEdge, at.u);
     Place inner = at;
-    inner.r = at.r.adjusted(border + 2 * at.u, 0, 0, 0);
+    inner.r = at.r.adjusted(border + 2 * at.u, 0, -(border + 2 * at.u), 0);
     const bool oneLine = pm::splitLines(c.text()).size() == 1;
     const double top = oneLine ? at.r.center().y() - emPx(c, at.s) / 2 : at.r.top() + border + 2 * at.u;
-    drawLines(p, c, inner, top, false);
+    drawLines(p, c, inner, top, c.align());
 }
 
 void paintLabel(QPainter& p, const pm::Control& c, const Place& at) {
     if (!c.transparent()) p.fillRect(at.r, toQColor(c.backColor()));
-    drawLines(p, c, at, at.r.top(), false);
+    drawLines(p, c, at, at.r.top(), c.align());
 }
 
 // A raised face with a light upper-left and a shaded lower-right edge.
@@ -83,7 +85,7 @@ void raisedFace(QPainter& p, const QRectF& r, const QColor& face, double u) {
 void paintCommandButton(QPainter& p, const pm::Control& c, const Place& at) {
     outline(p, at.r, QColor(100, 100, 100), at.u);
     raisedFace(p, at.r.adjusted(at.u, at.u, -at.u, -at.u), toQColor(c.backColor()), at.u);
-    drawLines(p, c, at, at.r.center().y() - blockHeight(c, at.s) / 2, true);
+    drawLines(p, c, at, at.r.center().y() - blockHeight(c, at.s) / 2, pm::TextAlign::Center);
 }
 
 constexpr double kMarkPx = 13;  // option circle and check box square, at 96 dpi
@@ -97,7 +99,7 @@ QRectF markRect(const Place& at) {
 void paintCaptionRightOfMark(QPainter& p, const pm::Control& c, const Place& at) {
     Place caption = at;
     caption.r.setLeft(at.r.left() + (kMarkPx + 5) * at.u);
-    drawLines(p, c, caption, at.r.center().y() - blockHeight(c, at.s) / 2, false);
+    drawLines(p, c, caption, at.r.center().y() - blockHeight(c, at.s) / 2, pm::TextAlign::Left);
 }
 
 void paintOptionButton(QPainter& p, const pm::Control& c, const Place& at) {

@@ -38,6 +38,7 @@ void CellLabel::mirror(const pm::Control& c) {
     fore_ = c.enabled() ? toQColor(c.foreColor()) : palette().color(QPalette::Disabled, QPalette::WindowText);
     back_ = toQColor(c.backColor());
     transparent_ = c.transparent();
+    align_ = c.align();
     setText(displayText(c.text()));  // read back by tests and accessibility; painting is ours
     update();
 }
@@ -47,9 +48,12 @@ void CellLabel::paintEvent(QPaintEvent*) {
     if (!transparent_) p.fillRect(rect(), back_);
     double lineHeight = pm::textHeight(font_.size) * kWidgetPxPerMm;
     auto lines = pm::splitLines(text_);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].empty())
-            drawCellText(p, lines[i], font_, QPointF(0, i * lineHeight), kWidgetPxPerMm, fore_);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        const double w = pm::textWidth(lines[i], font_.size) * kWidgetPxPerMm;
+        const double x = align_ == pm::TextAlign::Center ? (width() - w) / 2 : align_ == pm::TextAlign::Right ? width() - w : 0;
+        drawCellText(p, lines[i], font_, QPointF(x, i * lineHeight), kWidgetPxPerMm, fore_);
+    }
 }
 
 // ---- line shapes ----
@@ -155,6 +159,9 @@ void syncControlWidget(QWidget* w, const pm::Control& c, QPoint containerOrigin)
             if (e->text() != t) e->setText(t);
             e->setCursorPosition(static_cast<int>(t.size()));  // the model types at the end
             e->setFrame(!c.borderless());
+            e->setAlignment(c.align() == pm::TextAlign::Center  ? Qt::AlignHCenter | Qt::AlignVCenter
+                            : c.align() == pm::TextAlign::Right ? Qt::AlignRight | Qt::AlignVCenter
+                                                                : Qt::AlignLeft | Qt::AlignVCenter);
             setColours(e, QPalette::Base, QPalette::Text, c);
             break;
         }

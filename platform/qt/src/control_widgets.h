@@ -35,6 +35,7 @@ private:
     pm::FontSpec font_;
     QColor fore_, back_;
     bool transparent_ = false;
+    pm::TextAlign align_ = pm::TextAlign::Left;
 };
 
 // A line shape: a widget covering the line's extent that paints only the line.

@@ -207,6 +207,8 @@ TEST_F(WindowTest, ModelChangesShowInTheWidgets) {
     EXPECT_FALSE(widget<QWidget>("cmdCalc")->isVisibleTo(window.get()));
     ctl("chkAll").setEnabled(false);
     EXPECT_FALSE(widget<QWidget>("chkAll")->isEnabled());
+    ctl("txtIn").setAlign(pm::TextAlign::Center);
+    EXPECT_TRUE(widget<QLineEdit>("txtIn")->alignment() & Qt::AlignHCenter);
     // A hidden frame hides what it holds.
     ctl("fraKind").setVisible(false);
     EXPECT_FALSE(widget<QWidget>("optKind", 1)->isVisibleTo(window.get()));

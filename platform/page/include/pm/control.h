@@ -8,6 +8,9 @@ namespace pm {
 
 class Page;
 
+// Where the text of a text box or label stands across its width.
+enum class TextAlign { Left, Right, Center };
+
 // The closed set of control kinds a page can hold.
 enum class ControlKind { TextBox, Label, CommandButton, OptionButton, CheckBox, Frame, Line, VScrollBar, Timer, Menu };
 
@@ -67,6 +70,9 @@ public:
 
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool v);
+
+    TextAlign align() const { return align_; }
+    void setAlign(TextAlign a);
 
     // Option button and check box: 0 unset, 1 set. Scroll bar: its value.
     int value() const { return value_; }
@@ -134,6 +140,7 @@ private:
     bool transparent_ = false, borderless_ = false;
     FontSpec font_;
     bool autoSize_ = false;
+    TextAlign align_ = TextAlign::Left;
     int value_ = 0, min_ = 0, max_ = 32767, smallChange_ = 1, largeChange_ = 1;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     Colour borderColor_ = kBlack;
