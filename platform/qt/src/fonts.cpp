@@ -122,7 +122,14 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
         if (cp == U'\r' || cp == U'\n') continue;
         const bool half = pm::isHalfWidth(cp);
         const double cell = half ? em / 2 : em;
-        if (drawable(cp)) {
+        if (cp == U'_') {
+            // The font's underscore is a hairline that antialiasing fades
+            // to nothing at the page's sizes; drawn as a bar of at least one
+            // device pixel at the foot of its cell, it stays readable.
+            const double thickness = std::max(1.0, std::round(em / 16));
+            const double y = std::round(topLeft.y() + em - thickness);
+            p.fillRect(QRectF(topLeft.x() + along, y, cell, thickness), colour);
+        } else if (drawable(cp)) {
             const QString glyph = glyphText(cp);
             const double advance = designAdvance(font, cp, glyph) * em;
             const double sx = advance > 0 && std::abs(advance - cell) > cell * 0.005 ? cell / advance : 1.0;

@@ -406,3 +406,15 @@ TEST_F(RenderTest, PdfIsWrittenAndAnUnwritablePathFails) {
 }
 
 }  // namespace
+
+// The underscore lies low in its cell; at the page's usual sizes it must
+// still be drawn, inside the line's one-em box.
+TEST_F(RenderTest, UnderscoreIsDrawnInsideTheLine) {
+    for (double size : {8.0, 9.75, 10.0, 12.0}) {
+        SCOPED_TRACE(size);
+        const QPointF at(10, 10);
+        const QRect box = ink(renderText("_", font(size), at));
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_LE(box.bottom(), at.y() + pm::emMillimetres(size) * kPx96 + 0.5);
+    }
+}
