@@ -99,6 +99,7 @@ void Control::setVisible(bool v) {
 void Control::setEnabled(bool v) {
     if (v == enabled_) return;
     enabled_ = v;
+    if (v && kind_ == ControlKind::Timer) ++timerStarts_;
     changed();
 }
 
@@ -277,7 +278,24 @@ void Control::setBorderWidth(int w) {
 }
 
 void Control::setInterval(int ms) {
-    interval_ = std::max(0, ms);
+    ms = std::max(0, ms);
+    if (ms == interval_) return;
+    interval_ = ms;
+    ++timerStarts_;
+    changed();
+}
+
+void Control::setSmallChange(int v) {
+    v = std::max(1, v);
+    if (v == smallChange_) return;
+    smallChange_ = v;
+    changed();
+}
+
+void Control::setLargeChange(int v) {
+    v = std::max(1, v);
+    if (v == largeChange_) return;
+    largeChange_ = v;
     changed();
 }
 

@@ -55,6 +55,7 @@ void Page::ensureLoaded() {
 void Page::load() {
     if (loaded_) return;
     loaded_ = true;
+    ++loadCount_;
     buildFromDesign();
     raise(Event::Load);
 }
@@ -72,8 +73,12 @@ void Page::unload() {
     currentX_ = currentY_ = 0;
     font_ = FontSpec{};
     foreColor_ = kWindowText;
+    backColor_ = kWindowBackground;
     drawWidth_ = 1;
     drawStyle_ = LineStyle::Solid;
+    width_ = kDesignWidth;
+    height_ = kDesignHeight;
+    maximised_ = false;
     for (auto* o : observers_) o->controlsRebuilt(*this);
     for (auto* o : observers_) o->drawingChanged(*this);
     if (wasVisible)
@@ -170,6 +175,7 @@ bool Page::setFocus(Control& c) {
 }
 
 void Page::setBackColor(Colour c) {
+    ensureLoaded();
     backColor_ = c;
     for (auto* o : observers_) o->drawingChanged(*this);
 }
@@ -187,6 +193,7 @@ void Page::cls() {
 }
 
 void Page::line(double x1, double y1, double x2, double y2, Colour c) {
+    ensureLoaded();
     Primitive p;
     p.kind = Primitive::Kind::Line;
     p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2;
@@ -199,6 +206,7 @@ void Page::line(double x1, double y1, double x2, double y2, Colour c) {
 }
 
 void Page::box(double x1, double y1, double x2, double y2, Colour c) {
+    ensureLoaded();
     Primitive p;
     p.kind = Primitive::Kind::Box;
     p.x1 = std::min(x1, x2), p.y1 = std::min(y1, y2), p.x2 = std::max(x1, x2), p.y2 = std::max(y1, y2);
@@ -211,6 +219,7 @@ void Page::box(double x1, double y1, double x2, double y2, Colour c) {
 }
 
 void Page::fillBox(double x1, double y1, double x2, double y2, Colour c) {
+    ensureLoaded();
     Primitive p;
     p.kind = Primitive::Kind::FilledBox;
     p.x1 = std::min(x1, x2), p.y1 = std::min(y1, y2), p.x2 = std::max(x1, x2), p.y2 = std::max(y1, y2);
@@ -221,6 +230,7 @@ void Page::fillBox(double x1, double y1, double x2, double y2, Colour c) {
 }
 
 void Page::point(double x, double y, Colour c) {
+    ensureLoaded();
     Primitive p;
     p.kind = Primitive::Kind::Point;
     p.x1 = x, p.y1 = y;
@@ -232,6 +242,7 @@ void Page::point(double x, double y, Colour c) {
 }
 
 void Page::circle(double x, double y, double r, Colour c) {
+    ensureLoaded();
     Primitive p;
     p.kind = Primitive::Kind::Circle;
     p.x1 = x, p.y1 = y;
@@ -245,6 +256,7 @@ void Page::circle(double x, double y, double r, Colour c) {
 }
 
 void Page::arc(double x, double y, double r, Colour c, double start, double end) {
+    ensureLoaded();
     Primitive p;
     p.kind = Primitive::Kind::Arc;
     p.x1 = x, p.y1 = y;
@@ -260,6 +272,7 @@ void Page::arc(double x, double y, double r, Colour c, double start, double end)
 }
 
 void Page::fillPolygon(const std::vector<Point2>& pts, Colour c) {
+    ensureLoaded();
     if (pts.size() < 3) return;
     Primitive p;
     p.kind = Primitive::Kind::FilledPolygon;
@@ -269,6 +282,7 @@ void Page::fillPolygon(const std::vector<Point2>& pts, Colour c) {
 }
 
 void Page::fillSector(double x, double y, double r, Colour c, double start, double end) {
+    ensureLoaded();
     Primitive p;
     p.kind = Primitive::Kind::FilledSector;
     p.x1 = x, p.y1 = y;
@@ -304,7 +318,8 @@ void Page::print(const std::string& text, bool newline) {
 }
 
 void Page::tab(int col) {
-    double x = std::max(0, col - 1) * emMillimetres(font_.size) / 2.0;
+    ensureLoaded();
+    double x = (col > 1 ? col - 1.0 : 0.0) * emMillimetres(font_.size) / 2.0;
     if (currentX_ > x + 1e-9) currentY_ += textHeight();
     currentX_ = x;
 }

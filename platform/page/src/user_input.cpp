@@ -1,12 +1,16 @@
 #include "pm/user_input.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "pm/text_metrics.h"
 
 namespace pm::user {
 
 namespace {
+
+// What a user can reach with the mouse or the keyboard: shown and enabled.
+bool reachable(const Control& c) { return c.enabled() && c.shown(); }
 
 void applyKey(Control& box, int code) {
     int k = box.page().raiseKey(box.name(), box.index(), code);
@@ -26,27 +30,45 @@ void applyKey(Control& box, int code) {
 }  // namespace
 
 void type(Control& box, std::string_view text) {
+    // Keys reach only a box that can hold the focus; a handler that hides or
+    // disables it stops the rest.
+    if (box.kind() != ControlKind::TextBox) return;
     Page& page = box.page();
+    if (!Page::canFocus(box)) return;
     if (page.focus() != &box) page.setFocus(box);
     for (char32_t c : codePoints(text)) {
+        if (!Page::canFocus(box)) return;
         if (c == '\n') c = kKeyEnter;
         applyKey(box, static_cast<int>(c));
     }
 }
 
 void key(Control& c, int code) {
+    if (!Page::canFocus(c)) return;
+    // A focused button is pressed by Enter or the space bar, an option or a
+    // check box by the space bar.
+    const bool button = c.kind() == ControlKind::CommandButton;
+    const bool mark = c.kind() == ControlKind::OptionButton || c.kind() == ControlKind::CheckBox;
+    if ((button && (code == kKeyEnter || code == ' ')) || (mark && code == ' ')) {
+        click(c);
+        return;
+    }
     Page& page = c.page();
-    if (Page::canFocus(c) && page.focus() != &c) page.setFocus(c);
+    if (page.focus() != &c) {
+        page.setFocus(c);
+        if (!Page::canFocus(c)) return;
+    }
     applyKey(c, code);
 }
 
 void click(Control& c) {
     Page& page = c.page();
-    if (!c.enabled() || (c.kind() != ControlKind::Menu && !c.shown())) return;
+    // Timers and line shapes take no clicks.
+    if (c.kind() == ControlKind::Timer || c.kind() == ControlKind::Line || !reachable(c)) return;
     if (Page::canFocus(c) && page.focus() != &c) {
         page.setFocus(c);
         // A focus handler may have hidden or disabled what was clicked.
-        if (!c.enabled() || !c.shown()) return;
+        if (!reachable(c)) return;
     }
     switch (c.kind()) {
         case ControlKind::OptionButton:
@@ -62,19 +84,28 @@ void click(Control& c) {
 }
 
 void scrollTo(Control& bar, int value) {
+    if (bar.kind() != ControlKind::VScrollBar || !reachable(bar)) return;
     Page& page = bar.page();
-    if (Page::canFocus(bar) && page.focus() != &bar) page.setFocus(bar);
+    if (page.focus() != &bar) {
+        page.setFocus(bar);
+        if (!reachable(bar)) return;
+    }
     bar.setValue(value);
 }
 
 void scrollBy(Control& bar, bool large, int direction) {
     // Down the bar moves from Min toward Max, whichever of the two is larger.
-    int step = large ? bar.largeChange() : bar.smallChange();
-    int sign = bar.max() >= bar.min() ? 1 : -1;
-    scrollTo(bar, bar.value() + sign * step * (direction >= 0 ? 1 : -1));
+    long long step = large ? bar.largeChange() : bar.smallChange();
+    long long sign = bar.max() >= bar.min() ? 1 : -1;
+    long long target = bar.value() + sign * step * (direction >= 0 ? 1 : -1);
+    // Past either end of int the value is clamped to the bar's range anyway.
+    target = std::clamp<long long>(target, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    scrollTo(bar, static_cast<int>(target));
 }
 
 void close(Page& page) {
+    // A page that is not loaded has no window to close.
+    if (!page.loaded()) return;
     if (page.handles(Event::Close, {}))
         page.raise(Event::Close);
     else

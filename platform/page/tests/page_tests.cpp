@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,8 @@ TEST(Page, TabMovesToACharacterColumn) {
     f.page.print("x", false);
     f.page.tab(3);  // behind the position: next line
     EXPECT_NEAR(f.page.currentY(), 5 + textHeight(10), 1e-9);
+    f.page.tab(std::numeric_limits<int>::min());  // columns before the first are the first
+    EXPECT_EQ(f.page.currentX(), 0);
 }
 
 TEST(Page, FramesMoveAndHideWhatTheyHold) {
@@ -212,4 +216,160 @@ TEST(Page, AlignmentIsAPropertyOfTheControlAndShowsInTheDump) {
     EXPECT_NE(dump(page).find("text=\"1.5\" at 0.00,0.00 size 20.00x5.00 fore=&H80000008 back=&HFFFFFF size=9.75 align=center"),
               std::string::npos)
         << dump(page);
+}
+
+// Unload forgets what the program set on the page at run time: the next Load
+// starts from the design again.
+TEST(Page, UnloadForgetsRunTimePageProperties) {
+    Page page("PropsForm", [](Page& p) { p.setFontBold(true); });
+    page.setBackColor(0xFF);
+    page.setForeColor(0xFF00);
+    page.setSize(100, 50);
+    page.setMaximised(true);
+    page.setFontSize(20);
+    page.setDrawWidth(3);
+    page.unload();
+    page.load();
+    EXPECT_EQ(page.backColor(), kWindowBackground);
+    EXPECT_EQ(page.foreColor(), kWindowText);
+    EXPECT_EQ(page.width(), 290);
+    EXPECT_EQ(page.height(), 190);
+    EXPECT_FALSE(page.maximised());
+    EXPECT_EQ(page.font().size, FontSpec{}.size);
+    EXPECT_TRUE(page.font().bold);  // the design's
+    EXPECT_EQ(page.drawWidth(), 1);
+}
+
+// Drawing on a page, or setting one of its properties, loads it first: its
+// Load runs before the drawing is added.
+TEST(Page, DrawingOnAnUnloadedPageLoadsItFirst) {
+    int loads = 0;
+    Page page("DrawForm");
+    page.on(Event::Load, "", [&](int) {
+        ++loads;
+        page.cls();
+        page.print("Load");
+    });
+    page.line(1, 2, 3, 4, kBlack);
+    EXPECT_EQ(loads, 1);
+    ASSERT_EQ(page.displayList().size(), 2u);
+    EXPECT_EQ(page.displayList()[0].text, "Load");
+    EXPECT_EQ(page.displayList()[1].kind, Primitive::Kind::Line);
+    page.unload();
+    page.setCurrentX(5);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(page.currentX(), 5);
+}
+
+// What the user cannot reach (hidden, in a hidden frame, disabled, or of a
+// kind that takes no such action) ignores the user: no focus, no event, no
+// change.
+TEST(UserInput, UnreachableControlsIgnoreTheUser) {
+    struct Case {
+        const char* what;
+        std::function<void(Fixture&)> act;
+    } cases[] = {
+        {"type into a hidden box",
+         [](Fixture& f) {
+             f.page.find("txtInp", 3)->setVisible(false);
+             user::type(*f.page.find("txtInp", 3), "12");
+         }},
+        {"type into a disabled box",
+         [](Fixture& f) {
+             f.page.find("txtInp", 3)->setEnabled(false);
+             user::type(*f.page.find("txtInp", 3), "12");
+         }},
+        {"key into a disabled box",
+         [](Fixture& f) {
+             f.page.find("txtInp", 3)->setEnabled(false);
+             user::key(*f.page.find("txtInp", 3), kKeyBackspace);
+         }},
+        {"type into a button", [](Fixture& f) { user::type(*f.page.find("cmdCalc"), "12"); }},
+        {"click a disabled button",
+         [](Fixture& f) {
+             f.page.find("cmdCalc")->setEnabled(false);
+             user::click(*f.page.find("cmdCalc"));
+         }},
+        {"click an option in a hidden frame",
+         [](Fixture& f) {
+             f.page.find("fraA")->setVisible(false);
+             user::click(*f.page.find("optA", 1));
+         }},
+        {"scroll a hidden bar",
+         [](Fixture& f) {
+             f.page.find("vscT")->setVisible(false);
+             user::scrollBy(*f.page.find("vscT"), true, 1);
+         }},
+        {"scroll a text box", [](Fixture& f) { user::scrollTo(*f.page.find("txtInp", 3), 7); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.page.load();
+        c.act(f);
+        EXPECT_EQ(f.page.focus(), nullptr);
+        EXPECT_TRUE(f.log.empty());
+        EXPECT_EQ(f.page.find("txtInp", 3)->text(), "");
+        EXPECT_EQ(f.page.find("txtInp", 3)->value(), 0);
+        EXPECT_EQ(f.page.find("optA", 1)->value(), 0);
+        EXPECT_EQ(f.page.find("vscT")->value(), 0);
+    }
+    // Nor does an unloaded page have a window to close.
+    Fixture f;
+    bool closed = false;
+    f.page.on(Event::Close, "", [&](int) { closed = true; });
+    user::close(f.page);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(f.loads, 0);
+    // A hidden menu entry cannot be chosen.
+    Page menuPage("MenuForm", [](Page& p) { p.add(ControlKind::Menu, "mnuMain", 1).setVisible(false); });
+    int chosen = 0;
+    menuPage.on(Event::Click, "mnuMain", [&](int) { ++chosen; });
+    user::click(*menuPage.find("mnuMain", 1));
+    EXPECT_EQ(chosen, 0);
+}
+
+// Steps set at run time take effect at once and reach the front end; a step
+// past the end of int is clamped like any other move.
+TEST(UserInput, ScrollStepsChangeAtRunTime) {
+    struct Counter : PageObserver {
+        int changes = 0;
+        void controlChanged(Control&) override { ++changes; }
+    } counter;
+    Fixture f;
+    Control& v = *f.page.find("vscT");
+    f.page.addObserver(&counter);
+    v.setLargeChange(20);
+    v.setSmallChange(0);  // at least 1
+    EXPECT_EQ(counter.changes, 2);
+    EXPECT_EQ(v.smallChange(), 1);
+    user::scrollBy(v, true, -1);  // up: toward Min 50
+    EXPECT_EQ(v.value(), 20);
+    user::scrollBy(v, false, -1);
+    EXPECT_EQ(v.value(), 21);
+    v.setMin(0);
+    v.setMax(std::numeric_limits<int>::max());
+    v.setValue(std::numeric_limits<int>::max() - 1);
+    v.setLargeChange(std::numeric_limits<int>::max());
+    user::scrollBy(v, true, 1);
+    EXPECT_EQ(v.value(), std::numeric_limits<int>::max());
+    v.setMin(std::numeric_limits<int>::min());
+    user::scrollBy(v, true, -1);
+    user::scrollBy(v, true, -1);
+    user::scrollBy(v, true, -1);
+    EXPECT_EQ(v.value(), std::numeric_limits<int>::min());
+    f.page.removeObserver(&counter);
+}
+
+// Keys that press what has the focus: the same from a script and from the keyboard.
+TEST(UserInput, EnterAndSpacePressButtons) {
+    Fixture f;
+    f.page.load();
+    user::key(*f.page.find("cmdCalc"), kKeyEnter);
+    user::key(*f.page.find("cmdCalc"), ' ');
+    user::key(*f.page.find("chkC"), ' ');
+    user::key(*f.page.find("chkC"), kKeyEnter);  // Enter does not toggle a check box
+    EXPECT_EQ(f.page.find("chkC")->value(), 1);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"cmdCalc GotFocus", "cmdCalc Click", "cmdCalc Click", "cmdCalc LostFocus",
+                                               "chkC GotFocus", "chkC Click"}));
 }

@@ -9,12 +9,20 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "painter.h"
 
 namespace qtfront {
 
-int mmToPx(double mm) { return static_cast<int>(std::lround(mm * kWidgetPxPerMm)); }
+int mmToPx(double mm) {
+    // Nonsense places (NaN, far off any screen) stay inside what Qt's
+    // integer geometry can add up without overflowing.
+    constexpr double kFarPx = 1 << 20;
+    const double px = mm * kWidgetPxPerMm;
+    if (!std::isfinite(px)) return px > 0 ? static_cast<int>(kFarPx) : px < 0 ? -static_cast<int>(kFarPx) : 0;
+    return static_cast<int>(std::lround(std::clamp(px, -kFarPx, kFarPx)));
+}
 
 QRect mmRect(double left, double top, double width, double height) {
     int x = mmToPx(left), y = mmToPx(top);
@@ -103,6 +111,7 @@ QWidget* createControlWidget(const pm::Control& c, QWidget* parent) {
             e->setContextMenuPolicy(Qt::NoContextMenu);
             e->setDragEnabled(false);
             e->setAcceptDrops(false);
+            e->setMaxLength(std::numeric_limits<int>::max());  // the model's text is shown whole
             w = e;
             break;
         }

@@ -342,12 +342,7 @@ bool PageWindow::keyToModel(pm::Control& c, QKeyEvent* e) {
         default: break;
     }
     const pm::ControlKind kind = c.kind();
-    const bool space = key == Qt::Key_Space && plain;
-    if ((kind == pm::ControlKind::CommandButton && (space || code == pm::kKeyEnter)) ||
-        ((kind == pm::ControlKind::OptionButton || kind == pm::ControlKind::CheckBox) && space)) {
-        enterModel([&c] { pm::user::click(c); });
-        return true;
-    }
+    if (key == Qt::Key_Space && plain) code = ' ';  // presses a focused button, option or check box
     if (code) {
         enterModel([&c, code] { pm::user::key(c, code); });
         return true;

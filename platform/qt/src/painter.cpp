@@ -258,14 +258,11 @@ void primitiveExtent(const pm::Primitive& pr, double& right, double& bottom) {
         case Kind::FilledPolygon:
             for (const auto& pt : pr.points) cover(pt.x, pt.y);
             break;
-        case Kind::Text: {
-            const double along = pm::textWidth(pr.text, pr.font.size), across = pm::emMillimetres(pr.font.size);
-            if (pr.font.vertical())
-                cover(pr.x1 + across, pr.y1 + along);
-            else
-                cover(pr.x1 + along, pr.y1 + across);
+        case Kind::Text:
+            // The vertical font keeps the cells of the horizontal one (only
+            // its glyphs are turned): both run to the right.
+            cover(pr.x1 + pm::textWidth(pr.text, pr.font.size), pr.y1 + pm::emMillimetres(pr.font.size));
             break;
-        }
     }
 }
 

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -70,7 +72,8 @@ void loadTranslations(QApplication& app) {
 // boxes and the timers, so every run gives the same pages.
 int runReplay(const ProgramInfo& info, const Options& o) {
     std::ifstream in(o.replay, std::ios::binary);
-    if (!in) {
+    std::error_code folder;
+    if (!in || std::filesystem::is_directory(o.replay, folder)) {
         std::fprintf(stderr, "replay: cannot read %s\n", o.replay.c_str());
         return 2;
     }
@@ -87,9 +90,7 @@ int runReplay(const ProgramInfo& info, const Options& o) {
     svc::Services* previous = svc::installed();
     svc::install(&headless);
     svc::ReplayOutputs outputs;
-    outputs.savePng = [](pm::Page& p, const std::string& path) {
-        if (!savePng(p, QString::fromStdString(path))) std::fprintf(stderr, "replay: cannot write %s\n", path.c_str());
-    };
+    outputs.savePng = [](pm::Page& p, const std::string& path) { return savePng(p, QString::fromStdString(path)); };
     outputs.printPdf = [](pm::Page& p, const std::string& path) { return printPdf(p, QString::fromStdString(path)); };
     outputs.programDump = info.programDump;
     svc::ReplayRunner runner(headless, std::move(actions), o.out, outputs);
@@ -137,6 +138,9 @@ int runProgram(int argc, char** argv, const ProgramInfo& info) {
     }
     if (replay && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);  // takes its own options (-platform, -style ...) out of argv
+    // Qt took the user's locale for the C library too; numbers the program
+    // writes (snprintf, strtod) keep the decimal point whatever the locale.
+    std::setlocale(LC_NUMERIC, "C");
     Options o = parse(argc, argv);
     if (!o.error.empty()) {
         std::fprintf(stderr, "%s: %s\n", info.name.c_str(), o.error.c_str());

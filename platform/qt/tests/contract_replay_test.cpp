@@ -14,6 +14,7 @@
 #include "model_entry.h"
 #include "platform_fixture.h"
 #include "qt_test_app.h"
+#include "window_readback.h"
 #include "svc/headless.h"
 #include "svc/replay.h"
 #include "window_manager.h"
@@ -27,31 +28,7 @@ void expectWindowMirrors(qtfront::WindowManager& windows, pm::Page& page) {
     qtfront::PageWindow* window = windows.windowOf(page);
     ASSERT_NE(window, nullptr) << page.name();
     EXPECT_EQ(window->isVisible(), page.visible()) << page.name();
-    EXPECT_EQ(window->windowTitle().toStdString(), page.caption());
-    const double k = 96.0 / 25.4;
-    for (const auto& cp : page.controls()) {
-        const pm::Control& c = *cp;
-        if (c.kind() == pm::ControlKind::Timer || c.kind() == pm::ControlKind::Menu ||
-            c.kind() == pm::ControlKind::Line)
-            continue;
-        QWidget* w = window->widgetOf(c);
-        ASSERT_NE(w, nullptr) << c.id();
-        SCOPED_TRACE(c.id());
-        EXPECT_EQ(w->isVisibleTo(window), c.shown());
-        if (!c.shown()) continue;
-        const QPoint at = w->mapTo(window->canvas(), QPoint(0, 0));
-        EXPECT_NEAR(at.x(), c.pageLeft() * k, 1.0);
-        EXPECT_NEAR(at.y(), c.pageTop() * k, 1.0);
-        EXPECT_EQ(w->isEnabled(), c.enabled());
-        if (auto* e = qobject_cast<QLineEdit*>(w)) EXPECT_EQ(e->text().toStdString(), c.text());
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            EXPECT_EQ(b->text().toStdString(), c.text());
-            if (b->isCheckable()) EXPECT_EQ(b->isChecked(), c.value() != 0);
-        }
-        if (auto* s = qobject_cast<QScrollBar*>(w))
-            EXPECT_EQ(s->value(), c.min() > c.max() ? -c.value() : c.value());
-    }
-    if (page.focus()) EXPECT_EQ(window->focusWidget(), window->widgetOf(*page.focus()));
+    qt_test::expectWindowMirrors(*window, page);
     ++compared;
 }
 
@@ -70,6 +47,7 @@ TEST(ContractReplay, WindowsMirrorThePagesThroughTheWholeScript) {
     outputs.savePng = [&](pm::Page& page, const std::string&) {
         expectWindowMirrors(windows, page);
         if (&page == &main && second.loaded()) expectWindowMirrors(windows, second);
+        return true;
     };
     const auto out = std::filesystem::temp_directory_path() / ("contract-replay-" + std::to_string(getpid()));
     svc::ReplayRunner runner(*h, svc::parseScript(R"(click Form1 optWait(2)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "qt_test_app.h"
+#include "window_readback.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -68,22 +69,6 @@ TEST_F(FixtureAgreement, WidgetsAndModelGiveTheSamePage) {
     QTest::mouseClick(calc, Qt::LeftButton);
     EXPECT_EQ(pm::dump(fixture::Form1), viaModel);
 
-    // Read back from the widgets: place, visibility and text of every control.
-    const double k = 96.0 / 25.4;
-    for (const auto& cp : fixture::Form1.controls()) {
-        const pm::Control& c = *cp;
-        if (c.kind() == pm::ControlKind::Timer || c.kind() == pm::ControlKind::Menu ||
-            c.kind() == pm::ControlKind::Line)
-            continue;
-        QWidget* w = window.widgetOf(c);
-        ASSERT_NE(w, nullptr) << c.id();
-        EXPECT_EQ(w->isVisibleTo(&window), c.shown()) << c.id();
-        if (!c.shown()) continue;
-        const QPoint at = w->mapTo(window.canvas(), QPoint(0, 0));
-        EXPECT_NEAR(at.x(), c.pageLeft() * k, 1.0) << c.id();
-        EXPECT_NEAR(at.y(), c.pageTop() * k, 1.0) << c.id();
-        EXPECT_NEAR(w->width(), c.width() * k, 1.0) << c.id();
-        if (auto* e = qobject_cast<QLineEdit*>(w)) EXPECT_EQ(e->text().toStdString(), c.text()) << c.id();
-        if (auto* b = qobject_cast<QPushButton*>(w)) EXPECT_EQ(b->text().toStdString(), c.text()) << c.id();
-    }
+    // Read back from the widgets: every control shows what the model holds.
+    qt_test::expectWindowMirrors(window, fixture::Form1);
 }

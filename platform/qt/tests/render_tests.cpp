@@ -177,6 +177,13 @@ TEST_F(RenderTest, ExtentCoversDrawingAndShownControls) {
     page.add(pm::ControlKind::Label, "lblHidden").move(10, 500, 20, 10);
     page.find("lblHidden")->setVisible(false);
     EXPECT_EQ(qtfront::pageExtentMm(page), QSizeF(402, 252));
+    // The vertical font keeps the horizontal cells: its text runs to the right.
+    page.setFontName(pm::kPageFontVertical);
+    page.setFontSize(10);
+    page.setCurrentX(400);
+    page.setCurrentY(10);
+    page.print("縦書き");
+    EXPECT_NEAR(qtfront::pageExtentMm(page).width(), 400 + pm::textWidth("縦書き", 10) + 2, 1e-9);
 }
 
 bool near(QRgb c, QColor want, int tolerance = 0) {

@@ -220,6 +220,21 @@ TEST_F(WindowTest, ModelChangesShowInTheWidgets) {
     EXPECT_NEAR(opt->mapTo(window->canvas(), QPoint(0, 0)).x(), (15 + 2) * 96 / 25.4, 1.0);
     ctl("vsbPage").setValue(20);
     EXPECT_EQ(widget<QScrollBar>("vsbPage")->value(), -20);
+    // Steps changed at run time reach the bar.
+    ctl("vsbPage").setSmallChange(3);
+    ctl("vsbPage").setLargeChange(15);
+    EXPECT_EQ(widget<QScrollBar>("vsbPage")->singleStep(), 3);
+    EXPECT_EQ(widget<QScrollBar>("vsbPage")->pageStep(), 15);
+    // A text box shows the model's text whole, however long.
+    ctl("txtIn").setText(std::string(40000, '7'));
+    EXPECT_EQ(widget<QLineEdit>("txtIn")->text().size(), 40000);
+    // Nonsense places give widget geometry Qt can add up.
+    const double nan = std::nan("");
+    ctl("cmdCalc").move(nan, 1e300, 1e300, nan);
+    const QRect far = widget<QWidget>("cmdCalc")->geometry();
+    EXPECT_LE(std::abs(static_cast<long long>(far.left())), 1 << 20);
+    EXPECT_LE(std::abs(static_cast<long long>(far.bottom())), 1 << 21);
+    EXPECT_EQ(qtfront::mmToPx(nan), 0);
     ctl("Timer1").setEnabled(false);
     EXPECT_FALSE(window->timerOf(ctl("Timer1"))->isActive());
     ctl("mnuMain", 1).setVisible(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "pm/page.h"
 #include "svc/headless.h"
 
@@ -46,4 +48,55 @@ TEST(Headless, PrintingWithoutPrinterTellsTheUserAndFails) {
     EXPECT_FALSE(svc::services().printPage(page));
     ASSERT_EQ(h->boxes.size(), 1u);
     EXPECT_EQ(h->printed.size(), 1u);
+}
+
+// A timer counts its interval anew when it is enabled again, given a new
+// interval, or rebuilt by a new Load, as the desktop's timers do.
+TEST(Headless, TimersRestartWhenEnabledRetimedOrReloaded) {
+    svc::ScopedHeadless h;
+    int ticks = 0;
+    pm::Page page("TimerPage", [](pm::Page& p) {
+        auto& t = p.add(pm::ControlKind::Timer, "Timer1");
+        t.setInterval(1000);
+        t.setEnabled(true);
+    });
+    page.on(pm::Event::Timer, "Timer1", [&](int) { ++ticks; });
+    page.load();
+    pm::Control* timer = page.find("Timer1");
+    h->advance(0.6);
+    timer->setEnabled(false);
+    timer->setEnabled(true);  // between two steps of the clock
+    h->advance(0.6);
+    EXPECT_EQ(ticks, 0);
+    h->advance(0.5);  // 1 s after the restart
+    EXPECT_EQ(ticks, 1);
+    h->advance(0.6);
+    timer->setInterval(500);
+    h->advance(0.4);
+    EXPECT_EQ(ticks, 1);
+    h->advance(0.1);
+    EXPECT_EQ(ticks, 2);
+    h->advance(0.3);
+    page.unload();
+    page.load();
+    h->advance(0.9);
+    EXPECT_EQ(ticks, 2);
+    h->advance(0.1);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST(Headless, NonsenseTimesAndSeedsNeverMoveTheClockBack) {
+    svc::ScopedHeadless h;
+    for (double s : {-1.0, std::nan(""), 1e300, HUGE_VAL}) h->advance(s);
+    EXPECT_GE(h->elapsed(), 0);
+    EXPECT_LE(h->elapsed(), 2.0e9);  // each huge step bounded
+    auto& sv = svc::services();
+    for (double seed : {std::nan(""), HUGE_VAL, -1e300}) {
+        sv.randomize(seed);
+        const double first = sv.random();
+        sv.randomize(seed);
+        EXPECT_EQ(sv.random(), first);  // the same sequence again
+        EXPECT_GE(first, 0);
+        EXPECT_LT(first, 1);
+    }
 }

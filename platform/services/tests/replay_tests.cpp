@@ -68,7 +68,9 @@ TEST(Replay, DrivesTheWholeContractHeadless) {
     EXPECT_NE(after.find("control OptionButton optWait(2) text=\"2 秒\" value=1"), std::string::npos) << after;
     EXPECT_NE(after.find("control VScrollBar vscT_Wait text=\"\" value=29"), std::string::npos);
     EXPECT_NE(after.find("text 10.00,80.00"), std::string::npos);
-    EXPECT_NE(after.find("box title=\"cmdLoop\" style=1 answer=2 text=\"round 1\""), std::string::npos);
+    EXPECT_NE(after.find("box title=\"cmdLoop\" style=1 icon=none buttons=OKCancel answer=2 text=\"round 1\""),
+              std::string::npos)
+        << after;
     EXPECT_NE(slurp(out + "/02-Form2.txt").find("第二頁"), std::string::npos);
     // Three seconds of waits (the menu's wait ran inside the second round's)
     // and three of idle time ticked Timer1 once a second.
@@ -86,8 +88,11 @@ TEST(Replay, FailsRatherThanHangsOnAWaitThatNeverEnds) {
     page.on(pm::Event::Click, "cmdNested", [](int) {
         svc::services().waitWhile([] { return true; });  // paused for good
     });
-    svc::ReplayRunner runner(*h, svc::parseScript("click Form1 cmdNested\n"), outDir("stuck"));
+    svc::ReplayRunner runner(*h, svc::parseScript("# paused\nclick Form1 cmdNested\n"), outDir("stuck"));
+    testing::internal::CaptureStderr();
     EXPECT_EQ(runner.run([] {}), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "replay: line 2: a wait never ended (paused with nothing left to do)\n");
     platform_fixture::reset();
     platform_fixture::mainPage().unload();
 }
@@ -101,6 +106,28 @@ TEST(Replay, ScriptErrorsNameTheLine) {
         {"\n\nfrobnicate Form1 x\n", "line 3: unknown action 'frobnicate'"},
         {"click Form1 txt(x)\n", "line 1: bad index in txt(x)"},
         {"at-wait 0 click Form1 cmdLoop\n", "line 1: waits count from 1"},
+        {"at-wait 99999999999 click Form1 cmdLoop\n", "line 1: bad wait number '99999999999'"},
+        {"click Form1 txt(1)(2)\n", "line 1: bad index in txt(1)(2)"},
+        {"click Form1 txt(-3)\n", "line 1: bad index in txt(-3)"},
+        {"click Form1 txt(99999999999)\n", "line 1: bad index in txt(99999999999)"},
+        {"click Form1 cmdLoop now\n", "line 1: click takes no argument"},
+        {"key Form1 txtInp(1) 99999999999\n",
+         "line 1: unknown key 99999999999 (Enter, Backspace, Escape, Tab or a character code)"},
+        {"key Form1 txtInp(1) -5\n", "line 1: unknown key -5 (Enter, Backspace, Escape, Tab or a character code)"},
+        {"key Form1 txtInp(1) 12abc\n", "line 1: unknown key 12abc (Enter, Backspace, Escape, Tab or a character code)"},
+        {"key Form1 txtInp(1) 55296\n", "line 1: unknown key 55296 (Enter, Backspace, Escape, Tab or a character code)"},
+        {"scroll Form1 vscT_Wait to\n", "line 1: scroll to needs one value"},
+        {"scroll Form1 vscT_Wait to 1e99\n", "line 1: bad scroll value '1e99'"},
+        {"scroll Form1 vscT_Wait up foo\n", "line 1: scroll up takes only 'large'"},
+        {"answer Foo\n", "line 1: answer OK or Cancel"},
+        {"answer OK x0 cmdLoop\n", "line 1: bad count x0 (x1 or more)"},
+        {"wait abc\n", "line 1: wait takes seconds from 0 to 1000000, not 'abc'"},
+        {"wait 1e300\n", "line 1: wait takes seconds from 0 to 1000000, not '1e300'"},
+        {"wait inf\n", "line 1: wait takes seconds from 0 to 1000000, not 'inf'"},
+        {"wait -1\n", "line 1: wait takes seconds from 0 to 1000000, not '-1'"},
+        {"save-waits maybe\n", "line 1: save-waits on or off"},
+        {"save Form1 ../escape\n", "line 1: save names a file in the output folder, not a path: ../escape"},
+        {"close Form1 now\n", "line 1: close takes a page only"},
     };
     for (const auto& c : cases) {
         try {
@@ -110,8 +137,54 @@ TEST(Replay, ScriptErrorsNameTheLine) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+    // A line longer than any typed text is refused before it is read into boxes.
+    EXPECT_THROW(svc::parseScript("type Form1 txtInp(1) " + std::string(70000, '1') + "\n"), svc::ScriptError);
+    // A title may begin with an x.
+    EXPECT_EQ(svc::parseScript("answer Cancel xlsx export\n").at(0).arg, "Cancel xlsx export");
+
     svc::ScopedHeadless h;
     std::string out = outDir("missing");
     EXPECT_EQ(replay(*h, "click Form1 cmdNowhere\n", out), 2);
     EXPECT_EQ(replay(*h, "at-wait 3 click Form1 cmdLoop\n", out), 2);
+}
+
+// Actions a control's kind cannot take, pages that are not there and
+// errors of the program stop the run with a message naming the line, and
+// leave the page as it was.
+TEST(Replay, ActionsTheControlCannotTakeStopWithAClearMessage) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"type Form1 lblTick hello\n", "replay: line 1: type needs a text box: Form1 lblTick is a Label\n"},
+        {"scroll Form1 txtInp(1) to 5\n", "replay: line 1: scroll needs a scroll bar: Form1 txtInp(1) is a TextBox\n"},
+        {"key Form1 fraWait Enter\n", "replay: line 1: key needs a control that takes keys: Form1 fraWait is a Frame\n"},
+        {"click Form1 Timer1\n", "replay: line 1: click needs a control that takes clicks: Form1 Timer1 is a Timer\n"},
+        {"close Form2\n", "replay: line 1: page Form2 is not open: nothing to close\n"},
+        {"\nclick Form9 cmdLoop\n", "replay: line 2: no page Form9\n"},
+        {"click Form1 lblTick\n", "replay: line 1: unknown error\n"},  // a handler threw something odd
+    };
+    svc::ScopedHeadless h;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        platform_fixture::reset();
+        platform_fixture::mainPage().on(pm::Event::Click, "lblTick", [](int) { throw 42; });
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(replay(*h, c.script, outDir("refused")), 2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
+        EXPECT_EQ(log(), std::vector<std::string>{"Form1 Load"});
+        EXPECT_FALSE(platform_fixture::secondPage().loaded());
+        EXPECT_EQ(platform_fixture::mainPage().find("txtInp", 1)->text(), "");
+    }
+    platform_fixture::mainPage().on(pm::Event::Click, "lblTick", [](int) {});
+}
+
+TEST(Replay, OutputsThatCannotBeWrittenFailTheRun) {
+    svc::ScopedHeadless h;
+    const std::string out = outDir("not-a-folder");
+    fs::create_directories(fs::path(out).parent_path());
+    std::ofstream(out) << "a file where the output folder should be";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(replay(*h, "click Form1 chkGrid\n", out), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("replay: "), std::string::npos);
 }

@@ -83,8 +83,9 @@ public:
     void setMax(int v);
     int smallChange() const { return smallChange_; }
     int largeChange() const { return largeChange_; }
-    void setSmallChange(int v) { smallChange_ = v; }
-    void setLargeChange(int v) { largeChange_ = v; }
+    // Steps of at least 1 (the bar always moves toward the arrow pressed).
+    void setSmallChange(int v);
+    void setLargeChange(int v);
 
     // Line shapes: end points in page mm, border colour and width.
     double x1() const { return x1_; }
@@ -100,6 +101,9 @@ public:
     // Timers: interval in ms; enabled() is the timer's Enabled.
     int interval() const { return interval_; }
     void setInterval(int ms);
+    // Counts the timer's restarts: enabling it or changing its interval
+    // starts its count anew.
+    unsigned timerStarts() const { return timerStarts_; }
 
     // The frame holding this control ("" when on the page itself); frames
     // group their option buttons, and hide and move their children with
@@ -146,6 +150,7 @@ private:
     Colour borderColor_ = kBlack;
     int borderWidth_ = 1;
     int interval_ = 0;
+    unsigned timerStarts_ = 0;
     std::string container_;
     int containerIndex_ = -1;
     int tabIndex_ = 0;

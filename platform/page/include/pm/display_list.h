@@ -28,7 +28,7 @@ struct Primitive {
     int width = 1;
     LineStyle style = LineStyle::Solid;
     std::string text;
-    FontSpec font;  // texts; a vertical font name lays the text out downward
+    FontSpec font;  // texts; a vertical font name turns full-width glyphs in the same cells
 };
 
 }  // namespace pm

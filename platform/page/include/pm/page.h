@@ -56,16 +56,22 @@ public:
     // Controls are only added by a design (or by tests building a page).
     Control& add(ControlKind kind, const std::string& name, int index = -1);
     bool loaded() const { return loaded_; }
+    // How many times the page has been loaded (each Load builds new controls).
+    unsigned loadCount() const { return loadCount_; }
     // Builds the controls from the design and runs Load, once per loading.
     void load();
-    // Unload: runs Unload, then forgets controls, drawing and focus.
+    // Unload: runs Unload, then forgets controls, drawing, focus and the
+    // page's own properties (the design sets them again at the next Load).
     void unload();
     // Shows the window (loading it first when needed) and makes it active.
     void show();
     void hide();
     bool visible() const { return visible_; }
     bool maximised() const { return maximised_; }
-    void setMaximised(bool m) { maximised_ = m; }
+    void setMaximised(bool m) {
+        ensureLoaded();
+        maximised_ = m;
+    }
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
@@ -73,7 +79,11 @@ public:
     // Page size in mm (the window's client area).
     double width() const { return width_; }
     double height() const { return height_; }
-    void setSize(double w, double h) { width_ = w; height_ = h; }
+    void setSize(double w, double h) {
+        ensureLoaded();
+        width_ = w;
+        height_ = h;
+    }
 
     // ---- controls ----
     // The control, or null when the page lacks it. Loads the page implicitly.
@@ -101,24 +111,55 @@ public:
     static bool canFocus(const Control& c);
 
     // ---- drawing surface ----
+    // Setting a property or drawing loads the page first, as any touch does.
     Colour foreColor() const { return foreColor_; }
-    void setForeColor(Colour c) { foreColor_ = c; }
+    void setForeColor(Colour c) {
+        ensureLoaded();
+        foreColor_ = c;
+    }
     Colour backColor() const { return backColor_; }
     void setBackColor(Colour c);
     int drawWidth() const { return drawWidth_; }
-    void setDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
+    void setDrawWidth(int w) {
+        ensureLoaded();
+        drawWidth_ = w < 1 ? 1 : w;
+    }
     LineStyle drawStyle() const { return drawStyle_; }
-    void setDrawStyle(LineStyle s) { drawStyle_ = s; }
+    void setDrawStyle(LineStyle s) {
+        ensureLoaded();
+        drawStyle_ = s;
+    }
     const FontSpec& font() const { return font_; }
-    void setFont(const FontSpec& f) { font_ = f; }
-    void setFontName(const std::string& n) { font_.name = n; }
-    void setFontSize(double s) { font_.size = s; }
-    void setFontBold(bool b) { font_.bold = b; }
-    void setFontUnderline(bool u) { font_.underline = u; }
+    void setFont(const FontSpec& f) {
+        ensureLoaded();
+        font_ = f;
+    }
+    void setFontName(const std::string& n) {
+        ensureLoaded();
+        font_.name = n;
+    }
+    void setFontSize(double s) {
+        ensureLoaded();
+        font_.size = s;
+    }
+    void setFontBold(bool b) {
+        ensureLoaded();
+        font_.bold = b;
+    }
+    void setFontUnderline(bool u) {
+        ensureLoaded();
+        font_.underline = u;
+    }
     double currentX() const { return currentX_; }
     double currentY() const { return currentY_; }
-    void setCurrentX(double x) { currentX_ = x; }
-    void setCurrentY(double y) { currentY_ = y; }
+    void setCurrentX(double x) {
+        ensureLoaded();
+        currentX_ = x;
+    }
+    void setCurrentY(double y) {
+        ensureLoaded();
+        currentY_ = y;
+    }
 
     // Clears the drawing and resets the print position to (0, 0).
     void cls();
@@ -159,8 +200,10 @@ private:
     std::string name_;
     Design design_;
     bool loaded_ = false, building_ = false, visible_ = false, maximised_ = false;
+    unsigned loadCount_ = 0;
     std::string caption_;
-    double width_ = 290, height_ = 190;
+    static constexpr double kDesignWidth = 290, kDesignHeight = 190;
+    double width_ = kDesignWidth, height_ = kDesignHeight;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Handler> handlers_;
     std::map<std::string, KeyHandler> keyHandlers_;

@@ -72,7 +72,15 @@ private:
     long long elapsed_ = 0;  // microseconds: exact, so ticks and timers never drift
     long rounds_ = 0;
     long waits_ = 0;
-    std::map<std::string, long long> timerDue_;
+    // Next tick of each running timer (by page and control), with the load
+    // of its page and the restart count it was scheduled for: a timer
+    // rebuilt by a new Load, re-enabled or given a new interval counts anew.
+    struct TimerState {
+        long long due = 0;
+        unsigned load = 0;
+        unsigned starts = 0;
+    };
+    std::map<std::string, TimerState> timerDue_;
     std::set<std::string> firing_;  // timers whose handler runs: not fired again inside it
     unsigned long long seed_ = 0x2545F4914F6CDD1DULL;
 };

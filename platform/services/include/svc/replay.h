@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,7 @@
 #include "svc/headless.h"
 
 namespace pm {
+class Control;
 class Page;
 }
 
@@ -16,8 +18,9 @@ namespace svc {
 // comment line, fields separated by blanks):
 //   type PAGE CONTROL[(i)] TEXT      type TEXT (rest of the line) into a box;
 //                                    {Enter} and {BS} inside TEXT are keys
-//   key PAGE CONTROL[(i)] KEY        Enter, Backspace, Escape, Tab or a key code
-//   click PAGE CONTROL[(i)]          button, option, check box, text box, menu entry
+//   key PAGE CONTROL[(i)] KEY        Enter, Backspace, Escape, Tab or a character code
+//   click PAGE CONTROL[(i)]          button, option, check box, text box, label,
+//                                    frame, menu entry
 //   scroll PAGE CONTROL[(i)] to V    scroll bar to a value
 //   scroll PAGE CONTROL[(i)] up|down [large]
 //   close PAGE                       close the page's window
@@ -28,6 +31,9 @@ namespace svc {
 //   save [PAGE] [NAME]               save the page (active page by default):
 //                                    NAME.txt dump and NAME.png image
 //   save-waits on|off                save the active page at every wait
+// A page that is not open cannot be closed; an action the control's kind
+// cannot take is an error; one on a hidden or disabled control does
+// nothing, as on screen.
 struct ReplayAction {
     int line = 0;
     std::string verb;
@@ -42,12 +48,17 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Limits of a script: the length of one line, and of one wait action.
+inline constexpr std::size_t kLongestScriptLine = 65536;
+inline constexpr double kLongestScriptWait = 1.0e6;
+
 std::vector<ReplayAction> parseScript(const std::string& text);
 
 // What the front end adds to a replay: images and PDFs (headless runs write
 // only the text dumps).
 struct ReplayOutputs {
-    std::function<void(pm::Page&, const std::string& path)> savePng;
+    // Writes the page image; false when it could not be written.
+    std::function<bool(pm::Page&, const std::string& path)> savePng;
     std::function<bool(pm::Page&, const std::string& path)> printPdf;
     // Program-level lines of the dump (the current page and the like).
     std::function<std::string()> programDump;
@@ -70,7 +81,9 @@ private:
     void perform(const ReplayAction& a);
     void atWait(long);
     void save(pm::Page& page, const std::string& name);
+    static void writeText(const std::string& path, const std::string& text);
     pm::Page& page(const ReplayAction& a);
+    pm::Control& control(const ReplayAction& a);
 
     HeadlessServices& svc_;
     std::vector<ReplayAction> actions_;

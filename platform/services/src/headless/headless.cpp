@@ -1,6 +1,8 @@
 #include "svc/headless.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "pm/dump.h"
@@ -56,7 +58,9 @@ double HeadlessServices::monotonicSeconds() { return elapsed_ / 1e6; }
 
 void HeadlessServices::advance(double seconds) {
     if (!(seconds > 0)) return;
-    long long target = elapsed_ + std::llround(seconds * 1e6);
+    // Beyond this the microsecond count would overflow (about 31 years).
+    constexpr double kLongestStep = 1e9;
+    long long target = elapsed_ + std::llround(std::min(seconds, kLongestStep) * 1e6);
     // Fire timers whose ticks fall inside the step, in time order.
     for (;;) {
         pm::Control* next = nullptr;
@@ -66,15 +70,21 @@ void HeadlessServices::advance(double seconds) {
             if (!page->loaded()) continue;
             for (const auto& c : page->controls()) {
                 if (c->kind() != pm::ControlKind::Timer) continue;
-                std::string key = page->name() + "/" + c->id();
+                // Pages of the same name (programs linked into one test) keep apart.
+                std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(page)) + "/" + c->id();
                 if (!c->enabled() || c->interval() <= 0) {
                     timerDue_.erase(key);
                     continue;
                 }
                 auto it = timerDue_.find(key);
-                if (it == timerDue_.end()) it = timerDue_.emplace(key, elapsed_ + c->interval() * 1000LL).first;
-                if (it->second <= due && !firing_.count(key)) {
-                    due = it->second;
+                if (it == timerDue_.end() || it->second.load != page->loadCount() ||
+                    it->second.starts != c->timerStarts())
+                    it = timerDue_
+                             .insert_or_assign(key, TimerState{elapsed_ + c->interval() * 1000LL, page->loadCount(),
+                                                               c->timerStarts()})
+                             .first;
+                if (it->second.due <= due && !firing_.count(key)) {
+                    due = it->second.due;
                     next = c.get();
                     nextKey = key;
                 }
@@ -83,23 +93,23 @@ void HeadlessServices::advance(double seconds) {
         if (!next) break;
         elapsed_ = std::max(elapsed_, due);
         const long long period = next->interval() * 1000LL;
-        timerDue_[nextKey] = due + period;
+        timerDue_[nextKey].due = due + period;
         // As on the desktop, a timer does not tick again while its own
         // handler runs (a wait inside the handler).
         firing_.insert(nextKey);
+        auto finished = [&] {
+            firing_.erase(nextKey);
+            // Ticks missed while the handler waited are not made up one by one.
+            if (auto it = timerDue_.find(nextKey); it != timerDue_.end() && it->second.due < elapsed_)
+                it->second.due = elapsed_ + period;
+        };
         try {
             next->page().raise(pm::Event::Timer, next->name(), next->index());
         } catch (...) {
-            firing_.erase(nextKey);
-        // Ticks missed while the handler waited are not made up one by one.
-        if (auto it = timerDue_.find(nextKey); it != timerDue_.end() && it->second < elapsed_)
-            it->second = elapsed_ + period;
+            finished();
             throw;
         }
-        firing_.erase(nextKey);
-        // Ticks missed while the handler waited are not made up one by one.
-        if (auto it = timerDue_.find(nextKey); it != timerDue_.end() && it->second < elapsed_)
-            it->second = elapsed_ + period;
+        finished();
     }
     elapsed_ = target;
 }
@@ -145,7 +155,10 @@ double HeadlessServices::random() {
 }
 
 void HeadlessServices::randomize(double seed) {
-    seed_ = static_cast<unsigned long long>(std::llround(std::fabs(seed) * 1000.0)) * 0x9E3779B97F4A7C15ULL + 1;
+    double v = std::fabs(seed) * 1000.0;
+    if (!std::isfinite(v)) v = 0;
+    v = std::fmod(v, 9.0e18);  // stays a whole number llround can hold
+    seed_ = static_cast<unsigned long long>(std::llround(v)) * 0x9E3779B97F4A7C15ULL + 1;
 }
 
 ScopedHeadless::ScopedHeadless() : previous_(installed()) { install(&s_); }
