@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -45,19 +46,42 @@ struct Field {
 
 float read(std::string_view row, Field f) { return fw::fieldNumber(row, f.start, f.length); }
 
-// Columns 6 to 12, which every family fills.
+// Columns 6 to 12 bar the price (column 10), which every family fills.
 struct Section {
-    float kmin, Ww, Ix, Zx, price, Iy, Zy;
+    float kmin, Ww, Ix, Zx, Iy, Zy;
 };
 
-void storeSection(CatalogTable& t, int r, const Section& s) {
-    t(r, 6) = s.kmin;
-    t(r, 7) = s.Ww;
-    t(r, 8) = s.Ix;
-    t(r, 9) = s.Zx;
-    t(r, 10) = s.price;
-    t(r, 11) = s.Iy;
-    t(r, 12) = s.Zy;
+// The new item's row, for the family-specific columns and its texts.
+struct Item {
+    CatalogTable& table;
+    DesignationTable& texts;
+    int row;
+
+    float& operator[](int column) const { return table(row, column); }
+    // Stores `values` in consecutive columns from `first` on.
+    void set(int first, std::initializer_list<float> values) const {
+        for (float v : values) table(row, first++) = v;
+    }
+};
+
+// Adds one item priced `price`: `fill` writes the family's own columns and
+// texts and returns the section values, stored here with the price.
+template <class Fill>
+void addSection(const Family& f, float price, Fill fill) {
+    const Item item{f.table, f.texts, addItem(f.table, f.code)};
+    const Section s = fill(item);
+    item.set(6, {s.kmin, s.Ww, s.Ix, s.Zx, price, s.Iy, s.Zy});
+}
+
+// Loads a family listed one item per row; a zero price means not stocked.
+template <class Fill>
+void loadFamily(const Family& f, std::span<const std::string_view> rows, Field priceField, Fill fill) {
+    start(f);
+    for (std::string_view row : rows) {
+        const float price = read(row, priceField);
+        if (price == 0) continue;
+        addSection(f, price, [&](const Item& item) { return fill(row, item); });
+    }
 }
 
 // Flat bars come from a price matrix: row 0 the thicknesses in columns
@@ -83,110 +107,56 @@ void loadFlatBars(const Family& f, std::span<const std::string_view> rows, std::
             const float price = flatBarMatrix(i, j);
             if (!(price > 1)) continue;
             const float H = flatBarMatrix(i, 0), T = flatBarMatrix(0, j);
-            const FlatBarValues v = flatBarValues(H, T);
-            const int r = addItem(f.table, f.code);
-            CatalogTable& t = f.table;
-            t(r, 1) = H;
-            t(r, 2) = T;
-            t(r, 3) = T;
-            t(r, 4) = T;
-            storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, price, v.Iy, v.Zy});
-            flatBarTexts(f.texts, r, H, T);
+            addSection(f, price, [&](const Item& item) {
+                const FlatBarValues v = flatBarValues(H, T);
+                item.set(1, {H, T, T, T});
+                flatBarTexts(item.texts, item.row, H, T);
+                return Section{v.kmin, v.Ww, v.Ix, v.Zx, v.Iy, v.Zy};
+            });
         }
     }
 }
 
-void loadAngles() {
-    const Family& f = angles;
-    start(f);
-    for (std::string_view row : angleRows) {
-        const float price = read(row, {51, 3});
-        if (price == 0) continue;
-        const float H = read(row, {1, 3}), T = read(row, {5, 2}), r1 = read(row, {8, 4}), r2 = read(row, {13, 4});
-        const float A = read(row, {18, 6}), C = read(row, {25, 5}), Ix = read(row, {31, 7});
-        const float Imin = read(row, {39, 6}), kmin = read(row, {46, 4});
-        const AngleValues v = angleValues(H, T, r2, A, C, Ix, Imin);
-        const int r = addItem(f.table, f.code);
-        CatalogTable& t = f.table;
-        t(r, 1) = H;
-        t(r, 2) = H;
-        t(r, 3) = T;
-        t(r, 4) = T;
-        t(r, 5) = C;
-        storeSection(t, r, {kmin, v.Ww, Ix, v.Zx, price, Imin, v.Zmin});
-        t(r, 13) = r1;
-        t(r, 14) = r2;
-        angleTexts(f.texts, r, H, T);
-    }
+Section fillAngle(std::string_view row, const Item& item) {
+    const float H = read(row, {1, 3}), T = read(row, {5, 2}), r1 = read(row, {8, 4}), r2 = read(row, {13, 4});
+    const float A = read(row, {18, 6}), C = read(row, {25, 5}), Ix = read(row, {31, 7});
+    const float Imin = read(row, {39, 6}), kmin = read(row, {46, 4});
+    const AngleValues v = angleValues(H, T, r2, A, C, Ix, Imin);
+    item.set(1, {H, H, T, T, C});
+    item.set(13, {r1, r2});
+    angleTexts(item.texts, item.row, H, T);
+    return {kmin, v.Ww, Ix, v.Zx, Imin, v.Zmin};
 }
 
-void loadChannels() {
-    const Family& f = channels;
-    start(f);
-    for (std::string_view row : channelRows) {
-        const float price = read(row, {52, 3});
-        if (price == 0) continue;
-        const float H = read(row, {1, 3}), B = read(row, {5, 3}), T1 = read(row, {9, 4}), T2 = read(row, {14, 4});
-        const float r1 = read(row, {19, 2}), r2 = read(row, {22, 4}), A = read(row, {27, 5});
-        const float Cy = read(row, {33, 4}), Ix = read(row, {38, 7}), Iy = read(row, {46, 5});
-        const ChannelValues v = channelValues(H, B, A, Cy, Ix, Iy);
-        const int r = addItem(f.table, f.code);
-        CatalogTable& t = f.table;
-        t(r, 1) = H;
-        t(r, 2) = B;
-        t(r, 3) = T1;
-        t(r, 4) = T2;
-        t(r, 5) = Cy;
-        storeSection(t, r, {v.kmin, v.Ww, Ix, v.Zx, price, Iy, v.Zy});
-        t(r, 13) = r1;
-        t(r, 14) = r2;
-        t(r, 15) = read(row, {56, 2});
-        t(r, 16) = read(row, {59, 5});
-        channelTexts(f.texts, r, H, B, T1);
-    }
+Section fillChannel(std::string_view row, const Item& item) {
+    const float H = read(row, {1, 3}), B = read(row, {5, 3}), T1 = read(row, {9, 4}), T2 = read(row, {14, 4});
+    const float r1 = read(row, {19, 2}), r2 = read(row, {22, 4}), A = read(row, {27, 5});
+    const float Cy = read(row, {33, 4}), Ix = read(row, {38, 7}), Iy = read(row, {46, 5});
+    const ChannelValues v = channelValues(H, B, A, Cy, Ix, Iy);
+    item.set(1, {H, B, T1, T2, Cy});
+    item.set(13, {r1, r2, read(row, {56, 2}), read(row, {59, 5})});
+    channelTexts(item.texts, item.row, H, B, T1);
+    return {v.kmin, v.Ww, Ix, v.Zx, Iy, v.Zy};
 }
 
-void loadLightChannels() {
-    const Family& f = lightChannels;
-    start(f);
-    for (std::string_view row : lightChannelRows) {
-        const float price = read(row, {14, 3});
-        if (price == 0) continue;
-        const float H = read(row, {1, 5}), B = read(row, {7, 2}), T = read(row, {10, 3});
-        const LightChannelValues v = lightChannelValues(H, B, T);
-        const int r = addItem(f.table, f.code);
-        CatalogTable& t = f.table;
-        t(r, 1) = H;
-        t(r, 2) = B;
-        t(r, 3) = T;
-        t(r, 4) = T;
-        t(r, 5) = v.Cy;
-        storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, price, v.Iy, v.Zy});
-        t(r, 13) = 2 * T;
-        lightChannelTexts(f.texts, r, H, B, T);
-    }
+Section fillLightChannel(std::string_view row, const Item& item) {
+    const float H = read(row, {1, 5}), B = read(row, {7, 2}), T = read(row, {10, 3});
+    const LightChannelValues v = lightChannelValues(H, B, T);
+    item.set(1, {H, B, T, T, v.Cy});
+    item[13] = 2 * T;
+    lightChannelTexts(item.texts, item.row, H, B, T);
+    return {v.kmin, v.Ww, v.Ix, v.Zx, v.Iy, v.Zy};
 }
 
-void loadHSections() {
-    const Family& f = hSections;
-    start(f);
-    for (std::string_view row : hSectionRows) {
-        const float price = read(row, {45, 3});
-        if (price == 0) continue;
-        const float H = read(row, {1, 3}), B = read(row, {5, 3}), T1 = read(row, {9, 4}), T2 = read(row, {14, 4});
-        const float fillet = read(row, {19, 2}), A = read(row, {22, 6});
-        const float Ix = read(row, {29, 6}), Iy = read(row, {36, 8});
-        const HSectionValues v = hSectionValues(H, B, A, Ix, Iy);
-        const int r = addItem(f.table, f.code);
-        CatalogTable& t = f.table;
-        t(r, 1) = H;
-        t(r, 2) = B;
-        t(r, 3) = T1;
-        t(r, 4) = T2;
-        storeSection(t, r, {v.kmin, v.Ww, Ix, v.Zx, price, Iy, v.Zy});
-        t(r, 13) = fillet;
-        hSectionTexts(f.texts, r, H, B, T1, T2);
-    }
+Section fillHSection(std::string_view row, const Item& item) {
+    const float H = read(row, {1, 3}), B = read(row, {5, 3}), T1 = read(row, {9, 4}), T2 = read(row, {14, 4});
+    const float fillet = read(row, {19, 2}), A = read(row, {22, 6});
+    const float Ix = read(row, {29, 6}), Iy = read(row, {36, 8});
+    const HSectionValues v = hSectionValues(H, B, A, Ix, Iy);
+    item.set(1, {H, B, T1, T2});
+    item[13] = fillet;
+    hSectionTexts(item.texts, item.row, H, B, T1, T2);
+    return {v.kmin, v.Ww, Ix, v.Zx, Iy, v.Zy};
 }
 
 // Round bars are generated from their diameters; price in yen/kg.
@@ -204,14 +174,13 @@ float roundBarPrice(float D) {
 }
 
 void addRoundBar(float D) {
-    const Family& f = roundBars;
-    const RoundBarValues v = roundBarValues(D);
-    const int r = addItem(f.table, f.code);
-    CatalogTable& t = f.table;
-    t(r, 1) = D;
-    storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, roundBarPrice(D), v.Ix, v.Zx});
-    t(r, 13) = v.Aa;
-    roundBarTexts(f.texts, r, D);
+    addSection(roundBars, roundBarPrice(D), [D](const Item& item) {
+        const RoundBarValues v = roundBarValues(D);
+        item[1] = D;
+        item[13] = v.Aa;
+        roundBarTexts(item.texts, item.row, D);
+        return Section{v.kmin, v.Ww, v.Ix, v.Zx, v.Ix, v.Zx};
+    });
 }
 
 void loadRoundBars() {
@@ -221,63 +190,31 @@ void loadRoundBars() {
     for (int D = 50; D <= 200; D += 10) addRoundBar(static_cast<float>(D));
 }
 
-void loadPipes(const Family& f, std::span<const std::string_view> rows) {
-    start(f);
-    for (std::string_view row : rows) {
-        const float price = read(row, {16, 3});
-        if (price == 0) continue;
-        const float A = read(row, {1, 3}), Do = read(row, {5, 5}), T = read(row, {11, 4});
-        const PipeValues v = pipeValues(Do, T);
-        const int r = addItem(f.table, f.code);
-        CatalogTable& t = f.table;
-        t(r, 1) = A;
-        t(r, 2) = Do;
-        t(r, 3) = T;
-        t(r, 4) = v.Di;
-        storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, price, v.Ix, v.Zx});
-        pipeTexts(f.texts, r, A, T);
-    }
+Section fillPipe(std::string_view row, const Item& item) {
+    const float A = read(row, {1, 3}), Do = read(row, {5, 5}), T = read(row, {11, 4});
+    const PipeValues v = pipeValues(Do, T);
+    item.set(1, {A, Do, T, v.Di});
+    pipeTexts(item.texts, item.row, A, T);
+    return {v.kmin, v.Ww, v.Ix, v.Zx, v.Ix, v.Zx};
 }
 
-void loadSquarePipes() {
-    const Family& f = squarePipes;
-    start(f);
-    for (std::string_view row : squarePipeRows) {
-        const float price = read(row, {10, 3});
-        if (price == 0) continue;
-        const float H = read(row, {1, 3}), T = read(row, {5, 4});
-        const BoxPipeValues v = boxPipeValues(H, H, T);
-        const int r = addItem(f.table, f.code);
-        CatalogTable& t = f.table;
-        t(r, 1) = H;
-        t(r, 2) = H;
-        t(r, 3) = T;
-        t(r, 5) = 2 * T;
-        storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, price, v.Ix, v.Zx});
-        t(r, 13) = 2 * T;
-        squarePipeTexts(f.texts, r, H, T);
-    }
+Section fillSquarePipe(std::string_view row, const Item& item) {
+    const float H = read(row, {1, 3}), T = read(row, {5, 4});
+    const BoxPipeValues v = boxPipeValues(H, H, T);
+    item.set(1, {H, H, T});
+    item[5] = 2 * T;
+    item[13] = 2 * T;
+    squarePipeTexts(item.texts, item.row, H, T);
+    return {v.kmin, v.Ww, v.Ix, v.Zx, v.Ix, v.Zx};
 }
 
-void loadRectPipes() {
-    const Family& f = rectPipes;
-    start(f);
-    for (std::string_view row : rectPipeRows) {
-        const float price = read(row, {14, 3});
-        if (price == 0) continue;
-        const float H = read(row, {1, 3}), B = read(row, {5, 3}), T = read(row, {9, 4});
-        const BoxPipeValues v = boxPipeValues(H, B, T);
-        const int r = addItem(f.table, f.code);
-        CatalogTable& t = f.table;
-        t(r, 1) = H;
-        t(r, 2) = B;
-        t(r, 3) = T;
-        t(r, 4) = v.Iy;
-        t(r, 5) = v.Zy;
-        storeSection(t, r, {v.kmin, v.Ww, v.Ix, v.Zx, price, v.Iy, v.Zy});
-        t(r, 13) = 2 * T;
-        rectPipeTexts(f.texts, r, H, B, T);
-    }
+Section fillRectPipe(std::string_view row, const Item& item) {
+    const float H = read(row, {1, 3}), B = read(row, {5, 3}), T = read(row, {9, 4});
+    const BoxPipeValues v = boxPipeValues(H, B, T);
+    item.set(1, {H, B, T, v.Iy, v.Zy});
+    item[13] = 2 * T;
+    rectPipeTexts(item.texts, item.row, H, B, T);
+    return {v.kmin, v.Ww, v.Ix, v.Zx, v.Iy, v.Zy};
 }
 
 constexpr float flatBarThicknesses[] = {3, 4.5, 6, 9, 12, 16, 19, 22, 25};
@@ -288,16 +225,16 @@ constexpr float flatBarLThicknesses[] = {4.5, 6, 9, 12, 16, 19, 22, 25, 28, 32, 
 void Katakou_Data() {
     loadFlatBars(flatBars, flatBarRows, flatBarThicknesses, {5, 3});
     loadFlatBars(flatBarsL, flatBarLRows, flatBarLThicknesses, {6, 3});
-    loadAngles();
-    loadChannels();
-    loadLightChannels();
-    loadHSections();
+    loadFamily(angles, angleRows, {51, 3}, fillAngle);
+    loadFamily(channels, channelRows, {52, 3}, fillChannel);
+    loadFamily(lightChannels, lightChannelRows, {14, 3}, fillLightChannel);
+    loadFamily(hSections, hSectionRows, {45, 3}, fillHSection);
     loadRoundBars();
-    loadPipes(sgp, sgpRows);
-    loadPipes(sch80, sch80Rows);
-    loadPipes(sch160, sch160Rows);
-    loadSquarePipes();
-    loadRectPipes();
+    loadFamily(sgp, sgpRows, {16, 3}, fillPipe);
+    loadFamily(sch80, sch80Rows, {16, 3}, fillPipe);
+    loadFamily(sch160, sch160Rows, {16, 3}, fillPipe);
+    loadFamily(squarePipes, squarePipeRows, {10, 3}, fillSquarePipe);
+    loadFamily(rectPipes, rectPipeRows, {14, 3}, fillRectPipe);
 }
 
 }  // namespace catalogs
