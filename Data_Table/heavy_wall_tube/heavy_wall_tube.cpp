@@ -3,23 +3,6 @@
 #include "catalogs/steel_catalog.h"
 
 namespace heavy_wall_tube {
-namespace {
-
-using catalog_viewer::SteelColumn;
-
-// Print columns 1..8: catalog column, header lines, decimals, width, band.
-constexpr SteelColumn kColumns[] = {
-    {2, {{" 2", " Do", "mm"}, 1, 8, .989f}},
-    {3, {{" 3", " T", "mm"}, 1, 6, .989f}},
-    {4, {{" 4", " Di", "mm"}, 1, 8}},
-    {6, {{" 6", "Kmin", "cm"}, 3, 8}},
-    {7, {{" 7", "Ww", "kg/m"}, 3, 8}},
-    {8, {{" 8", " Ix", "cm^4"}, 4, 11, .899f}},
-    {9, {{" 9", " Zx", "cm^3"}, 3, 10, .899f}},
-    {10, {{"10", " P", "\\/kg"}, 1, 5}},
-};
-
-}  // namespace
 
 // Column 0 shows the inch and millimetre sizes (text column 3).
 const catalog_viewer::SteelLayout layout{
@@ -32,7 +15,7 @@ const catalog_viewer::SteelLayout layout{
     .titleDx = 4,
     .titleSize = -10,
     .designation = catalog_viewer::designationColumn("Sch80_(i,J)のJ", "", "   呼び", 20),
-    .columns = kColumns,
+    .columns = catalog_viewer::kSchedulePipeColumns,
     .pageLengths = {},
     .rule = {catalog_viewer::RuleKind::EveryFiveFromSix},
     .printSize = -10,

@@ -19,6 +19,20 @@ struct SteelColumn {
     PrintColumn print;
 };
 
+// Print columns 1..8 of the two schedule-pipe viewers (Sch80, Sch160),
+// which show their tables alike: catalog column, header lines, decimals,
+// width, band.
+inline constexpr SteelColumn kSchedulePipeColumns[] = {
+    {2, {{" 2", " Do", "mm"}, 1, 8, .989f}},
+    {3, {{" 3", " T", "mm"}, 1, 6, .989f}},
+    {4, {{" 4", " Di", "mm"}, 1, 8}},
+    {6, {{" 6", "Kmin", "cm"}, 3, 8}},
+    {7, {{" 7", "Ww", "kg/m"}, 3, 8}},
+    {8, {{" 8", " Ix", "cm^4"}, 4, 11, .899f}},
+    {9, {{" 9", " Zx", "cm^3"}, 3, 10, .899f}},
+    {10, {{"10", " P", "\\/kg"}, 1, 5}},
+};
+
 // Where a rule stands above print row r (r from 2): where the key catalog
 // column differs from the row above, above rows 6, 11, 16 ... ((r - 1)
 // divisible by 5), or above rows 5, 10, 15 ... (r divisible by 5).
