@@ -5,6 +5,7 @@
 
 #include "catalog_viewer/display_time_options.h"
 #include "catalog_viewer/guide_line.h"
+#include "catalog_viewer/paged_run.h"
 #include "catalog_viewer/viewer.h"
 #include "catalog_viewer/viewer_controls.h"
 #include "fw/ctl.h"
@@ -86,9 +87,11 @@ void Restart_Pages() {
     Print_Gear_Pages();
 }
 
+namespace {
+
 // The module and row counters live in this run only: a run abandoned at
 // its wait leaves nothing behind for the next one.
-void Print_Gear_Pages() {
+void printPages() {
     focusEsc();
     Cls_Sousa_Hide();
     setShown("cmdPause", true);
@@ -118,11 +121,23 @@ void Print_Gear_Pages() {
         printPairPage(K);
         fw::Wait_Sec(Disp_Sec);
     }
+}
+
+// A finished run: the end guide and the end button, the pause controls
+// hidden; the display-time frame stays.
+void showFinished() {
     setShown("lblPause", false);
     catalog_viewer::Sousa("End");
-    ++fw::nCALC;
     setShown("cmdPause", false);
     setShown("cmdEnd", true);
+}
+
+}  // namespace
+
+// Only a run through all twenty pages counts as a calculation.
+void Print_Gear_Pages() {
+    catalog_viewer::runPages(Form1, printPages, showFinished);
+    ++fw::nCALC;
 }
 
 void Read_Me_Show() {
@@ -143,7 +158,8 @@ pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
                             .menu = {entry("(ﾒﾆｭ-ﾊﾞｰ)", catalog_viewer::toggleGuidance),
                                      entry("       再入力", [] { fw::Run_Sequence(restartAndClear); }),
                                      // The read-me page replaces the window: a running sequence
-                                     // stops rather than go on drawing on the read-me page.
+                                     // stops rather than go on drawing on the read-me page, and
+                                     // leaves its window finished.
                                      entry("　     Read Me", [] { fw::Run_Sequence(Read_Me_Show); }),
                                      // The end button is hidden for the printout only; during
                                      // the sequence it stays hidden.

@@ -21,7 +21,9 @@ extern pm::Page Form1;
 void Restart_Pages();
 // Clears the page, releases the pause and hides the guide labels.
 using catalog_viewer::Cls_Sousa_Hide;
-// The twenty pages, then the end guide and the end button.
+// The twenty pages, then the end guide and the end button. A run abandoned
+// at a wait (Read Me chosen there) ends on a cleared page with the same
+// end guide and end button.
 void Print_Gear_Pages();
 // The read-me page with the program's one line.
 void Read_Me_Show();
