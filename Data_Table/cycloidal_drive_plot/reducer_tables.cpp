@@ -7,6 +7,7 @@
 #include "catalog_viewer/header_box.h"
 #include "catalog_viewer/page_plan.h"
 #include "catalog_viewer/page_texts.h"
+#include "catalog_viewer/paged_run.h"
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
 #include "catalogs/catalog_table.h"
@@ -109,12 +110,9 @@ void drawDimensionTable() {
     fw::Moji_XY(0, 170, kDimensionY0 - 2, 10, catalog_viewer::signedTableFootnote("RedMB_V_", RedMB_V_));
 }
 
-}  // namespace
-
 // The page counter and row range live in this run only: a run abandoned at
 // its wait leaves nothing behind for the next one.
-void Print_Red_Tables() {
-    fw::PubObj = &Form1;
+void printRatingPages() {
     catalog_viewer::takeChosenDisplayTime(Form1);
     if (pm::Control* running = fw::Ctl("lblPause"))
         running->setText(fw::NumTextSigned(Disp_Sec) + "(sec) 間隔 で 処理中");
@@ -132,11 +130,23 @@ void Print_Red_Tables() {
         fw::Wait_Sec(Disp_Sec);
         first = last + 1;
     }
+}
 
+// The end of the tables: the flange table stays, with the graph button.
+void showFlangeTable() {
     emptyHeaders();
     clearPage();
     drawDimensionTable();
     setShown("cmdDraw", true);
+}
+
+}  // namespace
+
+// Abandoned at a rating page (the graph button chosen there), the tables
+// still end on the flange table.
+void Print_Red_Tables() {
+    fw::PubObj = &Form1;
+    catalog_viewer::runPages(Form1, printRatingPages, showFlangeTable);
 }
 
 }  // namespace cycloidal_drive_plot
