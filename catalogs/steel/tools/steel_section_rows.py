@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the compiled-in text rows of the steel-section catalog.
 
-Run by hand from the catalogs folder:
+Run by hand from the catalogs/steel folder:
 
     python3 tools/steel_section_rows.py > src/steel_rows.cpp
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the compiled-in text rows of the tapered roller bearing catalog.
 
-Run by hand from the bearing_catalogs folder:
+Run by hand from the catalogs/bearings folder:
 
     python3 tools/tapered_roller_rows.py > src/tapered_roller_rows.cpp
     python3 tools/tapered_roller_rows.py --check   # the checks below only

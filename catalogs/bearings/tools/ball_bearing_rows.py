@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the compiled-in text rows of the deep-groove ball-bearing catalog.
 
-Run by hand from the catalogs folder:
+Run by hand from the catalogs/bearings folder:
 
     python3 tools/ball_bearing_rows.py > src/ball_bearings_data.cpp
     python3 tools/ball_bearing_rows.py --check   # the checks below only
