@@ -1,4 +1,4 @@
-#include "second_window/form2.h"
+#include "fw/form2.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "fw/waiting.h"
 #include "fw/window_handlers.h"
 
-namespace second_window {
+namespace fw {
 
 float Wait_Time = 0;
 
@@ -83,7 +83,7 @@ void design(pm::Page& p) {
     p.setBackColor(pm::kWhite);
     p.setSize(269, 191);
     for (int i = 0; i <= kLastGridCell; ++i)
-        p.add(ControlKind::Label, "lblOOF", i).move(kGridLefts[0], fw::kLabelGridTop);
+        p.add(ControlKind::Label, "lblOOF", i).move(kGridLefts[0], kLabelGridTop);
     addWaitChoice(p);
     addUseGrid(p);
     addHidden(p, ControlKind::CommandButton, "cmdDraw", -1, "作図");
@@ -92,7 +92,7 @@ void design(pm::Page& p) {
         addHidden(p, ControlKind::Label, "lblRem", i, "");
         addHidden(p, ControlKind::Label, "lblRes", i, "");
     }
-    fw::addFrameworkControls(p, {.focusLabel = true, .transparentLabels = true});
+    addFrameworkControls(p, {.focusLabel = true, .transparentLabels = true});
     auto& name = addLabel(p, "lblForm2", -1, "Form2");
     name.move(250, 1);
     name.setVisible(false);
@@ -101,43 +101,43 @@ void design(pm::Page& p) {
 }
 
 void load(int) {
-    fw::PubObj = &Form2;
+    PubObj = &Form2;
     Form2.show();
-    Form2.setCaption(fw::Pro_Date + "  " + fw::Author_Lbl + "     " + fw::Pro_Name + "     " + "Form2");
-    fw::Form_Ini();
-    fw::Sousa_Hide_7();
+    Form2.setCaption(Pro_Date + "  " + Author_Lbl + "     " + Pro_Name + "     " + "Form2");
+    Form_Ini();
+    Sousa_Hide_7();
     // The value grid: four columns, rows 2 mm lower than on Form1.
-    fw::layOutLabelGrid(Form2, {.columnLefts = kGridLefts, .lastLabel = kLastGridCell, .rowShift = kGridRowShift});
+    layOutLabelGrid(Form2, {.columnLefts = kGridLefts, .lastLabel = kLastGridCell, .rowShift = kGridRowShift});
 }
 
 // Back to Form1. A sequence still drawing on this page (a graph series, an
 // animation) is abandoned at its wait: it would go on drawing on Form1.
 void back() {
-    fw::Abandon_Running();
-    fw::backToMainForm(Form2);
+    Abandon_Running();
+    backToMainForm(Form2);
 }
 
 void print() {
-    fw::PubObj = &Form2;
-    fw::Printer_Print();
+    PubObj = &Form2;
+    Printer_Print();
 }
 
 void hideUseOptions(int) {
     for (int i = 1; i <= kUseOptions; ++i)
-        if (pm::Control* o = fw::Ctl("optUse", i)) o->setVisible(false);
+        if (pm::Control* o = Ctl("optUse", i)) o->setVisible(false);
 }
 
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", load);
-    p.on(pm::Event::Click, "cmdPause", [](int) { fw::Pause_Chg(); });
-    p.on(pm::Event::Click, "optWait", [](int) { fw::optWait_Click(Form2, Wait_Time); });
+    p.on(pm::Event::Click, "cmdPause", [](int) { Pause_Chg(); });
+    p.on(pm::Event::Click, "optWait", [](int) { optWait_Click(Form2, Wait_Time); });
     p.on(pm::Event::Click, "optUse", hideUseOptions);
-    fw::onSecondaryMenu(p, "mnu_Form2", {.back = back, .print = print});
+    onSecondaryMenu(p, "mnu_Form2", {.back = back, .print = print});
 }
 
 }  // namespace
 
 pm::Page Form2("Form2", designWithHandlers);
 
-}  // namespace second_window
+}  // namespace fw

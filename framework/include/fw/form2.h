@@ -7,7 +7,7 @@
 // a pause button and a display-time choice (both hidden), hidden adopt
 // options, and the menu mnu_Form2: 0 guidance mode, 1 back to Form1,
 // 2 print, 3 end.
-namespace second_window {
+namespace fw {
 
 // Loaded the first time a program shows it (or touches it), and again
 // after it was unloaded: PubObj := Form2, shown, its caption, Form_Ini,
@@ -17,4 +17,4 @@ extern pm::Page Form2;
 // The display time chosen with the window's options optWait(1..5), seconds.
 extern float Wait_Time;
 
-}  // namespace second_window
+}  // namespace fw

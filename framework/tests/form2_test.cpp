@@ -1,4 +1,4 @@
-#include "second_window/form2.h"
+#include "fw/form2.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using second_window::Form2;
+using fw::Form2;
 
 class Form2Test : public ::testing::Test {
 protected:
@@ -57,7 +57,7 @@ TEST_F(Form2Test, LoadMakesItCurrentWithCaptionAndEmptyValueGrid) {
 TEST_F(Form2Test, DisplayTimeOptionSetsWaitTimeAndThePauseLabel) {
     Form2.show();
     Form2.find("optWait", 4)->setValue(1);
-    EXPECT_EQ(second_window::Wait_Time, 3);
+    EXPECT_EQ(fw::Wait_Time, 3);
     EXPECT_EQ(Form2.find("lblPause")->text(), "表示時間  3(sec)");
 }
 
