@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog_viewer/display_time_options.h"
 #include "catalog_viewer/header_box.h"
 #include "catalog_viewer/page_plan.h"
 #include "catalog_viewer/page_texts.h"
@@ -12,6 +11,7 @@
 #include "catalogs/catalog_table.h"
 #include "cycloidal_drive_plot.h"
 #include "fw/ctl.h"
+#include "fw/display_time_options.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -115,7 +115,7 @@ void drawDimensionTable() {
 // its wait leaves nothing behind for the next one.
 void Print_Red_Tables() {
     fw::PubObj = &Form1;
-    catalog_viewer::takeChosenDisplayTime(Form1);
+    fw::takeChosenDisplayTime(Form1, Disp_Sec);
     if (pm::Control* running = fw::Ctl("lblPause"))
         running->setText(fw::NumTextSigned(Disp_Sec) + "(sec) 間隔 で 処理中");
     setShown("cmdPause", true);

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "fw/ctl.h"
+#include "fw/display_time_options.h"
 #include "fw/form.h"
 #include "fw/page_design.h"
+#include "fw/pause_button.h"
 #include "fw/printing.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
-#include "fw/window_handlers.h"
 
 namespace fw {
 
@@ -24,7 +25,7 @@ constexpr double kGridRowShift = 2;
 constexpr double kGridLefts[] = {206, 216, 228, 246};
 constexpr int kUseOptions = 50, kUseRows = 10;
 constexpr double kUseLeft = 177.8, kUseTop = 142.9, kUseStep = 4.2;
-constexpr pm::Colour kPaleGreen = 0xC0FFC0, kBlue = 0xFF0000, kRed = 0xFF;
+constexpr pm::Colour kRed = 0xFF;
 
 pm::Control& addLabel(pm::Page& p, const char* name, int index, const char* caption) {
     auto& l = p.add(ControlKind::Label, name, index);
@@ -40,31 +41,24 @@ void addHidden(pm::Page& p, ControlKind kind, const char* name, int index, const
     c.setVisible(false);
 }
 
+// The pause button, the display-time frame between it and its running
+// label, all hidden until a program shows them.
 void addWaitChoice(pm::Page& p) {
-    auto& pause = p.add(ControlKind::CommandButton, "cmdPause");
-    pause.setText("Pause");
-    pause.setBackColor(kPaleGreen);
-    pause.move(205.3, 36.0, 21.4, 5.6);
-    pause.setVisible(false);
-    auto& frame = p.add(ControlKind::Frame, "fraWait");
-    frame.setText("表示時間");
-    frame.setForeColor(kBlue);
-    frame.move(206.4, 5.3, 22, 30);
-    frame.setVisible(false);
-    static const char* const seconds[] = {" 0.1", " 0.5", " 1", " 3", " 5"};
-    for (int i = 1; i <= 5; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, "optWait", i);
-        o.setText(seconds[i - 1]);
-        o.setContainer("fraWait");
-        o.move(2, 4 + 4.2 * (i - 1), 16, 4);
-        if (i == 3) o.setValue(1);
-    }
-    auto& unit = addLabel(p, "lblWait", -1, "(単位 秒)");
-    unit.setContainer("fraWait");
-    unit.move(2, 25.5);
-    auto& running = addLabel(p, "lblPause", -1, "");
-    running.move(205.3, 43);
-    running.setVisible(false);
+    addPauseButton(p, {.left = 205.3, .top = 36.0, .width = 21.4, .height = 5.6});
+    addDisplayTimeOptions(p, {.left = 206.4,
+                              .top = 5.3,
+                              .width = 22,
+                              .height = 30,
+                              .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
+                              .preset = 3,
+                              .blueCaption = true,
+                              .layout = {.left = 2, .top = 4, .dy = 4.2, .width = 16},
+                              .unitLeft = 2,
+                              .unitTop = 25.5,
+                              .transparentUnit = true,
+                              .displayTime = &Wait_Time,
+                              .showsTimeInPauseLabel = true});
+    addPauseLabel(p, {.left = 205.3, .top = 43, .transparent = true});
 }
 
 void addUseGrid(pm::Page& p) {
@@ -130,8 +124,6 @@ void hideUseOptions(int) {
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", load);
-    p.on(pm::Event::Click, "cmdPause", [](int) { Pause_Chg(); });
-    p.on(pm::Event::Click, "optWait", [](int) { optWait_Click(Form2, Wait_Time); });
     p.on(pm::Event::Click, "optUse", hideUseOptions);
     onSecondaryMenu(p, "mnu_Form2", {.back = back, .print = print});
 }

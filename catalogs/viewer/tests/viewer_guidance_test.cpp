@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalog_viewer/viewer.h"
-#include "catalog_viewer/viewer_controls.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -71,7 +71,7 @@ protected:
     svc::ScopedHeadless services;
     pm::Page page{"GuidancePage", [](pm::Page& p) {
                       catalog_viewer::designFrame(p, {});
-                      catalog_viewer::addPauseButton(p, {.visible = true});
+                      fw::addPauseButton(p, {.visible = true});
                   }};
 };
 
