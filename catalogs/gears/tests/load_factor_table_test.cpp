@@ -8,6 +8,7 @@
 #include "fixture_page.h"
 #include "fw/state.h"
 #include "fw/text.h"
+#include "page_queries.h"
 #include "pm/page.h"
 #include "svc/headless.h"
 
@@ -25,12 +26,7 @@ protected:
         page.unload();
         fw::resetState();
     }
-    std::vector<pm::Primitive> drawn(Kind kind) const {
-        std::vector<pm::Primitive> out;
-        for (const auto& p : page.displayList())
-            if (p.kind == kind) out.push_back(p);
-        return out;
-    }
+    std::vector<pm::Primitive> drawn(Kind kind) const { return page_queries::drawn(page, kind); }
 
     svc::ScopedHeadless services;
     pm::Page page{"TestPage", fixture::designMainWindow};

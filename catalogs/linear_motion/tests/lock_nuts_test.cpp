@@ -9,6 +9,7 @@
 #include "fw/tables.h"
 #include "linear_motion/lock_nut_drawing.h"
 #include "linear_motion/lock_nut_table.h"
+#include "page_queries.h"
 #include "pm/page.h"
 #include "svc/headless.h"
 
@@ -73,21 +74,10 @@ protected:
         drawing::resetKit();
     }
 
-    int lines() const {
-        int n = 0;
-        for (const auto& p : page.displayList()) n += p.kind == Kind::Line;
-        return n;
-    }
+    int lines() const { return static_cast<int>(page_queries::drawn(page, Kind::Line).size()); }
     // Lines between two page points, either way round.
     int linesBetween(double x1, double y1, double x2, double y2) const {
-        auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-3; };
-        int n = 0;
-        for (const auto& p : page.displayList()) {
-            if (p.kind != Kind::Line) continue;
-            n += (near(p.x1, x1) && near(p.y1, y1) && near(p.x2, x2) && near(p.y2, y2)) ||
-                 (near(p.x1, x2) && near(p.y1, y2) && near(p.x2, x1) && near(p.y2, y1));
-        }
-        return n;
+        return static_cast<int>(page_queries::linesBetween(page, x1, y1, x2, y2).size());
     }
 
     svc::ScopedHeadless services;

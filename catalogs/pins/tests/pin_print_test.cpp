@@ -7,6 +7,7 @@
 #include "fixture_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "page_queries.h"
 #include "pins/pin_sizing.h"
 #include "pm/page.h"
 #include "svc/headless.h"
@@ -30,16 +31,8 @@ protected:
         pins::resetPins();
     }
 
-    bool drawnText(const std::string& text) const {
-        for (const auto& p : page.displayList())
-            if (p.kind == pm::Primitive::Kind::Text && p.text.find(text) != std::string::npos) return true;
-        return false;
-    }
-    const pm::Primitive* textAt(const std::string& text) const {
-        for (const auto& p : page.displayList())
-            if (p.kind == pm::Primitive::Kind::Text && p.text == text) return &p;
-        return nullptr;
-    }
+    bool drawnText(const std::string& text) const { return page_queries::hasTextContaining(page, text); }
+    const pm::Primitive* textAt(const std::string& text) const { return page_queries::textNamed(page, text); }
 
     svc::ScopedHeadless services;
     pm::Page page{"PinPage", fixture::designMainWindow};

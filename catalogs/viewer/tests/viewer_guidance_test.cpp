@@ -15,6 +15,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/window_handlers.h"
+#include "page_queries.h"
 #include "pm/page.h"
 #include "svc/headless.h"
 
@@ -37,12 +38,7 @@ protected:
         fw::resetState();
     }
 
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const pm::Primitive& p : page.displayList())
-            if (p.kind == Kind::Text) out.push_back(p.text);
-        return out;
-    }
+    std::vector<std::string> texts() const { return page_queries::texts(page); }
     int greyLinesAt(double y) const {
         int n = 0;
         for (const pm::Primitive& p : page.displayList())
