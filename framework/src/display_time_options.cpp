@@ -42,7 +42,8 @@ void addDisplayTimeOptions(pm::Page& page, const DisplayTimeOptions& options) {
     if (options.showsTimeInPauseLabel)
         page.on(pm::Event::Click, "optWait", [window, displayTime](int) { optWait_Click(*window, *displayTime); });
     else
-        page.on(pm::Event::Click, "optWait", [window, displayTime](int) { takeChosenDisplayTime(*window, *displayTime); });
+        page.on(pm::Event::Click, "optWait",
+                [window, displayTime](int) { takeChosenDisplayTime(*window, *displayTime); });
 }
 
 bool takeChosenDisplayTime(pm::Page& window, float& displayTime) {
