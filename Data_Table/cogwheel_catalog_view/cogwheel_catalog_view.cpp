@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "catalog_viewer/display_time_options.h"
 #include "catalog_viewer/guide_line.h"
 #include "catalog_viewer/paged_run.h"
 #include "catalog_viewer/viewer.h"
-#include "catalog_viewer/viewer_controls.h"
 #include "fw/ctl.h"
+#include "fw/display_time_options.h"
 #include "fw/form.h"
 #include "fw/number_text.h"
+#include "fw/pause_button.h"
 #include "fw/read_me.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -53,13 +53,15 @@ void addControls(pm::Page& page) {
     end.move(210, 78, 21.4, 7);
     end.setVisible(false);
     page.on(pm::Event::Click, "cmdEnd", [](int) { catalog_viewer::endViewer(); });
-    catalog_viewer::addDisplayTimeOptions(page, {.left = 210,
-                                                 .top = 15,
-                                                 .captions = {" 0.1", " 1", " 2", " 5", "10"},
-                                                 .preset = 3,
-                                                 .showsTimeInPauseLabel = true});
+    fw::addDisplayTimeOptions(page, {.left = 210,
+                                     .top = 15,
+                                     .captions = {" 0.1", " 1", " 2", " 5", "10"},
+                                     .preset = 3,
+                                     .displayTime = &Disp_Sec,
+                                     .showsTimeInPauseLabel = true});
     pm::Page* window = &page;
-    catalog_viewer::addPauseButton(page, {.left = 210, .top = 55, .click = [window] { fw::cmdPause_Click(*window); }});
+    fw::addPauseButton(page, {.left = 210, .top = 55, .click = [window] { fw::cmdPause_Click(*window); }});
+    fw::addPauseLabel(page, {.left = 210, .top = 63});
 }
 
 }  // namespace
@@ -96,7 +98,7 @@ void printPages() {
     Cls_Sousa_Hide();
     setShown("cmdPause", true);
     setShown("fraWait", true);
-    if (fw::PubObj) catalog_viewer::takeChosenDisplayTime(*fw::PubObj);
+    if (fw::PubObj) fw::takeChosenDisplayTime(*fw::PubObj, Disp_Sec);
 
     for (int K = 1; K <= kModules; ++K) {
         printDimensionPage(K);

@@ -4,12 +4,10 @@
 #include "bearings/tapered_roller_listing.h"
 #include "catalog_viewer/viewer.h"
 #include "fw/ctl.h"
-#include "fw/waiting.h"
+#include "fw/pause_button.h"
 
 namespace cone_roller_table {
 namespace {
-
-using pm::ControlKind;
 
 // Table's left edge; listed in catalog order with rules where d changes.
 constexpr float kTableX0 = 23, kTableY0 = 10;
@@ -20,15 +18,8 @@ void showPauseButton(bool shown) {
 }
 
 void addControls(pm::Page& p) {
-    auto& pause = p.add(ControlKind::CommandButton, "cmdPause");
-    pause.setText("Pause");
-    pause.setBackColor(0xC0FFC0);
-    pause.move(206, 3, 21.4, 7);
-    auto& running = p.add(ControlKind::Label, "lblPause");
-    running.setAutoSize(true);
-    running.move(206, 12);
-    running.setVisible(false);
-    p.on(pm::Event::Click, "cmdPause", [](int) { fw::Pause_Chg(); });
+    fw::addPauseButton(p, {.left = 206, .top = 3, .width = 21.4, .visible = true});
+    fw::addPauseLabel(p, {.left = 206, .top = 12});
 }
 
 catalog_viewer::Viewer viewer() {

@@ -7,9 +7,9 @@
 #include "catalog_viewer/page_texts.h"
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
-#include "catalog_viewer/viewer_controls.h"
 #include "catalogs/catalog_table.h"
 #include "fw/ctl.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -134,7 +134,10 @@ pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
                             .display = Print_Sarabane,
                             .menu = catalog_viewer::standardMenu(Print_Sarabane),
                             .addControls =
-                                [](pm::Page& page) { catalog_viewer::addPauseButton(page, {.left = 210, .top = 20}); },
+                                [](pm::Page& page) {
+                                    fw::addPauseButton(page, {.left = 210, .top = 20});
+                                    fw::addPauseLabel(page, {.left = 210, .top = 28});
+                                },
                         }));
 
 }  // namespace cupped_washer_table

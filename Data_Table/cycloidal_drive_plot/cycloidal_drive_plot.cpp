@@ -1,8 +1,8 @@
 #include "cycloidal_drive_plot.h"
 
-#include "catalog_viewer/display_time_options.h"
 #include "catalog_viewer/viewer.h"
-#include "catalog_viewer/viewer_controls.h"
+#include "fw/display_time_options.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "gears/cycloidal_reducer_catalog.h"
@@ -20,13 +20,15 @@ void pauseThisWindow() {
 }
 
 void addControls(pm::Page& page) {
-    catalog_viewer::addDisplayTimeOptions(page, {.left = 210,
-                                                 .top = 15,
-                                                 .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
-                                                 .preset = 4,
-                                                 .visible = true,
-                                                 .showsTimeInPauseLabel = true});
-    catalog_viewer::addPauseButton(page, {.left = 210, .top = 55, .click = pauseThisWindow});
+    fw::addDisplayTimeOptions(page, {.left = 210,
+                                     .top = 15,
+                                     .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
+                                     .preset = 4,
+                                     .visible = true,
+                                     .displayTime = &catalog_viewer::Disp_Sec,
+                                     .showsTimeInPauseLabel = true});
+    fw::addPauseButton(page, {.left = 210, .top = 55, .click = pauseThisWindow});
+    fw::addPauseLabel(page, {.left = 210, .top = 63});
     auto& draw = page.add(pm::ControlKind::CommandButton, "cmdDraw");
     draw.setText("グラフ");
     draw.move(210, 72, 21.4, 7);

@@ -5,6 +5,7 @@
 
 #include "catalogs/catalog_table.h"
 #include "cycloidal_drive_plot.h"
+#include "fw/form2.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -14,13 +15,12 @@
 #include "graphs/curves.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
-#include "second_window/form2.h"
 
 namespace cycloidal_drive_plot {
 namespace {
 
+using fw::Form2;
 using gears::RedM_;
-using second_window::Form2;
 
 constexpr float kStepSeconds = 3;
 constexpr float kLabelTyp = .0001f;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog_viewer/display_time_options.h"
 #include "catalog_viewer/header_box.h"
 #include "catalog_viewer/page_plan.h"
 #include "catalog_viewer/page_texts.h"
@@ -13,6 +12,7 @@
 #include "catalogs/catalog_table.h"
 #include "cycloidal_drive_plot.h"
 #include "fw/ctl.h"
+#include "fw/display_time_options.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -113,7 +113,7 @@ void drawDimensionTable() {
 // The page counter and row range live in this run only: a run abandoned at
 // its wait leaves nothing behind for the next one.
 void printRatingPages() {
-    catalog_viewer::takeChosenDisplayTime(Form1);
+    fw::takeChosenDisplayTime(Form1, Disp_Sec);
     if (pm::Control* running = fw::Ctl("lblPause"))
         running->setText(fw::NumTextSigned(Disp_Sec) + "(sec) 間隔 で 処理中");
     setShown("cmdPause", true);

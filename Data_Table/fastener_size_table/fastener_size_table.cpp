@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "catalog_viewer/display_time_options.h"
 #include "catalog_viewer/header_box.h"
 #include "catalog_viewer/page_texts.h"
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
-#include "catalog_viewer/viewer_controls.h"
 #include "catalogs/bolts_nuts.h"
 #include "fw/ctl.h"
+#include "fw/display_time_options.h"
 #include "fw/number_text.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -117,7 +117,7 @@ void Print_Bolt_Nut() {
     clearPage();
     show("fraWait");
     show("cmdPause");
-    if (fw::PubObj) catalog_viewer::takeChosenDisplayTime(*fw::PubObj);
+    if (fw::PubObj) fw::takeChosenDisplayTime(*fw::PubObj, catalog_viewer::Disp_Sec);
 
     drawBoltPage(kHexBolts);
     fw::Wait_Sec(catalog_viewer::Disp_Sec);
@@ -138,10 +138,13 @@ pm::Page Form1("Form1",
                    .menu = catalog_viewer::standardMenu(Print_Bolt_Nut),
                    .addControls =
                        [](pm::Page& page) {
-                           catalog_viewer::addDisplayTimeOptions(
-                               page,
-                               {.left = 210, .top = 15, .captions = {" 0.1", " 0.5", " 1", " 3", " 5"}, .preset = 4});
-                           catalog_viewer::addPauseButton(page, {.left = 210, .top = 55, .labelCaption = "lblPause"});
+                           fw::addDisplayTimeOptions(page, {.left = 210,
+                                                            .top = 15,
+                                                            .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
+                                                            .preset = 4,
+                                                            .displayTime = &catalog_viewer::Disp_Sec});
+                           fw::addPauseButton(page, {.left = 210, .top = 55});
+                           fw::addPauseLabel(page, {.left = 210, .top = 63, .caption = "lblPause"});
                        },
                }));
 

@@ -8,6 +8,7 @@
 #include "fw/ctl.h"
 #include "fw/form.h"
 #include "fw/number_text.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/waiting.h"
@@ -18,8 +19,6 @@ namespace groove_series_table {
 namespace {
 
 using pm::ControlKind;
-
-constexpr pm::Colour kRunningBack = 0xC0FFC0;
 
 // Every menu entry first hides the lower guide labels.
 std::function<void()> afterHidingHints(std::function<void()> action) {
@@ -50,17 +49,8 @@ void addControls(pm::Page& p) {
     page.setAutoSize(true);
     page.setFontSize(10);
     page.move(206, 20);
-    auto& pause = p.add(ControlKind::CommandButton, "cmdPause");
-    pause.setText("Pause");
-    pause.setBackColor(kRunningBack);
-    pause.move(206, 3, 21.4, 7);
-    pause.setVisible(false);
-    auto& running = p.add(ControlKind::Label, "lblPause");
-    running.setText("3秒間隔で表示");
-    running.setAutoSize(true);
-    running.move(206, 12);
-    running.setVisible(false);
-    p.on(pm::Event::Click, "cmdPause", [](int) { pauseClicked(); });
+    fw::addPauseButton(p, {.left = 206, .top = 3, .width = 21.4, .click = pauseClicked});
+    fw::addPauseLabel(p, {.left = 206, .top = 12, .caption = "3秒間隔で表示"});
 }
 
 catalog_viewer::Viewer viewer() {
@@ -98,7 +88,7 @@ void Cls_Pause_Reset() {
     fw::Pause_On = 0;
     if (pm::Control* pause = fw::Ctl("cmdPause")) {
         pause->setText("Puase");
-        pause->setBackColor(kRunningBack);
+        pause->setBackColor(fw::kPauseRunningBack);
         pause->setVisible(false);
     }
 }

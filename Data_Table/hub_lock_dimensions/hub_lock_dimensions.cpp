@@ -7,7 +7,6 @@
 #include "catalog_viewer/guide_line.h"
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
-#include "catalog_viewer/viewer_controls.h"
 #include "catalog_viewer/viewer_guidance.h"
 #include "catalogs/catalog_table.h"
 #include "catalogs/parallel_keys.h"
@@ -15,6 +14,7 @@
 #include "fw/form.h"
 #include "fw/geometry.h"
 #include "fw/number_text.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -90,8 +90,7 @@ catalog_viewer::MenuEntry entry(const char* caption, std::function<void()> actio
 
 void addControls(pm::Page& page) {
     pm::Page* window = &page;
-    catalog_viewer::addPauseButton(
-        page, {.left = 210, .top = 55, .click = [window] { fw::cmdPause_Click(*window); }, .withLabel = false});
+    fw::addPauseButton(page, {.left = 210, .top = 55, .click = [window] { fw::cmdPause_Click(*window); }});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
+#include "page_queries.h"
 #include "svc/headless.h"
 
 namespace {
@@ -43,20 +44,12 @@ protected:
         drawing::resetKit();
     }
 
-    std::vector<pm::Primitive> drawn(Kind kind) const {
-        std::vector<pm::Primitive> out;
-        for (const pm::Primitive& p : Form1.displayList())
-            if (p.kind == kind) out.push_back(p);
-        return out;
-    }
+    std::vector<pm::Primitive> drawn(Kind kind) const { return page_queries::drawn(Form1, kind); }
     // Lines between two page points (either way round) of a colour and width.
     int lines(double x1, double y1, double x2, double y2, pm::Colour colour = pm::kBlack, int width = 1) const {
         int n = 0;
-        for (const pm::Primitive& p : drawn(Kind::Line)) {
-            const bool ends = (near(p.x1, x1) && near(p.y1, y1) && near(p.x2, x2) && near(p.y2, y2)) ||
-                              (near(p.x1, x2) && near(p.y1, y2) && near(p.x2, x1) && near(p.y2, y1));
-            if (ends && p.colour == colour && p.width == width) ++n;
-        }
+        for (const pm::Primitive& p : page_queries::linesBetween(Form1, x1, y1, x2, y2, kTol))
+            if (p.colour == colour && p.width == width) ++n;
         return n;
     }
     // Arrowheads: filled triangles with their tip at (x, y).
@@ -66,11 +59,7 @@ protected:
             if (!p.points.empty() && near(p.points[0].x, x) && near(p.points[0].y, y)) ++n;
         return n;
     }
-    const pm::Primitive* text(const std::string& s) const {
-        for (const pm::Primitive& p : Form1.displayList())
-            if (p.kind == Kind::Text && p.text == s) return &p;
-        return nullptr;
-    }
+    const pm::Primitive* text(const std::string& s) const { return page_queries::textNamed(Form1, s); }
 
     svc::ScopedHeadless services;
 };

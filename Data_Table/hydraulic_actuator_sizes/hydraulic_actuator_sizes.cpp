@@ -3,14 +3,14 @@
 #include <utility>
 #include <vector>
 
-#include "catalog_viewer/display_time_options.h"
 #include "catalog_viewer/viewer.h"
-#include "catalog_viewer/viewer_controls.h"
 #include "cylinder_page.h"
 #include "cylinders/cylinder_catalog.h"
 #include "cylinders/cylinder_state.h"
 #include "drawing/kit_state.h"
 #include "fw/ctl.h"
+#include "fw/display_time_options.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "fw/window_handlers.h"
@@ -44,13 +44,15 @@ void pauseClicked(pm::Page& window) {
 }
 
 void addControls(pm::Page& page) {
-    catalog_viewer::addDisplayTimeOptions(page, {.left = 210,
-                                                 .top = 15,
-                                                 .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
-                                                 .preset = 4,
-                                                 .showsTimeInPauseLabel = true});
+    fw::addDisplayTimeOptions(page, {.left = 210,
+                                     .top = 15,
+                                     .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
+                                     .preset = 4,
+                                     .displayTime = &Disp_Sec,
+                                     .showsTimeInPauseLabel = true});
     pm::Page* window = &page;
-    catalog_viewer::addPauseButton(page, {.left = 210, .top = 55, .click = [window] { pauseClicked(*window); }});
+    fw::addPauseButton(page, {.left = 210, .top = 55, .click = [window] { pauseClicked(*window); }});
+    fw::addPauseLabel(page, {.left = 210, .top = 63});
     for (const auto& [name, caption] : {std::pair{"cmdDraw", "作図"}, std::pair{"cmdCalc", "計算"}}) {
         auto& button = page.add(pm::ControlKind::CommandButton, name);
         button.setText(caption);

@@ -7,9 +7,9 @@
 #include "catalog_viewer/page_texts.h"
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
-#include "catalog_viewer/viewer_controls.h"
 #include "catalogs/catalog_table.h"
 #include "fw/ctl.h"
+#include "fw/pause_button.h"
 #include "fw/sorting.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -116,7 +116,8 @@ catalog_viewer::Viewer viewer() {
         .display = Print_Screw_Pages,
         .menu = catalog_viewer::standardMenu(Print_Screw_Pages, "       終了"),
         .addControls = [](pm::Page& page) {
-            catalog_viewer::addPauseButton(page, {.left = 214, .top = 30, .visible = true});
+            fw::addPauseButton(page, {.left = 214, .top = 30, .visible = true});
+            fw::addPauseLabel(page, {.left = 214, .top = 38});
         },
     };
 }

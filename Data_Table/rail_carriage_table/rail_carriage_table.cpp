@@ -8,8 +8,8 @@
 #include "catalog_viewer/page_texts.h"
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
-#include "catalog_viewer/viewer_controls.h"
 #include "catalogs/catalog_table.h"
+#include "fw/display_time_bar.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -120,7 +120,7 @@ void Print_Guide_Pages() {
         fillPage(first, rows);
         first += rows;
         drawPage(page, pages, rows, hasNotes(page, pages) ? kY0Notes : kY0);
-        catalog_viewer::takeDisplayTime();
+        fw::takeDisplayTime(catalog_viewer::Disp_Sec);
         if (page < pages) catalog_viewer::drawNextPageNote(120, 4, catalog_viewer::Disp_Sec);
         fw::Wait_Sec(catalog_viewer::Disp_Sec);
     }
@@ -135,7 +135,10 @@ catalog_viewer::Viewer viewer() {
         .loadCatalogs = linear_motion::d_rail_carriage_sizer,
         .display = Print_Guide_Pages,
         .menu = catalog_viewer::standardMenu(Print_Guide_Pages, "       終了"),
-        .addControls = [](pm::Page& page) { catalog_viewer::addDisplayTimeBar(page, {.left = 214, .top = 30}); },
+        .addControls =
+            [](pm::Page& page) {
+                fw::addDisplayTimeBar(page, {.left = 214, .top = 30, .displayTime = &catalog_viewer::Disp_Sec});
+            },
     };
 }
 

@@ -8,10 +8,10 @@
 #include "catalog_viewer/page_texts.h"
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
-#include "catalog_viewer/viewer_controls.h"
 #include "catalogs/catalog_table.h"
 #include "fw/ctl.h"
 #include "fw/number_text.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -93,7 +93,7 @@ pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
                             .menu = catalog_viewer::standardMenu(Print_SWP),
                             .addControls =
                                 [](pm::Page& page) {
-                                    catalog_viewer::addPauseButton(page, {.left = 210, .top = 20, .withLabel = false});
+                                    fw::addPauseButton(page, {.left = 210, .top = 20});
                                 },
                         }));
 

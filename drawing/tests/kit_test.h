@@ -10,6 +10,7 @@
 #include "fw/geometry.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "page_queries.h"
 #include "pm/page.h"
 #include "svc/headless.h"
 
@@ -37,30 +38,14 @@ protected:
 
     const std::vector<pm::Primitive>& all() const { return page.displayList(); }
 
-    std::vector<pm::Primitive> drawn(Kind kind) const {
-        std::vector<pm::Primitive> out;
-        for (const auto& p : page.displayList())
-            if (p.kind == kind) out.push_back(p);
-        return out;
-    }
+    std::vector<pm::Primitive> drawn(Kind kind) const { return page_queries::drawn(page, kind); }
 
     // Lines between the two points (either way round), within tol mm.
     int linesBetween(double x1, double y1, double x2, double y2, double tol = 1e-3) const {
-        int n = 0;
-        auto near = [&](double a, double b) { return std::fabs(a - b) <= tol; };
-        for (const auto& p : drawn(Kind::Line)) {
-            const bool forward = near(p.x1, x1) && near(p.y1, y1) && near(p.x2, x2) && near(p.y2, y2);
-            const bool backward = near(p.x1, x2) && near(p.y1, y2) && near(p.x2, x1) && near(p.y2, y1);
-            if (forward || backward) ++n;
-        }
-        return n;
+        return static_cast<int>(page_queries::linesBetween(page, x1, y1, x2, y2, tol).size());
     }
 
-    std::string textsJoined() const {
-        std::string s;
-        for (const auto& p : drawn(Kind::Text)) s += p.text;
-        return s;
-    }
+    std::string textsJoined() const { return page_queries::textsJoined(page); }
 
     void clear() { page.cls(); }
 

@@ -5,6 +5,7 @@
 #include "fw/ctl.h"
 #include "fw/state.h"
 #include "main_window_support.h"
+#include "page_queries.h"
 #include "pm/user_input.h"
 
 namespace {
@@ -16,11 +17,7 @@ protected:
         fixture::Form1.show();
     }
     pm::Control& form1(const char* name, int index = -1) { return *fixture::Form1.find(name, index); }
-    bool drewText(const std::string& text) const {
-        for (const auto& p : fixture::Form1.displayList())
-            if (p.kind == pm::Primitive::Kind::Text && p.text == text) return true;
-        return false;
-    }
+    bool drewText(const std::string& text) const { return page_queries::hasText(fixture::Form1, text); }
 };
 
 TEST_F(FixtureFlow, InputsThenCalculate) {

@@ -6,6 +6,7 @@
 #include "fixture_page.h"
 #include "fw/state.h"
 #include "fw/variant.h"
+#include "page_queries.h"
 #include "pm/page.h"
 #include "svc/headless.h"
 
@@ -30,12 +31,7 @@ protected:
         return *c;
     }
 
-    std::vector<pm::Primitive> drawn(pm::Primitive::Kind kind) const {
-        std::vector<pm::Primitive> out;
-        for (const auto& p : page.displayList())
-            if (p.kind == kind) out.push_back(p);
-        return out;
-    }
+    std::vector<pm::Primitive> drawn(pm::Primitive::Kind kind) const { return page_queries::drawn(page, kind); }
 
     svc::ScopedHeadless services;
     pm::Page page{"TestPage", fixture::designMainWindow};

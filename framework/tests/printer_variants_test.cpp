@@ -8,6 +8,7 @@
 #include "fw/table_printer_titled.h"
 #include "fw/tables.h"
 #include "main_window_support.h"
+#include "page_queries.h"
 #include "pm/page.h"
 
 namespace {
@@ -32,8 +33,7 @@ protected:
 
     const pm::Primitive& text(const std::string& t) const {
         static pm::Primitive none;
-        for (const auto& p : page.displayList())
-            if (p.kind == Kind::Text && p.text == t) return p;
+        if (const pm::Primitive* found = page_queries::textNamed(page, t)) return *found;
         ADD_FAILURE() << "missing: " << t;
         return none;
     }

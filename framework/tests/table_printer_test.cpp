@@ -5,6 +5,7 @@
 
 #include "fw/tables.h"
 #include "main_window_support.h"
+#include "page_queries.h"
 #include "pm/page.h"
 
 namespace {
@@ -26,23 +27,15 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    // The texts drawn, and the one with the given text (which must exist once).
+    // The text drawn with the given content (which must be drawn once).
     const pm::Primitive& text(const std::string& t) const {
         static pm::Primitive none;
-        const pm::Primitive* found = nullptr;
-        for (const auto& p : page.displayList())
-            if (p.kind == Kind::Text && p.text == t) {
-                EXPECT_EQ(found, nullptr) << "twice: " << t;
-                found = &p;
-            }
+        EXPECT_LE(page_queries::textCount(page, t), 1) << "twice: " << t;
+        const pm::Primitive* found = page_queries::textNamed(page, t);
         EXPECT_NE(found, nullptr) << "missing: " << t;
         return found ? *found : none;
     }
-    bool hasText(const std::string& t) const {
-        for (const auto& p : page.displayList())
-            if (p.kind == Kind::Text && p.text == t) return true;
-        return false;
-    }
+    bool hasText(const std::string& t) const { return page_queries::hasText(page, t); }
     std::vector<pm::Primitive> horizontalRules() const {
         std::vector<pm::Primitive> out;
         for (const auto& p : drawn(Kind::Line))

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "fw/convert.h"
+#include "fw/display_time_options.h"
 #include "fw/number_text.h"
 #include "fw/page_design.h"
+#include "fw/pause_button.h"
 #include "fw/secondary_page.h"
-#include "fw/waiting.h"
 #include "graphs/graph_pages.h"
 
 namespace graphs {
@@ -14,7 +14,6 @@ using pm::ControlKind;
 
 constexpr int kLastCell = 120;
 constexpr double kColumnLefts[] = {206, 216, 226, 236};
-constexpr int kIntervals = 5;
 
 void design(pm::Page& p) {
     p.setCaption("Graph");
@@ -24,30 +23,20 @@ void design(pm::Page& p) {
         cell.setAutoSize(true);
         cell.move(206, fw::kLabelGridTop);
     }
-    auto& pause = p.add(ControlKind::CommandButton, "cmdPause");
-    pause.setText("Pause");
-    pause.setFontSize(11.25);
-    pause.move(206, 3, 21.4, 7);
-    auto& frame = p.add(ControlKind::Frame, "fraWait");
-    frame.setText("表示時間");
-    frame.move(230, 2, 55, 16);
-    static const char* const seconds[] = {"", " 5", "10", "15", "20", "25"};
-    for (int i = 1; i <= kIntervals; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, "optWait", i);
-        o.setText(seconds[i]);
-        o.setContainer("fraWait");
-        o.move(2 + 10.5 * (i - 1), 5, 10, 4);
-        if (i == 2) o.setValue(1);
-    }
-    auto& unit = p.add(ControlKind::Label, "lblWait");
-    unit.setText("(単位 秒)");
-    unit.setAutoSize(true);
-    unit.setContainer("fraWait");
-    unit.move(2, 10.5);
-    auto& running = p.add(ControlKind::Label, "lblPause");
-    running.setAutoSize(true);
-    running.move(206, 12);
-    running.setVisible(false);
+    // The display interval is read at load, not on a click.
+    fw::addPauseButton(
+        p, {.left = 206, .top = 3, .width = 21.4, .visible = true, .paleGreen = false, .fontSize = 11.25});
+    fw::addDisplayTimeOptions(p, {.left = 230,
+                                  .top = 2,
+                                  .width = 55,
+                                  .height = 16,
+                                  .captions = {" 5", "10", "15", "20", "25"},
+                                  .preset = 2,
+                                  .visible = true,
+                                  .layout = {.left = 2, .top = 5, .dx = 10.5, .dy = 0, .width = 10},
+                                  .unitLeft = 2,
+                                  .unitTop = 10.5});
+    fw::addPauseLabel(p, {.left = 206, .top = 12});
     fw::addFrameworkControls(p, {.guideCaptions = {"操", "1", "2", "3", "4", "5", "6", "7", "8", "9"}});
     static const char* const buttons[][2] = {{"cmdDraw", "作図"}, {"cmdCalc", "計算"}};
     for (const auto& b : buttons) {
@@ -61,11 +50,9 @@ void design(pm::Page& p) {
 
 // The caption of the first chosen interval, in seconds (0 when none is).
 float chosenInterval() {
-    for (int i = 1; i <= kIntervals; ++i) {
-        pm::Control* o = Form_Graph.find("optWait", i);
-        if (o && o->value() != 0) return fw::CSng(fw::Val(o->text()));
-    }
-    return 0;
+    float seconds = 0;
+    fw::takeChosenDisplayTime(Form_Graph, seconds);
+    return seconds;
 }
 
 void load(int) {
@@ -82,7 +69,6 @@ void load(int) {
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", load);
-    p.on(pm::Event::Click, "cmdPause", [](int) { fw::Pause_Chg(); });
     fw::onSecondaryMenu(p, "mnu_graph_frm");
 }
 

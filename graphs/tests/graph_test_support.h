@@ -10,6 +10,7 @@
 #include "fw/state.h"
 #include "graphs/axes_state.h"
 #include "graphs/graph_pages.h"
+#include "page_queries.h"
 #include "pm/page.h"
 #include "pm/text_metrics.h"
 #include "svc/headless.h"
@@ -37,26 +38,17 @@ protected:
     }
 
     std::vector<pm::Primitive> drawn(pm::Primitive::Kind kind, const pm::Page& on) const {
-        std::vector<pm::Primitive> out;
-        for (const auto& p : on.displayList())
-            if (p.kind == kind) out.push_back(p);
-        return out;
+        return page_queries::drawn(on, kind);
     }
     std::vector<pm::Primitive> drawn(pm::Primitive::Kind kind) const { return drawn(kind, page); }
 
     // The texts drawn, in order.
-    std::vector<std::string> texts(const pm::Page& on) const {
-        std::vector<std::string> out;
-        for (const auto& p : drawn(pm::Primitive::Kind::Text, on)) out.push_back(p.text);
-        return out;
-    }
+    std::vector<std::string> texts(const pm::Page& on) const { return page_queries::texts(on); }
     std::vector<std::string> texts() const { return texts(page); }
 
     // The first text drawn with exactly this content, or null.
     const pm::Primitive* textNamed(const std::string& s, const pm::Page* on = nullptr) const {
-        for (const auto& p : (on ? on : &page)->displayList())
-            if (p.kind == pm::Primitive::Kind::Text && p.text == s) return &p;
-        return nullptr;
+        return page_queries::textNamed(on ? *on : page, s);
     }
 
     // Grid lines: vertical ones at x (rounded to 0.001 mm) or horizontal

@@ -24,7 +24,6 @@ void report(const std::string& prompt, const char* title = kTitle) {
     svc::services().msgBox(prompt, svc::kOkOnly, title);
 }
 
-bool twoKnuckleType() { return Kc == 2 || Kc == 4; }
 bool knuckleAtRod() { return Kc <= 4; }
 
 // The first setting that is missing or wrong, reported; false when none is.
@@ -130,26 +129,6 @@ RodEye rodEye() {
 bool eyesFit() {
     const RodEye rod = rodEye();
     return eyeFits(L(5), L(19), L(6), L(19) / 2, L(17)) && eyeFits(L(10), rod.width, rod.flank, rod.width / 2, L(11));
-}
-
-// Sizes the knuckles of types 1 to 4; false (with the sizing's message)
-// when one cannot be sized, and then no stale width or pin remains.
-bool sizeKnuckles() {
-    B_Kn_T = Dp_Cyl_T = 0;
-    if (twoKnuckleType()) B_Kn_B = Dp_Cyl_B = 0;
-    const Knuckle rod = sizeKnuckle(L_kn_T);
-    if (rod.width == 0) return false;
-    B_Kn_T = rod.width;
-    Dp_Cyl_T = rod.pin;
-    if (!twoKnuckleType()) return true;
-    const Knuckle head = sizeKnuckle(L_kn_B);
-    if (head.width == 0) {
-        B_Kn_T = Dp_Cyl_T = 0;
-        return false;
-    }
-    B_Kn_B = head.width;
-    Dp_Cyl_B = head.pin;
-    return true;
 }
 
 // The decimals of t that make up the line-type codes; .0001 when none.

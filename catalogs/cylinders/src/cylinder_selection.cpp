@@ -43,8 +43,6 @@ constexpr float kStepSeconds = 0.5f;
 
 void report(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kTitle); }
 
-bool twoKnuckleType() { return Kc == 2 || Kc == 4; }
-
 // The first wrong setting, reported; false when there is none.
 bool misused(float Mos) {
     if (!(N_Cyl >= 1 && N_Cyl <= 2)) return report("ｼﾘﾝﾀﾞ 個数 =" + fw::NumTextSigned(N_Cyl)), true;
@@ -56,23 +54,6 @@ bool misused(float Mos) {
     if (!(A_Swing > 0 && A_Swing < 180)) return report("ｽｲﾝｸﾞ角度 =" + fw::NumTextSigned(A_Swing)), true;
     if (!(Mos > 0)) return report("下降端所要 ﾓ-ﾒﾝﾄ =" + fw::NumTextSigned(Mos)), true;
     return false;
-}
-
-// The knuckles of the current bore; types without one keep 0, so no width
-// or pin of an earlier cylinder is left behind.
-bool sizeKnuckles() {
-    B_Kn_T = Dp_Cyl_T = B_Kn_B = Dp_Cyl_B = 0;
-    if (Kc > 4) return true;
-    const Knuckle rod = sizeKnuckle(L_kn_T);
-    if (rod.width == 0) return false;
-    B_Kn_T = rod.width;
-    Dp_Cyl_T = rod.pin;
-    if (!twoKnuckleType()) return true;
-    const Knuckle head = sizeKnuckle(L_kn_B);
-    if (head.width == 0) return false;
-    B_Kn_B = head.width;
-    Dp_Cyl_B = head.pin;
-    return true;
 }
 
 // The R10 strokes 20 .. 2000.

@@ -26,8 +26,6 @@ constexpr const char* kTitle = "Function SL_Bkn";
 
 void report(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kTitle); }
 
-bool twoKnuckleType() { return Kc == 2 || Kc == 4; }
-
 // The first misuse of the inputs, reported; false when there is none.
 bool misused(float L) {
     if (!(N_Cyl >= 1 && N_Cyl <= 2)) {
@@ -124,5 +122,24 @@ Knuckle sizeKnuckle(float L) {
 }
 
 float SL_Bkn(float L) { return sizeKnuckle(L).width; }
+
+bool twoKnuckleType() { return Kc == 2 || Kc == 4; }
+
+bool sizeKnuckles() {
+    B_Kn_T = Dp_Cyl_T = B_Kn_B = Dp_Cyl_B = 0;
+    if (Kc > 4) return true;
+    const Knuckle rod = sizeKnuckle(L_kn_T);
+    if (rod.width == 0) return false;
+    Knuckle head;
+    if (twoKnuckleType()) {
+        head = sizeKnuckle(L_kn_B);
+        if (head.width == 0) return false;
+    }
+    B_Kn_T = rod.width;
+    Dp_Cyl_T = rod.pin;
+    B_Kn_B = head.width;
+    Dp_Cyl_B = head.pin;
+    return true;
+}
 
 }  // namespace cylinders

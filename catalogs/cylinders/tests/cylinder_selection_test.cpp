@@ -20,12 +20,7 @@ protected:
         fw::Tbl_Y0 = 70;
     }
     int candidates() const { return static_cast<int>(Ocyl_(0, 1)); }
-    int textCount(const std::string& text) const {
-        int n = 0;
-        for (const auto& p : drawn())
-            if (p.kind == pm::Primitive::Kind::Text && p.text == text) ++n;
-        return n;
-    }
+    int textCount(const std::string& text) const { return page_queries::textCount(page, text); }
 };
 
 // The first five bores of each type, with the item rows the type keeps.

@@ -12,6 +12,7 @@
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
+#include "page_queries.h"
 #include "pins/pin_sizing.h"
 #include "pm/page.h"
 #include "svc/headless.h"
@@ -57,11 +58,7 @@ protected:
         return out;
     }
     const std::vector<pm::Primitive>& drawn() const { return page.displayList(); }
-    bool textDrawn(const std::string& text) const {
-        for (const auto& p : drawn())
-            if (p.kind == pm::Primitive::Kind::Text && p.text == text) return true;
-        return false;
-    }
+    bool textDrawn(const std::string& text) const { return page_queries::hasText(page, text); }
 
     svc::ScopedHeadless services;
     pm::Page page{"CylinderPage", fixture::designMainWindow};

@@ -113,6 +113,40 @@ TEST_F(KnuckleSizing, PinThatCannotBeSizedStopsTheSizing) {
     EXPECT_EQ(services->boxes[1].prompt, "ﾅｯｸﾙのﾋﾟﾝ径が決まらない   ﾋﾟﾝ荷重 = 50265.48");
 }
 
+// The knuckles of a cylinder are set together or not at all: a type
+// without a knuckle at an end keeps no width or pin of an earlier cylinder
+// there, and a head knuckle that cannot be sized takes the rod knuckle with
+// it.
+TEST_F(KnuckleSizing, KnucklesAreSetTogetherOrNotAtAll) {
+    struct Case {
+        const char* what;
+        int16_t type;
+        float headSpan;
+        bool sized;
+        float rodWidth, rodPin, headWidth, headPin;
+    };
+    const Case cases[] = {
+        {"rod knuckle only", 1, 600, true, 75, 40, 0, 0},
+        {"both ends", 2, 600, true, 75, 40, 90, 40},
+        {"eyes, no knuckle", 5, 600, true, 0, 0, 0, 0},
+        {"head knuckle not sized", 2, 1.0e6f, false, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        B_Kn_T = Dp_Cyl_T = B_Kn_B = Dp_Cyl_B = 99;
+        Kc = c.type;
+        L_kn_B = c.headSpan;
+        EXPECT_EQ(sizeKnuckles(), c.sized) << c.what;
+        EXPECT_EQ(B_Kn_T, c.rodWidth) << c.what;
+        EXPECT_EQ(Dp_Cyl_T, c.rodPin) << c.what;
+        EXPECT_EQ(B_Kn_B, c.headWidth) << c.what;
+        EXPECT_EQ(Dp_Cyl_B, c.headPin) << c.what;
+        EXPECT_EQ(services->boxes.size(), c.sized ? 0u : 1u) << c.what;
+        services->boxes.clear();
+        TearDown();
+    }
+}
+
 // The catalog is loaded on demand.
 TEST_F(KnuckleSizing, LoadsAnEmptyCatalog) {
     Cyl_1_.clear();

@@ -13,23 +13,14 @@
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
+#include "page_queries.h"
 #include "pm/user_input.h"
 #include "svc/headless.h"
 
 namespace {
 
-std::vector<std::string> texts(const pm::Page& page) {
-    std::vector<std::string> out;
-    for (const pm::Primitive& p : page.displayList())
-        if (p.kind == pm::Primitive::Kind::Text) out.push_back(p.text);
-    return out;
-}
-
-bool hasText(const pm::Page& page, const std::string& text) {
-    for (const std::string& t : texts(page))
-        if (t == text) return true;
-    return false;
-}
+using page_queries::hasText;
+using page_queries::texts;
 
 class BallBearingPagesTest : public ::testing::Test {
 protected:

@@ -8,32 +8,22 @@
 #include "catalog_viewer/viewer.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
+#include "page_queries.h"
 #include "pm/user_input.h"
 #include "steel_viewers.h"
 #include "svc/headless.h"
 
 namespace {
 
+using page_queries::hasText;
+using page_queries::texts;
+
 // The page mark (" 2/4") drawn on a page, or "" when it has none.
 std::string pageMarkOn(const pm::Page& page) {
     std::string mark;
-    for (const pm::Primitive& p : page.displayList())
-        if (p.kind == pm::Primitive::Kind::Text && p.text.size() > 2 && p.text.substr(p.text.size() - 2) == "/4")
-            mark = p.text;
+    for (const std::string& t : texts(page))
+        if (t.size() > 2 && t.substr(t.size() - 2) == "/4") mark = t;
     return mark;
-}
-
-bool hasText(const pm::Page& page, const std::string& text) {
-    for (const pm::Primitive& p : page.displayList())
-        if (p.kind == pm::Primitive::Kind::Text && p.text == text) return true;
-    return false;
-}
-
-std::vector<std::string> texts(const pm::Page& page) {
-    std::vector<std::string> out;
-    for (const pm::Primitive& p : page.displayList())
-        if (p.kind == pm::Primitive::Kind::Text) out.push_back(p.text);
-    return out;
 }
 
 class ViewerTest : public ::testing::Test {

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "catalog_viewer/viewer.h"
-#include "catalog_viewer/viewer_controls.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/window_handlers.h"
+#include "page_queries.h"
 #include "pm/page.h"
 #include "svc/headless.h"
 
@@ -37,12 +38,7 @@ protected:
         fw::resetState();
     }
 
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const pm::Primitive& p : page.displayList())
-            if (p.kind == Kind::Text) out.push_back(p.text);
-        return out;
-    }
+    std::vector<std::string> texts() const { return page_queries::texts(page); }
     int greyLinesAt(double y) const {
         int n = 0;
         for (const pm::Primitive& p : page.displayList())
@@ -71,7 +67,7 @@ protected:
     svc::ScopedHeadless services;
     pm::Page page{"GuidancePage", [](pm::Page& p) {
                       catalog_viewer::designFrame(p, {});
-                      catalog_viewer::addPauseButton(p, {.visible = true});
+                      fw::addPauseButton(p, {.visible = true});
                   }};
 };
 

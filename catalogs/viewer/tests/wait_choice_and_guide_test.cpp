@@ -1,11 +1,11 @@
-// What the paged viewers with their own display time share: the display-time
-// options, page plans cut at the catalog's end, the end guide line, and a
-// menu that works on its own window while another page is current.
+// What the paged viewers with their own display time share: page plans cut
+// at the catalog's end, the end guide line, and a menu that works on its own
+// window while another page is current. (The display-time options are the
+// framework's: framework/tests/wait_controls_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "catalog_viewer/display_time_options.h"
 #include "catalog_viewer/guide_line.h"
 #include "catalog_viewer/page_plan.h"
 #include "catalog_viewer/viewer.h"
@@ -16,66 +16,21 @@
 
 namespace {
 
-pm::Page page("WaitChoicePage", [](pm::Page& p) {
-    catalog_viewer::designFrame(p, {});
-    catalog_viewer::addDisplayTimeOptions(
-        p, {.left = 210, .top = 15, .captions = {" 0.1", " 1", " 2", " 5", "10"}, .preset = 3});
-    p.add(pm::ControlKind::Label, "lblPause").setText("lblPause");
-});
-
-pm::Page labelled("LabelledPage", [](pm::Page& p) {
-    catalog_viewer::addDisplayTimeOptions(
-        p,
-        {.captions = {" 0.1", " 0.5", " 1", " 3", " 5"}, .preset = 4, .visible = true, .showsTimeInPauseLabel = true});
-    p.add(pm::ControlKind::Label, "lblPause");
-});
+pm::Page page("WaitChoicePage", [](pm::Page& p) { catalog_viewer::designFrame(p, {}); });
 
 class WaitChoiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fw::resetState();
-        catalog_viewer::Disp_Sec = 0;
         fw::PubObj = &page;
     }
     void TearDown() override {
         page.unload();
-        labelled.unload();
         strip_steel_table::Form1.unload();
         fw::resetState();
     }
     svc::ScopedHeadless services;
 };
-
-TEST_F(WaitChoiceTest, OptionsFrameHoldsTheFiveTimesWithThePresetSet) {
-    pm::Control* frame = page.find("fraWait");
-    EXPECT_EQ(frame->text(), "表示時間");
-    EXPECT_FALSE(frame->visible());
-    EXPECT_EQ(page.find("lblWait")->text(), "(単位 秒)");
-    EXPECT_EQ(page.find("lblWait")->container(), "fraWait");
-    for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(page.find("optWait", i)->container(), "fraWait") << i;
-        EXPECT_EQ(page.find("optWait", i)->value(), i == 3 ? 1 : 0) << i;
-    }
-    EXPECT_TRUE(labelled.find("fraWait")->visible());
-}
-
-TEST_F(WaitChoiceTest, ChosenTimeComesFromTheSetOptionAndStaysWhenNoneIs) {
-    catalog_viewer::takeChosenDisplayTime(page);
-    EXPECT_FLOAT_EQ(catalog_viewer::Disp_Sec, 2);
-    page.find("fraWait")->setVisible(true);
-    pm::user::click(*page.find("optWait", 1));
-    EXPECT_FLOAT_EQ(catalog_viewer::Disp_Sec, .1f);
-    EXPECT_EQ(page.find("lblPause")->text(), "lblPause");
-    page.find("optWait", 1)->setValue(0);
-    catalog_viewer::takeChosenDisplayTime(page);
-    EXPECT_FLOAT_EQ(catalog_viewer::Disp_Sec, .1f);
-}
-
-TEST_F(WaitChoiceTest, OptionsThatShowTheirTimeWriteItIntoThePauseLabel) {
-    pm::user::click(*labelled.find("optWait", 5));
-    EXPECT_FLOAT_EQ(catalog_viewer::Disp_Sec, 5);
-    EXPECT_EQ(labelled.find("lblPause")->text(), "表示時間  5(sec)");
-}
 
 TEST(PagePlanTest, PagesAreCutWhereTheCatalogEnds) {
     const int lengths[] = {32, 27, 24, 32, 17};

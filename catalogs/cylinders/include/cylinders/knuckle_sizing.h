@@ -31,4 +31,15 @@ Knuckle sizeKnuckle(float L);
 // The knuckle width of span L (sizeKnuckle(L).width).
 float SL_Bkn(float L);
 
+// Types 2 and 4 have a knuckle at each end; types 1 and 3 at the rod only.
+bool twoKnuckleType();
+
+// Sizes the knuckles of the current cylinder into B_Kn_T, Dp_Cyl_T (rod
+// side, types 1..4) and B_Kn_B, Dp_Cyl_B (head side, types 2 and 4). All
+// four are set together: a type without a knuckle at an end gets 0 there,
+// and a knuckle that cannot be sized (after sizeKnuckle's message) leaves
+// all four 0 and returns false. No width or pin of an earlier cylinder is
+// left behind either way.
+bool sizeKnuckles();
+
 }  // namespace cylinders

@@ -1,0 +1,67 @@
+#include "fw/display_time_bar.h"
+
+#include "fw/ctl.h"
+#include "fw/number_text.h"
+#include "fw/state.h"
+#include "pm/page.h"
+
+namespace fw {
+namespace {
+
+using pm::ControlKind;
+
+// The scroll bar and the places of its labels from its top left.
+constexpr double kBarWidth = 6.6, kBarHeight = 33.1;
+constexpr double kMarkDx = kBarWidth + 1;
+constexpr double kCaptionDx = kBarWidth + 6;
+constexpr float kTenths = 10;
+constexpr pm::Colour kBlue = 0xFF0000;
+
+void showDisplayTime(pm::Page* page, float& displayTime) {
+    pm::Control* bar = CtlOn(page, "vscT_Wait");
+    if (!bar) return;
+    displayTime = static_cast<float>(bar->value()) / kTenths;
+    if (pm::Control* shown = CtlOn(page, "lblT_Wait", 0)) shown->setText(displayTimeText(displayTime));
+}
+
+pm::Control& addLabel(pm::Page& page, int index, const std::string& caption, double left, double top) {
+    auto& l = page.add(ControlKind::Label, "lblT_Wait", index);
+    l.setText(caption);
+    l.setAutoSize(true);
+    l.setTransparent(true);
+    l.move(left, top);
+    return l;
+}
+
+}  // namespace
+
+void addDisplayTimeBar(pm::Page& page, const DisplayTimeBar& bar) {
+    auto& v = page.add(ControlKind::VScrollBar, "vscT_Wait");
+    v.move(bar.left, bar.top, kBarWidth, kBarHeight);
+    v.setMin(bar.slowest);
+    v.setMax(0);
+    v.setSmallChange(1);
+    v.setLargeChange(5);
+    v.setValue(bar.start);
+    const double x = bar.left;
+    const double y = bar.top;
+    addLabel(page, 0, "数値", x + kCaptionDx, y + 22).setForeColor(kBlue);
+    addLabel(page, 1, "0", x + kMarkDx, y + kBarHeight - 4);
+    addLabel(page, 2, NumText(static_cast<float>(bar.slowest) / kTenths), x + kMarkDx, y);
+    addLabel(page, 3, "(秒)", x + kCaptionDx, y + 15);
+    addLabel(page, 4, "表示", x + kCaptionDx, y + 5);
+    addLabel(page, 5, "時間", x + kCaptionDx, y + 10);
+    float* displayTime = bar.displayTime;
+    if (!displayTime) return;
+    pm::Page* window = &page;
+    page.on(pm::Event::Change, "vscT_Wait", [window, displayTime](int) { showDisplayTime(window, *displayTime); });
+}
+
+void takeDisplayTime(float& displayTime) { showDisplayTime(PubObj, displayTime); }
+
+std::string displayTimeText(float seconds) {
+    const std::string text = NumText(seconds);
+    return seconds > 0 && seconds < 1 ? "0" + text : text;
+}
+
+}  // namespace fw

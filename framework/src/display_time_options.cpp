@@ -1,0 +1,60 @@
+#include "fw/display_time_options.h"
+
+#include "fw/convert.h"
+#include "fw/number_text.h"
+#include "fw/window_handlers.h"
+#include "pm/page.h"
+
+namespace fw {
+namespace {
+
+using pm::ControlKind;
+
+constexpr int kOptions = 5;
+constexpr double kOptionHeight = 4;
+constexpr pm::Colour kBlue = 0xFF0000;
+
+}  // namespace
+
+void addDisplayTimeOptions(pm::Page& page, const DisplayTimeOptions& options) {
+    auto& frame = page.add(ControlKind::Frame, "fraWait");
+    frame.setText("表示時間");
+    if (options.blueCaption) frame.setForeColor(kBlue);
+    frame.move(options.left, options.top, options.width, options.height);
+    frame.setVisible(options.visible);
+    const DisplayTimeOptionLayout& at = options.layout;
+    for (int i = 1; i <= kOptions; ++i) {
+        auto& o = page.add(ControlKind::OptionButton, "optWait", i);
+        o.setText(options.captions[static_cast<std::size_t>(i - 1)]);
+        o.setContainer("fraWait");
+        o.move(at.left + at.dx * (i - 1), at.top + at.dy * (i - 1), at.width, kOptionHeight);
+        if (i == options.preset) o.setValue(1);
+    }
+    auto& unit = page.add(ControlKind::Label, "lblWait");
+    unit.setText("(単位 秒)");
+    unit.setAutoSize(true);
+    if (options.transparentUnit) unit.setTransparent(true);
+    unit.setContainer("fraWait");
+    unit.move(options.unitLeft, options.unitTop);
+    float* displayTime = options.displayTime;
+    if (!displayTime) return;
+    pm::Page* window = &page;
+    if (options.showsTimeInPauseLabel)
+        page.on(pm::Event::Click, "optWait", [window, displayTime](int) { optWait_Click(*window, *displayTime); });
+    else
+        page.on(pm::Event::Click, "optWait",
+                [window, displayTime](int) { takeChosenDisplayTime(*window, *displayTime); });
+}
+
+bool takeChosenDisplayTime(pm::Page& window, float& displayTime) {
+    for (int i = 1; i <= kOptions; ++i) {
+        const pm::Control* o = window.find("optWait", i);
+        if (o && o->value() != 0) {
+            displayTime = CSng(Val(o->text()));
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace fw

@@ -1,0 +1,99 @@
+#include "fw/form2.h"
+
+#include <gtest/gtest.h>
+
+#include "fw/state.h"
+#include "fw/waiting.h"
+#include "pm/page.h"
+#include "svc/headless.h"
+
+namespace {
+
+using fw::Form2;
+
+class Form2Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fw::resetState();
+        fw::MainForm = &form1;
+        fw::PubObj = &form1;
+        form1.show();
+        fw::Pro_Date = "26/12/01";
+        fw::Author_Lbl = "R.Kasumi";
+        fw::Pro_Name = "some_program";
+    }
+    void TearDown() override {
+        Form2.unload();
+        form1.unload();
+        fw::resetState();
+    }
+    svc::ScopedHeadless services;
+    pm::Page form1{"Form1", [](pm::Page&) {}};
+};
+
+TEST_F(Form2Test, LoadMakesItCurrentWithCaptionAndEmptyValueGrid) {
+    Form2.show();
+    EXPECT_EQ(fw::PubObj, &Form2);
+    EXPECT_EQ(Form2.caption(), "26/12/01  R.Kasumi     some_program     Form2");
+    struct Cell {
+        int index;
+        double left, top;
+    };
+    const Cell cells[] = {{0, 206, 44.45},   {1, 206, 50.683},  {30, 206, 173.44}, {31, 216, 50.683},
+                          {61, 228, 50.683}, {91, 246, 50.683}, {120, 246, 173.44}};
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.index);
+        pm::Control* cell = Form2.find("lblOOF", c.index);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_NEAR(cell->left(), c.left, 1e-3);
+        EXPECT_NEAR(cell->top(), c.top, 1e-3);
+        EXPECT_TRUE(cell->visible());
+        EXPECT_TRUE(cell->text().empty());
+    }
+    for (const char* hidden : {"cmdPause", "fraWait", "lblPause", "lblUse", "cmdDraw"})
+        EXPECT_FALSE(Form2.find(hidden)->visible()) << hidden;
+}
+
+TEST_F(Form2Test, DisplayTimeOptionSetsWaitTimeAndThePauseLabel) {
+    Form2.show();
+    Form2.find("optWait", 4)->setValue(1);
+    EXPECT_EQ(fw::Wait_Time, 3);
+    EXPECT_EQ(Form2.find("lblPause")->text(), "表示時間  3(sec)");
+}
+
+TEST_F(Form2Test, ClickingAnAdoptOptionHidesAllFifty) {
+    Form2.show();
+    for (int i : {1, 25, 50}) Form2.find("optUse", i)->setVisible(true);
+    Form2.raise(pm::Event::Click, "optUse", 25);
+    for (int i : {1, 25, 50}) EXPECT_FALSE(Form2.find("optUse", i)->visible()) << i;
+}
+
+TEST_F(Form2Test, BackUnloadsItAndMakesForm1CurrentAgain) {
+    Form2.show();
+    Form2.raise(pm::Event::Click, "mnu_Form2", 1);
+    EXPECT_FALSE(Form2.loaded());
+    EXPECT_EQ(fw::PubObj, &form1);
+    // Shown again, it loads afresh.
+    Form2.show();
+    EXPECT_TRUE(Form2.loaded());
+    EXPECT_EQ(fw::PubObj, &Form2);
+}
+
+TEST_F(Form2Test, BackDuringAWaitAbandonsTheSequenceDrawingOnIt) {
+    int pagesDrawn = 0;
+    services->onWaitBegin = [](long n) {
+        if (n == 1) Form2.raise(pm::Event::Click, "mnu_Form2", 1);
+    };
+    fw::Run_Sequence([&] {
+        Form2.show();
+        for (int page = 1; page <= 3; ++page) {
+            ++pagesDrawn;
+            fw::Wait_Sec(3);
+        }
+    });
+    EXPECT_EQ(pagesDrawn, 1);
+    EXPECT_FALSE(Form2.loaded());
+    EXPECT_EQ(fw::PubObj, &form1);
+}
+
+}  // namespace

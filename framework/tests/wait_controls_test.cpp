@@ -1,0 +1,142 @@
+// The window pieces of long sequences: the pause button with its running
+// label, the display-time options and the display-time bar.
+#include <gtest/gtest.h>
+
+#include "fw/display_time_bar.h"
+#include "fw/display_time_options.h"
+#include "fw/pause_button.h"
+#include "fw/state.h"
+#include "pm/user_input.h"
+#include "svc/headless.h"
+
+namespace {
+
+float displayTime = 0;
+
+pm::Page barPage("BarPage", [](pm::Page& p) {
+    fw::addDisplayTimeBar(p, {.left = 214, .top = 30, .displayTime = &displayTime});
+    fw::addPauseButton(p, {.left = 214, .top = 70, .visible = true});
+    fw::addPauseLabel(p, {.left = 214, .top = 78});
+});
+
+// Options that only take the time, and options that also show it in the
+// running label.
+pm::Page optionsPage("OptionsPage", [](pm::Page& p) {
+    fw::addDisplayTimeOptions(p, {.left = 210,
+                                  .top = 15,
+                                  .captions = {" 0.1", " 1", " 2", " 5", "10"},
+                                  .preset = 3,
+                                  .displayTime = &displayTime});
+    fw::addPauseLabel(p, {.caption = "lblPause"});
+});
+pm::Page labelledPage("LabelledPage", [](pm::Page& p) {
+    fw::addDisplayTimeOptions(p, {.captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
+                                  .preset = 4,
+                                  .visible = true,
+                                  .displayTime = &displayTime,
+                                  .showsTimeInPauseLabel = true});
+    fw::addPauseLabel(p, {});
+});
+
+class WaitControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fw::resetState();
+        displayTime = 0;
+        barPage.load();
+        fw::PubObj = &barPage;
+    }
+    void TearDown() override {
+        barPage.unload();
+        optionsPage.unload();
+        labelledPage.unload();
+        fw::resetState();
+    }
+    pm::Control& ctl(const char* name, int index = -1) { return *barPage.find(name, index); }
+
+    svc::ScopedHeadless services;
+};
+
+TEST_F(WaitControlsTest, BarTakesTenthsOfASecondAndShowsThem) {
+    EXPECT_EQ(ctl("lblT_Wait", 0).text(), "数値");
+    EXPECT_EQ(ctl("lblT_Wait", 2).text(), "5");
+    EXPECT_EQ(ctl("lblT_Wait", 1).text(), "0");
+    EXPECT_EQ(ctl("vscT_Wait").value(), 30);
+    fw::takeDisplayTime(displayTime);
+    EXPECT_FLOAT_EQ(displayTime, 3);
+    EXPECT_EQ(ctl("lblT_Wait", 0).text(), "3");
+
+    struct Case {
+        int value;
+        float seconds;
+        const char* shown;
+    };
+    const Case cases[] = {{5, .5f, "0.5"}, {1, .1f, "0.1"}, {15, 1.5f, "1.5"}, {50, 5, "5"}, {0, 0, "0"},
+                          {60, 5, "5"}};  // clamped at the top
+    for (const Case& c : cases) {
+        pm::user::scrollTo(ctl("vscT_Wait"), c.value);
+        EXPECT_FLOAT_EQ(displayTime, c.seconds) << c.value;
+        EXPECT_EQ(ctl("lblT_Wait", 0).text(), c.shown) << c.value;
+    }
+}
+
+TEST_F(WaitControlsTest, PauseButtonTogglesThePause) {
+    EXPECT_EQ(ctl("cmdPause").text(), "Pause");
+    EXPECT_EQ(ctl("cmdPause").backColor(), fw::kPauseRunningBack);
+    EXPECT_TRUE(ctl("cmdPause").visible());
+    EXPECT_FALSE(ctl("lblPause").visible());
+    pm::user::click(ctl("cmdPause"));
+    EXPECT_EQ(fw::Pause_On, 1);
+    EXPECT_EQ(ctl("cmdPause").text(), "中止解除");
+    EXPECT_EQ(ctl("cmdPause").backColor(), fw::kPauseHeldBack);
+    pm::user::click(ctl("cmdPause"));
+    EXPECT_EQ(fw::Pause_On, 0);
+    EXPECT_EQ(ctl("cmdPause").text(), "中止");
+    EXPECT_TRUE(ctl("lblPause").visible());
+}
+
+// A button given its own click runs that instead of the framework's toggle.
+TEST_F(WaitControlsTest, PauseButtonRunsItsOwnClick) {
+    int clicks = 0;
+    pm::Page own("OwnClick", [&clicks](pm::Page& p) {
+        fw::addPauseButton(p, {.visible = true, .click = [&clicks] { ++clicks; }});
+    });
+    own.load();
+    pm::user::click(*own.find("cmdPause"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(fw::Pause_On, 0);
+    own.unload();
+}
+
+TEST_F(WaitControlsTest, OptionsFrameHoldsTheFiveTimesWithThePresetSet) {
+    pm::Control* frame = optionsPage.find("fraWait");
+    EXPECT_EQ(frame->text(), "表示時間");
+    EXPECT_FALSE(frame->visible());
+    EXPECT_EQ(optionsPage.find("lblWait")->text(), "(単位 秒)");
+    EXPECT_EQ(optionsPage.find("lblWait")->container(), "fraWait");
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(optionsPage.find("optWait", i)->container(), "fraWait") << i;
+        EXPECT_EQ(optionsPage.find("optWait", i)->value(), i == 3 ? 1 : 0) << i;
+    }
+    EXPECT_TRUE(labelledPage.find("fraWait")->visible());
+}
+
+TEST_F(WaitControlsTest, ChosenTimeComesFromTheSetOptionAndStaysWhenNoneIs) {
+    EXPECT_TRUE(fw::takeChosenDisplayTime(optionsPage, displayTime));
+    EXPECT_FLOAT_EQ(displayTime, 2);
+    optionsPage.find("fraWait")->setVisible(true);
+    pm::user::click(*optionsPage.find("optWait", 1));
+    EXPECT_FLOAT_EQ(displayTime, .1f);
+    EXPECT_EQ(optionsPage.find("lblPause")->text(), "lblPause");
+    optionsPage.find("optWait", 1)->setValue(0);
+    EXPECT_FALSE(fw::takeChosenDisplayTime(optionsPage, displayTime));
+    EXPECT_FLOAT_EQ(displayTime, .1f);
+}
+
+TEST_F(WaitControlsTest, OptionsThatShowTheirTimeWriteItIntoThePauseLabel) {
+    pm::user::click(*labelledPage.find("optWait", 5));
+    EXPECT_FLOAT_EQ(displayTime, 5);
+    EXPECT_EQ(labelledPage.find("lblPause")->text(), "表示時間  5(sec)");
+}
+
+}  // namespace
