@@ -61,14 +61,14 @@ SheetPlacement placeOnSheet(QSizeF areaMm, QSizeF extentMm) {
     return place;
 }
 
-bool savePng(pm::Page& page, const QString& path, double dotsPerInch) {
-    if (!(dotsPerInch > 0) || !std::isfinite(dotsPerInch)) return false;
+QImage pageImage(pm::Page& page, double dotsPerInch) {
+    if (!(dotsPerInch > 0) || !std::isfinite(dotsPerInch)) return {};
     const double pxPerMm = dotsPerInch / kMmPerInch;
     const QSizeF extent = pageExtentMm(page);
     const double w = std::round(extent.width() * pxPerMm), h = std::round(extent.height() * pxPerMm);
-    if (w < 1 || h < 1 || w > kMaxImageSide || h > kMaxImageSide) return false;
+    if (w < 1 || h < 1 || w > kMaxImageSide || h > kMaxImageSide) return {};
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
-    if (image.isNull()) return false;
+    if (image.isNull()) return {};
     image.setDotsPerMeterX(static_cast<int>(std::lround(pxPerMm * 1000)));
     image.setDotsPerMeterY(static_cast<int>(std::lround(pxPerMm * 1000)));
     image.fill(Qt::white);
@@ -76,7 +76,12 @@ bool savePng(pm::Page& page, const QString& path, double dotsPerInch) {
         QPainter p(&image);
         paintPage(p, page, pxPerMm);
     }
-    return image.save(path, "PNG");
+    return image;
+}
+
+bool savePng(pm::Page& page, const QString& path, double dotsPerInch) {
+    const QImage image = pageImage(page, dotsPerInch);
+    return !image.isNull() && image.save(path, "PNG");
 }
 
 bool printPdf(pm::Page& page, const QString& path) {

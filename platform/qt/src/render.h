@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -9,7 +10,9 @@ class QWidget;
 
 namespace qtfront {
 
-// The page image (drawing and visible controls) at its full extent.
+// The page image (drawing and visible controls) at its full extent; a null
+// image when the extent is nonsense or too large.
+QImage pageImage(pm::Page& page, double dotsPerInch = 96.0);
 bool savePng(pm::Page& page, const QString& path, double dotsPerInch = 96.0);
 // The page image on an A4 landscape sheet, 1 mm of the page to 1 mm of paper
 // (scaled down only when the page image is larger than the sheet).

@@ -11,9 +11,11 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -344,9 +346,19 @@ TEST_F(WindowTest, ClosingAsksThePage) {
 
 TEST_F(WindowTest, UnloadAndLoadRebuildTheWidgets) {
     onCalc = [this] { page->unload(); };  // the clicked button goes away under its own click
-    QTest::mouseClick(widget<QWidget>("cmdCalc"), Qt::LeftButton);
+    QPointer<QWidget> oldButton = widget<QWidget>("cmdCalc");
+    QPointer<QWidget> oldOption = widget<QWidget>("optKind", 1);  // held by a frame hidden with it
+    QTest::mouseClick(oldButton, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->menuBar()->actions().isEmpty());
+    // Widgets waiting for deletion mirror nothing: events reaching them
+    // touch no control (the page freed them).
+    ASSERT_TRUE(oldButton && oldOption);
+    QTest::mouseClick(oldButton, Qt::LeftButton);
+    QTest::keyClick(oldOption, Qt::Key_Space);
+    oldOption->show();
+    oldOption->repaint();
+    EXPECT_EQ(calcClicks, 1);
     onCalc = nullptr;
     page->show();
     EXPECT_TRUE(window->isVisible());
