@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -65,7 +64,12 @@ QWidget* createControlWidget(const pm::Control& c, QWidget* parent) {
             w = e;
             break;
         }
-        case pm::ControlKind::Label: w = new QLabel(parent); break;
+        case pm::ControlKind::Label: {
+            auto* l = new QLabel(parent);
+            l->setTextFormat(Qt::PlainText);  // a caption is never markup
+            w = l;
+            break;
+        }
         case pm::ControlKind::CommandButton: {
             auto* b = new QPushButton(parent);
             b->setAutoDefault(false);
