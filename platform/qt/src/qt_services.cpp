@@ -13,7 +13,7 @@
 #include "model_entry.h"
 #include "page_window.h"
 #include "pm/page.h"
-#include "render.h"
+#include "print_page.h"
 
 namespace qtfront {
 

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <random>
 
-#include "render.h"
+#include "print_page.h"
 #include "svc/services.h"
 
 namespace qtfront {

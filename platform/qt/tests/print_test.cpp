@@ -20,7 +20,7 @@
 #include "pm/page.h"
 #include "qt_services.h"
 #include "qt_test_app.h"
-#include "render.h"
+#include "print_page.h"
 
 namespace {
 
