@@ -8,3 +8,6 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 ctest --test-dir build --output-on-failure -j "${JOBS:-$(nproc)}"
+# The platform, framework and Qt tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/): memory faults fail the run.
+scripts/sanitize.sh

@@ -1,5 +1,5 @@
-// Images of the visible controls, drawn from the model for printouts and
-// page images (the windows show real widgets instead).
+// Images of the visible controls, drawn from the model: printouts and page
+// images paint them all, a window paints each widget with its control's.
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
@@ -35,18 +35,25 @@ QColor textColour(const pm::Control& c) { return toQColor(c.enabled() ? c.foreCo
 
 double emPx(const pm::Control& c, double s) { return pm::emMillimetres(c.font().size) * s; }
 
-// Lines of a caption, each drawn at x by the caller's choice; the block starts at top.
-void drawLines(QPainter& p, const pm::Control& c, const Place& at, double top, pm::TextAlign align) {
+// Lines of a caption aligned across at.r, the block starting at top.
+// Returns where the last line ends (its right end, at its top).
+QPointF drawLines(QPainter& p, const pm::Control& c, const Place& at, double top, pm::TextAlign align) {
     const double em = emPx(c, at.s);
+    auto lineStart = [&](double w) {
+        return align == pm::TextAlign::Center  ? at.r.center().x() - w / 2
+               : align == pm::TextAlign::Right ? at.r.right() - w
+                                               : at.r.left();
+    };
+    QPointF end(lineStart(0), top);
     double y = top;
     for (const auto& line : pm::splitLines(c.text())) {
         const double w = pm::textWidth(line, c.font().size) * at.s;
-        const double x = align == pm::TextAlign::Center  ? at.r.center().x() - w / 2
-                         : align == pm::TextAlign::Right ? at.r.right() - w
-                                                         : at.r.left();
+        const double x = lineStart(w);
         drawCellText(p, line, c.font(), QPointF(x, y), at.s, textColour(c));
+        end = QPointF(x + w, y);
         y += em;
     }
+    return end;
 }
 
 double blockHeight(const pm::Control& c, double s) { return pm::splitLines(c.text()).size() * emPx(c, s); }
@@ -57,7 +64,7 @@ void outline(QPainter& p, const QRectF& r, const QColor& colour, double u) {
     p.drawRect(r.adjusted(u / 2, u / 2, -u / 2, -u / 2));
 }
 
-void paintTextBox(QPainter& p, const pm::Control& c, const Place& at) {
+void paintTextBox(QPainter& p, const pm::Control& c, const Place& at, bool caret) {
     p.fillRect(at.r, toQColor(c.backColor()));
     const double border = c.borderless() ? 0 : at.u;
     if (border > 0) outline(p, at.r, kEdge, at.u);
@@ -65,7 +72,8 @@ void paintTextBox(QPainter& p, const pm::Control& c, const Place& at) {
     inner.r = at.r.adjusted(border + 2 * at.u, 0, -(border + 2 * at.u), 0);
     const bool oneLine = pm::splitLines(c.text()).size() == 1;
     const double top = oneLine ? at.r.center().y() - emPx(c, at.s) / 2 : at.r.top() + border + 2 * at.u;
-    drawLines(p, c, inner, top, c.align());
+    const QPointF end = drawLines(p, c, inner, top, c.align());
+    if (caret) p.fillRect(QRectF(end.x(), end.y(), at.u, emPx(c, at.s)), textColour(c));
 }
 
 void paintLabel(QPainter& p, const pm::Control& c, const Place& at) {
@@ -183,26 +191,39 @@ void arrowHead(QPainter& p, const QRectF& button, bool up) {
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-// Track, arrow buttons at both ends and the thumb at the value's place
-// between Min (top) and Max (bottom); Min may be the larger.
-void paintVScrollBar(QPainter& p, const pm::Control& c, const Place& at) {
-    const QRectF& r = at.r;
-    p.fillRect(r, kTrack);
-    const double button = std::min(r.width(), r.height() / 3);
-    const QRectF upper(r.left(), r.top(), r.width(), button), lower(r.left(), r.bottom() - button, r.width(), button);
-    raisedFace(p, upper, toQColor(pm::kButtonFace), at.u);
-    raisedFace(p, lower, toQColor(pm::kButtonFace), at.u);
-    arrowHead(p, upper, true);
-    arrowHead(p, lower, false);
-    const double range = static_cast<double>(c.max()) - c.min();
-    const double fraction = range == 0 ? 0 : std::clamp((static_cast<double>(c.value()) - c.min()) / range, 0.0, 1.0);
-    const double travel = std::max(0.0, r.height() - 3 * button);
-    const QRectF thumb(r.left(), upper.bottom() + fraction * travel, r.width(), button);
-    raisedFace(p, thumb, kThumb, at.u);
-    outline(p, r, kShadow, at.u);
+// Track, arrow buttons at both ends and the thumb at its place between Min
+// (top) and Max (bottom).
+void paintVScrollBar(QPainter& p, const Place& at, double thumbFraction) {
+    const ScrollBarParts parts = scrollBarParts(at.r, thumbFraction);
+    p.fillRect(at.r, kTrack);
+    raisedFace(p, parts.upper, toQColor(pm::kButtonFace), at.u);
+    raisedFace(p, parts.lower, toQColor(pm::kButtonFace), at.u);
+    arrowHead(p, parts.upper, true);
+    arrowHead(p, parts.lower, false);
+    raisedFace(p, parts.thumb, kThumb, at.u);
+    outline(p, at.r, kShadow, at.u);
 }
 
-void paintControl(QPainter& p, const pm::Control& c, double s) {
+}  // namespace
+
+ScrollBarParts scrollBarParts(const QRectF& r, double thumbFraction) {
+    const double fraction = std::isfinite(thumbFraction) ? std::clamp(thumbFraction, 0.0, 1.0) : 0.0;
+    const double button = std::max(0.0, std::min(r.width(), r.height() / 3));
+    ScrollBarParts parts;
+    parts.upper = QRectF(r.left(), r.top(), r.width(), button);
+    parts.lower = QRectF(r.left(), r.bottom() - button, r.width(), button);
+    parts.groove = QRectF(r.left(), parts.upper.bottom(), r.width(), std::max(0.0, r.height() - 2 * button));
+    const double travel = std::max(0.0, r.height() - 3 * button);
+    parts.thumb = QRectF(r.left(), parts.upper.bottom() + fraction * travel, r.width(), button);
+    return parts;
+}
+
+double thumbFraction(const pm::Control& bar) {
+    const double range = static_cast<double>(bar.max()) - bar.min();
+    return range == 0 ? 0 : std::clamp((static_cast<double>(bar.value()) - bar.min()) / range, 0.0, 1.0);
+}
+
+void paintControl(QPainter& p, const pm::Control& c, double s, const LiveState& live) {
     if (c.kind() == ControlKind::Line) {
         paintLineShape(p, c, s);
         return;
@@ -213,43 +234,60 @@ void paintControl(QPainter& p, const pm::Control& c, double s) {
     p.save();
     p.setClipRect(at.r, Qt::IntersectClip);
     switch (c.kind()) {
-        case ControlKind::TextBox: paintTextBox(p, c, at); break;
+        case ControlKind::TextBox: paintTextBox(p, c, at, live.caret); break;
         case ControlKind::Label: paintLabel(p, c, at); break;
         case ControlKind::CommandButton: paintCommandButton(p, c, at); break;
         case ControlKind::OptionButton: paintOptionButton(p, c, at); break;
         case ControlKind::CheckBox: paintCheckBox(p, c, at); break;
         case ControlKind::Frame: paintFrame(p, c, at); break;
-        case ControlKind::VScrollBar: paintVScrollBar(p, c, at); break;
+        case ControlKind::VScrollBar: paintVScrollBar(p, at, live.thumbFraction.value_or(thumbFraction(c))); break;
         default: break;
     }
     p.restore();
 }
 
+namespace {
+
 // Frames inside frames are few; the bound only stops a design that puts frames in each other.
 constexpr int kMaxNesting = 16;
 
-// Creation order, except that a frame is always drawn before what it holds.
-std::vector<const pm::Control*> paintOrder(const pm::Page& page) {
-    std::vector<const pm::Control*> order;
-    std::set<const pm::Control*> placed;
-    for (const auto& owned : page.controls()) {
-        std::vector<const pm::Control*> chain;
-        for (const pm::Control* c = owned.get(); c && !placed.count(c); c = containerControl(*c)) {
-            placed.insert(c);
-            chain.push_back(c);
-        }
-        order.insert(order.end(), chain.rbegin(), chain.rend());
-    }
-    return order;
+// Labels and lines are drawn by their container itself, beneath its other controls.
+bool graphic(const pm::Control& c) { return c.kind() == ControlKind::Label || c.kind() == ControlKind::Line; }
+
+const pm::Control* holdingFrame(const pm::Control& c) {
+    const pm::Control* f = containerControl(c);
+    return f && f->kind() == ControlKind::Frame ? f : nullptr;
 }
 
 }  // namespace
+
+std::vector<const pm::Control*> stackingOrder(const pm::Page& page) {
+    std::vector<const pm::Control*> order;
+    std::set<const pm::Control*> placed;
+    const auto& all = page.controls();
+    auto addHeldBy = [&](auto& self, const pm::Control* frame, int depth) -> void {
+        for (bool graphicPass : {true, false}) {
+            for (const auto& owned : all) {
+                const pm::Control* c = owned.get();
+                if (graphic(*c) != graphicPass || holdingFrame(*c) != frame || placed.count(c)) continue;
+                placed.insert(c);
+                order.push_back(c);
+                if (c->kind() == ControlKind::Frame && depth < kMaxNesting) self(self, c, depth + 1);
+            }
+        }
+    };
+    addHeldBy(addHeldBy, nullptr, 0);
+    // Frames that hold each other (a design fault) and what they hold go last.
+    for (const auto& owned : all)
+        if (!placed.count(owned.get())) order.push_back(owned.get());
+    return order;
+}
 
 void paintControls(QPainter& p, pm::Page& page, double pxPerMm) {
     if (!(pxPerMm > 0) || !std::isfinite(pxPerMm)) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const pm::Control* c : paintOrder(page)) {
+    for (const pm::Control* c : stackingOrder(page)) {
         if (c->kind() == ControlKind::Timer || c->kind() == ControlKind::Menu || !c->shown()) continue;
         p.save();
         // What a frame holds is seen only inside it.

@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,13 +15,16 @@
 
 namespace qtfront {
 
+namespace {
+// Nonsense places (NaN, far off any screen) stay inside what Qt's integer
+// geometry can add up without overflowing.
+constexpr int kFarPx = 1 << 20;
+}  // namespace
+
 int mmToPx(double mm) {
-    // Nonsense places (NaN, far off any screen) stay inside what Qt's
-    // integer geometry can add up without overflowing.
-    constexpr double kFarPx = 1 << 20;
     const double px = mm * kWidgetPxPerMm;
-    if (!std::isfinite(px)) return px > 0 ? static_cast<int>(kFarPx) : px < 0 ? -static_cast<int>(kFarPx) : 0;
-    return static_cast<int>(std::lround(std::clamp(px, -kFarPx, kFarPx)));
+    if (!std::isfinite(px)) return px > 0 ? kFarPx : px < 0 ? -kFarPx : 0;
+    return static_cast<int>(std::lround(std::clamp(px, -double(kFarPx), double(kFarPx))));
 }
 
 QRect mmRect(double left, double top, double width, double height) {
@@ -34,60 +37,6 @@ QString displayText(const std::string& text) {
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
-}
-
-// ---- labels ----
-
-CellLabel::CellLabel(QWidget* parent) : QLabel(parent) {}
-
-void CellLabel::mirror(const pm::Control& c) {
-    text_ = c.text();
-    font_ = c.font();
-    fore_ = c.enabled() ? toQColor(c.foreColor()) : palette().color(QPalette::Disabled, QPalette::WindowText);
-    back_ = toQColor(c.backColor());
-    transparent_ = c.transparent();
-    align_ = c.align();
-    setText(displayText(c.text()));  // read back by tests and accessibility; painting is ours
-    update();
-}
-
-void CellLabel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    if (!transparent_) p.fillRect(rect(), back_);
-    double lineHeight = pm::textHeight(font_.size) * kWidgetPxPerMm;
-    auto lines = pm::splitLines(text_);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
-        const double w = pm::textWidth(lines[i], font_.size) * kWidgetPxPerMm;
-        const double x = align_ == pm::TextAlign::Center ? (width() - w) / 2 : align_ == pm::TextAlign::Right ? width() - w : 0;
-        drawCellText(p, lines[i], font_, QPointF(x, i * lineHeight), kWidgetPxPerMm, fore_);
-    }
-}
-
-// ---- line shapes ----
-
-LineShape::LineShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-
-void LineShape::mirror(const pm::Control& c, QPoint containerOrigin) {
-    const double ox = c.originX(), oy = c.originY();
-    QPointF a((ox + c.x1()) * kWidgetPxPerMm - containerOrigin.x(), (oy + c.y1()) * kWidgetPxPerMm - containerOrigin.y());
-    QPointF b((ox + c.x2()) * kWidgetPxPerMm - containerOrigin.x(), (oy + c.y2()) * kWidgetPxPerMm - containerOrigin.y());
-    width_ = c.borderWidth();
-    colour_ = toQColor(c.borderColor());
-    int margin = width_ + 1;
-    QRect area = QRectF(a, b).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    setGeometry(area);
-    from_ = a - area.topLeft();
-    to_ = b - area.topLeft();
-    update();
-}
-
-void LineShape::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QPen pen(colour_);
-    pen.setWidth(width_);
-    p.setPen(pen);
-    p.drawLine(from_, to_);
 }
 
 // ---- scroll bars ----
@@ -115,7 +64,12 @@ QWidget* createControlWidget(const pm::Control& c, QWidget* parent) {
             w = e;
             break;
         }
-        case pm::ControlKind::Label: w = new CellLabel(parent); break;
+        case pm::ControlKind::Label: {
+            auto* l = new QLabel(parent);
+            l->setTextFormat(Qt::PlainText);  // a caption is never markup
+            w = l;
+            break;
+        }
         case pm::ControlKind::CommandButton: {
             auto* b = new QPushButton(parent);
             b->setAutoDefault(false);
@@ -130,8 +84,14 @@ QWidget* createControlWidget(const pm::Control& c, QWidget* parent) {
         }
         case pm::ControlKind::CheckBox: w = new QCheckBox(parent); break;
         case pm::ControlKind::Frame: w = new QGroupBox(parent); break;
-        case pm::ControlKind::Line: w = new LineShape(parent); break;
-        case pm::ControlKind::VScrollBar: w = new QScrollBar(Qt::Vertical, parent); break;
+        case pm::ControlKind::Line:
+            w = new QWidget(parent);
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+            break;
+        case pm::ControlKind::VScrollBar:
+            w = new QScrollBar(Qt::Vertical, parent);
+            w->setStyle(scrollBarStyle());
+            break;
         case pm::ControlKind::Timer:
         case pm::ControlKind::Menu: return nullptr;
     }
@@ -143,19 +103,25 @@ QWidget* createControlWidget(const pm::Control& c, QWidget* parent) {
 
 namespace {
 
-void setColours(QWidget* w, QPalette::ColorRole back, QPalette::ColorRole fore, const pm::Control& c) {
-    QPalette pal = w->palette();
-    pal.setColor(back, toQColor(c.backColor()));
-    pal.setColor(QPalette::Active, fore, toQColor(c.foreColor()));
-    pal.setColor(QPalette::Inactive, fore, toQColor(c.foreColor()));
-    w->setPalette(pal);
+// A line shape's widget covers the line's extent, with room for its width.
+QRect lineRect(const pm::Control& c, QPoint containerOrigin) {
+    const double ox = c.originX(), oy = c.originY();
+    const QPointF a((ox + c.x1()) * kWidgetPxPerMm, (oy + c.y1()) * kWidgetPxPerMm);
+    const QPointF b((ox + c.x2()) * kWidgetPxPerMm, (oy + c.y2()) * kWidgetPxPerMm);
+    const int margin = std::clamp(c.borderWidth(), 1, kWidestPen) + 1;
+    const QRectF box = QRectF(a, b).normalized();
+    if (!std::isfinite(box.left()) || !std::isfinite(box.top()) || !std::isfinite(box.right()) ||
+        !std::isfinite(box.bottom()))
+        return {};
+    const QRect far(-kFarPx, -kFarPx, 2 * kFarPx, 2 * kFarPx);
+    return (box.toAlignedRect().adjusted(-margin, -margin, margin, margin) & far).translated(-containerOrigin);
 }
 
 }  // namespace
 
 void syncControlWidget(QWidget* w, const pm::Control& c, QPoint containerOrigin) {
     if (c.kind() == pm::ControlKind::Line) {
-        static_cast<LineShape*>(w)->mirror(c, containerOrigin);
+        w->setGeometry(lineRect(c, containerOrigin));
     } else {
         w->setGeometry(mmRect(c.pageLeft(), c.pageTop(), c.width(), c.height()).translated(-containerOrigin));
         w->setFont(qfont(c.font(), kWidgetPxPerMm));
@@ -171,20 +137,14 @@ void syncControlWidget(QWidget* w, const pm::Control& c, QPoint containerOrigin)
             e->setAlignment(c.align() == pm::TextAlign::Center  ? Qt::AlignHCenter | Qt::AlignVCenter
                             : c.align() == pm::TextAlign::Right ? Qt::AlignRight | Qt::AlignVCenter
                                                                 : Qt::AlignLeft | Qt::AlignVCenter);
-            setColours(e, QPalette::Base, QPalette::Text, c);
             break;
         }
-        case pm::ControlKind::Label: static_cast<CellLabel*>(w)->mirror(c); break;
-        case pm::ControlKind::CommandButton:
-            static_cast<QPushButton*>(w)->setText(displayText(c.text()));
-            setColours(w, QPalette::Button, QPalette::ButtonText, c);
-            break;
+        case pm::ControlKind::Label: static_cast<QLabel*>(w)->setText(displayText(c.text())); break;
+        case pm::ControlKind::CommandButton: static_cast<QPushButton*>(w)->setText(displayText(c.text())); break;
         case pm::ControlKind::OptionButton: {
             auto* r = static_cast<QRadioButton*>(w);
             r->setText(displayText(c.text()));
             r->setChecked(c.value() != 0);
-            setColours(w, QPalette::Window, QPalette::WindowText, c);
-            r->setAutoFillBackground(true);
             break;
         }
         case pm::ControlKind::CheckBox: {
@@ -192,8 +152,6 @@ void syncControlWidget(QWidget* w, const pm::Control& c, QPoint containerOrigin)
             b->setText(displayText(c.text()));
             b->setTristate(c.value() == 2);  // 2: greyed
             b->setCheckState(c.value() == 2 ? Qt::PartiallyChecked : c.value() ? Qt::Checked : Qt::Unchecked);
-            setColours(w, QPalette::Window, QPalette::WindowText, c);
-            b->setAutoFillBackground(true);
             break;
         }
         case pm::ControlKind::Frame: {
@@ -201,8 +159,6 @@ void syncControlWidget(QWidget* w, const pm::Control& c, QPoint containerOrigin)
             QString title = displayText(c.text());
             title.replace(QLatin1Char('\n'), QLatin1Char(' '));
             g->setTitle(title);
-            setColours(w, QPalette::Window, QPalette::WindowText, c);
-            g->setAutoFillBackground(true);
             break;
         }
         case pm::ControlKind::VScrollBar: {
@@ -218,6 +174,7 @@ void syncControlWidget(QWidget* w, const pm::Control& c, QPoint containerOrigin)
         }
         default: break;
     }
+    w->update();  // the image shows the model's state, changed or not in the widget's own
     w->setVisible(c.visible());
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The widget of each control kind and how it mirrors the control's state.
 // Widgets only show the model: every user action on them is intercepted by
-// the page window and delivered to the model.
-#include <QLabel>
+// the page window and delivered to the model, and the page window paints
+// them with their controls' images. Their own state (text, checked, value,
+// place) is kept for reading back and for accessibility.
 #include <QRect>
 #include <QWidget>
 
 #include "pm/control.h"
 #include "pm/text_metrics.h"
+
+class QStyle;
 
 namespace qtfront {
 
@@ -20,44 +23,18 @@ int mmToPx(double mm);
 // size, so neighbouring controls stay flush.
 QRect mmRect(double left, double top, double width, double height);
 
-// A label drawn in the model's character cells, so its text is exactly as
-// wide as the model measures it (auto-size labels fit their text).
-class CellLabel : public QLabel {
-public:
-    explicit CellLabel(QWidget* parent);
-    void mirror(const pm::Control& c);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    std::string text_;
-    pm::FontSpec font_;
-    QColor fore_, back_;
-    bool transparent_ = false;
-    pm::TextAlign align_ = pm::TextAlign::Left;
-};
-
-// A line shape: a widget covering the line's extent that paints only the line.
-class LineShape : public QWidget {
-public:
-    explicit LineShape(QWidget* parent);
-    void mirror(const pm::Control& c, QPoint containerOrigin);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QPointF from_, to_;
-    QColor colour_;
-    int width_ = 1;
-};
-
 // Scroll bars: Qt wants minimum <= maximum and puts the minimum at the top.
 // A bar whose Min is above its Max (the usual case) runs on negated values,
 // so Min stays at the top and the down arrow still moves toward Max.
 int sliderFromValue(const pm::Control& bar, int value);
 int valueFromSlider(const pm::Control& bar, int slider);
+
+// One widget style for the whole application (Fusion), so dialogs and menus
+// look alike on every desktop. Call once after the QApplication exists.
+void setupStyle();
+// The style of the page's scroll bars: the mouse hits the parts where their
+// image shows them (see scrollBarParts). Owned by the application.
+QStyle* scrollBarStyle();
 
 // A new widget for a control (null for timers and menu entries, which are
 // not widgets), not yet synchronised.

@@ -110,7 +110,12 @@ QTimer* PageWindow::timerOf(const pm::Control& c) const {
     return it == items_.end() ? nullptr : it->second.timer;
 }
 
+bool PageWindow::mirrorsLiveControls() const { return page_.loaded() && page_.loadCount() == builtFor_; }
+
 pm::Control* PageWindow::controlOf(QObject* o) const {
+    // The page may have dropped its controls (an unload, a new load) before
+    // this window hears of it: until it rebuilds, no widget has a control.
+    if (!mirrorsLiveControls()) return nullptr;
     auto it = controlByObject_.find(o);
     return it == controlByObject_.end() ? nullptr : it->second;
 }
@@ -122,10 +127,23 @@ void PageWindow::resizeToPage() {
 // ---- building the widgets ----
 
 void PageWindow::clearItems() {
-    // Deleted later: the event that unloaded the page may be running in one of them.
-    for (auto& [control, item] : items_) {
+    // The controls may be gone already. Every widget, action and timer is
+    // detached from them first (no filter, no signal, no map entry), since
+    // hiding a frame sends events to what it holds; then they go, deleted
+    // later as the event that unloaded the page may be running in one of them.
+    std::map<const pm::Control*, Item> old;
+    old.swap(items_);
+    controlByObject_.clear();
+    for (auto& [control, item] : old) {
+        for (QObject* o : {static_cast<QObject*>(item.widget.data()), static_cast<QObject*>(item.action),
+                           static_cast<QObject*>(item.timer)}) {
+            if (!o) continue;
+            o->removeEventFilter(this);
+            o->disconnect(this);
+        }
+    }
+    for (auto& [control, item] : old) {
         if (item.widget) {
-            item.widget->removeEventFilter(this);
             item.widget->hide();
             item.widget->deleteLater();
         }
@@ -138,8 +156,6 @@ void PageWindow::clearItems() {
             item.timer->deleteLater();
         }
     }
-    items_.clear();
-    controlByObject_.clear();
 }
 
 QWidget* PageWindow::containerWidget(const pm::Control& c) const {
@@ -159,6 +175,7 @@ QPoint PageWindow::containerOrigin(const QWidget* parent) const {
 
 void PageWindow::rebuild() {
     clearItems();
+    builtFor_ = page_.loadCount();
     std::vector<pm::Control*> menus;
     for (const auto& cp : page_.controls()) {
         pm::Control* c = cp.get();
@@ -211,13 +228,11 @@ void PageWindow::rebuild() {
     }
     menuBar()->setVisible(!menus.empty());
 
-    // Into their frames, then graphic controls (labels, lines) under the
-    // others, keeping the design order among them.
+    // Into their frames, then stacked as the page image paints them.
     for (const auto& cp : page_.controls())
         if (QWidget* w = widgetOf(*cp); w && !cp->container().empty()) w->setParent(containerWidget(*cp));
-    for (auto it = page_.controls().rbegin(); it != page_.controls().rend(); ++it)
-        if ((*it)->kind() == pm::ControlKind::Label || (*it)->kind() == pm::ControlKind::Line)
-            if (QWidget* w = widgetOf(**it)) w->lower();
+    for (const pm::Control* c : stackingOrder(page_))
+        if (QWidget* w = widgetOf(*c)) w->raise();
 
     for (const auto& cp : page_.controls()) sync(*cp);
 }
@@ -257,7 +272,9 @@ void PageWindow::sync(pm::Control& c, int depth) {
 
 // ---- the model's changes ----
 
-void PageWindow::controlChanged(pm::Control& c) { sync(c); }
+void PageWindow::controlChanged(pm::Control& c) {
+    if (mirrorsLiveControls()) sync(c);  // else a rebuild is on its way
+}
 
 void PageWindow::controlsRebuilt(pm::Page&) { rebuild(); }
 
@@ -368,6 +385,19 @@ void PageWindow::scrollBarAction(pm::Control& c, int action) {
     if (guard && controlOf(guard) == &c) syncControlWidget(bar, c, containerOrigin(bar->parentWidget()));
 }
 
+void PageWindow::paintControlWidget(QWidget* w, const pm::Control& c) {
+    LiveState live;
+    if (auto* bar = qobject_cast<QScrollBar*>(w)) {
+        // Where the bar's slider stands, also while the user drags it.
+        const double range = static_cast<double>(bar->maximum()) - bar->minimum();
+        live.thumbFraction = range == 0 ? 0 : (static_cast<double>(bar->sliderPosition()) - bar->minimum()) / range;
+    }
+    live.caret = c.kind() == pm::ControlKind::TextBox && w->hasFocus();
+    QPainter p(w);
+    p.translate(-QPointF(w->mapTo(canvas_, QPoint(0, 0))));  // the image is placed in page pixels
+    paintControl(p, c, kWidgetPxPerMm, live);
+}
+
 bool PageWindow::eventFilter(QObject* watched, QEvent* event) {
     // Keys reach the window or the canvas only when no control has the focus.
     if (watched == this || watched == canvas_) {
@@ -385,6 +415,9 @@ bool PageWindow::eventFilter(QObject* watched, QEvent* event) {
     const pm::ControlKind kind = c->kind();
     const bool bar = kind == pm::ControlKind::VScrollBar;
     switch (event->type()) {
+        case QEvent::Paint:
+            paintControlWidget(static_cast<QWidget*>(watched), *c);
+            return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* m = static_cast<QMouseEvent*>(event);

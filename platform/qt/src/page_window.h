@@ -77,7 +77,14 @@ private:
     QWidget* containerWidget(const pm::Control& c) const;
     QPoint containerOrigin(const QWidget* parent) const;
     void resizeToPage();
+    // True while the widgets mirror the page's present controls (the page
+    // has not dropped them since the last rebuild).
+    bool mirrorsLiveControls() const;
+    // The control a widget, action or timer mirrors; null when it mirrors
+    // none, or none any more.
     pm::Control* controlOf(QObject* o) const;
+    // Paints a control's widget with the control's image, as the page image shows it.
+    void paintControlWidget(QWidget* w, const pm::Control& c);
     bool keyToModel(pm::Control& c, QKeyEvent* e);
     void textToModel(pm::Control& c, const QString& text);
     void scrollBarAction(pm::Control& c, int action);
@@ -87,6 +94,7 @@ private:
     PageCanvas* canvas_;
     std::map<const pm::Control*, Item> items_;
     std::map<const QObject*, pm::Control*> controlByObject_;
+    unsigned builtFor_ = 0;  // the page's load the widgets were built for
     bool inClose_ = false;
 };
 

@@ -8,7 +8,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "pm/colour.h"
 #include "pm/font.h"
@@ -45,8 +47,35 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
 void paintDrawing(QPainter& p, pm::Page& page, double pxPerMm);
 
 // Images of the visible controls, as they look on the page (for printing and
-// PNG output; the windows use real widgets instead).
+// PNG output).
 void paintControls(QPainter& p, pm::Page& page, double pxPerMm);
+
+// The order controls lie on each other, bottom first: design order within
+// each container, labels and lines beneath its other controls, a frame
+// directly followed by what it holds. Page images paint in it and the
+// windows stack their widgets in it.
+std::vector<const pm::Control*> stackingOrder(const pm::Page& page);
+
+// What a window shows of a control beyond the model's state.
+struct LiveState {
+    std::optional<double> thumbFraction;  // a scroll bar's thumb where the user drags it
+    bool caret = false;                   // a focused text box's caret after its text
+};
+// The image of one control at its place on the page, clipped to its
+// rectangle (what it holds is not included). The windows paint each widget
+// with it, so a window looks like the page image.
+void paintControl(QPainter& p, const pm::Control& c, double pxPerMm, const LiveState& live = {});
+
+// The parts of a vertical scroll bar's image in r: arrow buttons at both
+// ends, the groove between them and a square thumb at thumbFraction of its
+// travel (0 at Min, the top; 1 at Max). The windows' scroll bars take these
+// as the places the mouse hits.
+struct ScrollBarParts {
+    QRectF upper, lower, groove, thumb;
+};
+ScrollBarParts scrollBarParts(const QRectF& r, double thumbFraction);
+// Where a scroll bar's value stands between its Min and Max (0 to 1; Min may be the larger).
+double thumbFraction(const pm::Control& bar);
 
 // A control's place on the page in mm (the model places controls inside a
 // frame in page coordinates too); a line shape's box spans its two ends.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,7 +13,7 @@
 #include "model_entry.h"
 #include "page_window.h"
 #include "pm/page.h"
-#include "render.h"
+#include "print_page.h"
 
 namespace qtfront {
 
@@ -92,15 +93,18 @@ void QtServices::waitWhile(const std::function<bool()>& condition) {
 }
 
 bool QtServices::printPage(pm::Page& page) {
-    bool printed;
+    PrintResult result;
     {
         EventFrame frame;  // the print dialog runs events
         frame.rethrow();
-        printed = qtfront::printPage(page, PageWindow::of(page));
+        result = qtfront::printPage(page, PageWindow::of(page), choosePrinter);
         frame.rethrow();
     }
-    if (!printed) msgBox(svc::kNotPrintedText, svc::kNotPrintedStyle, svc::kNotPrintedTitle);
-    return printed;
+    if (result.status == PrintResult::Printed) return true;
+    const bool unwritten = result.status == PrintResult::Failed && !result.file.isEmpty();
+    msgBox(unwritten ? svc::notWrittenText(QDir::toNativeSeparators(result.file).toStdString()) : svc::kNotPrintedText,
+           svc::kNotPrintedStyle, svc::kNotPrintedTitle);
+    return false;
 }
 
 std::string QtServices::programFileDate() {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <random>
 
+#include "print_page.h"
 #include "svc/services.h"
 
 namespace qtfront {
@@ -23,6 +24,9 @@ public:
     std::string projectFileDate(const std::string& fileName) override;
     double random() override;
     void randomize(double seed) override;
+
+    // Where the user chooses the printer (the print dialog; tests answer it themselves).
+    ChoosePrinter choosePrinter = runPrintDialog;
 
 private:
     QElapsedTimer clock_;

@@ -2,16 +2,12 @@
 // full extent (never grabbed from a window).
 #include "render.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -32,8 +28,12 @@ void paintPage(QPainter& p, pm::Page& page, double pxPerMm) {
     paintControls(p, page, pxPerMm);
 }
 
-// Paints the page image centred on a sheet, at its true size unless it is
-// larger than the printable area.
+QString documentName(pm::Page& page) {
+    return QString::fromStdString(page.caption().empty() ? page.name() : page.caption());
+}
+
+}  // namespace
+
 bool paintOnSheet(QPagedPaintDevice& sheet, pm::Page& page) {
     QPainter p;
     if (!p.begin(&sheet)) return false;
@@ -45,12 +45,6 @@ bool paintOnSheet(QPagedPaintDevice& sheet, pm::Page& page) {
     return p.end();
 }
 
-QString documentName(pm::Page& page) {
-    return QString::fromStdString(page.caption().empty() ? page.name() : page.caption());
-}
-
-}  // namespace
-
 SheetPlacement placeOnSheet(QSizeF areaMm, QSizeF extentMm) {
     SheetPlacement place;
     if (extentMm.width() > 0 && extentMm.height() > 0)
@@ -61,14 +55,14 @@ SheetPlacement placeOnSheet(QSizeF areaMm, QSizeF extentMm) {
     return place;
 }
 
-bool savePng(pm::Page& page, const QString& path, double dotsPerInch) {
-    if (!(dotsPerInch > 0) || !std::isfinite(dotsPerInch)) return false;
+QImage pageImage(pm::Page& page, double dotsPerInch) {
+    if (!(dotsPerInch > 0) || !std::isfinite(dotsPerInch)) return {};
     const double pxPerMm = dotsPerInch / kMmPerInch;
     const QSizeF extent = pageExtentMm(page);
     const double w = std::round(extent.width() * pxPerMm), h = std::round(extent.height() * pxPerMm);
-    if (w < 1 || h < 1 || w > kMaxImageSide || h > kMaxImageSide) return false;
+    if (w < 1 || h < 1 || w > kMaxImageSide || h > kMaxImageSide) return {};
     QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
-    if (image.isNull()) return false;
+    if (image.isNull()) return {};
     image.setDotsPerMeterX(static_cast<int>(std::lround(pxPerMm * 1000)));
     image.setDotsPerMeterY(static_cast<int>(std::lround(pxPerMm * 1000)));
     image.fill(Qt::white);
@@ -76,7 +70,12 @@ bool savePng(pm::Page& page, const QString& path, double dotsPerInch) {
         QPainter p(&image);
         paintPage(p, page, pxPerMm);
     }
-    return image.save(path, "PNG");
+    return image;
+}
+
+bool savePng(pm::Page& page, const QString& path, double dotsPerInch) {
+    const QImage image = pageImage(page, dotsPerInch);
+    return !image.isNull() && image.save(path, "PNG");
 }
 
 bool printPdf(pm::Page& page, const QString& path) {
@@ -85,24 +84,6 @@ bool printPdf(pm::Page& page, const QString& path) {
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
     pdf.setTitle(documentName(page));
     return paintOnSheet(pdf, page);
-}
-
-bool printPage(pm::Page& page, QWidget* parent) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(documentName(page));
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    // With no printer installed the dialog leaves a printer that prints nowhere.
-    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
-        const QString suggested = QDir::home().filePath(QString::fromStdString(page.name()) + ".pdf");
-        const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("PDF に保存"), suggested,
-                                                          QStringLiteral("PDF (*.pdf)"));
-        return !path.isEmpty() && printPdf(page, path);
-    }
-    if (!printer.isValid()) return false;
-    return paintOnSheet(printer, page);
 }
 
 }  // namespace qtfront

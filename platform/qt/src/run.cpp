@@ -12,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "control_widgets.h"
 #include "model_entry.h"
 #include "painter.h"
 #include "pm/page.h"
@@ -154,6 +155,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info) {
     QCoreApplication::setApplicationName(QString::fromStdString(info.name));
     loadTranslations(app);
     setupFonts();
+    setupStyle();
     return o.replay.empty() ? runWindows(app, info) : runReplay(info, o);
 }
 

@@ -11,9 +11,11 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -326,6 +328,26 @@ TEST_F(WindowTest, ScrollBarMovesGoThroughTheModel) {
     EXPECT_EQ(bar->value(), -45);
 }
 
+// The bar is painted with its page image; the mouse hits the arrows, the
+// track and the thumb where that image shows them.
+TEST_F(WindowTest, ScrollBarPartsAreWhereItsImageShowsThem) {
+    auto* bar = widget<QScrollBar>("vsbPage");
+    // Each part hit near its inner edge, where another style's parts differ.
+    auto parts = [&] { return qtfront::scrollBarParts(QRectF(bar->rect()), qtfront::thumbFraction(ctl("vsbPage"))); };
+    auto click = [&](QPointF at) { QTest::mouseClick(bar, Qt::LeftButton, {}, at.toPoint()); };
+    const double x = bar->width() / 2.0;
+    ASSERT_EQ(ctl("vsbPage").value(), 50);  // Min: the thumb at the top
+    click({x, parts().lower.top() + 2});
+    EXPECT_EQ(ctl("vsbPage").value(), 49);
+    click({x, parts().thumb.bottom() + 2});
+    EXPECT_EQ(ctl("vsbPage").value(), 39);
+    click({x, parts().upper.bottom() - 2});
+    EXPECT_EQ(ctl("vsbPage").value(), 40);
+    click({x, parts().thumb.top() + 2});  // the thumb: nothing moves
+    click({x, parts().thumb.bottom() - 2});
+    EXPECT_EQ(ctl("vsbPage").value(), 40);
+}
+
 TEST_F(WindowTest, TimerTicksRaiseTheTimerEvent) {
     for (int i = 0; i < 50 && ticks < 2; ++i) QTest::qWait(20);
     EXPECT_GE(ticks, 2);
@@ -344,9 +366,19 @@ TEST_F(WindowTest, ClosingAsksThePage) {
 
 TEST_F(WindowTest, UnloadAndLoadRebuildTheWidgets) {
     onCalc = [this] { page->unload(); };  // the clicked button goes away under its own click
-    QTest::mouseClick(widget<QWidget>("cmdCalc"), Qt::LeftButton);
+    QPointer<QWidget> oldButton = widget<QWidget>("cmdCalc");
+    QPointer<QWidget> oldOption = widget<QWidget>("optKind", 1);  // held by a frame hidden with it
+    QTest::mouseClick(oldButton, Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->menuBar()->actions().isEmpty());
+    // Widgets waiting for deletion mirror nothing: events reaching them
+    // touch no control (the page freed them).
+    ASSERT_TRUE(oldButton && oldOption);
+    QTest::mouseClick(oldButton, Qt::LeftButton);
+    QTest::keyClick(oldOption, Qt::Key_Space);
+    oldOption->show();
+    oldOption->repaint();
+    EXPECT_EQ(calcClicks, 1);
     onCalc = nullptr;
     page->show();
     EXPECT_TRUE(window->isVisible());

@@ -21,6 +21,10 @@ void install(Services* s) { g_services = s; }
 
 Services* installed() { return g_services; }
 
+std::string notWrittenText(const std::string& file) {
+    return "ファイル 「" + file + "」 に 書き込めませんでした。\r" + kNotPrintedText;
+}
+
 std::string DateTime::dateText() const {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", year % 10000, month % 100, day % 100);

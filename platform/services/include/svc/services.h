@@ -73,6 +73,9 @@ public:
 inline constexpr const char* kNotPrintedText = "印刷 されませんでした。";
 inline constexpr const char* kNotPrintedTitle = "印刷";
 inline constexpr int kNotPrintedStyle = kOkOnly | kExclamation;
+// What the user is told when the printout could not be written to its file
+// (the file's path named), in the same box.
+std::string notWrittenText(const std::string& file);
 
 Services& services();
 // The installed services, or null.
