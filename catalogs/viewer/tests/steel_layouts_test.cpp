@@ -74,7 +74,7 @@ TEST_F(SteelLayoutTest, EachViewerShowsItsWholeFamilyWithItsRulesAndPrinterColum
     };
     for (const Case& c : cases) {
         const SteelLayout& layout = *c.layout;
-        SCOPED_TRACE(std::string(layout.proName));
+        SCOPED_TRACE(std::string(layout.program.name));
         const int n = catalogs::itemCount(*layout.table);
         EXPECT_EQ(n, c.rows);
         const std::vector<int> plan = catalog_viewer::pagePlan(layout, n);
@@ -89,7 +89,7 @@ TEST_F(SteelLayoutTest, EachViewerShowsItsWholeFamilyWithItsRulesAndPrinterColum
 
 TEST_F(SteelLayoutTest, PagedViewersShowEveryCatalogRowOnceWithItsRunningNumber) {
     for (const SteelLayout* layout : {&strip_steel_table::layout, &strip_variant_table::layout}) {
-        SCOPED_TRACE(std::string(layout->proName));
+        SCOPED_TRACE(std::string(layout->program.name));
         const int running = static_cast<int>(layout->columns.size());
         ASSERT_EQ(layout->columns.back().catalogColumn, kRunningNumber);
         int first = 1;
@@ -120,13 +120,13 @@ TEST_F(SteelLayoutTest, HeaderLineOneNumbersTheColumnsAsEachTableDoes) {
                                                       "wide_flange_table", "equal_leg_table", "rolled_trough_table"};
     for (const SteelViewer& v : kSteelViewers) {
         const SteelLayout& layout = *v.layout;
-        SCOPED_TRACE(std::string(layout.proName));
+        SCOPED_TRACE(std::string(layout.program.name));
         for (std::size_t i = 0; i < layout.columns.size(); ++i) {
             const auto& column = layout.columns[i];
             const int j = static_cast<int>(i) + 1;
             std::string expected = std::to_string(column.catalogColumn);
             if (column.catalogColumn == kRunningNumber) expected = "";
-            else if (printNumbered.count(layout.proName) && column.catalogColumn != 13) expected = std::to_string(j);
+            else if (printNumbered.count(layout.program.name) && column.catalogColumn != 13) expected = std::to_string(j);
             EXPECT_EQ(trimmed(column.print.head[0]), expected) << "print column " << j;
         }
     }
@@ -152,7 +152,7 @@ TEST_F(SteelLayoutTest, UnitsAndBandsFollowTheSymbolOfEachColumn) {
     };
     for (const SteelViewer& v : kSteelViewers) {
         const SteelLayout& layout = *v.layout;
-        SCOPED_TRACE(std::string(layout.proName));
+        SCOPED_TRACE(std::string(layout.program.name));
         EXPECT_EQ(layout.designation.decimals, -1);
         EXPECT_FLOAT_EQ(layout.designation.band, .997f);
         const int tableColumns = static_cast<int>((*layout.table)(0, 1));
@@ -190,7 +190,7 @@ TEST_F(SteelLayoutTest, PagesStopWhereTheCatalogEnds) {
         {&solid_rod_table::layout, 0, {0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(catalog_viewer::pagePlan(*c.layout, c.n), c.plan) << c.layout->proName << " n=" << c.n;
+        EXPECT_EQ(catalog_viewer::pagePlan(*c.layout, c.n), c.plan) << c.layout->program.name << " n=" << c.n;
 }
 
 }  // namespace
