@@ -1,14 +1,38 @@
 include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/AddSubfolders.cmake)
 
-# A deliverable: one executable named exactly as the program, built from the
-# sources of its folder and linked with the libraries it lists. Its main.cpp
-# only starts the first page through the Qt front end.
+# A program: one folder, one line of CMake. Every source of the folder but
+# main.cpp is the static library NAME_core (the folder is its include path),
+# linked with LIBS; the executable NAME is main.cpp, which only starts the
+# first page through the Qt front end. NAME.replay beside them adds the
+# end-to-end test (see suite_add_e2e); the tests in tests/ are one test
+# binary NAME_tests, linked with NAME_core and TEST_LIBS.
 function(suite_add_program name)
-  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${P_SOURCES})
-  target_link_libraries(${name} PRIVATE suite_qt ${P_LIBS})
+  cmake_parse_arguments(P "" "" "LIBS;TEST_LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(REMOVE_ITEM sources ${dir}/main.cpp)
+  if(sources)
+    add_library(${name}_core STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name}_core INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name}_core ${scope} ${dir})
+  target_link_libraries(${name}_core ${scope} ${P_LIBS})
+
+  add_executable(${name} ${dir}/main.cpp)
+  target_link_libraries(${name} PRIVATE suite_qt ${name}_core)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+  if(EXISTS ${dir}/${name}.replay)
+    suite_add_e2e(${name})
+  endif()
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
+  if(tests)
+    suite_add_test(${name}_tests SOURCES ${tests} LIBS ${name}_core ${P_TEST_LIBS})
+  endif()
 endfunction()
 
 # A test binary: GoogleTest, discovered at test time so discovery runs with the
@@ -51,17 +75,16 @@ function(suite_add_module name)
 endfunction()
 
 # End-to-end test of a program: runs it offscreen under NAME.replay from its
-# source folder (or DIR) and checks its outputs against NAME.expect (see
-# cmake/check_e2e.cmake for the expectation lines).
+# folder and compares every text dump it writes with golden/ beside it,
+# exactly (cmake/check_e2e.cmake); NAME.expect, when there, adds the lines
+# that state an intent. scripts/update-golden.sh NAME rewrites golden/.
 function(suite_add_e2e name)
-  cmake_parse_arguments(E "" "DIR" "" ${ARGN})
-  if(NOT E_DIR)
-    set(E_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-  endif()
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME ${name}_e2e
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}>
-                   -DSCRIPT=${E_DIR}/${name}.replay
-                   -DEXPECT=${E_DIR}/${name}.expect
+                   -DSCRIPT=${dir}/${name}.replay
+                   -DGOLDEN=${dir}/golden
+                   -DEXPECT=${dir}/${name}.expect
                    -DOUT=${CMAKE_BINARY_DIR}/e2e/${name} -P ${CMAKE_SOURCE_DIR}/cmake/check_e2e.cmake)
   set_tests_properties(${name}_e2e PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,11 +1,21 @@
-# Runs a program under its replay script and checks what it wrote against an
-# expectation file. -DPROGRAM=... -DSCRIPT=... -DEXPECT=... -DOUT=...
+# Runs a program under its replay script and checks what it wrote.
+# -DPROGRAM=... -DSCRIPT=... -DGOLDEN=... -DEXPECT=... -DOUT=...
 #
-# Expectation lines (blank lines and lines starting with # are skipped):
+# Every text dump (*.txt) must equal its golden file in GOLDEN exactly, and
+# the run must write the same set of dumps (cmake/compare_golden.cmake).
+# With the environment variable UPDATE_GOLDEN set, the dumps replace the
+# golden files instead, when the intents below hold (scripts/update-golden.sh).
+#
+# EXPECT, when there, states intents a golden file alone does not (a box that
+# must appear, where a page starts, what must never be shown). Its lines
+# (blank lines and lines starting with # are skipped):
 #   FILE: TEXT     FILE (in the output folder) contains TEXT
 #   !FILE: TEXT    FILE does not contain TEXT
 #   exists FILE    FILE was written
 #   count FILE N TEXT   FILE contains TEXT exactly N times
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/compare_golden.cmake)
+
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND "${PROGRAM}" --replay "${SCRIPT}" --out "${OUT}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -13,8 +23,12 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} failed (${rc}):\n${out}\n${err}")
 endif()
 
-file(STRINGS "${EXPECT}" lines ENCODING UTF-8)
 set(failures "")
+if(EXISTS "${EXPECT}")
+  file(STRINGS "${EXPECT}" lines ENCODING UTF-8)
+else()
+  set(lines "")
+endif()
 foreach(line IN LISTS lines)
   if(line STREQUAL "" OR line MATCHES "^#")
     continue()
@@ -27,6 +41,10 @@ foreach(line IN LISTS lines)
     set(f "${CMAKE_MATCH_1}")
     set(n "${CMAKE_MATCH_2}")
     set(text "${CMAKE_MATCH_3}")
+    if(NOT EXISTS "${OUT}/${f}")
+      string(APPEND failures "not written: ${f}\n")
+      continue()
+    endif()
     file(READ "${OUT}/${f}" content)
     string(REPLACE "${text}" "" rest "${content}")
     string(LENGTH "${content}" a)
@@ -55,6 +73,16 @@ foreach(line IN LISTS lines)
     message(FATAL_ERROR "bad expectation line: ${line}")
   endif()
 endforeach()
+
+if(DEFINED ENV{UPDATE_GOLDEN})
+  # A run that breaks a stated intent never becomes the golden one.
+  if(failures STREQUAL "")
+    suite_update_golden("${GOLDEN}" "${OUT}")
+  endif()
+else()
+  suite_compare_golden("${GOLDEN}" "${OUT}" golden_failures)
+  string(APPEND failures "${golden_failures}")
+endif()
 if(NOT failures STREQUAL "")
   message(FATAL_ERROR "${failures}(outputs in ${OUT})")
 endif()

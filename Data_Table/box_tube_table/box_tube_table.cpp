@@ -1,4 +1,5 @@
 #include "box_tube_table.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -23,7 +24,7 @@ constexpr SteelColumn kColumns[] = {
 }  // namespace
 
 const catalog_viewer::SteelLayout layout{
-    .proName = "box_tube_table",
+    .program = kProgram,
     .tableName = "PipeS_",
     .table = &catalogs::PipeS_,
     .designations = &catalogs::PipeS_Txt,

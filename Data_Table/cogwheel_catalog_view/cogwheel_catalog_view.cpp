@@ -1,4 +1,5 @@
 #include "cogwheel_catalog_view.h"
+#include "program.h"
 
 #include <cstdio>
 #include <string>
@@ -148,7 +149,7 @@ void Read_Me_Show() {
 }
 
 pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
-                            .proName = "cogwheel_catalog_view",
+                            .program = kProgram,
                             .title = "ﾒｰｶｰ ﾍﾙｶﾙ ｷﾞﾔ  ﾃﾞｰﾀ    ( 重力 単位 )",
                             .loadCatalogs =
                                 [] {

@@ -1,4 +1,5 @@
 #include "coldformed_profile_table.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -27,7 +28,7 @@ constexpr SteelColumn kColumns[] = {
 }  // namespace
 
 const catalog_viewer::SteelLayout layout{
-    .proName = "coldformed_profile_table",
+    .program = kProgram,
     .tableName = "Mizo_",
     .table = &catalogs::Mizo_,
     .designations = &catalogs::Mizo_Txt,

@@ -1,8 +1,12 @@
 // coldformed_profile_table: the light-gauge channels (Mizo_) on one page.
+#include <string>
+
 #include "coldformed_profile_table.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"coldformed_profile_table", &coldformed_profile_table::Form1, fw::stateDump});
+    using namespace coldformed_profile_table;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

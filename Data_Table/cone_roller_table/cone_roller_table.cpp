@@ -1,4 +1,5 @@
 #include "cone_roller_table.h"
+#include "program.h"
 
 #include "bearings/tapered_roller_catalog.h"
 #include "bearings/tapered_roller_listing.h"
@@ -24,7 +25,7 @@ void addControls(pm::Page& p) {
 
 catalog_viewer::Viewer viewer() {
     return catalog_viewer::Viewer{
-        .proName = "cone_roller_table",
+        .program = kProgram,
         .title = "円すいころ 軸受け ﾃﾞｰﾀ    ( 重力 単位 )",
         .loadCatalogs = bearings::d_BeaT_Mkr,
         .display = Print_Pages,

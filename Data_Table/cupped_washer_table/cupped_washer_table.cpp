@@ -1,4 +1,5 @@
 #include "cupped_washer_table.h"
+#include "program.h"
 
 #include <array>
 #include <string>
@@ -124,7 +125,7 @@ void Print_Sarabane() {
 }
 
 pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
-                            .proName = "cupped_washer_table",
+                            .program = kProgram,
                             .title = "機械要素 ﾃﾞｰﾀ    ( 重力 単位 )",
                             .loadCatalogs =
                                 [] {

@@ -1,8 +1,12 @@
 // cupped_washer_table: the light-load and heavy-load disc springs, two pages.
+#include <string>
+
 #include "cupped_washer_table.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"cupped_washer_table", &cupped_washer_table::Form1, fw::stateDump});
+    using namespace cupped_washer_table;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

@@ -1,4 +1,5 @@
 #include "cycloidal_drive_list.h"
+#include "program.h"
 
 #include <string>
 
@@ -69,7 +70,7 @@ void Show_Formulas() {
 }
 
 pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
-                            .proName = "cycloidal_drive_list",
+                            .program = kProgram,
                             .title = "ﾒｰｶｰ 減速機 ﾃﾞｰﾀ    ",
                             .loadCatalogs = gears::d_Red_Mkr_Dim,
                             .display = Print_RedMB,

@@ -1,8 +1,12 @@
 // cycloidal_drive_list: the flange-mounted cycloidal reducers with brake motor.
+#include <string>
+
 #include "cycloidal_drive_list.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"cycloidal_drive_list", &cycloidal_drive_list::Form1, fw::stateDump});
+    using namespace cycloidal_drive_list;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

@@ -1,4 +1,5 @@
 #include "cycloidal_drive_plot.h"
+#include "program.h"
 
 #include "catalog_viewer/viewer.h"
 #include "fw/display_time_options.h"
@@ -39,7 +40,7 @@ void addControls(pm::Page& page) {
 }  // namespace
 
 pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
-                            .proName = "cycloidal_drive_plot",
+                            .program = kProgram,
                             .title = "機械要素 ﾃﾞｰﾀ    ( 重力 単位 )",
                             .loadCatalogs =
                                 [] {

@@ -1,8 +1,12 @@
 // cycloidal_drive_plot: the maker's cycloidal reducers as tables and graphs.
+#include <string>
+
 #include "cycloidal_drive_plot.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"cycloidal_drive_plot", &cycloidal_drive_plot::Form1, fw::stateDump});
+    using namespace cycloidal_drive_plot;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

@@ -1,4 +1,5 @@
 #include "equal_leg_table.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -29,7 +30,7 @@ constexpr SteelColumn kColumns[] = {
 }  // namespace
 
 const catalog_viewer::SteelLayout layout{
-    .proName = "equal_leg_table",
+    .program = kProgram,
     .tableName = "Angle_",
     .table = &catalogs::Angle_,
     .designations = &catalogs::Angle_Txt,

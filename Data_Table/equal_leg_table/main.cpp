@@ -1,8 +1,12 @@
 // equal_leg_table: the equal-leg angles (Angle_) on one page.
+#include <string>
+
 #include "equal_leg_table.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"equal_leg_table", &equal_leg_table::Form1, fw::stateDump});
+    using namespace equal_leg_table;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

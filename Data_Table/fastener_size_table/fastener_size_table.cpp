@@ -1,4 +1,5 @@
 #include "fastener_size_table.h"
+#include "program.h"
 
 #include <array>
 #include <span>
@@ -131,7 +132,7 @@ void Print_Bolt_Nut() {
 
 pm::Page Form1("Form1",
                catalog_viewer::viewerDesign(catalog_viewer::Viewer{
-                   .proName = "fastener_size_table",
+                   .program = kProgram,
                    .title = "ﾎﾞﾙﾄ ﾅｯﾄ の ﾃﾞｰﾀ    ",
                    .loadCatalogs = catalogs::d_Bolt_Nut,
                    .display = Print_Bolt_Nut,

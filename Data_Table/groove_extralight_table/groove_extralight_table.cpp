@@ -1,4 +1,5 @@
 #include "groove_extralight_table.h"
+#include "program.h"
 
 #include "catalog_viewer/ball_bearing_formulas.h"
 
@@ -17,7 +18,7 @@ constexpr PrintColumn kMoreColumns[] = {
 }  // namespace
 
 const catalog_viewer::OneSeriesLayout layout{
-    .proName = "groove_extralight_table",
+    .program = kProgram,
     .title = "単列 深溝 玉軸受け 6000系 ﾃﾞｰﾀ    ( SI 単位 )",
     .series = 60,
     .pageTitle = "ボ－ル ベアリング 　6000 系",

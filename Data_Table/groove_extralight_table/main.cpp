@@ -1,8 +1,12 @@
 // groove_extralight_table: the 6000-series deep-groove ball bearings on one page.
+#include <string>
+
 #include "groove_extralight_table.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"groove_extralight_table", &groove_extralight_table::Form1, fw::stateDump});
+    using namespace groove_extralight_table;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

@@ -1,4 +1,5 @@
 #include "groove_light_table.h"
+#include "program.h"
 
 #include "catalog_viewer/ball_bearing_formulas.h"
 #include "fw/text.h"
@@ -33,7 +34,7 @@ void decorate() {
 }  // namespace
 
 const catalog_viewer::OneSeriesLayout layout{
-    .proName = "groove_light_table",
+    .program = kProgram,
     .title = "単列 深溝 玉軸受け 6200系 ﾃﾞｰﾀ    ( SI 単位 )",
     .series = 62,
     .pageTitle = "ボ－ル ベアリング 　6200 系",

@@ -1,8 +1,12 @@
 // groove_light_table: the 6200-series deep-groove ball bearings on one page.
+#include <string>
+
 #include "groove_light_table.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"groove_light_table", &groove_light_table::Form1, fw::stateDump});
+    using namespace groove_light_table;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

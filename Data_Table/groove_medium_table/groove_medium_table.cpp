@@ -1,4 +1,5 @@
 #include "groove_medium_table.h"
+#include "program.h"
 
 #include "catalog_viewer/ball_bearing_formulas.h"
 
@@ -18,7 +19,7 @@ constexpr PrintColumn kMoreColumns[] = {
 }  // namespace
 
 const catalog_viewer::OneSeriesLayout layout{
-    .proName = "groove_medium_table",
+    .program = kProgram,
     .title = "単列 深溝 玉軸受け 6300系 ﾃﾞｰﾀ    ( SI 単位 )",
     .series = 63,
     .pageTitle = "ボ－ル ベアリング 　6300 系",

@@ -1,4 +1,5 @@
 #include "groove_series_table.h"
+#include "program.h"
 
 #include <functional>
 #include <utility>
@@ -55,7 +56,7 @@ void addControls(pm::Page& p) {
 
 catalog_viewer::Viewer viewer() {
     return catalog_viewer::Viewer{
-        .proName = "groove_series_table",
+        .program = kProgram,
         .title = "単列 深溝 玉軸受け ﾃﾞｰﾀ    ( 重力 単位 )",
         .loadCatalogs =
             [] {

@@ -1,4 +1,5 @@
 #include "heavy_wall_tube.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -6,7 +7,7 @@ namespace heavy_wall_tube {
 
 // Column 0 shows the inch and millimetre sizes (text column 3).
 const catalog_viewer::SteelLayout layout{
-    .proName = "heavy_wall_tube",
+    .program = kProgram,
     .tableName = "Sch80_",
     .table = &catalogs::Sch80_,
     .designations = &catalogs::Sch80_Txt,

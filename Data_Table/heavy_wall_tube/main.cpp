@@ -1,8 +1,12 @@
 // heavy_wall_tube: the Sch 80 pipes (Sch80_) on one page.
+#include <string>
+
 #include "heavy_wall_tube.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"heavy_wall_tube", &heavy_wall_tube::Form1, fw::stateDump});
+    using namespace heavy_wall_tube;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

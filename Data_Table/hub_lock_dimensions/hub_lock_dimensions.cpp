@@ -1,4 +1,5 @@
 #include "hub_lock_dimensions.h"
+#include "program.h"
 
 #include <functional>
 #include <string>
@@ -118,7 +119,7 @@ void Print_Key_Page() {
 }
 
 pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
-                            .proName = "hub_lock_dimensions",
+                            .program = kProgram,
                             .title = "ｷｰ の ﾃﾞｰﾀ",
                             .loadCatalogs = catalogs::d_Key,
                             .settings = [] { fw::nInp = 0; },

@@ -1,4 +1,5 @@
 #include "hydraulic_actuator_sizes.h"
+#include "program.h"
 
 #include <utility>
 #include <vector>
@@ -83,7 +84,7 @@ void Print_Cyl() {
 }
 
 pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
-                            .proName = "hydraulic_actuator_sizes",
+                            .program = kProgram,
                             .title = "油圧ｼﾘﾝﾀﾞ ﾃﾞｰﾀ",
                             .loadCatalogs = [] { cylinders::d_Cyl(); },
                             .display = Print_Cyl,

@@ -1,4 +1,5 @@
 #include "lead_spindle_table.h"
+#include "program.h"
 
 #include <algorithm>
 #include <string>
@@ -110,7 +111,7 @@ namespace {
 
 catalog_viewer::Viewer viewer() {
     return catalog_viewer::Viewer{
-        .proName = "lead_spindle_table",
+        .program = kProgram,
         .title = "ﾒｰｶｰ ボールねじ(転造品) の選定    ( SI 単位 )",
         .loadCatalogs = linear_motion::d_Mkr_BSc,
         .display = Print_Screw_Pages,

@@ -1,4 +1,5 @@
 #include "link_drive_table.h"
+#include "program.h"
 
 #include <string>
 
@@ -100,7 +101,7 @@ namespace {
 
 catalog_viewer::Viewer viewer() {
     return catalog_viewer::Viewer{
-        .proName = "link_drive_table",
+        .program = kProgram,
         .title = "機械要素 ﾃﾞｰﾀ    ( 重力 単位 )",
         .loadCatalogs = chains::d_Chain_RS,
         .display = Print_Chain_Tables,

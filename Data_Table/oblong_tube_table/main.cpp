@@ -1,8 +1,12 @@
 // oblong_tube_table: the rectangular pipes (PipeC_) on one page.
+#include <string>
+
 #include "oblong_tube_table.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"oblong_tube_table", &oblong_tube_table::Form1, fw::stateDump});
+    using namespace oblong_tube_table;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

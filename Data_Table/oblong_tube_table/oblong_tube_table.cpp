@@ -1,4 +1,5 @@
 #include "oblong_tube_table.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -24,7 +25,7 @@ constexpr SteelColumn kColumns[] = {
 }  // namespace
 
 const catalog_viewer::SteelLayout layout{
-    .proName = "oblong_tube_table",
+    .program = kProgram,
     .tableName = "PipeC_",
     .table = &catalogs::PipeC_,
     .designations = &catalogs::PipeC_Txt,

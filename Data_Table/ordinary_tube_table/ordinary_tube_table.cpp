@@ -1,4 +1,5 @@
 #include "ordinary_tube_table.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -23,7 +24,7 @@ constexpr SteelColumn kColumns[] = {
 
 // Column 0 shows the inch and millimetre sizes (text column 3).
 const catalog_viewer::SteelLayout layout{
-    .proName = "ordinary_tube_table",
+    .program = kProgram,
     .tableName = "Sgp_",
     .table = &catalogs::Sgp_,
     .designations = &catalogs::Sgp_Txt,

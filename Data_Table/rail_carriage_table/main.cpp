@@ -1,8 +1,12 @@
 // rail_carriage_table: the maker's linear guides in seven timed pages.
+#include <string>
+
 #include "fw/state.h"
 #include "qtfront/run.h"
 #include "rail_carriage_table.h"
+#include "program.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"rail_carriage_table", &rail_carriage_table::Form1, fw::stateDump});
+    using namespace rail_carriage_table;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

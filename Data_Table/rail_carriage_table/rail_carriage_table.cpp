@@ -1,4 +1,5 @@
 #include "rail_carriage_table.h"
+#include "program.h"
 
 #include <string>
 #include <vector>
@@ -130,7 +131,7 @@ namespace {
 
 catalog_viewer::Viewer viewer() {
     return catalog_viewer::Viewer{
-        .proName = "rail_carriage_table",
+        .program = kProgram,
         .title = "( SI 単位 )",
         .loadCatalogs = linear_motion::d_rail_carriage_sizer,
         .display = Print_Guide_Pages,

@@ -1,8 +1,12 @@
 // rolled_trough_table: the channels (Chan_) on one page.
+#include <string>
+
 #include "rolled_trough_table.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"rolled_trough_table", &rolled_trough_table::Form1, fw::stateDump});
+    using namespace rolled_trough_table;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

@@ -1,4 +1,5 @@
 #include "rolled_trough_table.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -26,7 +27,7 @@ constexpr SteelColumn kColumns[] = {
 }  // namespace
 
 const catalog_viewer::SteelLayout layout{
-    .proName = "rolled_trough_table",
+    .program = kProgram,
     .tableName = "Chan_",
     .table = &catalogs::Chan_,
     .designations = &catalogs::Chan_Txt,

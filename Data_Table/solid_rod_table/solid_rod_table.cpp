@@ -1,4 +1,5 @@
 #include "solid_rod_table.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -22,7 +23,7 @@ constexpr SteelColumn kColumns[] = {
 }  // namespace
 
 const catalog_viewer::SteelLayout layout{
-    .proName = "solid_rod_table",
+    .program = kProgram,
     .tableName = "Maru_",
     .table = &catalogs::Maru_,
     .designations = &catalogs::Maru_Txt,

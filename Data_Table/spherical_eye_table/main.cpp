@@ -1,8 +1,12 @@
 // spherical_eye_table: the maker's rod ends with their load formulas.
+#include <string>
+
 #include "fw/state.h"
 #include "qtfront/run.h"
 #include "spherical_eye_table.h"
+#include "program.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"spherical_eye_table", &spherical_eye_table::Form1, fw::stateDump});
+    using namespace spherical_eye_table;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

@@ -1,4 +1,5 @@
 #include "spherical_eye_table.h"
+#include "program.h"
 
 #include <initializer_list>
 #include <span>
@@ -158,7 +159,7 @@ namespace {
 
 catalog_viewer::Viewer viewer() {
     return catalog_viewer::Viewer{
-        .proName = "spherical_eye_table",
+        .program = kProgram,
         .title = "機械要素 ﾃﾞｰﾀ    ( 重力 単位 )",
         .loadCatalogs = linear_motion::d_spherical_eye_rating,
         .display = Print_Rod_End_Tables,

@@ -1,8 +1,12 @@
 // spring_strand_table: the spring wire table (SWP_), two pages of three seconds.
+#include <string>
+
 #include "fw/state.h"
 #include "qtfront/run.h"
 #include "spring_strand_table.h"
+#include "program.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"spring_strand_table", &spring_strand_table::Form1, fw::stateDump});
+    using namespace spring_strand_table;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

@@ -1,4 +1,5 @@
 #include "spring_strand_table.h"
+#include "program.h"
 
 #include <string>
 #include <vector>
@@ -86,7 +87,7 @@ void Print_SWP() {
 }
 
 pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
-                            .proName = "spring_strand_table",
+                            .program = kProgram,
                             .title = catalog_viewer::kMaterialTitle,
                             .loadCatalogs = springs::d_SWP,
                             .display = Print_SWP,

@@ -1,4 +1,5 @@
 #include "strip_steel_table.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -26,7 +27,7 @@ constexpr int kPageLengths[] = {35, 39, 37, 6};
 }  // namespace
 
 const catalog_viewer::SteelLayout layout{
-    .proName = "strip_steel_table",
+    .program = kProgram,
     .tableName = "Fbar_",
     .table = &catalogs::Fbar_,
     .designations = &catalogs::Fbar_Txt,

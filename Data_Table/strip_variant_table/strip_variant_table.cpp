@@ -1,4 +1,5 @@
 #include "strip_variant_table.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -26,7 +27,7 @@ constexpr int kPageLengths[] = {35, 39, 38, 6};
 }  // namespace
 
 const catalog_viewer::SteelLayout layout{
-    .proName = "strip_variant_table",
+    .program = kProgram,
     .tableName = "FbarL_",
     .table = &catalogs::FbarL_,
     .designations = &catalogs::FbarL_Txt,

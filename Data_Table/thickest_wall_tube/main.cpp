@@ -1,8 +1,12 @@
 // thickest_wall_tube: the Sch 160 pipes (Sch160_) on one page.
+#include <string>
+
 #include "thickest_wall_tube.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"thickest_wall_tube", &thickest_wall_tube::Form1, fw::stateDump});
+    using namespace thickest_wall_tube;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

@@ -1,4 +1,5 @@
 #include "thickest_wall_tube.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -6,7 +7,7 @@ namespace thickest_wall_tube {
 
 // Column 0 shows the inch and millimetre sizes (text column 3).
 const catalog_viewer::SteelLayout layout{
-    .proName = "thickest_wall_tube",
+    .program = kProgram,
     .tableName = "Sch160_",
     .table = &catalogs::Sch160_,
     .designations = &catalogs::Sch160_Txt,

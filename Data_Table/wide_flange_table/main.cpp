@@ -1,8 +1,12 @@
 // wide_flange_table: the H-sections (Hsteel_) on one page.
+#include <string>
+
 #include "wide_flange_table.h"
+#include "program.h"
 #include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    return qtfront::runProgram(argc, argv, {"wide_flange_table", &wide_flange_table::Form1, fw::stateDump});
+    using namespace wide_flange_table;
+    return qtfront::runProgram(argc, argv, {std::string(kProgram.name), &Form1, fw::stateDump});
 }

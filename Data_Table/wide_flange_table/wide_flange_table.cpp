@@ -1,4 +1,5 @@
 #include "wide_flange_table.h"
+#include "program.h"
 
 #include "catalogs/steel_catalog.h"
 
@@ -28,7 +29,7 @@ constexpr SteelColumn kColumns[] = {
 
 // The longest table: it starts 2 mm higher than the others.
 const catalog_viewer::SteelLayout layout{
-    .proName = "wide_flange_table",
+    .program = kProgram,
     .tableName = "Hsteel_",
     .table = &catalogs::Hsteel_,
     .designations = &catalogs::Hsteel_Txt,

@@ -138,7 +138,7 @@ TEST_F(Dimensions, PresetDimensions) {
 }
 
 TEST_F(Dimensions, OlderKit) {
-    fw::selectVariant("stroke_spindle_factor");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPen));
     page.setFontSize(10);
     drawing::gSunpo(6.0001f, 0, 5, 0, 5, 40, 0, "H", 0);  // no length, still drawn
     EXPECT_FALSE(drawn(Kind::Line).empty());

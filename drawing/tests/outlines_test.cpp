@@ -110,7 +110,7 @@ TEST_F(Outlines, CornerNextToACircle) {
     // The side from the corner runs tangent to the circle; the older copy of
     // the kit turns it by asin(r / sqrt(d^2 - r^2)) instead of asin(r / d).
     for (const bool older : {false, true}) {
-        if (older) fw::selectVariant("feed_spindle_transfer");
+        if (older) fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPrinters));
         setRow(1, 1, 0, 0, 5);
         setRow(2, 0, 20, 0, 2);
         setRow(3, 0, 20, 20, 0);
@@ -186,7 +186,7 @@ TEST_F(Outlines, PolygonMisuseEndsTheProgram) {
 namespace {
 
 TEST_F(Outlines, OlderKitPlacesPolylinesInPageMillimetres) {
-    fw::selectVariant("stroke_spindle_factor");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPen));
     drawing::Ko = 2;
     setRow(1, 0, 0, 0, 0);
     setRow(2, 0, 10, 0, 0);

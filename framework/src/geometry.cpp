@@ -49,10 +49,7 @@ void resetGeometry() {
     Res_2 = 0;
 }
 
-bool olderDrawingCopy() {
-    const std::string& p = variant().program;
-    return p == "feed_spindle_transfer" || p == "stroke_spindle_factor";
-}
+bool olderDrawingCopy() { return variant().olderDrawingCopy; }
 
 double Angle_2P(double x1, double y1, double x2, double y2) {
     if (x1 == x2) {

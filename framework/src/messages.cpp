@@ -67,7 +67,7 @@ void Msg_7(const std::string& n1, const MsgValue& v1, const std::string& n2, con
 }
 
 // The default title of a box is the program's name.
-void Stop_Pro(const MsgValue& where) { endAfterMessage("STOP in " + where.text(), svc::kOkOnly, variant().program); }
+void Stop_Pro(const MsgValue& where) { endAfterMessage("STOP in " + where.text(), svc::kOkOnly, programName()); }
 
 void Line_X(double, double, double, double) {
     lineReminder("LineX に変更して Co を LineColor にし トップに して下さい",

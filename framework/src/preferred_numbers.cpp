@@ -56,7 +56,7 @@ void reseedFromClock() {
 
 // A box with the program's name as its title, then the end.
 [[noreturn]] void endWithPlainBox(const std::string& prompt) {
-    endAfterMessage(prompt, svc::kOkOnly, variant().program);
+    endAfterMessage(prompt, svc::kOkOnly, programName());
 }
 
 std::string tooManyCandidates(std::size_t limit) { return "Io > " + std::to_string(limit) + " です。"; }

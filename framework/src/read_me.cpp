@@ -38,7 +38,7 @@ void design(pm::Page& p) {
 }
 
 std::string caption() {
-    // The older framework (feed_spindle_transfer) names the program first.
+    // The older printers' edition names the program first.
     if (variant().olderPrintHeader) return Pro_Name + " の Read_Me          " + Pro_Date;
     return Pro_Date + "  " + Author_Lbl + "     " + Pro_Name + "     " + "Read_Me" + std::string(20, ' ');
 }

@@ -60,9 +60,9 @@ void Start_Up(pm::Page& form1, const StartUpSteps& steps) {
     MainForm = &form1;
     debugPrintHook = printDeveloperLine;
     form1.show();
-    selectVariant(steps.proName);
+    selectProgram(steps.program);
     Author_Lbl = "R.Kasumi";
-    Pro_Name = steps.proName;
+    Pro_Name = std::string(steps.program.name);
     if (steps.loadCatalogs) steps.loadCatalogs();
     if (steps.settings) steps.settings();
     Pro_Date = programDate();
@@ -71,9 +71,9 @@ void Start_Up(pm::Page& form1, const StartUpSteps& steps) {
     if (steps.reset) steps.reset();
 }
 
-void Start_Up(pm::Page& form1, const std::string& proName, const std::function<void()>& loadCatalogs,
+void Start_Up(pm::Page& form1, const Program& program, const std::function<void()>& loadCatalogs,
               const std::function<void()>& settings, const std::string& title, const std::function<void()>& reset) {
-    Start_Up(form1, StartUpSteps{proName, loadCatalogs, settings, title, reset});
+    Start_Up(form1, StartUpSteps{program, loadCatalogs, settings, title, reset});
 }
 
 }  // namespace fw

@@ -38,12 +38,12 @@ LastRows lastRowsOf(TableSizes sizes) {
             rows.e = 50000;
             rows.rTxt = 5000;
             break;
-        case TableSizes::FeedTransfer:
+        case TableSizes::OlderSmallTables:
             rows.o = 500;
             rows.r = 500;
             rows.e = 1000;
             break;
-        case TableSizes::StrokeFactor:
+        case TableSizes::OlderSmallResults:
             rows.r = 500;
             break;
     }

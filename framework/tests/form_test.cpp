@@ -226,7 +226,7 @@ TEST(ColorN, Palette) {
 }
 
 TEST(ColorN, OlderPalette) {
-    fw::selectVariant("feed_spindle_transfer");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPrinters));
     EXPECT_EQ(fw::Color_N(5), 0xC0FFC0u);
     EXPECT_EQ(fw::Color_N(6), 0x80FFFFu);
     EXPECT_EQ(fw::Color_N(10), 0u);

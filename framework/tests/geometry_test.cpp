@@ -211,7 +211,7 @@ TEST_F(Geometry, TurnedPointTable) {
 }
 
 TEST_F(Geometry, OlderCopyTurnsInPlaceAndGoesOn) {
-    fw::selectVariant("feed_spindle_transfer");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPrinters));
     fw::V_(1, 1) = 10, fw::V_(1, 2) = 0;
     fw::V_(2, 1) = 0, fw::V_(2, 2) = 10;
     fw::Change_XY_A(1, 2, 90);

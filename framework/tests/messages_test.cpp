@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fw/program.h"
 #include "fw/variant.h"
 #include "svc/headless.h"
 
@@ -45,7 +46,7 @@ TEST(Messages, SevenPairsInOrder) {
 
 TEST(Messages, StopProEndsTheProgram) {
     svc::ScopedHeadless h;
-    fw::selectVariant("some_calculator");
+    fw::selectProgram(fw::Program{"some_calculator"});
     EXPECT_THROW(fw::Stop_Pro("Calc 3"), svc::ProgramEnded);
     fw::resetVariant();
     ASSERT_EQ(h->boxes.size(), 1u);
@@ -68,7 +69,7 @@ TEST(Messages, RetiredLineRoutinesOnlyRemind) {
 
 TEST(Messages, OlderFrameworkLineReminderEndsTheProgram) {
     svc::ScopedHeadless h;
-    fw::selectVariant("stroke_spindle_factor");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPen));
     EXPECT_THROW(fw::Line_X(0, 0, 0, 0), svc::ProgramEnded);
     EXPECT_THROW(fw::Line_Y(0, 0, 0, 0), svc::ProgramEnded);
     fw::resetVariant();

@@ -320,7 +320,7 @@ TEST_F(Pen, ArcsAndCircles) {
 }
 
 TEST_F(Pen, KeepsForeColorVariant) {
-    fw::selectVariant("motion_formula_sheet");
+    fw::selectVariant(fw::variantWith(fw::preset::penKeepsForeColor));
     page.setForeColor(0x4080);
     fw::Pen_Set(.9f);
     EXPECT_EQ(page.foreColor(), 0x4080u);
@@ -329,7 +329,7 @@ TEST_F(Pen, KeepsForeColorVariant) {
 }
 
 TEST_F(Pen, OlderPenVariant) {
-    fw::selectVariant("stroke_spindle_factor");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPen));
     page.setDrawStyle(pm::LineStyle::Dot);
     fw::Pen_Set(.90025f);  // width 2 + 5/10, rounded
     EXPECT_EQ(fw::gRed, 255);

@@ -77,7 +77,7 @@ TEST_F(Preferred, RenardRefusals) {
 }
 
 TEST_F(Preferred, RenardRefusalsOnlyReturnInFeedSpindleTransfer) {
-    fw::selectVariant("feed_spindle_transfer");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPrinters));
     fw::Ref_Num(5, 1, 10);
     const struct {
         float R, Min, Max;
@@ -177,7 +177,7 @@ TEST_F(Preferred, PickRefusals) {
 }
 
 TEST_F(Preferred, PicksReachOOnlyWhileDebuggingInTheLargeEntryPrograms) {
-    fw::selectVariant("strut_equation_review");
+    fw::selectVariant(fw::variantWith(fw::preset::largeEntryTables));
     auto markO = [] {
         for (int j = 0; j <= 10; ++j) fw::O_(j, 1) = fw::O_(j, 2) = -1;
         fw::O_(0, 0) = -1;

@@ -7,6 +7,7 @@
 #include "fw/table_printer.h"
 #include "fw/table_printer_titled.h"
 #include "fw/tables.h"
+#include "fw/variant.h"
 #include "main_window_support.h"
 #include "page_queries.h"
 #include "pm/page.h"
@@ -54,22 +55,25 @@ void fillSmallTable() {
 TEST_F(PrinterVariants, RulesAndBandsOfEachProgram) {
     enum class Printer { JL, iL_V, iL };
     struct Case {
-        const char* program;
+        const char* edition;
+        fw::Variant variant;
         Printer printer;
         pm::Colour rowRules;  // the top rule and the first row's rule
         pm::Colour frame;     // the bottom and the column lines
         bool bands;
     };
+    constexpr fw::Variant kOlderPen = fw::variantWith(fw::preset::olderEditionWithOlderPen);
+    constexpr fw::Variant kOlderPrinters = fw::variantWith(fw::preset::olderEditionWithOlderPrinters);
     const Case cases[] = {
-        {"stroke_spindle_factor", Printer::JL, kGrey444, kGrey444, true},
-        {"stroke_spindle_factor", Printer::iL_V, kGrey444, pm::kBlack, true},
-        {"stroke_spindle_factor", Printer::iL, kGrey333, pm::kBlack, true},  // PrintiL keeps the standard grey
-        {"feed_spindle_transfer", Printer::JL, pm::kBlack, pm::kBlack, false},
-        {"feed_spindle_transfer", Printer::iL_V, pm::kBlack, pm::kBlack, false},
+        {"older pen", kOlderPen, Printer::JL, kGrey444, kGrey444, true},
+        {"older pen", kOlderPen, Printer::iL_V, kGrey444, pm::kBlack, true},
+        {"older pen", kOlderPen, Printer::iL, kGrey333, pm::kBlack, true},  // PrintiL keeps the standard grey
+        {"older printers", kOlderPrinters, Printer::JL, pm::kBlack, pm::kBlack, false},
+        {"older printers", kOlderPrinters, Printer::iL_V, pm::kBlack, pm::kBlack, false},
     };
     for (const Case& c : cases) {
-        const std::string name = std::string(c.program) + " " + std::to_string(static_cast<int>(c.printer));
-        fw::selectVariant(c.program);
+        const std::string name = std::string(c.edition) + " " + std::to_string(static_cast<int>(c.printer));
+        fw::selectVariant(c.variant);
         page.cls();
         fillSmallTable();
         if (c.printer == Printer::JL)
@@ -95,7 +99,7 @@ TEST_F(PrinterVariants, RulesAndBandsOfEachProgram) {
 // X0 10, Y0 20, size 10, one header line, rows 1..3, two value columns,
 // Lm 0 (taken as 10), Ld 8: M 1.77, pitch 2·M = 3.54.
 TEST_F(PrinterVariants, OlderTitledPrinterOfFeedSpindleTransfer) {
-    fw::selectVariant("feed_spindle_transfer");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPrinters));
     fw::nInp_E = 3;
     fw::Head_Txt(1, 0) = " 名称", fw::Head_Txt(1, 1) = " A";
     fw::O_Txt(1, 0) = "長さ", fw::O_(1, 1) = 12.5f, fw::O_(1, 2) = -250, fw::Col_Keta(1) = 1;

@@ -93,7 +93,7 @@ TEST_F(PrintTest, ProgramDateForms) {
 }
 
 TEST_F(PrintTest, OlderFrameworkWritesTheHeaderAtItsOwnPlaces) {
-    fw::selectVariant("feed_spindle_transfer");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPrinters));
     fw::Pro_Date = "2005/06/26";
     EXPECT_TRUE(fw::Printer_Print());
     expectText(5, 6, "R.Kasumi", 8, pm::kBlack);
@@ -282,16 +282,17 @@ TEST_F(ReadMeTest, EndEntryEndsTheProgram) {
 
 TEST_F(ReadMeTest, OlderFrameworksHaveNoDeveloperGrid) {
     struct Case {
-        const char* program;
+        const char* edition;
+        fw::Variant variant;
         std::string caption;
     };
     const Case cases[] = {
-        {"feed_spindle_transfer", "beam_check の Read_Me          26/12/01"},
-        {"stroke_spindle_factor", "26/12/01  R.Kasumi     beam_check     Read_Me" + std::string(20, ' ')},
+        {"older printers", fw::variantWith(fw::preset::olderEditionWithOlderPrinters), "beam_check の Read_Me          26/12/01"},
+        {"older pen", fw::variantWith(fw::preset::olderEditionWithOlderPen), "26/12/01  R.Kasumi     beam_check     Read_Me" + std::string(20, ' ')},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.program);
-        fw::selectVariant(c.program);
+        SCOPED_TRACE(c.edition);
+        fw::selectVariant(c.variant);
         fw::Show_Read_Me(explain);
         EXPECT_EQ(fw::Form_Read_Me.find("lblOOF", 0), nullptr);
         EXPECT_EQ(fw::Form_Read_Me.caption(), c.caption);

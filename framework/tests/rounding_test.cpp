@@ -88,7 +88,7 @@ TEST(KetaN, DigitsAsTheyReadInTheNumberText) {
 TEST(KetaN, ExactVariantKeepsTinyFractions) {
     // 2.000001 has a fraction below .000005: the standard test calls it none.
     EXPECT_EQ(fw::Keta_N(2.000001f, 6), 0);
-    fw::selectVariant("flexure_case_workbench");
+    fw::selectVariant(fw::variantWith(fw::preset::largeEntryTables));
     EXPECT_EQ(fw::Keta_N(2.000001f, 6), 1);
     EXPECT_EQ(fw::Keta_N(-0.909f, 1), 9);
     EXPECT_EQ(fw::Keta_N(3, 1), 0);

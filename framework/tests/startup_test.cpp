@@ -6,7 +6,10 @@
 #include "fixture_page.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
+#include "fw/pen.h"
+#include "fw/program.h"
 #include "fw/state.h"
+#include "fw/tables.h"
 #include "main_window_support.h"
 
 namespace {
@@ -45,7 +48,7 @@ TEST_F(StartUp, Timer1HidesTheStartUpHints) {
 TEST_F(StartUp, StepsRunInTheirOrder) {
     std::vector<std::string> order;
     fw::Start_Up(
-        page, "some_calculator", [&] { order.push_back("catalogs " + fw::Pro_Name); },
+        page, fw::Program{"some_calculator"}, [&] { order.push_back("catalogs " + fw::Pro_Name); },
         [&] {
             order.push_back("settings");
             fw::nInp = 2;
@@ -60,7 +63,7 @@ TEST_F(StartUp, StepsRunInTheirOrder) {
     EXPECT_EQ(order[1], "settings");
     EXPECT_EQ(order[2], "reset " + page.caption() + " ");
     EXPECT_EQ(fw::Inp_Def(2), 500.0f);
-    EXPECT_EQ(fw::variant().program, "some_calculator");
+    EXPECT_EQ(fw::programName(), "some_calculator");
 }
 
 // Headless services whose project files carry their own date.
@@ -75,35 +78,72 @@ public:
 };
 
 TEST_F(StartUp, CaptionForms) {
+    using namespace fw::preset;
+    constexpr fw::Program kProjectDated{"motion_formula_sheet",
+                                        fw::variantWith(fourBlankCaption, penKeepsForeColor, projectFileDate)};
     struct Case {
-        const char* program;
+        fw::Program program;
         const char* title;
         std::string caption;
     };
     const std::string eight(8, ' ');
     const Case cases[] = {
-        {"profile_efficiency_chart", "ﾃｽﾄ", "26/12/01    R.Kasumi    profile_efficiency_chart の Form1    ﾃｽﾄ"},
+        {{"profile_efficiency_chart", fw::variantWith(fourBlankCaption, penKeepsForeColor)}, "ﾃｽﾄ", "26/12/01    R.Kasumi    profile_efficiency_chart の Form1    ﾃｽﾄ"},
         // Four-blank form without a file date.
-        {"twin_arm_trial", "ﾃｽﾄ", "    R.Kasumi    twin_arm_trial の Form1    ﾃｽﾄ"},
+        {{"twin_arm_trial", fw::variantWith(fourBlankCaption, noFileDate)}, "ﾃｽﾄ", "    R.Kasumi    twin_arm_trial の Form1    ﾃｽﾄ"},
         // Name-first: the full year; the title brings its own eight blanks.
-        {"least_squares_fitter", "最小二乗法        ",
+        {{"least_squares_fitter", fw::variantWith(nameFirstCaption)}, "最小二乗法        ",
          "least_squares_fitter" + eight + "最小二乗法        2026/12/01" + eight + "R.Kasumi"},
-        {"groove_duo_sizer", "T", "  R.Kasumi     groove_duo_sizer の Form1" + std::string(20, ' ') + "T"},
+        {{"groove_duo_sizer", fw::variantWith(noFileDate)}, "T", "  R.Kasumi     groove_duo_sizer の Form1" + std::string(20, ' ') + "T"},
         // Project-file date.
-        {"motion_formula_sheet", "T", "25/03/04    R.Kasumi    motion_formula_sheet の Form1    T"},
+        {kProjectDated, "T", "25/03/04    R.Kasumi    motion_formula_sheet の Form1    T"},
     };
     ProjectDated dated;
     svc::install(&dated);
     for (const Case& c : cases) {
         page.unload();
         fw::Start_Up(page, c.program, {}, {}, c.title, {});
-        EXPECT_EQ(page.caption(), c.caption) << c.program;
+        EXPECT_EQ(page.caption(), c.caption) << c.program.name;
     }
     EXPECT_EQ(dated.asked, "motion_formula_sheet");
     dated.projectDate = "";
-    fw::Start_Up(page, "motion_formula_sheet", {}, {}, "T", {});
+    fw::Start_Up(page, kProjectDated, {}, {}, "T", {});
     EXPECT_EQ(fw::Pro_Date, "");
     svc::install(&*services);
+}
+
+// A program's declared variant is what start-up selects: its caption, its
+// table sizes and its pen follow the presets it chose.
+TEST_F(StartUp, DeclaredVariantReachesStartUp) {
+    using namespace fw::preset;
+    struct Case {
+        fw::Program program;
+        std::string caption;
+        int eRows, rRows;     // last rows of E_ and R_
+        bool penKeepsColour;  // Pen_Set leaves the page's fore colour
+    };
+    const Case cases[] = {
+        {{"standard_tool"},
+         "26/12/01  R.Kasumi     standard_tool の Form1" + std::string(20, ' ') + "T", 5000, 5000, false},
+        {{"entry_tool", fw::variantWith(largeEntryTables, nameFirstCaption)},
+         "entry_tool" + std::string(8, ' ') + "T2026/12/01" + std::string(8, ' ') + "R.Kasumi", 50000, 5000, false},
+        {{"pen_tool", fw::variantWith(penKeepsForeColor, fourBlankCaption, noFileDate)},
+         "    R.Kasumi    pen_tool の Form1    T", 5000, 5000, true},
+        {{"older_tool", fw::variantWith(olderEditionWithOlderPrinters)},
+         "26/12/01  R.Kasumi     older_tool の Form1" + std::string(20, ' ') + "T", 1000, 500, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program.name);
+        page.unload();
+        fw::Start_Up(page, c.program, {}, {}, "T", {});
+        EXPECT_EQ(page.caption(), c.caption);
+        EXPECT_EQ(fw::programName(), c.program.name);
+        EXPECT_EQ(fw::E_.lastRow(), c.eRows);
+        EXPECT_EQ(fw::R_.lastRow(), c.rRows);
+        page.setForeColor(0x4080);
+        fw::Pen_Set(.9f);
+        EXPECT_EQ(page.foreColor() == 0x4080u, c.penKeepsColour);
+    }
 }
 
 TEST_F(StartUp, ResetStateForgetsTheProgram) {
@@ -121,7 +161,7 @@ TEST_F(StartUp, ResetStateForgetsTheProgram) {
     EXPECT_EQ(fw::Pl_X(1), 0.0f);
     EXPECT_EQ(fw::Inp_Def(1), 0.0f);
     EXPECT_EQ(fw::Debug_On, 0);
-    EXPECT_EQ(fw::variant().program, "");
+    EXPECT_EQ(fw::programName(), "");
 }
 
 TEST_F(StartUp, StateDumpNamesTheCurrentPage) {

@@ -74,18 +74,18 @@ TEST(SharedTables, StandardSizes) {
 }
 
 TEST(SharedTables, VariantSizes) {
-    fw::selectVariant("flexure_case_workbench");
+    fw::selectVariant(fw::variantWith(fw::preset::largeEntryTables));
     EXPECT_EQ(fw::E_.lastRow(), 50000);
     EXPECT_EQ(fw::E_Txt.lastRow(), 50000);
     EXPECT_EQ(fw::R_Txt.lastRow(), 5000);
-    fw::selectVariant("feed_spindle_transfer");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPrinters));
     EXPECT_EQ(fw::O_.lastRow(), 500);
     EXPECT_EQ(fw::O_Txt.lastRow(), 500);
     EXPECT_EQ(fw::R_.lastRow(), 500);
     EXPECT_EQ(fw::R_Txt.lastRow(), 500);
     EXPECT_EQ(fw::E_.lastRow(), 1000);
     EXPECT_EQ(fw::E_Txt.lastRow(), 1000);
-    fw::selectVariant("stroke_spindle_factor");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPen));
     EXPECT_EQ(fw::R_.lastRow(), 500);
     EXPECT_EQ(fw::O_.lastRow(), 5000);
     EXPECT_EQ(fw::E_.lastRow(), 5000);

@@ -82,7 +82,7 @@ TEST_F(Text, MojiXYColourAndSizeConventions) {
 }
 
 TEST_F(Text, MojiXYKeepsLastYInSomePrograms) {
-    fw::selectVariant("ring_indexer_layout");
+    fw::selectVariant(fw::variantWith(fw::preset::penKeepsForeColor));
     fw::LastY = 7;
     fw::Moji_XY(0, 10, 50, 10, "A");
     EXPECT_EQ(fw::LastY, 7.0f);
@@ -139,7 +139,7 @@ TEST_F(Text, LMojiWithoutItsLabelMarksTheSpotAndEnds) {
 }
 
 TEST_F(Text, LMojiByTableInTheOlderFramework) {
-    fw::selectVariant("stroke_spindle_factor");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPen));
     EXPECT_FLOAT_EQ(fw::L_Moji(10, "AB"), 2 * 1.856f);
     EXPECT_FLOAT_EQ(fw::L_Moji(12, "aｱ"), 3 * 2.118f);  // half-width kana counts two
     EXPECT_FLOAT_EQ(fw::L_Moji(100, "あ"), 2 * 1.856f);

@@ -108,7 +108,7 @@ TEST(Lgt, NotPositiveEndsTheProgramWhateverTheAnswer) {
 
 TEST(Lgt, OlderFrameworkReturnsZero) {
     svc::ScopedHeadless h;
-    fw::selectVariant("feed_spindle_transfer");
+    fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPrinters));
     EXPECT_EQ(fw::Lgt(-1), 0);
     fw::resetVariant();
     ASSERT_EQ(h->boxes.size(), 1u);

@@ -28,15 +28,17 @@ protected:
 
 TEST_F(PauseTest, PauseChgTogglesFlagCaptionsAndRunningLabel) {
     struct Case {
-        const char* program;
+        const char* edition;
+        fw::Variant variant;
         const char* pausedCaption;
         const char* runningCaption;
     };
-    const Case cases[] = {{"", "中止解除", "中止"}, {"feed_spindle_transfer", "Puase 解除", "Puase"},
-                          {"stroke_spindle_factor", "Puase 解除", "Puase"}};
+    const Case cases[] = {{"standard", fw::kStandardVariant, "中止解除", "中止"},
+                          {"older printers", fw::variantWith(fw::preset::olderEditionWithOlderPrinters), "Puase 解除", "Puase"},
+                          {"older pen", fw::variantWith(fw::preset::olderEditionWithOlderPen), "Puase 解除", "Puase"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.program);
-        fw::selectVariant(c.program);
+        SCOPED_TRACE(c.edition);
+        fw::selectVariant(c.variant);
         fw::Pause_On = 0;
         fw::Pause_Chg();
         EXPECT_EQ(fw::Pause_On, 1);

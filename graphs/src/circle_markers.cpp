@@ -45,7 +45,7 @@ void Grid_LL_Ten(float pen, float X, float Y, float R) {
 }
 
 void Grid_D_Maru(float, float, float, float) {
-    fw::endAfterMessage("Grid_D_Maru を Grid_D_Ten に　訂正してください", svc::kOkOnly, fw::variant().program);
+    fw::endAfterMessage("Grid_D_Maru を Grid_D_Ten に　訂正してください", svc::kOkOnly, fw::programName());
 }
 
 }  // namespace graphs

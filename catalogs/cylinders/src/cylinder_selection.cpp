@@ -197,7 +197,7 @@ void c_Ocyl_01(float, float) {
     svc::services().msgBox(
         "ﾌﾟﾛｸﾞﾗﾑ の 中 の c_Ocyl_01 は 廃版 に なりました。\r\rﾌﾟﾛｸﾞﾗﾑ の 中 の c_Ocyl_01 を c_Ocyl_02 に "
         "訂正して下さい。",
-        svc::kOkOnly, fw::variant().program);
+        svc::kOkOnly, fw::programName());
 }
 
 }  // namespace cylinders

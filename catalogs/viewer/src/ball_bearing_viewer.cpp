@@ -75,7 +75,7 @@ Viewer oneSeriesViewer(const OneSeriesLayout& layout) {
     const OneSeriesLayout* l = &layout;
     auto display = [l] { Print_BeaBa(*l); };
     return Viewer{
-        .proName = std::string(layout.proName),
+        .program = layout.program,
         .title = std::string(layout.title),
         .loadCatalogs = layout.loadsAtEveryDrawing ? std::function<void()>{} : catalogs::d_BeaBa,
         .display = display,

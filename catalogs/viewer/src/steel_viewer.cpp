@@ -37,7 +37,7 @@ Viewer steelViewer(const SteelLayout& layout) {
     const SteelLayout* l = &layout;
     auto display = [l] { Print_Katakou(*l); };
     return Viewer{
-        .proName = std::string(layout.proName),
+        .program = layout.program,
         .title = kMaterialTitle,
         .loadCatalogs = catalogs::Katakou_Data,
         .display = display,

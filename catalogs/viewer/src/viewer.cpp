@@ -32,7 +32,7 @@ void chooseMenu(pm::Page& window, const Viewer& viewer, int index) {
 }
 
 void start(pm::Page& page, const Viewer& viewer) {
-    fw::Start_Up(page, fw::StartUpSteps{viewer.proName, viewer.loadCatalogs, viewer.settings, viewer.title,
+    fw::Start_Up(page, fw::StartUpSteps{viewer.program, viewer.loadCatalogs, viewer.settings, viewer.title,
                                         [&viewer] { fw::Run_Sequence(viewer.display); }});
 }
 

@@ -121,7 +121,7 @@ TEST_F(BallBearingPagesTest, FormulaLinesStepDownAndStopAtTheCountAsked) {
 // one loading it once at start.
 constexpr catalog_viewer::PrintColumn kPrice[] = {{{" 9", " P1", " N"}, 3, 8}, {{" 10", "価格", " \\"}, 1, 6}};
 const catalog_viewer::OneSeriesLayout kReloading{
-    .proName = "groove_light_table",
+    .program = {"groove_light_table"},
     .title = "6200",
     .series = 62,
     .pageTitle = "ボ－ル ベアリング 　6200 系",
@@ -131,7 +131,7 @@ const catalog_viewer::OneSeriesLayout kReloading{
     .formulaLines = catalog_viewer::kAllFormulaLines,
 };
 const catalog_viewer::OneSeriesLayout kLoadingOnce{
-    .proName = "groove_medium_table",
+    .program = {"groove_medium_table"},
     .title = "6300",
     .series = 63,
     .pageTitle = "ボ－ル ベアリング 　6300 系",
@@ -155,7 +155,7 @@ TEST_F(BallBearingPagesTest, RedisplayReloadsTheCatalogOnlyWhereTheViewerDoes) {
         const float rating = (*c.table)(5, 6);
         (*c.table)(5, 6) = 1;
         pm::user::click(*form.find("mnu_Form1", 1));
-        EXPECT_EQ((*c.table)(5, 6), c.restored ? rating : 1.0f) << c.layout->proName;
+        EXPECT_EQ((*c.table)(5, 6), c.restored ? rating : 1.0f) << c.layout->program.name;
         catalogs::d_BeaBa();
     }
 }

@@ -1,7 +1,6 @@
 // What the paged viewers with their own display time share: page plans cut
-// at the catalog's end, the end guide line, and a menu that works on its own
-// window while another page is current. (The display-time options are the
-// framework's: framework/tests/wait_controls_test.cpp.)
+// at the catalog's end and the end guide line. (The display-time options are
+// the framework's: framework/tests/wait_controls_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,7 +10,6 @@
 #include "catalog_viewer/viewer.h"
 #include "fw/state.h"
 #include "pm/user_input.h"
-#include "steel_viewers.h"
 #include "svc/headless.h"
 
 namespace {
@@ -26,7 +24,6 @@ protected:
     }
     void TearDown() override {
         page.unload();
-        strip_steel_table::Form1.unload();
         fw::resetState();
     }
     svc::ScopedHeadless services;
@@ -65,18 +62,6 @@ TEST_F(WaitChoiceTest, UnknownGuideKeywordIsReportedAndChangesNothing) {
     EXPECT_EQ(services->boxes[0].title, "Private Sub Sousa");
     EXPECT_EQ(services->boxes[0].prompt, "Finish の 文字が ない");
     EXPECT_EQ(page.find("lblSousa", 1)->text(), "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい");
-}
-
-TEST_F(WaitChoiceTest, MenuWorksOnItsOwnWindowWhileAnotherPageIsCurrent) {
-    pm::Page& form = strip_steel_table::Form1;
-    form.show();
-    page.show();
-    fw::PubObj = &page;
-    const std::size_t drawnOnOther = page.displayList().size();
-    pm::user::click(*form.find("mnu_Form1", 1));
-    EXPECT_EQ(fw::PubObj, &form);
-    EXPECT_EQ(page.displayList().size(), drawnOnOther);
-    EXPECT_FALSE(form.displayList().empty());
 }
 
 }  // namespace

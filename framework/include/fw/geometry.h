@@ -20,8 +20,8 @@ extern float Res_2;                // acceleration of the last Speed_3P
 // The globals above back to zero (tests).
 void resetGeometry();
 
-// The programs built on the older copy of the geometry and drawing routines
-// (feed_spindle_transfer, stroke_spindle_factor).
+// Whether the program runs the older copy of the geometry and drawing
+// routines (its variant's olderDrawingCopy).
 bool olderDrawingCopy();
 
 // Direction from P1 to P2, 0 <= a < 360; coincident points give 0.

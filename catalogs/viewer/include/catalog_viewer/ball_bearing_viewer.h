@@ -19,7 +19,7 @@ inline constexpr int kBearingCommonColumns = 8;
 extern const PrintColumn kBearingColumns[kBearingCommonColumns];
 
 struct OneSeriesLayout {
-    std::string_view proName;
+    fw::Program program;
     std::string_view title;      // appended to the caption
     int series;                  // 60, 62 or 63
     std::string_view pageTitle;  // "ボ－ル ベアリング 　6200 系"

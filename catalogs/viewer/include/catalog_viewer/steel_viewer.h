@@ -43,7 +43,7 @@ struct RowRule {
 };
 
 struct SteelLayout {
-    std::string_view proName;
+    fw::Program program;
     std::string_view tableName;  // as the footnote names it: "Fbar_"
     const catalogs::CatalogTable* table;
     const catalogs::DesignationTable* designations;

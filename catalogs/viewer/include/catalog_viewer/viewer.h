@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "fw/program.h"
 #include "fw/secondary_page.h"
 #include "pm/page.h"
 
 // The frame of every catalog viewer: a main window without inputs that
 // shows a catalog as table pages, one after another with a display time
-// between them, and prints the page shown. A viewer gives its name, title,
+// between them, and prints the page shown. A viewer gives its program, title,
 // catalog loaders, display routine and menu; the frame builds the window,
 // runs the start-up and answers the menu.
 namespace catalog_viewer {
@@ -26,7 +27,7 @@ struct MenuEntry {
 };
 
 struct Viewer {
-    std::string proName{};                          // Pro_Name, as the program is named
+    fw::Program program{};                          // the program's name (Pro_Name) and variant
     std::string title{};                            // appended to the caption after 20 blanks
     std::function<void()> loadCatalogs{};           // the catalog loaders, once at start
     std::function<void()> settings{};               // table origin and the viewer's own state

@@ -1,0 +1,10 @@
+#pragma once
+#include "fw/program.h"
+
+// cycloidal_drive_plot: its name, as the executable is named, and its framework
+// variant, for main.cpp and start-up alike.
+namespace cycloidal_drive_plot {
+
+inline constexpr fw::Program kProgram{"cycloidal_drive_plot", fw::kStandardVariant};
+
+}  // namespace cycloidal_drive_plot

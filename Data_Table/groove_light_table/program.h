@@ -1,0 +1,10 @@
+#pragma once
+#include "fw/program.h"
+
+// groove_light_table: its name, as the executable is named, and its framework
+// variant, for main.cpp and start-up alike.
+namespace groove_light_table {
+
+inline constexpr fw::Program kProgram{"groove_light_table", fw::kStandardVariant};
+
+}  // namespace groove_light_table

@@ -1,0 +1,10 @@
+#pragma once
+#include "fw/program.h"
+
+// strip_variant_table: its name, as the executable is named, and its framework
+// variant, for main.cpp and start-up alike.
+namespace strip_variant_table {
+
+inline constexpr fw::Program kProgram{"strip_variant_table", fw::kStandardVariant};
+
+}  // namespace strip_variant_table

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Regenerates the golden dumps of the named programs, or of every program
+# with an end-to-end test when none is named: builds them, replays each
+# one's script and copies its text dumps into the golden/ folder beside it
+# (the intents of its .expect file must still hold). Then read the diff
+# (git diff -- '*/golden/*') before committing it: a change you did not mean
+# is a fault.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+if [ $# -eq 0 ]; then
+  scripts/build.sh
+  pattern='_e2e$'
+else
+  scripts/build.sh "$@"
+  pattern="^($(IFS='|'; echo "$*"))_e2e\$"
+  for name in "$@"; do
+    if ! ctest --test-dir build -N -R "^${name}_e2e\$" | grep -q "Total Tests: 1"; then
+      echo "$name has no end-to-end test (no $name.replay in its folder)" >&2
+      exit 2
+    fi
+  done
+fi
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+UPDATE_GOLDEN=1 ctest --test-dir build -R "$pattern" --no-tests=error --output-on-failure -j "${JOBS:-$(nproc)}"
+git status --short -- ':(glob)**/golden/**'
