@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog_viewer/viewer.h"
+#include "fw/control_names.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "page_queries.h"
@@ -40,7 +41,7 @@ protected:
         fw::resetState();
     }
 
-    void chooseMenu(pm::Page& form, int index) { pm::user::click(*form.find("mnu_Form1", index)); }
+    void chooseMenu(pm::Page& form, int index) { pm::user::click(*form.find(fw::names::mnu_Form1, index)); }
 
     // Starts a viewer, noting the page mark and the clock at every wait and
     // choosing menu entries at the waits given.
@@ -74,15 +75,16 @@ TEST_F(ViewerTest, StartUpCaptionFrameControlsAndMenu) {
     EXPECT_EQ(form.caption(), "26/12/01  R.Kasumi     strip_steel_table の Form1" + std::string(20, ' ') +
                                   "材料 ﾃﾞｰﾀ    ");
     const char* const captions[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        再表示", "        印刷", "       終了"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(form.find("mnu_Form1", i)->text(), captions[i]);
-    EXPECT_EQ(form.find("mnu_Form1", 4), nullptr);
-    for (const char* name : {"txtEsc", "lblMOJIwidth", "Line0", "Line1"}) EXPECT_NE(form.find(name), nullptr) << name;
-    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(form.find("lblSousa", i)->visible());
-    EXPECT_EQ(form.find("lblAN")->text(), "●");
-    EXPECT_FALSE(form.find("lblAN")->visible());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(form.find(fw::names::mnu_Form1, i)->text(), captions[i]);
+    EXPECT_EQ(form.find(fw::names::mnu_Form1, 4), nullptr);
+    for (std::string_view name : {fw::names::txtEsc, fw::names::lblMOJIwidth, fw::names::Line0, fw::names::Line1})
+        EXPECT_NE(form.find(name), nullptr) << name;
+    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(form.find(fw::names::lblSousa, i)->visible());
+    EXPECT_EQ(form.find(fw::names::lblAN)->text(), "●");
+    EXPECT_FALSE(form.find(fw::names::lblAN)->visible());
     // The other viewers end with eight blanks before 終了.
     coldformed_profile_table::Form1.show();
-    EXPECT_EQ(coldformed_profile_table::Form1.find("mnu_Form1", 3)->text(), "        終了");
+    EXPECT_EQ(coldformed_profile_table::Form1.find(fw::names::mnu_Form1, 3)->text(), "        終了");
 }
 
 TEST_F(ViewerTest, FlatBarPagesFollowEveryThreeSecondsAndTheLastStays) {
@@ -137,7 +139,7 @@ TEST_F(ViewerTest, PrintAndGuidanceDuringAWaitLeaveThePagesRunning) {
     ASSERT_EQ(services->printed.size(), 1u);
     EXPECT_NE(services->printed[0].dump.find("\" 2/4\""), std::string::npos);
     EXPECT_EQ(fw::AN_Mode, -1);
-    EXPECT_TRUE(strip_steel_table::Form1.find("lblAN")->visible());
+    EXPECT_TRUE(strip_steel_table::Form1.find(fw::names::lblAN)->visible());
 }
 
 TEST_F(ViewerTest, OnePageViewerDrawsAtOnceAndRedrawsTheSamePage) {
@@ -158,10 +160,10 @@ TEST_F(ViewerTest, GuidanceEntryTogglesTheModeAndItsMark) {
     start(form);
     chooseMenu(form, 0);
     EXPECT_EQ(fw::AN_Mode, -1);
-    EXPECT_TRUE(form.find("lblAN")->visible());
+    EXPECT_TRUE(form.find(fw::names::lblAN)->visible());
     chooseMenu(form, 0);
     EXPECT_EQ(fw::AN_Mode, 0);
-    EXPECT_FALSE(form.find("lblAN")->visible());
+    EXPECT_FALSE(form.find(fw::names::lblAN)->visible());
 }
 
 TEST_F(ViewerTest, PrintEntryPrintsThePageOrTellsTheUser) {
