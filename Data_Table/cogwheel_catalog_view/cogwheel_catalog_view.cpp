@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "catalog_viewer/guide_line.h"
 #include "catalog_viewer/paged_run.h"
 #include "catalog_viewer/viewer.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
@@ -26,12 +28,12 @@ namespace {
 using catalog_viewer::Disp_Sec;
 
 
-void setShown(const char* name, bool shown) {
+void setShown(std::string_view name, bool shown) {
     if (pm::Control* c = fw::Ctl(name)) c->setVisible(shown);
 }
 
 void focusEsc() {
-    if (pm::Control* esc = fw::Ctl("txtEsc")) esc->page().setFocus(*esc);
+    if (pm::Control* esc = fw::Ctl(fw::names::txtEsc)) esc->page().setFocus(*esc);
 }
 
 // 再入力: the sequence again; the page is cleared once it has ended.
@@ -97,8 +99,8 @@ namespace {
 void printPages() {
     focusEsc();
     Cls_Sousa_Hide();
-    setShown("cmdPause", true);
-    setShown("fraWait", true);
+    setShown(fw::names::cmdPause, true);
+    setShown(fw::names::fraWait, true);
     if (fw::PubObj) fw::takeChosenDisplayTime(*fw::PubObj, Disp_Sec);
 
     for (int K = 1; K <= kModules; ++K) {
@@ -111,7 +113,7 @@ void printPages() {
         fw::Wait_Sec(Disp_Sec);
         if (fw::PubObj) fw::PubObj->cls();
     }
-    if (pm::Control* running = fw::Ctl("lblPause")) {
+    if (pm::Control* running = fw::Ctl(fw::names::lblPause)) {
         running->setText(fw::NumTextSigned(Disp_Sec) + "(sec) Wait");
         running->setVisible(true);
     }
@@ -129,9 +131,9 @@ void printPages() {
 // A finished run: the end guide and the end button, the pause controls
 // hidden; the display-time frame stays.
 void showFinished() {
-    setShown("lblPause", false);
+    setShown(fw::names::lblPause, false);
     catalog_viewer::Sousa("End");
-    setShown("cmdPause", false);
+    setShown(fw::names::cmdPause, false);
     setShown("cmdEnd", true);
 }
 

@@ -4,6 +4,7 @@
 #include "bearings/tapered_roller_catalog.h"
 #include "bearings/tapered_roller_listing.h"
 #include "catalog_viewer/viewer.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/pause_button.h"
 
@@ -15,7 +16,7 @@ constexpr float kTableX0 = 23, kTableY0 = 10;
 constexpr int kCatalogOrder = 2;
 
 void showPauseButton(bool shown) {
-    if (pm::Control* pause = fw::Ctl("cmdPause")) pause->setVisible(shown);
+    if (pm::Control* pause = fw::Ctl(fw::names::cmdPause)) pause->setVisible(shown);
 }
 
 void addControls(pm::Page& p) {

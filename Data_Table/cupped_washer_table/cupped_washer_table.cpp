@@ -9,6 +9,7 @@
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
 #include "catalogs/catalog_table.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/pause_button.h"
 #include "fw/state.h"
@@ -108,7 +109,7 @@ void drawPage(const DiscSpringPage& page) {
 }
 
 void showPause(bool shown) {
-    if (pm::Control* pause = fw::Ctl("cmdPause")) pause->setVisible(shown);
+    if (pm::Control* pause = fw::Ctl(fw::names::cmdPause)) pause->setVisible(shown);
 }
 
 }  // namespace

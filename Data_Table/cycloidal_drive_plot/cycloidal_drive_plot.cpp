@@ -2,6 +2,7 @@
 #include "program.h"
 
 #include "catalog_viewer/viewer.h"
+#include "fw/control_names.h"
 #include "fw/display_time_options.h"
 #include "fw/pause_button.h"
 #include "fw/state.h"
@@ -30,11 +31,11 @@ void addControls(pm::Page& page) {
                                      .showsTimeInPauseLabel = true});
     fw::addPauseButton(page, {.left = 210, .top = 55, .click = pauseThisWindow});
     fw::addPauseLabel(page, {.left = 210, .top = 63});
-    auto& draw = page.add(pm::ControlKind::CommandButton, "cmdDraw");
+    auto& draw = page.add(pm::ControlKind::CommandButton, fw::names::cmdDraw);
     draw.setText("グラフ");
     draw.move(210, 72, 21.4, 7);
     draw.setVisible(false);
-    page.on(pm::Event::Click, "cmdDraw", [](int) { fw::Run_Sequence(Graph_RedM); });
+    page.on(pm::Event::Click, fw::names::cmdDraw, [](int) { fw::Run_Sequence(Graph_RedM); });
 }
 
 }  // namespace

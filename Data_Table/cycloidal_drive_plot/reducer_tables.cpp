@@ -11,6 +11,7 @@
 #include "catalog_viewer/viewer.h"
 #include "catalogs/catalog_table.h"
 #include "cycloidal_drive_plot.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/display_time_options.h"
 #include "fw/number_text.h"
@@ -64,7 +65,7 @@ constexpr PrintColumn kDimensionPrintColumns[kDimensionColumns + 1] = {
     {{"質量", " kg"}, 5, 6},
 };
 
-void setShown(const char* name, bool shown) {
+void setShown(fw::ControlName name, bool shown) {
     if (pm::Control* c = fw::Ctl(name)) c->setVisible(shown);
 }
 
@@ -114,9 +115,9 @@ void drawDimensionTable() {
 // its wait leaves nothing behind for the next one.
 void printRatingPages() {
     fw::takeChosenDisplayTime(Form1, Disp_Sec);
-    if (pm::Control* running = fw::Ctl("lblPause"))
+    if (pm::Control* running = fw::Ctl(fw::names::lblPause))
         running->setText(fw::NumTextSigned(Disp_Sec) + "(sec) 間隔 で 処理中");
-    setShown("cmdPause", true);
+    setShown(fw::names::cmdPause, true);
 
     const int n = catalogs::itemCount(RedM_);
     for (int i = 1; i <= n; ++i)
@@ -137,7 +138,7 @@ void showFlangeTable() {
     emptyHeaders();
     clearPage();
     drawDimensionTable();
-    setShown("cmdDraw", true);
+    setShown(fw::names::cmdDraw, true);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
 #include "catalogs/bolts_nuts.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/display_time_options.h"
 #include "fw/number_text.h"
@@ -105,7 +106,7 @@ void drawLengthList() {
     fw::Moji_XY(3, 25, 145, 10, "六角 ﾎﾞﾙﾄ, 六角穴付き ﾎﾞﾙﾄ, 六角穴付き ﾎﾞﾙﾄ, 小形 六角ﾎﾞﾙﾄ  共通");
 }
 
-void show(const char* name) {
+void show(fw::ControlName name) {
     if (pm::Control* c = fw::Ctl(name)) c->setVisible(true);
 }
 
@@ -114,10 +115,10 @@ void show(const char* name) {
 // The pages keep nothing between runs: a run abandoned at its wait leaves
 // nothing behind for the next one.
 void Print_Bolt_Nut() {
-    if (pm::Control* esc = fw::Ctl("txtEsc"); esc && fw::PubObj) fw::PubObj->setFocus(*esc);
+    if (pm::Control* esc = fw::Ctl(fw::names::txtEsc); esc && fw::PubObj) fw::PubObj->setFocus(*esc);
     clearPage();
-    show("fraWait");
-    show("cmdPause");
+    show(fw::names::fraWait);
+    show(fw::names::cmdPause);
     if (fw::PubObj) fw::takeChosenDisplayTime(*fw::PubObj, catalog_viewer::Disp_Sec);
 
     drawBoltPage(kHexBolts);

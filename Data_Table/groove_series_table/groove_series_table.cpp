@@ -6,6 +6,7 @@
 
 #include "catalog_viewer/viewer.h"
 #include "catalogs/ball_bearings.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
 #include "fw/number_text.h"
@@ -42,7 +43,7 @@ void reenter() {
 // while the pages run on.
 void pauseClicked() {
     fw::cmdPause_Click(Form1);
-    if (pm::Control* running = Form1.find("lblPause")) running->setVisible(fw::Pause_On == 0);
+    if (pm::Control* running = Form1.find(fw::names::lblPause)) running->setVisible(fw::Pause_On == 0);
 }
 
 void addControls(pm::Page& p) {
@@ -87,7 +88,7 @@ void Restart_Pages() {
 void Cls_Pause_Reset() {
     if (fw::PubObj) fw::PubObj->cls();
     fw::Pause_On = 0;
-    if (pm::Control* pause = fw::Ctl("cmdPause")) {
+    if (pm::Control* pause = fw::Ctl(fw::names::cmdPause)) {
         pause->setText("Puase");
         pause->setBackColor(fw::kPauseRunningBack);
         pause->setVisible(false);

@@ -6,6 +6,7 @@
 #include "catalog_viewer/page_texts.h"
 #include "catalog_viewer/print_columns.h"
 #include "catalogs/ball_bearings.h"
+#include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/ctl.h"
 #include "fw/messages.h"
@@ -67,12 +68,12 @@ std::vector<SeriesColumn> pageColumns(bool withBreakLoad) {
 std::string tableName(int series) { return "BeaBa" + fw::NumText(series) + "_"; }
 
 void showPauseControls(bool shown) {
-    for (const char* name : {"lblPause", "cmdPause"})
+    for (fw::ControlName name : {fw::names::lblPause, fw::names::cmdPause})
         if (pm::Control* c = fw::Ctl(name)) c->setVisible(shown);
 }
 
 void focusEsc() {
-    if (pm::Control* esc = fw::Ctl("txtEsc")) esc->page().setFocus(*esc);
+    if (pm::Control* esc = fw::Ctl(fw::names::txtEsc)) esc->page().setFocus(*esc);
 }
 
 }  // namespace

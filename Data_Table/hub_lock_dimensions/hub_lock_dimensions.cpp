@@ -11,6 +11,7 @@
 #include "catalog_viewer/viewer_guidance.h"
 #include "catalogs/catalog_table.h"
 #include "catalogs/parallel_keys.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
 #include "fw/geometry.h"
@@ -44,7 +45,7 @@ constexpr float kLengthNoteX = 170, kLengthNoteY = 10;
 constexpr float kKeyNoteX = 80;
 
 void focusEsc() {
-    if (pm::Control* esc = fw::Ctl("txtEsc")) esc->page().setFocus(*esc);
+    if (pm::Control* esc = fw::Ctl(fw::names::txtEsc)) esc->page().setFocus(*esc);
 }
 
 bool aboveEveryFifth(int r) { return (r - 1) % 5 == 0; }
@@ -115,7 +116,7 @@ void Print_Key_Page() {
     drawKeySection(section);
     catalog_viewer::Sousa("End");
     ++fw::nCALC;
-    if (pm::Control* pause = fw::Ctl("cmdPause")) pause->setVisible(false);
+    if (pm::Control* pause = fw::Ctl(fw::names::cmdPause)) pause->setVisible(false);
 }
 
 pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{

@@ -9,6 +9,7 @@
 #include "cylinders/cylinder_catalog.h"
 #include "cylinders/cylinder_state.h"
 #include "drawing/kit_state.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/display_time_options.h"
 #include "fw/pause_button.h"
@@ -21,7 +22,7 @@ namespace {
 
 using catalog_viewer::Disp_Sec;
 
-void setShown(const char* name, bool shown) {
+void setShown(fw::ControlName name, bool shown) {
     if (pm::Control* c = fw::Ctl(name)) c->setVisible(shown);
 }
 
@@ -41,7 +42,7 @@ void cylinderSettings() {
 // Pausing hides the display time; resuming shows it again.
 void pauseClicked(pm::Page& window) {
     fw::cmdPause_Click(window);
-    if (pm::Control* time = window.find("lblPause")) time->setVisible(fw::Pause_On == 0);
+    if (pm::Control* time = window.find(fw::names::lblPause)) time->setVisible(fw::Pause_On == 0);
 }
 
 void addControls(pm::Page& page) {
@@ -54,7 +55,8 @@ void addControls(pm::Page& page) {
     pm::Page* window = &page;
     fw::addPauseButton(page, {.left = 210, .top = 55, .click = [window] { pauseClicked(*window); }});
     fw::addPauseLabel(page, {.left = 210, .top = 63});
-    for (const auto& [name, caption] : {std::pair{"cmdDraw", "作図"}, std::pair{"cmdCalc", "計算"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{fw::names::cmdDraw, "作図"}, std::pair{fw::names::cmdCalc, "計算"}}) {
         auto& button = page.add(pm::ControlKind::CommandButton, name);
         button.setText(caption);
         button.move(210, 75, 21.4, 7);
@@ -65,16 +67,16 @@ void addControls(pm::Page& page) {
 std::vector<catalog_viewer::MenuEntry> menu() {
     auto entries = catalog_viewer::standardMenu(Print_Cyl);
     // The display-time frame stays off the printout.
-    entries[2].action = [] { catalog_viewer::printShownPage({"fraWait"}); };
+    entries[2].action = [] { catalog_viewer::printShownPage({fw::names::fraWait}); };
     return entries;
 }
 
 }  // namespace
 
 void Print_Cyl() {
-    setShown("cmdPause", true);
-    setShown("lblPause", true);
-    setShown("fraWait", true);
+    setShown(fw::names::cmdPause, true);
+    setShown(fw::names::lblPause, true);
+    setShown(fw::names::fraWait, true);
     if (fw::PubObj) fw::optWait_Click(*fw::PubObj, Disp_Sec);
     cylinderSettings();
     for (cylinders::Kc = 1; cylinders::Kc <= cylinders::kTypes; ++cylinders::Kc) {

@@ -9,6 +9,7 @@
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
 #include "catalogs/catalog_table.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/pause_button.h"
 #include "fw/sorting.h"
@@ -54,7 +55,7 @@ constexpr PrintColumn kColumns[] = {
 constexpr int kBoxDividers[] = {0, 11, 13, 16};
 
 void setPauseShown(bool shown) {
-    if (pm::Control* pause = fw::Ctl("cmdPause")) pause->setVisible(shown);
+    if (pm::Control* pause = fw::Ctl(fw::names::cmdPause)) pause->setVisible(shown);
 }
 
 // The catalog into the print table, screws of one outer diameter together

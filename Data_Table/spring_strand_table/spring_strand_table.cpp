@@ -10,6 +10,7 @@
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
 #include "catalogs/catalog_table.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/number_text.h"
 #include "fw/pause_button.h"
@@ -62,7 +63,7 @@ void drawPage(int page, int pages, int rows) {
 }
 
 void showPause(bool shown) {
-    if (pm::Control* pause = fw::Ctl("cmdPause")) pause->setVisible(shown);
+    if (pm::Control* pause = fw::Ctl(fw::names::cmdPause)) pause->setVisible(shown);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "drawing/page_mapping.h"
 #include "drawing/rectangle.h"
 #include "drawing/texts.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "pm/control.h"
 #include "svc/services.h"
@@ -13,7 +14,7 @@ int16_t Page_Dir = 0;
 
 void gAw_Change_Page(int16_t Dir, float X, float Y) {
     scaleOrOne();
-    pm::Control* label = fw::Ctl("lblChange");
+    pm::Control* label = fw::Ctl(fw::names::lblChange);
     if (!label) {
         svc::services().msgBox(
             "PubObj に 'lblChange'の名称の ﾗﾍﾞﾙを 設けて下さい\r\r"

@@ -1,5 +1,6 @@
 #include "kit_test.h"
 
+#include "fw/control_names.h"
 #include "fw/form.h"
 
 namespace {
@@ -186,11 +187,11 @@ TEST_F(Labels, PageMarker) {
               "このSubの中で決めます。\r\r位置は 決めておいて下さい。");
     EXPECT_TRUE(all().empty());
 
-    pm::Page viewer("Viewer", [](pm::Page& p) { p.add(pm::ControlKind::Label, "lblChange").setAutoSize(true); });
+    pm::Page viewer("Viewer", [](pm::Page& p) { p.add(pm::ControlKind::Label, fw::names::lblChange).setAutoSize(true); });
     viewer.load();
     fw::PubObj = &viewer;
     drawing::gAw_Change_Page(1, 20, 20);
-    pm::Control* label = viewer.find("lblChange");
+    pm::Control* label = viewer.find(fw::names::lblChange);
     EXPECT_FALSE(label->autoSize());
     EXPECT_TRUE(label->borderless());
     EXPECT_DOUBLE_EQ(label->width(), 19.4);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "drawing/kit.h"
+#include "fw/control_names.h"
 #include "fw/geometry.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -34,11 +35,11 @@ std::filesystem::path sheetPath() {
 }
 
 void sheetDesign(pm::Page& p) {
-    auto& measure = p.add(pm::ControlKind::Label, "lblMOJIwidth");
+    auto& measure = p.add(pm::ControlKind::Label, fw::names::lblMOJIwidth);
     measure.setAutoSize(true);
     measure.setFontSize(10);
     measure.setVisible(false);
-    auto& change = p.add(pm::ControlKind::Label, "lblChange");
+    auto& change = p.add(pm::ControlKind::Label, fw::names::lblChange);
     change.setVisible(false);
 }
 

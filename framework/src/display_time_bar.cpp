@@ -1,5 +1,6 @@
 #include "fw/display_time_bar.h"
 
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
@@ -21,11 +22,11 @@ void showDisplayTime(pm::Page* page, float& displayTime) {
     pm::Control* bar = CtlOn(page, "vscT_Wait");
     if (!bar) return;
     displayTime = static_cast<float>(bar->value()) / kTenths;
-    if (pm::Control* shown = CtlOn(page, "lblT_Wait", 0)) shown->setText(displayTimeText(displayTime));
+    if (pm::Control* shown = CtlOn(page, names::lblT_Wait, 0)) shown->setText(displayTimeText(displayTime));
 }
 
 pm::Control& addLabel(pm::Page& page, int index, const std::string& caption, double left, double top) {
-    auto& l = page.add(ControlKind::Label, "lblT_Wait", index);
+    auto& l = page.add(ControlKind::Label, names::lblT_Wait, index);
     l.setText(caption);
     l.setAutoSize(true);
     l.setTransparent(true);

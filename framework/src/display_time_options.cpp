@@ -1,5 +1,6 @@
 #include "fw/display_time_options.h"
 
+#include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/window_handlers.h"
@@ -17,38 +18,38 @@ constexpr pm::Colour kBlue = 0xFF0000;
 }  // namespace
 
 void addDisplayTimeOptions(pm::Page& page, const DisplayTimeOptions& options) {
-    auto& frame = page.add(ControlKind::Frame, "fraWait");
+    auto& frame = page.add(ControlKind::Frame, names::fraWait);
     frame.setText("表示時間");
     if (options.blueCaption) frame.setForeColor(kBlue);
     frame.move(options.left, options.top, options.width, options.height);
     frame.setVisible(options.visible);
     const DisplayTimeOptionLayout& at = options.layout;
     for (int i = 1; i <= kOptions; ++i) {
-        auto& o = page.add(ControlKind::OptionButton, "optWait", i);
+        auto& o = page.add(ControlKind::OptionButton, names::optWait, i);
         o.setText(options.captions[static_cast<std::size_t>(i - 1)]);
-        o.setContainer("fraWait");
+        o.setContainer(names::fraWait);
         o.move(at.left + at.dx * (i - 1), at.top + at.dy * (i - 1), at.width, kOptionHeight);
         if (i == options.preset) o.setValue(1);
     }
-    auto& unit = page.add(ControlKind::Label, "lblWait");
+    auto& unit = page.add(ControlKind::Label, names::lblWait);
     unit.setText("(単位 秒)");
     unit.setAutoSize(true);
     if (options.transparentUnit) unit.setTransparent(true);
-    unit.setContainer("fraWait");
+    unit.setContainer(names::fraWait);
     unit.move(options.unitLeft, options.unitTop);
     float* displayTime = options.displayTime;
     if (!displayTime) return;
     pm::Page* window = &page;
     if (options.showsTimeInPauseLabel)
-        page.on(pm::Event::Click, "optWait", [window, displayTime](int) { optWait_Click(*window, *displayTime); });
+        page.on(pm::Event::Click, names::optWait, [window, displayTime](int) { optWait_Click(*window, *displayTime); });
     else
-        page.on(pm::Event::Click, "optWait",
+        page.on(pm::Event::Click, names::optWait,
                 [window, displayTime](int) { takeChosenDisplayTime(*window, *displayTime); });
 }
 
 bool takeChosenDisplayTime(pm::Page& window, float& displayTime) {
     for (int i = 1; i <= kOptions; ++i) {
-        const pm::Control* o = window.find("optWait", i);
+        const pm::Control* o = window.find(names::optWait, i);
         if (o && o->value() != 0) {
             displayTime = CSng(Val(o->text()));
             return true;

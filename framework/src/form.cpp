@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/number_text.h"
 #include "fw/page_design.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/variant.h"
 #include "pm/page.h"
@@ -45,7 +47,7 @@ pm::Colour guideColour(int i) {
 
 void takeInputDefaults() {
     for (int i = 1; i <= nInp; ++i) {
-        if (pm::Control* box = Ctl("txtInp", i)) {
+        if (pm::Control* box = Ctl(names::txtInp, i)) {
             Inp_Def(i) = CSng(Val(box->text()));
             box->setText("");
         }
@@ -55,7 +57,7 @@ void takeInputDefaults() {
 
 void layOutGuideLabels() {
     for (int i = 0; i < kGuideLabels; ++i) {
-        pm::Control* l = Ctl("lblSousa", i);
+        pm::Control* l = Ctl(names::lblSousa, i);
         if (!l) continue;
         if (i == 0) {
             l->setFontBold(true);
@@ -65,7 +67,7 @@ void layOutGuideLabels() {
         l->move(15, 1);
         l->setForeColor(guideColour(i));
     }
-    if (pm::Control* an = Ctl("lblAN")) an->move(1, 1.5);
+    if (pm::Control* an = Ctl(names::lblAN)) an->move(1, 1.5);
 
     struct Place {
         int index;
@@ -75,25 +77,25 @@ void layOutGuideLabels() {
     static const Place places[] = {{0, 5, 1},   {2, 15, 6},   {3, 88, 1},   {4, 126, 6}, {5, 126, 6},
                                    {6, 126, 6}, {7, 15, 167}, {8, 15, 171}, {9, 15, 176}};
     for (const Place& p : places)
-        if (pm::Control* l = Ctl("lblSousa", p.index)) l->move(p.left, p.top);
+        if (pm::Control* l = Ctl(names::lblSousa, p.index)) l->move(p.left, p.top);
 
     static const char* const hints[] = {
         "始めてこのﾌﾟﾛｸﾞﾗﾑを御使用の時は、ﾒﾆｭ-ﾊﾞ-のRead_Me をｸﾘｯｸして下さい",
         "ﾒﾆｭ-ﾊﾞ- の Sample を ｸﾘｯｸすると Sample用の数値が 入力されます",
         "計算ﾐｽ,使い勝手の悪い点 がありましたら ﾒﾆｭ-ﾊﾞ-のRead_Meをｸﾘｯｸして 最下段記述の宛名に連絡下さい"};
     for (int i = 7; i <= 9; ++i)
-        if (pm::Control* l = Ctl("lblSousa", i)) l->setText(hints[i - 7]);
+        if (pm::Control* l = Ctl(names::lblSousa, i)) l->setText(hints[i - 7]);
 
     for (int i = 0; i < kGuideLabels; ++i)
-        if (pm::Control* l = Ctl("lblSousa", i)) l->setVisible(false);
+        if (pm::Control* l = Ctl(names::lblSousa, i)) l->setVisible(false);
 }
 
 void layOutFrameLines() {
-    if (pm::Control* top = Ctl("Line0")) {
+    if (pm::Control* top = Ctl(names::Line0)) {
         top->setBorderColor(kBlue);
         top->setLine(0, 0, kWorkRight, 0);
     }
-    if (pm::Control* right = Ctl("Line1")) {
+    if (pm::Control* right = Ctl(names::Line1)) {
         right->setBorderColor(0xFFFF80);
         right->setLine(kWorkRight, 0, kWorkRight, kWorkBottom);
     }
@@ -101,7 +103,7 @@ void layOutFrameLines() {
 
 void hideGuideLabelsFrom(int first) {
     for (int i = first; i < kGuideLabels; ++i) {
-        pm::Control* l = Ctl("lblSousa", i);
+        pm::Control* l = Ctl(names::lblSousa, i);
         if (!l) return;
         l->setVisible(false);
     }
@@ -112,18 +114,18 @@ void hideGuideLabelsFrom(int first) {
 void Form_Ini() {
     takeInputDefaults();
     if (PubObj) PubObj->setFontName(pm::kPageFont);
-    if (pm::Control* pause = Ctl("cmdPause")) pause->setWidth(21.4);
+    if (pm::Control* pause = Ctl(names::cmdPause)) pause->setWidth(21.4);
     layOutGuideLabels();
     layOutFrameLines();
-    if (pm::Control* esc = Ctl("txtEsc")) esc->move(kWorkRight, 1);
+    if (pm::Control* esc = Ctl(names::txtEsc)) esc->move(kWorkRight, 1);
     if (PubObj) layOutLabelGrid(*PubObj, {.columnLefts = kDeveloperLefts, .lastLabel = kDeveloperLabels});
 }
 
 void hideUseCut(pm::Page* page) {
-    for (const char* name : {"lblUse", "lblCut"})
+    for (ControlName name : {names::lblUse, names::lblCut})
         if (pm::Control* l = CtlOn(page, name)) l->setVisible(false);
     for (int i = 1; i <= kUseCutRows; ++i) {
-        for (const char* name : {"optUse", "optCut"}) {
+        for (ControlName name : {names::optUse, names::optCut}) {
             if (pm::Control* o = CtlOn(page, name, i)) {
                 o->setValue(0);
                 o->setVisible(false);
@@ -135,13 +137,13 @@ void hideUseCut(pm::Page* page) {
 void Cls_All() {
     if (!PubObj) return;
     PubObj->cls();
-    if (pm::Control* pause = Ctl("cmdPause")) {
+    if (pm::Control* pause = Ctl(names::cmdPause)) {
         pause->setText("Puase");
-        pause->setBackColor(0xC0FFC0);
+        pause->setBackColor(kPauseRunningBack);
     }
     for (int i = 1; i < kGuideLabels; ++i)
-        if (pm::Control* l = Ctl("lblSousa", i)) l->setText("");
-    for (const char* name : {"cmdPause", "cmdCalc"})
+        if (pm::Control* l = Ctl(names::lblSousa, i)) l->setText("");
+    for (ControlName name : {names::cmdPause, names::cmdCalc})
         if (pm::Control* c = Ctl(name)) c->setVisible(false);
     hideUseCut(PubObj);
 }
@@ -151,8 +153,8 @@ void Ref_Show() {
     for (int i = Ref_Txt.upper(); i >= Ref_Txt.lower() && n == 0; --i)
         if (!Ref_Txt(i).empty()) n = i;
     if (n == 0) return;
-    pm::Control* frame = Ctl("fraRef");
-    pm::Control* label = Ctl("lblRef");
+    pm::Control* frame = Ctl(names::fraRef);
+    pm::Control* label = Ctl(names::lblRef);
     if (frame) {
         frame->setHeight(7.0 * n + 2);
         frame->setVisible(true);
@@ -171,8 +173,8 @@ void Sousa_Hide_7() { hideGuideLabelsFrom(7); }
 
 void Sousa_Calc() {
     for (int i = 0; i < kGuideLabels; ++i)
-        if (pm::Control* l = Ctl("lblSousa", i)) l->setVisible(false);
-    if (pm::Control* l = Ctl("lblSousa", 1)) {
+        if (pm::Control* l = Ctl(names::lblSousa, i)) l->setVisible(false);
+    if (pm::Control* l = Ctl(names::lblSousa, 1)) {
         l->setText("計算中 (所定時間 ﾎﾟｳｽﾞ)");
         l->setVisible(true);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
@@ -27,7 +28,7 @@ constexpr int kUseOptions = 50, kUseRows = 10;
 constexpr double kUseLeft = 177.8, kUseTop = 142.9, kUseStep = 4.2;
 constexpr pm::Colour kRed = 0xFF;
 
-pm::Control& addLabel(pm::Page& p, const char* name, int index, const char* caption) {
+pm::Control& addLabel(pm::Page& p, ControlName name, int index, const char* caption) {
     auto& l = p.add(ControlKind::Label, name, index);
     l.setText(caption);
     l.setAutoSize(true);
@@ -35,7 +36,7 @@ pm::Control& addLabel(pm::Page& p, const char* name, int index, const char* capt
     return l;
 }
 
-void addHidden(pm::Page& p, ControlKind kind, const char* name, int index, const char* caption) {
+void addHidden(pm::Page& p, ControlKind kind, ControlName name, int index, const char* caption) {
     auto& c = p.add(kind, name, index);
     c.setText(caption);
     c.setVisible(false);
@@ -63,11 +64,11 @@ void addWaitChoice(pm::Page& p) {
 
 void addUseGrid(pm::Page& p) {
     for (int i = 1; i <= kUseOptions; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, "optUse", i);
+        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
         o.move(kUseLeft + kUseStep * ((i - 1) / kUseRows), kUseTop + kUseStep * ((i - 1) % kUseRows), 4, 4);
         o.setVisible(false);
     }
-    auto& heading = addLabel(p, "lblUse", -1, "採用");
+    auto& heading = addLabel(p, names::lblUse, -1, "採用");
     heading.setForeColor(kRed);
     heading.move(kUseLeft, kUseTop - 5);
     heading.setVisible(false);
@@ -77,21 +78,21 @@ void design(pm::Page& p) {
     p.setBackColor(pm::kWhite);
     p.setSize(269, 191);
     for (int i = 0; i <= kLastGridCell; ++i)
-        p.add(ControlKind::Label, "lblOOF", i).move(kGridLefts[0], kLabelGridTop);
+        p.add(ControlKind::Label, names::lblOOF, i).move(kGridLefts[0], kLabelGridTop);
     addWaitChoice(p);
     addUseGrid(p);
-    addHidden(p, ControlKind::CommandButton, "cmdDraw", -1, "作図");
-    addHidden(p, ControlKind::CommandButton, "cmdCalc", -1, "計算");
+    addHidden(p, ControlKind::CommandButton, names::cmdDraw, -1, "作図");
+    addHidden(p, ControlKind::CommandButton, names::cmdCalc, -1, "計算");
     for (int i = 0; i <= 10; ++i) {
-        addHidden(p, ControlKind::Label, "lblRem", i, "");
-        addHidden(p, ControlKind::Label, "lblRes", i, "");
+        addHidden(p, ControlKind::Label, names::lblRem, i, "");
+        addHidden(p, ControlKind::Label, names::lblRes, i, "");
     }
     addFrameworkControls(p, {.focusLabel = true, .transparentLabels = true});
-    auto& name = addLabel(p, "lblForm2", -1, "Form2");
+    auto& name = addLabel(p, names::lblForm2, -1, "Form2");
     name.move(250, 1);
     name.setVisible(false);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        <--- 戻る", "     印刷 ", "     終了"};
-    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, "mnu_Form2", i).setText(menu[i]);
+    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, names::mnu_Form2, i).setText(menu[i]);
 }
 
 void load(int) {
@@ -118,14 +119,14 @@ void print() {
 
 void hideUseOptions(int) {
     for (int i = 1; i <= kUseOptions; ++i)
-        if (pm::Control* o = Ctl("optUse", i)) o->setVisible(false);
+        if (pm::Control* o = Ctl(names::optUse, i)) o->setVisible(false);
 }
 
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", load);
-    p.on(pm::Event::Click, "optUse", hideUseOptions);
-    onSecondaryMenu(p, "mnu_Form2", {.back = back, .print = print});
+    p.on(pm::Event::Click, names::optUse, hideUseOptions);
+    onSecondaryMenu(p, names::mnu_Form2, {.back = back, .print = print});
 }
 
 }  // namespace

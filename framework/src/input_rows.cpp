@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
@@ -29,7 +30,7 @@ std::string trimmedBlanks(const std::string& s) {
 
 void showDefaultHint(const Table1<float>& defaults, int i) {
     if (!defaults.contains(i)) return;
-    if (pm::Control* hint = Ctl("lblSousa", 3)) {
+    if (pm::Control* hint = Ctl(names::lblSousa, 3)) {
         hint->setText(defaultHint(defaults(i)));
         hint->setVisible(true);
     }
@@ -40,7 +41,7 @@ void setBack(pm::Control* c, pm::Colour colour) {
 }
 
 void hideReference(pm::Page* page) {
-    if (pm::Control* ref = CtlOn(page, "fraRef")) ref->setVisible(false);
+    if (pm::Control* ref = CtlOn(page, names::fraRef)) ref->setVisible(false);
 }
 
 void focusTo(pm::Control* c) {
@@ -59,25 +60,25 @@ std::string defaultHint(float def) {
 }
 
 void Inp_GotFocus(int i) {
-    setBack(Ctl("txtInp", i), Color_N(4));
+    setBack(Ctl(names::txtInp, i), Color_N(4));
     const bool flagged = Inp_Def_Flag.contains(i) && Inp_Def_Flag(i) == -1;
     if (AN_Mode != 0 || flagged) showDefaultHint(Inp_Def, i);
 }
 
 void Inp_LostFocus(int i) {
     for (int k = 3; k <= 6; ++k)
-        if (pm::Control* guide = Ctl("lblSousa", k)) guide->setText("");
-    setBack(Ctl("txtInp", i), Color_N(0));
+        if (pm::Control* guide = Ctl(names::lblSousa, k)) guide->setText("");
+    setBack(Ctl(names::txtInp, i), Color_N(0));
     hideReference(PubObj);
 }
 
 void Inp_E_GotFocus(int i) {
     if (AN_Mode != 0) showDefaultHint(Inp_E_Def, i);
-    setBack(Ctl("txtInp_E", i), Color_N(4));
+    setBack(Ctl(names::txtInp_E, i), Color_N(4));
 }
 
 void Inp_E_LostFocus(int i) {
-    setBack(Ctl("txtInp_E", i), Color_N(0));
+    setBack(Ctl(names::txtInp_E, i), Color_N(0));
     hideReference(PubObj);
 }
 
@@ -107,39 +108,39 @@ void txtInp_E_GotFocus(pm::Page& form1, int i) {
     if (Sousa_Hook) Sousa_Hook("Inp_E" + NumTextSigned(static_cast<int16_t>(i)));
     for (int k = 1; k <= nInp_E; ++k) {
         if (k == i) continue;
-        if (pm::Control* caption = form1.find("txmInp_E", k)) {
+        if (pm::Control* caption = form1.find(names::txmInp_E, k)) {
             caption->setFontBold(false);
             caption->setForeColor(Color_N(3));
         }
     }
-    if (pm::Control* caption = form1.find("txmInp_E", i)) {
+    if (pm::Control* caption = form1.find(names::txmInp_E, i)) {
         caption->setFontBold(true);
         caption->setForeColor(Color_N(3));
     }
-    setBack(form1.find("txtInp_E", i), Color_N(4));
+    setBack(form1.find(names::txtInp_E, i), Color_N(4));
 }
 
 void txtInp_E_LostFocus(pm::Page& form1, int i) {
     hideReference(&form1);
-    if (pm::Control* caption = form1.find("txmInp_E", i)) caption->setFontBold(false);
-    setBack(form1.find("txtInp_E", i), Color_N(0));
+    if (pm::Control* caption = form1.find(names::txmInp_E, i)) caption->setFontBold(false);
+    setBack(form1.find(names::txtInp_E, i), Color_N(0));
 }
 
 void Wire_txtInp_E(pm::Page& form1) {
     pm::Page* page = &form1;
-    form1.on(pm::Event::GotFocus, "txtInp_E", [page](int i) { txtInp_E_GotFocus(*page, i); });
-    form1.on(pm::Event::LostFocus, "txtInp_E", [page](int i) { txtInp_E_LostFocus(*page, i); });
+    form1.on(pm::Event::GotFocus, names::txtInp_E, [page](int i) { txtInp_E_GotFocus(*page, i); });
+    form1.on(pm::Event::LostFocus, names::txtInp_E, [page](int i) { txtInp_E_LostFocus(*page, i); });
 }
 
 void Inp_E_Reset() {
     if (INP_Sort_Show_Hook) INP_Sort_Show_Hook();
     pm::Page* form1 = MainForm;
     if (!form1) return;
-    if (pm::Control* use = form1->find("lblUse")) use->setVisible(false);
-    if (pm::Control* frame = form1->find("fraInp_E")) frame->setVisible(true);
+    if (pm::Control* use = form1->find(names::lblUse)) use->setVisible(false);
+    if (pm::Control* frame = form1->find(names::fraInp_E)) frame->setVisible(true);
     for (int k = 1; k <= nInp_E; ++k)
-        if (pm::Control* box = form1->find("txtInp_E", k)) box->setText("");
-    focusTo(form1->find("txtInp_E", 1));
+        if (pm::Control* box = form1->find(names::txtInp_E, k)) box->setText("");
+    focusTo(form1->find(names::txtInp_E, 1));
 }
 
 void INP_Sort_Show(int count) {
@@ -147,20 +148,20 @@ void INP_Sort_Show(int count) {
     if (!form1 || count <= 0) return;
     count = std::min(count, E_.lastRow());
     form1->cls();
-    auto read = [form1](const char* name, int k) {
+    auto read = [form1](ControlName name, int k) {
         pm::Control* box = form1->find(name, k);
         return box ? CSng(Val(box->text())) : 0.0f;
     };
     for (int k = 1; k <= count; ++k) {
-        E_(k, 1) = read("txtINPx", k);
-        E_(k, 2) = read("txtINPy", k);
+        E_(k, 1) = read(names::txtINPx, k);
+        E_(k, 2) = read(names::txtINPy, k);
     }
     Sort_E(1, count, 2, 1);
     // Both values in full: cutting the Y text at a fixed column lost the
     // sign and leading digits of long values.
     for (int k = 1; k <= count; ++k) {
-        if (pm::Control* x = form1->find("txtINPx", k)) x->setText(Str_Keta8(E_(k, 1)));
-        if (pm::Control* y = form1->find("txtINPy", k)) y->setText(Str_Keta8(E_(k, 2)));
+        if (pm::Control* x = form1->find(names::txtINPx, k)) x->setText(Str_Keta8(E_(k, 1)));
+        if (pm::Control* y = form1->find(names::txtINPy, k)) y->setText(Str_Keta8(E_(k, 2)));
     }
 }
 

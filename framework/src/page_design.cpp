@@ -1,5 +1,6 @@
 #include "fw/page_design.h"
 
+#include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
 #include "fw/state.h"
@@ -18,7 +19,7 @@ constexpr double kMeasureFontSize = 10;
 constexpr int kLabelGridRows = 30;
 constexpr double kLabelGridRowStep = 4.233;
 
-pm::Control& addHiddenLabel(pm::Page& page, const char* name, const char* caption, bool transparent) {
+pm::Control& addHiddenLabel(pm::Page& page, ControlName name, const char* caption, bool transparent) {
     auto& l = page.add(ControlKind::Label, name);
     l.setText(caption);
     l.setAutoSize(true);
@@ -31,7 +32,7 @@ pm::Control& addHiddenLabel(pm::Page& page, const char* name, const char* captio
 
 void addFrameworkControls(pm::Page& page, const FrameworkControls& options) {
     for (int i = 0; i < kGuideLabels; ++i) {
-        auto& l = page.add(ControlKind::Label, "lblSousa", i);
+        auto& l = page.add(ControlKind::Label, names::lblSousa, i);
         const auto at = static_cast<std::size_t>(i);
         if (at < options.guideCaptions.size()) l.setText(options.guideCaptions[at]);
         l.setAutoSize(true);
@@ -39,26 +40,26 @@ void addFrameworkControls(pm::Page& page, const FrameworkControls& options) {
         l.move(kGuideLeft, kGuideTop);
         if (!options.guidesVisible) l.setVisible(false);
     }
-    addHiddenLabel(page, "lblAN", "●", options.transparentLabels);
+    addHiddenLabel(page, names::lblAN, "●", options.transparentLabels);
     if (options.focusLabel)
-        addHiddenLabel(page, "lblSetFocus", "txtEsc-->", options.transparentLabels)
+        addHiddenLabel(page, names::lblSetFocus, "txtEsc-->", options.transparentLabels)
             .move(kFocusLabelLeft, kFocusLabelTop);
-    addHiddenLabel(page, "lblMOJIwidth", "", options.transparentLabels).setFontSize(kMeasureFontSize);
-    auto& esc = page.add(ControlKind::TextBox, "txtEsc");
+    addHiddenLabel(page, names::lblMOJIwidth, "", options.transparentLabels).setFontSize(kMeasureFontSize);
+    auto& esc = page.add(ControlKind::TextBox, names::txtEsc);
     esc.setForeColor(pm::kWhite);
     esc.setBorderless(true);
     esc.move(kEscLeft, kEscTop, kEscSide, kEscSide);
-    page.add(ControlKind::Line, "Line0");
-    page.add(ControlKind::Line, "Line1");
+    page.add(ControlKind::Line, names::Line0);
+    page.add(ControlKind::Line, names::Line1);
 }
 
 void layOutLabelGrid(pm::Page& page, const LabelGrid& grid) {
-    pm::Control* heading = page.find("lblOOF", 0);
+    pm::Control* heading = page.find(names::lblOOF, 0);
     if (!heading) return;
     heading->setTop(kLabelGridTop);
     heading->setForeColor(Color_N(3));
     for (int i = 0; i <= grid.lastLabel; ++i) {
-        pm::Control* l = page.find("lblOOF", i);
+        pm::Control* l = page.find(names::lblOOF, i);
         if (!l) continue;
         l->setTransparent(true);
         l->setText("");
@@ -69,7 +70,7 @@ void layOutLabelGrid(pm::Page& page, const LabelGrid& grid) {
     for (int r = 1; r <= kLabelGridRows; ++r) {
         Y_Pub = CSng(kLabelGridTop + kLabelGridRowStep * r + grid.rowShift);
         for (int i = r; i <= grid.lastLabel; i += kLabelGridRows)
-            if (pm::Control* l = page.find("lblOOF", i)) l->setTop(Y_Pub);
+            if (pm::Control* l = page.find(names::lblOOF, i)) l->setTop(Y_Pub);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/ctl.h"
 #include "fw/messages.h"
@@ -83,10 +84,10 @@ int pickedIndex(int k) { return static_cast<int>(std::clamp(Rnd_Tbl(k), -1.0e6f,
 
 void showPicksOnDeveloperLabels(int n) {
     for (int i = 0; i <= kDeveloperLabels; ++i)
-        if (pm::Control* l = Ctl("lblOOF", i)) l->setText("");
+        if (pm::Control* l = Ctl(names::lblOOF, i)) l->setText("");
     for (int i = 1; i <= std::min(kShownPicks, n); ++i) {
-        if (pm::Control* l = Ctl("lblOOF", i)) l->setText(NumText(i));
-        if (pm::Control* l = Ctl("lblOOF", i + kShownPicks)) l->setText(NumText(O_(i, 1)));
+        if (pm::Control* l = Ctl(names::lblOOF, i)) l->setText(NumText(i));
+        if (pm::Control* l = Ctl(names::lblOOF, i + kShownPicks)) l->setText(NumText(O_(i, 1)));
     }
 }
 

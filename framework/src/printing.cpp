@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
@@ -46,24 +47,24 @@ std::array<std::string, 3> dateParts(const std::string& date) {
     return {mid(date, first, 2), mid(date, first + 3, 2), mid(date, first + 6, 2)};
 }
 
-void setShown(pm::Page* page, const char* name, int index, bool shown) {
+void setShown(pm::Page* page, ControlName name, int index, bool shown) {
     if (pm::Control* c = CtlOn(page, name, index)) c->setVisible(shown);
 }
 
 void hideScreenOnlyControls(pm::Page* page) {
-    setShown(page, "Line0", -1, false);
-    setShown(page, "Line1", -1, false);
-    setShown(page, "lblAN", -1, false);
-    for (int i = 0; i <= 9; ++i) setShown(page, "lblSousa", i, false);
+    setShown(page, names::Line0, -1, false);
+    setShown(page, names::Line1, -1, false);
+    setShown(page, names::lblAN, -1, false);
+    for (int i = 0; i <= 9; ++i) setShown(page, names::lblSousa, i, false);
 }
 
 // The frame lines, and the guidance mark in guidance mode. A page unloaded
 // meanwhile (its window closed during the preview) is left alone.
 void restoreScreenControls(pm::Page* page) {
     if (!page->loaded()) return;
-    setShown(page, "Line0", -1, true);
-    setShown(page, "Line1", -1, true);
-    if (AN_Mode != 0) setShown(page, "lblAN", -1, true);
+    setShown(page, names::Line0, -1, true);
+    setShown(page, names::Line1, -1, true);
+    if (AN_Mode != 0) setShown(page, names::lblAN, -1, true);
 }
 
 void writeFileNameLine(const pm::Page& page, const HeaderPlaces& at) {
@@ -96,7 +97,7 @@ bool Printer_Print() {
     pm::Page* page = PubObj;
     if (!page) return false;
     if (variant().olderPrintHeader) Do_Events();
-    if (pm::Control* esc = CtlOn(page, "txtEsc")) page->setFocus(*esc);
+    if (pm::Control* esc = CtlOn(page, names::txtEsc)) page->setFocus(*esc);
     hideScreenOnlyControls(page);
     bool printed = false;
     try {
@@ -115,15 +116,15 @@ bool Printer_Print() {
 
 bool Printer_Print_Btn() {
     pm::Page* page = PubObj;
-    setShown(page, "cmdAdd", -1, false);
+    setShown(page, names::cmdAdd, -1, false);
     bool printed = false;
     try {
         printed = Printer_Print();
     } catch (...) {
-        if (page && page->loaded()) setShown(page, "cmdAdd", -1, true);
+        if (page && page->loaded()) setShown(page, names::cmdAdd, -1, true);
         throw;
     }
-    if (page && page->loaded()) setShown(page, "cmdAdd", -1, true);
+    if (page && page->loaded()) setShown(page, names::cmdAdd, -1, true);
     return printed;
 }
 

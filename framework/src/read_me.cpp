@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/page_design.h"
 #include "fw/printing.h"
@@ -22,7 +23,7 @@ void design(pm::Page& p) {
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
     p.setCaption("Read Me");
-    auto& size = p.add(ControlKind::Label, "lblGamenSize");
+    auto& size = p.add(ControlKind::Label, names::lblGamenSize);
     size.setText("画面の領域は、1024 X 768 ﾋﾟｸｾﾙ を使用して下さい。");
     size.setAutoSize(true);
     size.setTransparent(true);
@@ -31,10 +32,10 @@ void design(pm::Page& p) {
     size.move(120, 1);
     addFrameworkControls(p, {.focusLabel = true});
     if (!variant().readMeWithoutGrid) {
-        for (int i = 0; i <= kGridLabels; ++i) p.add(ControlKind::Label, "lblOOF", i).move(206, kLabelGridTop, 10, 4);
+        for (int i = 0; i <= kGridLabels; ++i) p.add(ControlKind::Label, names::lblOOF, i).move(206, kLabelGridTop, 10, 4);
     }
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        <--- 戻る", "     印刷", "     終了"};
-    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, "mnu_Form_Read_Me", i).setText(menu[i]);
+    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, names::mnu_Form_Read_Me, i).setText(menu[i]);
 }
 
 std::string caption() {
@@ -50,7 +51,7 @@ void layOutGrid() {
     for (int column = 0; column < kGridColumns; ++column) lefts[column] = OOF_Left + 10.0 * column;
     layOutLabelGrid(Form_Read_Me, {.columnLefts = lefts, .lastLabel = kGridLabels, .rowShift = 2});
     // The grid's loop ran on the shared counter: it stays where it stopped.
-    if (Form_Read_Me.find("lblOOF", 0)) i_Pub = kGridLabels + 1;
+    if (Form_Read_Me.find(names::lblOOF, 0)) i_Pub = kGridLabels + 1;
 }
 
 void load(int) {
@@ -67,14 +68,14 @@ void load(int) {
 
 // The print entry leaves the screen-size hint off the printout.
 void printPage() {
-    if (pm::Control* size = Form_Read_Me.find("lblGamenSize")) size->setVisible(false);
+    if (pm::Control* size = Form_Read_Me.find(names::lblGamenSize)) size->setVisible(false);
     Printer_Print();
 }
 
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", load);
-    onSecondaryMenu(p, "mnu_Form_Read_Me", {.print = printPage});
+    onSecondaryMenu(p, names::mnu_Form_Read_Me, {.print = printPage});
 }
 
 }  // namespace

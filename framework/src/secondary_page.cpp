@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "fw/control_names.h"
 #include "fw/messages.h"
 #include "fw/printing.h"
 #include "fw/state.h"
@@ -10,7 +11,7 @@ namespace fw {
 
 void setGuidance(pm::Page& page, bool on) {
     AN_Mode = on ? -1 : 0;
-    if (pm::Control* an = page.find("lblAN")) an->setVisible(on);
+    if (pm::Control* an = page.find(names::lblAN)) an->setVisible(on);
 }
 
 void toggleGuidance() {

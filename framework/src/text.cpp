@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
@@ -125,7 +126,7 @@ void writeFraction(float Cz, float x0, float y, double size, float h, float numA
     LastY = y;
 }
 
-void placeLabel(const char* name, const char* title, int16_t i, float left, float top, float c, double size,
+void placeLabel(ControlName name, const char* title, int16_t i, float left, float top, float c, double size,
                 const std::string& text) {
     if (i > 10 || i < 0) endAfterMessage("i は 0 ～ 10 です。    今は i = " + std::to_string(i), svc::kOkOnly, title);
     pm::Control* l = Ctl(name, i);
@@ -190,7 +191,7 @@ void Moji_XY_M4(float Cz, float x, float y, double size, const std::string& text
 float L_Moji(double size, const std::string& text) {
     if (variant().lMojiByTable) return widthByTable(size, text);
     if (size < 8) size = 10;
-    pm::Control* label = Ctl("lblMOJIwidth");
+    pm::Control* label = Ctl(names::lblMOJIwidth);
     if (!label) measuringLabelMissing();
     label->setFontSize(size);
     label->setText(text);
@@ -250,11 +251,11 @@ void Bunsuu_V(float Cz, float x, float y, double size, float k, const MsgValue& 
 }
 
 void Lbl_Rem(int16_t i, float left, float top, float c, double size, const std::string& text) {
-    placeLabel("lblRem", "Sub Lbl_Rem", i, left, top, c, size, text);
+    placeLabel(names::lblRem, "Sub Lbl_Rem", i, left, top, c, size, text);
 }
 
 void Lbl_Res(int16_t i, float left, float top, float c, double size, const std::string& text) {
-    placeLabel("lblRes", "Sub Lbl_Res", i, left, top, c, size, text);
+    placeLabel(names::lblRes, "Sub Lbl_Res", i, left, top, c, size, text);
 }
 
 void Print_1(float y, const std::string& t, const MsgValue& v) { printDeveloper(y, t + " = " + v.text()); }

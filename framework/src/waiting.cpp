@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "fw/control_names.h"
 #include "fw/ctl.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/text.h"
 #include "fw/variant.h"
@@ -13,9 +15,6 @@
 
 namespace fw {
 namespace {
-
-constexpr pm::Colour kPausedBack = 0xFFFFC0;
-constexpr pm::Colour kRunningBack = 0xC0FFC0;
 
 // A running sequence: the wait level it started at (its own waits begin
 // there; events of those waits run one level deeper) and whether a command
@@ -81,20 +80,20 @@ bool runOne(const std::function<void()>& fn) {
 
 void Pause_Chg() {
     const bool older = variant().olderPauseCaptions;
-    pm::Control* button = Ctl("cmdPause");
-    pm::Control* running = Ctl("lblPause");
+    pm::Control* button = Ctl(names::cmdPause);
+    pm::Control* running = Ctl(names::lblPause);
     if (Pause_On == 0) {
         Pause_On = 1;
         if (button) {
             button->setText(older ? "Puase 解除" : "中止解除");
-            button->setBackColor(kPausedBack);
+            button->setBackColor(kPauseHeldBack);
         }
         if (running) running->setVisible(false);
     } else {
         Pause_On = 0;
         if (button) {
             button->setText(older ? "Puase" : "中止");
-            button->setBackColor(kRunningBack);
+            button->setBackColor(kPauseRunningBack);
         }
         if (running) running->setVisible(true);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fw/control_names.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "pm/page.h"
@@ -43,34 +44,35 @@ TEST_F(Form2Test, LoadMakesItCurrentWithCaptionAndEmptyValueGrid) {
                           {61, 228, 50.683}, {91, 246, 50.683}, {120, 246, 173.44}};
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.index);
-        pm::Control* cell = Form2.find("lblOOF", c.index);
+        pm::Control* cell = Form2.find(fw::names::lblOOF, c.index);
         ASSERT_NE(cell, nullptr);
         EXPECT_NEAR(cell->left(), c.left, 1e-3);
         EXPECT_NEAR(cell->top(), c.top, 1e-3);
         EXPECT_TRUE(cell->visible());
         EXPECT_TRUE(cell->text().empty());
     }
-    for (const char* hidden : {"cmdPause", "fraWait", "lblPause", "lblUse", "cmdDraw"})
+    for (std::string_view hidden :
+         {fw::names::cmdPause, fw::names::fraWait, fw::names::lblPause, fw::names::lblUse, fw::names::cmdDraw})
         EXPECT_FALSE(Form2.find(hidden)->visible()) << hidden;
 }
 
 TEST_F(Form2Test, DisplayTimeOptionSetsWaitTimeAndThePauseLabel) {
     Form2.show();
-    Form2.find("optWait", 4)->setValue(1);
+    Form2.find(fw::names::optWait, 4)->setValue(1);
     EXPECT_EQ(fw::Wait_Time, 3);
-    EXPECT_EQ(Form2.find("lblPause")->text(), "表示時間  3(sec)");
+    EXPECT_EQ(Form2.find(fw::names::lblPause)->text(), "表示時間  3(sec)");
 }
 
 TEST_F(Form2Test, ClickingAnAdoptOptionHidesAllFifty) {
     Form2.show();
-    for (int i : {1, 25, 50}) Form2.find("optUse", i)->setVisible(true);
-    Form2.raise(pm::Event::Click, "optUse", 25);
-    for (int i : {1, 25, 50}) EXPECT_FALSE(Form2.find("optUse", i)->visible()) << i;
+    for (int i : {1, 25, 50}) Form2.find(fw::names::optUse, i)->setVisible(true);
+    Form2.raise(pm::Event::Click, fw::names::optUse, 25);
+    for (int i : {1, 25, 50}) EXPECT_FALSE(Form2.find(fw::names::optUse, i)->visible()) << i;
 }
 
 TEST_F(Form2Test, BackUnloadsItAndMakesForm1CurrentAgain) {
     Form2.show();
-    Form2.raise(pm::Event::Click, "mnu_Form2", 1);
+    Form2.raise(pm::Event::Click, fw::names::mnu_Form2, 1);
     EXPECT_FALSE(Form2.loaded());
     EXPECT_EQ(fw::PubObj, &form1);
     // Shown again, it loads afresh.
@@ -82,7 +84,7 @@ TEST_F(Form2Test, BackUnloadsItAndMakesForm1CurrentAgain) {
 TEST_F(Form2Test, BackDuringAWaitAbandonsTheSequenceDrawingOnIt) {
     int pagesDrawn = 0;
     services->onWaitBegin = [](long n) {
-        if (n == 1) Form2.raise(pm::Event::Click, "mnu_Form2", 1);
+        if (n == 1) Form2.raise(pm::Event::Click, fw::names::mnu_Form2, 1);
     };
     fw::Run_Sequence([&] {
         Form2.show();

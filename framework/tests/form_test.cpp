@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/state.h"
 #include "fw/variant.h"
@@ -19,15 +20,15 @@ TEST_F(FormIni, MovesTheDesignDefaultsIntoInpDef) {
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(fw::Inp_Def(i), expected[i]) << i;
         EXPECT_EQ(fw::Inp_Def_Flag(i), -1.0f) << i;
-        EXPECT_EQ(ctl("txtInp", i).text(), "") << i;
+        EXPECT_EQ(ctl(fw::names::txtInp, i).text(), "") << i;
     }
-    EXPECT_EQ(ctl("txtInp", 0).text(), "数値");
+    EXPECT_EQ(ctl(fw::names::txtInp, 0).text(), "数値");
     EXPECT_EQ(page.font().name, "ＭＳ ゴシック");
-    EXPECT_DOUBLE_EQ(ctl("cmdPause").width(), 21.4);
+    EXPECT_DOUBLE_EQ(ctl(fw::names::cmdPause).width(), 21.4);
 }
 
 TEST_F(FormIni, PageWithoutInputBoxesStillSetsTheFlags) {
-    pm::Page readMe("ReadMe", [](pm::Page& p) { p.add(pm::ControlKind::Label, "lblMOJIwidth"); });
+    pm::Page readMe("ReadMe", [](pm::Page& p) { p.add(pm::ControlKind::Label, fw::names::lblMOJIwidth); });
     fw::PubObj = &readMe;
     fw::nInp = 4;
     fw::Inp_Def(2) = 7;
@@ -50,7 +51,7 @@ TEST_F(FormIni, GuideLabelPlacesColoursAndSizes) {
     };
     fw::Form_Ini();
     for (const Guide& g : guides) {
-        pm::Control& l = ctl("lblSousa", g.index);
+        pm::Control& l = ctl(fw::names::lblSousa, g.index);
         EXPECT_DOUBLE_EQ(l.left(), g.left) << g.index;
         EXPECT_DOUBLE_EQ(l.top(), g.top) << g.index;
         EXPECT_DOUBLE_EQ(l.font().size, g.size) << g.index;
@@ -59,38 +60,38 @@ TEST_F(FormIni, GuideLabelPlacesColoursAndSizes) {
         EXPECT_EQ(l.font().underline, g.index == 0) << g.index;
         EXPECT_FALSE(l.visible()) << g.index;
     }
-    EXPECT_EQ(ctl("lblSousa", 0).text(), "操");
-    EXPECT_EQ(ctl("lblSousa", 7).text(), "始めてこのﾌﾟﾛｸﾞﾗﾑを御使用の時は、ﾒﾆｭ-ﾊﾞ-のRead_Me をｸﾘｯｸして下さい");
-    EXPECT_EQ(ctl("lblSousa", 8).text(), "ﾒﾆｭ-ﾊﾞ- の Sample を ｸﾘｯｸすると Sample用の数値が 入力されます");
-    EXPECT_EQ(ctl("lblSousa", 9).text(),
+    EXPECT_EQ(ctl(fw::names::lblSousa, 0).text(), "操");
+    EXPECT_EQ(ctl(fw::names::lblSousa, 7).text(), "始めてこのﾌﾟﾛｸﾞﾗﾑを御使用の時は、ﾒﾆｭ-ﾊﾞ-のRead_Me をｸﾘｯｸして下さい");
+    EXPECT_EQ(ctl(fw::names::lblSousa, 8).text(), "ﾒﾆｭ-ﾊﾞ- の Sample を ｸﾘｯｸすると Sample用の数値が 入力されます");
+    EXPECT_EQ(ctl(fw::names::lblSousa, 9).text(),
               "計算ﾐｽ,使い勝手の悪い点 がありましたら ﾒﾆｭ-ﾊﾞ-のRead_Meをｸﾘｯｸして 最下段記述の宛名に連絡下さい");
-    EXPECT_DOUBLE_EQ(ctl("lblAN").left(), 1);
-    EXPECT_DOUBLE_EQ(ctl("lblAN").top(), 1.5);
+    EXPECT_DOUBLE_EQ(ctl(fw::names::lblAN).left(), 1);
+    EXPECT_DOUBLE_EQ(ctl(fw::names::lblAN).top(), 1.5);
 }
 
 TEST_F(FormIni, FrameLinesAndFocusSink) {
     fw::Form_Ini();
-    pm::Control& top = ctl("Line0");
+    pm::Control& top = ctl(fw::names::Line0);
     EXPECT_EQ(top.borderColor(), 0xFF0000u);
     EXPECT_DOUBLE_EQ(top.x2(), 204.259);
     EXPECT_DOUBLE_EQ(top.y2(), 0);
-    pm::Control& right = ctl("Line1");
+    pm::Control& right = ctl(fw::names::Line1);
     EXPECT_EQ(right.borderColor(), 0xFFFF80u);
     EXPECT_DOUBLE_EQ(right.x1(), 204.259);
     EXPECT_DOUBLE_EQ(right.y1(), 0);
     EXPECT_DOUBLE_EQ(right.x2(), 204.259);
     EXPECT_DOUBLE_EQ(right.y2(), 190);
-    EXPECT_DOUBLE_EQ(ctl("txtEsc").left(), 204.259);
-    EXPECT_DOUBLE_EQ(ctl("txtEsc").top(), 1);
+    EXPECT_DOUBLE_EQ(ctl(fw::names::txtEsc).left(), 204.259);
+    EXPECT_DOUBLE_EQ(ctl(fw::names::txtEsc).top(), 1);
 }
 
 TEST_F(FormIni, DeveloperGrid) {
     fw::Form_Ini();
-    EXPECT_EQ(ctl("lblOOF", 0).foreColor(), 0xFF0000u);
-    EXPECT_DOUBLE_EQ(ctl("lblOOF", 0).top(), 44.45);
+    EXPECT_EQ(ctl(fw::names::lblOOF, 0).foreColor(), 0xFF0000u);
+    EXPECT_DOUBLE_EQ(ctl(fw::names::lblOOF, 0).top(), 44.45);
     const double lefts[] = {206, 221, 226, 236};
     for (int i = 0; i <= 120; ++i) {
-        pm::Control& l = ctl("lblOOF", i);
+        pm::Control& l = ctl(fw::names::lblOOF, i);
         EXPECT_DOUBLE_EQ(l.left(), lefts[i <= 30 ? 0 : (i - 1) / 30]) << i;
         EXPECT_TRUE(l.transparent()) << i;
         EXPECT_TRUE(l.visible()) << i;
@@ -98,7 +99,7 @@ TEST_F(FormIni, DeveloperGrid) {
     }
     for (int r = 1; r <= 30; ++r) {
         const float y = static_cast<float>(44.45 + 4.233 * r);
-        for (int column = 0; column < 4; ++column) EXPECT_FLOAT_EQ(ctl("lblOOF", r + 30 * column).top(), y) << r;
+        for (int column = 0; column < 4; ++column) EXPECT_FLOAT_EQ(ctl(fw::names::lblOOF, r + 30 * column).top(), y) << r;
     }
     EXPECT_EQ(fw::Y_Pub, static_cast<float>(44.45 + 4.233 * 30));
 }
@@ -106,70 +107,70 @@ TEST_F(FormIni, DeveloperGrid) {
 using RefShow = MainWindowTest;
 
 TEST_F(RefShow, AllLinesEmptyChangesNothing) {
-    ctl("fraRef").setVisible(true);
-    ctl("lblRef").setText("old");
+    ctl(fw::names::fraRef).setVisible(true);
+    ctl(fw::names::lblRef).setText("old");
     fw::Ref_Show();
-    EXPECT_TRUE(ctl("fraRef").visible());
-    EXPECT_EQ(ctl("lblRef").text(), "old");
-    ctl("fraRef").setVisible(false);
+    EXPECT_TRUE(ctl(fw::names::fraRef).visible());
+    EXPECT_EQ(ctl(fw::names::lblRef).text(), "old");
+    ctl(fw::names::fraRef).setVisible(false);
     fw::Ref_Show();
-    EXPECT_FALSE(ctl("fraRef").visible());
+    EXPECT_FALSE(ctl(fw::names::fraRef).visible());
 }
 
 TEST_F(RefShow, EmptyLinesAboveTheLastStay) {
     fw::Ref_Txt(3) = "ABC";
     fw::Ref_Show();
-    EXPECT_EQ(ctl("lblRef").text(), "\r\r\r\rABC");
-    EXPECT_DOUBLE_EQ(ctl("fraRef").height(), 23);
-    EXPECT_TRUE(ctl("fraRef").visible());
+    EXPECT_EQ(ctl(fw::names::lblRef).text(), "\r\r\r\rABC");
+    EXPECT_DOUBLE_EQ(ctl(fw::names::fraRef).height(), 23);
+    EXPECT_TRUE(ctl(fw::names::fraRef).visible());
     // The label's width in twips / 56, plus 4.
-    const double label = 3 * pm::emMillimetres(ctl("lblRef").font().size) / 2;
-    EXPECT_NEAR(ctl("fraRef").width(), label * (1440 / 25.4) / 56 + 4, 1e-9);
+    const double label = 3 * pm::emMillimetres(ctl(fw::names::lblRef).font().size) / 2;
+    EXPECT_NEAR(ctl(fw::names::fraRef).width(), label * (1440 / 25.4) / 56 + 4, 1e-9);
 }
 
 TEST_F(RefShow, TenLines) {
     for (int i = 1; i <= 10; ++i) fw::Ref_Txt(i) = std::to_string(i);
     fw::Ref_Show();
-    EXPECT_DOUBLE_EQ(ctl("fraRef").height(), 72);
-    EXPECT_EQ(ctl("lblRef").text(), "1\r\r2\r\r3\r\r4\r\r5\r\r6\r\r7\r\r8\r\r9\r\r10");
+    EXPECT_DOUBLE_EQ(ctl(fw::names::fraRef).height(), 72);
+    EXPECT_EQ(ctl(fw::names::lblRef).text(), "1\r\r2\r\r3\r\r4\r\r5\r\r6\r\r7\r\r8\r\r9\r\r10");
 }
 
 using ClsAll = MainWindowTest;
 
 TEST_F(ClsAll, ClearsThePageAndResetsItsControls) {
     page.line(0, 0, 10, 10, 0);
-    ctl("cmdPause").setText("中止");
-    ctl("cmdCalc").setVisible(true);
-    ctl("lblUse").setVisible(true);
-    ctl("optUse", 7).setVisible(true);
-    ctl("optUse", 7).setValue(1);
-    ctl("optCut", 50).setVisible(true);
-    ctl("lblSousa", 0).setText("操作");
-    ctl("lblSousa", 9).setText("x");
+    ctl(fw::names::cmdPause).setText("中止");
+    ctl(fw::names::cmdCalc).setVisible(true);
+    ctl(fw::names::lblUse).setVisible(true);
+    ctl(fw::names::optUse, 7).setVisible(true);
+    ctl(fw::names::optUse, 7).setValue(1);
+    ctl(fw::names::optCut, 50).setVisible(true);
+    ctl(fw::names::lblSousa, 0).setText("操作");
+    ctl(fw::names::lblSousa, 9).setText("x");
     fw::Cls_All();
     EXPECT_TRUE(page.displayList().empty());
-    EXPECT_EQ(ctl("cmdPause").text(), "Puase");
-    EXPECT_EQ(ctl("cmdPause").backColor(), 0xC0FFC0u);
-    EXPECT_FALSE(ctl("cmdPause").visible());
-    EXPECT_FALSE(ctl("cmdCalc").visible());
-    EXPECT_FALSE(ctl("lblUse").visible());
-    EXPECT_FALSE(ctl("optUse", 7).visible());
-    EXPECT_EQ(ctl("optUse", 7).value(), 0);
-    EXPECT_FALSE(ctl("optCut", 50).visible());
-    EXPECT_EQ(ctl("lblSousa", 0).text(), "操作");
-    EXPECT_EQ(ctl("lblSousa", 9).text(), "");
+    EXPECT_EQ(ctl(fw::names::cmdPause).text(), "Puase");
+    EXPECT_EQ(ctl(fw::names::cmdPause).backColor(), 0xC0FFC0u);
+    EXPECT_FALSE(ctl(fw::names::cmdPause).visible());
+    EXPECT_FALSE(ctl(fw::names::cmdCalc).visible());
+    EXPECT_FALSE(ctl(fw::names::lblUse).visible());
+    EXPECT_FALSE(ctl(fw::names::optUse, 7).visible());
+    EXPECT_EQ(ctl(fw::names::optUse, 7).value(), 0);
+    EXPECT_FALSE(ctl(fw::names::optCut, 50).visible());
+    EXPECT_EQ(ctl(fw::names::lblSousa, 0).text(), "操作");
+    EXPECT_EQ(ctl(fw::names::lblSousa, 9).text(), "");
 }
 
 TEST_F(ClsAll, PageWithoutOptCutStillResetsOptUse) {
     pm::Page small("Small", [](pm::Page& p) {
-        for (int i = 1; i <= 50; ++i) p.add(pm::ControlKind::OptionButton, "optUse", i);
+        for (int i = 1; i <= 50; ++i) p.add(pm::ControlKind::OptionButton, fw::names::optUse, i);
     });
-    small.find("optUse", 50)->setValue(1);
+    small.find(fw::names::optUse, 50)->setValue(1);
     fw::PubObj = &small;
     fw::Cls_All();
     for (int i = 1; i <= 50; ++i) {
-        EXPECT_FALSE(small.find("optUse", i)->visible()) << i;
-        EXPECT_EQ(small.find("optUse", i)->value(), 0) << i;
+        EXPECT_FALSE(small.find(fw::names::optUse, i)->visible()) << i;
+        EXPECT_EQ(small.find(fw::names::optUse, i)->value(), 0) << i;
     }
 }
 
@@ -192,30 +193,30 @@ TEST_F(SousaHide, HidesFromItsFirstLabel) {
     };
     const Case cases[] = {{fw::Sousa_Hide, 0}, {fw::Sousa_Hide_5, 5}, {fw::Sousa_Hide_7, 7}};
     for (const Case& c : cases) {
-        for (int i = 0; i <= 9; ++i) ctl("lblSousa", i).setVisible(true);
+        for (int i = 0; i <= 9; ++i) ctl(fw::names::lblSousa, i).setVisible(true);
         c.hide();
-        for (int i = 0; i <= 9; ++i) EXPECT_EQ(ctl("lblSousa", i).visible(), i < c.first) << c.first << " " << i;
+        for (int i = 0; i <= 9; ++i) EXPECT_EQ(ctl(fw::names::lblSousa, i).visible(), i < c.first) << c.first << " " << i;
     }
 }
 
 TEST_F(SousaHide, StopsAtTheFirstMissingLabel) {
     pm::Page shortPage("Short", [](pm::Page& p) {
-        for (int i = 0; i <= 6; ++i) p.add(pm::ControlKind::Label, "lblSousa", i);
-        p.add(pm::ControlKind::Label, "lblSousa", 8);
+        for (int i = 0; i <= 6; ++i) p.add(pm::ControlKind::Label, fw::names::lblSousa, i);
+        p.add(pm::ControlKind::Label, fw::names::lblSousa, 8);
     });
     fw::PubObj = &shortPage;
     fw::Sousa_Hide_5();
-    EXPECT_FALSE(shortPage.find("lblSousa", 5)->visible());
-    EXPECT_FALSE(shortPage.find("lblSousa", 6)->visible());
-    EXPECT_TRUE(shortPage.find("lblSousa", 8)->visible());
-    EXPECT_TRUE(shortPage.find("lblSousa", 4)->visible());
+    EXPECT_FALSE(shortPage.find(fw::names::lblSousa, 5)->visible());
+    EXPECT_FALSE(shortPage.find(fw::names::lblSousa, 6)->visible());
+    EXPECT_TRUE(shortPage.find(fw::names::lblSousa, 8)->visible());
+    EXPECT_TRUE(shortPage.find(fw::names::lblSousa, 4)->visible());
 }
 
 TEST_F(SousaHide, SousaCalcShowsOnlyTheRunningLine) {
-    for (int i = 0; i <= 9; ++i) ctl("lblSousa", i).setVisible(true);
+    for (int i = 0; i <= 9; ++i) ctl(fw::names::lblSousa, i).setVisible(true);
     fw::Sousa_Calc();
-    for (int i = 0; i <= 9; ++i) EXPECT_EQ(ctl("lblSousa", i).visible(), i == 1) << i;
-    EXPECT_EQ(ctl("lblSousa", 1).text(), "計算中 (所定時間 ﾎﾟｳｽﾞ)");
+    for (int i = 0; i <= 9; ++i) EXPECT_EQ(ctl(fw::names::lblSousa, i).visible(), i == 1) << i;
+    EXPECT_EQ(ctl(fw::names::lblSousa, 1).text(), "計算中 (所定時間 ﾎﾟｳｽﾞ)");
 }
 
 TEST(ColorN, Palette) {

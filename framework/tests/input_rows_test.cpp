@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
@@ -28,18 +29,18 @@ protected:
         MainWindowTest::SetUp();
         fw::nInp = 3;
         fw::Form_Ini();
-        page.on(pm::Event::GotFocus, "txtInp", fw::Inp_GotFocus);
-        page.on(pm::Event::LostFocus, "txtInp", fw::Inp_LostFocus);
-        page.onKey("txtInp", [this](int i, int& key) { enter(i, key); });
+        page.on(pm::Event::GotFocus, fw::names::txtInp, fw::Inp_GotFocus);
+        page.on(pm::Event::LostFocus, fw::names::txtInp, fw::Inp_LostFocus);
+        page.onKey(fw::names::txtInp, [this](int i, int& key) { enter(i, key); });
     }
 
     void enter(int i, int& key) {
         if (key != pm::kKeyEnter) return;
         key = 0;
-        fw::Obj_Txm = "txmInp";
-        fw::Obj_Txt = "txtInp";
+        fw::Obj_Txm = fw::names::txmInp;
+        fw::Obj_Txt = fw::names::txtInp;
         fw::Sousa_Hide_5();
-        pm::Control& box = ctl("txtInp", i);
+        pm::Control& box = ctl(fw::names::txtInp, i);
         box.setBackColor(fw::Color_N(0));
         if (box.text().empty() && (fw::AN_Mode != 0 || fw::Inp_Def_Flag(i) == -1))
             box.setText(fw::NumText(fw::Inp_Def(i)));
@@ -50,12 +51,12 @@ protected:
             fw::Inp_Chk_OK(i, v);
             if (fw::Ans_OK != 1) return;
         }
-        if (pm::Control* next = page.find("txtInp", i + 1)) page.setFocus(*next);
+        if (pm::Control* next = page.find(fw::names::txtInp, i + 1)) page.setFocus(*next);
     }
 
     // Types into row 1 and presses Enter.
     void typeAndEnter(const std::string& text) {
-        pm::Control& box = ctl("txtInp", 1);
+        pm::Control& box = ctl(fw::names::txtInp, 1);
         page.setFocus(box);
         pm::user::type(box, text);
         pm::user::key(box, pm::kKeyEnter);
@@ -74,37 +75,37 @@ TEST_F(InputRowsTest, FocusColoursAndTheDefaultHint) {
         SCOPED_TRACE(testing::Message() << "flag " << c.flag << " AN_Mode " << c.anMode);
         fw::Inp_Def_Flag(2) = c.flag;
         fw::AN_Mode = c.anMode;
-        ctl("lblSousa", 3).setText("前の案内");
-        ctl("lblSousa", 3).setVisible(false);
-        page.setFocus(ctl("txtInp", 2));
-        EXPECT_EQ(ctl("txtInp", 2).backColor(), kCyan);
+        ctl(fw::names::lblSousa, 3).setText("前の案内");
+        ctl(fw::names::lblSousa, 3).setVisible(false);
+        page.setFocus(ctl(fw::names::txtInp, 2));
+        EXPECT_EQ(ctl(fw::names::txtInp, 2).backColor(), kCyan);
         if (c.hint) {
-            EXPECT_EQ(ctl("lblSousa", 3).text(), "数値を入れずに Enter を ｸﾘｯｸ すると  150  が ｲﾝﾌﾟｯﾄ されます");
-            EXPECT_TRUE(ctl("lblSousa", 3).visible());
+            EXPECT_EQ(ctl(fw::names::lblSousa, 3).text(), "数値を入れずに Enter を ｸﾘｯｸ すると  150  が ｲﾝﾌﾟｯﾄ されます");
+            EXPECT_TRUE(ctl(fw::names::lblSousa, 3).visible());
         } else {
-            EXPECT_EQ(ctl("lblSousa", 3).text(), "前の案内");
-            EXPECT_FALSE(ctl("lblSousa", 3).visible());
+            EXPECT_EQ(ctl(fw::names::lblSousa, 3).text(), "前の案内");
+            EXPECT_FALSE(ctl(fw::names::lblSousa, 3).visible());
         }
-        page.setFocus(ctl("txtEsc"));
-        EXPECT_EQ(ctl("txtInp", 2).backColor(), kWhite);
+        page.setFocus(ctl(fw::names::txtEsc));
+        EXPECT_EQ(ctl(fw::names::txtInp, 2).backColor(), kWhite);
     }
 }
 
 TEST_F(InputRowsTest, LostFocusClearsTheGuideLinesAndHidesTheReference) {
-    page.setFocus(ctl("txtInp", 1));
-    for (int k = 2; k <= 6; ++k) ctl("lblSousa", k).setText("案内" + std::to_string(k));
-    ctl("fraRef").setVisible(true);
-    page.setFocus(ctl("cmdCalc"));
-    EXPECT_EQ(ctl("lblSousa", 2).text(), "案内2");
-    for (int k = 3; k <= 6; ++k) EXPECT_EQ(ctl("lblSousa", k).text(), "") << k;
-    EXPECT_EQ(ctl("txtInp", 1).backColor(), kWhite);
-    EXPECT_FALSE(ctl("fraRef").visible());
+    page.setFocus(ctl(fw::names::txtInp, 1));
+    for (int k = 2; k <= 6; ++k) ctl(fw::names::lblSousa, k).setText("案内" + std::to_string(k));
+    ctl(fw::names::fraRef).setVisible(true);
+    page.setFocus(ctl(fw::names::cmdCalc));
+    EXPECT_EQ(ctl(fw::names::lblSousa, 2).text(), "案内2");
+    for (int k = 3; k <= 6; ++k) EXPECT_EQ(ctl(fw::names::lblSousa, k).text(), "") << k;
+    EXPECT_EQ(ctl(fw::names::txtInp, 1).backColor(), kWhite);
+    EXPECT_FALSE(ctl(fw::names::fraRef).visible());
 }
 
 TEST_F(InputRowsTest, EnterOnAnEmptyBoxTakesTheDefault) {
     typeAndEnter("");
-    EXPECT_EQ(ctl("txtInp", 1).text(), "    1000");
-    EXPECT_EQ(page.focus(), &ctl("txtInp", 2));
+    EXPECT_EQ(ctl(fw::names::txtInp, 1).text(), "    1000");
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 2));
     EXPECT_TRUE(services->boxes.empty());
 }
 
@@ -138,7 +139,7 @@ TEST_F(InputRowsTest, EnterChecksUnusualAndUnacceptableValues) {
         services->boxes.clear();
         fw::Ans_OK = 0;
         fw::Inp_Def_Flag(1) = c.flag;
-        ctl("txtInp", 1).setText("");
+        ctl(fw::names::txtInp, 1).setText("");
         if (c.answer) services->answers.push_back(c.answer);
         typeAndEnter(c.typed);
         ASSERT_EQ(services->boxes.size(), 1u);
@@ -146,23 +147,23 @@ TEST_F(InputRowsTest, EnterChecksUnusualAndUnacceptableValues) {
         EXPECT_EQ(services->boxes[0].prompt, c.prompt);
         EXPECT_EQ(services->boxes[0].style, c.style);
         EXPECT_EQ(fw::Ans_OK, c.ansOk);
-        EXPECT_EQ(page.focus(), &ctl("txtInp", c.focusRow));
+        EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, c.focusRow));
         // A rejected value leaves the box in the focus colour.
         if (std::string(c.title) == "Sub Inp_NG") {
-            EXPECT_EQ(ctl("txtInp", 1).backColor(), kCyan);
+            EXPECT_EQ(ctl(fw::names::txtInp, 1).backColor(), kCyan);
         }
     }
     EXPECT_EQ(fw::Msg_Prompt, " 荷重 = 0 です");
 }
 
 TEST_F(InputRowsTest, InpNGForAPositiveValueOutOfRangeShowsWhatWasTyped) {
-    fw::Obj_Txm = "txmInp";
-    fw::Obj_Txt = "txtInp";
-    ctl("txtInp", 3).setText("      99");
+    fw::Obj_Txm = fw::names::txmInp;
+    fw::Obj_Txt = fw::names::txtInp;
+    ctl(fw::names::txtInp, 3).setText("      99");
     fw::Inp_NG(3, 99);
     ASSERT_EQ(services->boxes.size(), 1u);
     EXPECT_EQ(services->boxes[0].prompt, std::string(" 断面係数 =  99  です") + kRetry);
-    EXPECT_EQ(page.focus(), &ctl("txtInp", 3));
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 3));
 }
 
 TEST_F(InputRowsTest, ChecksBeforeTheRowGroupIsSetDoNotFail) {
@@ -179,30 +180,30 @@ TEST_F(InputRowsTest, ChecksBeforeTheRowGroupIsSetDoNotFail) {
 
 TEST_F(InputRowsTest, FocusHandlersSkipRowsBeyondTheTables) {
     fw::AN_Mode = -1;
-    ctl("lblSousa", 3).setText("");
+    ctl(fw::names::lblSousa, 3).setText("");
     fw::Inp_GotFocus(500);
     fw::Inp_LostFocus(500);
     fw::Inp_E_GotFocus(-7);
     fw::Inp_E_LostFocus(-7);
-    EXPECT_EQ(ctl("lblSousa", 3).text(), "");
+    EXPECT_EQ(ctl(fw::names::lblSousa, 3).text(), "");
 }
 
 // ---- the curve-fitting calculators' X/Y group ----
 
 void designCurveForm(pm::Page& p) {
     for (int i = 1; i <= 2; ++i) {
-        p.add(pm::ControlKind::TextBox, "txmInp_E", i).setText(i == 1 ? "X" : "Y");
-        p.add(pm::ControlKind::TextBox, "txtInp_E", i);
+        p.add(pm::ControlKind::TextBox, fw::names::txmInp_E, i).setText(i == 1 ? "X" : "Y");
+        p.add(pm::ControlKind::TextBox, fw::names::txtInp_E, i);
     }
     for (int k = 1; k <= 3; ++k) {
-        p.add(pm::ControlKind::TextBox, "txtINPx", k);
-        p.add(pm::ControlKind::TextBox, "txtINPy", k);
+        p.add(pm::ControlKind::TextBox, fw::names::txtINPx, k);
+        p.add(pm::ControlKind::TextBox, fw::names::txtINPy, k);
     }
-    p.add(pm::ControlKind::Label, "lblSousa", 3);
-    p.add(pm::ControlKind::Label, "lblUse").setText("採用");
-    p.add(pm::ControlKind::Frame, "fraInp_E").setVisible(false);
-    p.add(pm::ControlKind::Frame, "fraRef");
-    p.add(pm::ControlKind::Label, "lblMOJIwidth");
+    p.add(pm::ControlKind::Label, fw::names::lblSousa, 3);
+    p.add(pm::ControlKind::Label, fw::names::lblUse).setText("採用");
+    p.add(pm::ControlKind::Frame, fw::names::fraInp_E).setVisible(false);
+    p.add(pm::ControlKind::Frame, fw::names::fraRef);
+    p.add(pm::ControlKind::Label, fw::names::lblMOJIwidth);
 }
 
 class CurveInputTest : public MainWindowTest {
@@ -220,56 +221,56 @@ protected:
         form.unload();
         MainWindowTest::TearDown();
     }
-    pm::Control& at(const char* name, int index = -1) { return *form.find(name, index); }
+    pm::Control& at(std::string_view name, int index = -1) { return *form.find(name, index); }
 
     pm::Page form{"CurveForm", designCurveForm};
     std::vector<std::string> steps;
 };
 
 TEST_F(CurveInputTest, FocusMarksTheRowAndCallsTheGuidance) {
-    form.setFocus(at("txtInp_E", 2));
+    form.setFocus(at(fw::names::txtInp_E, 2));
     EXPECT_EQ(steps, std::vector<std::string>{"Inp_E 2"});
-    EXPECT_TRUE(at("txmInp_E", 2).font().bold);
-    EXPECT_FALSE(at("txmInp_E", 1).font().bold);
-    EXPECT_EQ(at("txmInp_E", 1).foreColor(), kBlue);
-    EXPECT_EQ(at("txmInp_E", 2).foreColor(), kBlue);
-    EXPECT_EQ(at("txtInp_E", 2).backColor(), kCyan);
+    EXPECT_TRUE(at(fw::names::txmInp_E, 2).font().bold);
+    EXPECT_FALSE(at(fw::names::txmInp_E, 1).font().bold);
+    EXPECT_EQ(at(fw::names::txmInp_E, 1).foreColor(), kBlue);
+    EXPECT_EQ(at(fw::names::txmInp_E, 2).foreColor(), kBlue);
+    EXPECT_EQ(at(fw::names::txtInp_E, 2).backColor(), kCyan);
 
-    at("fraRef").setVisible(true);
-    form.setFocus(at("txtInp_E", 1));
+    at(fw::names::fraRef).setVisible(true);
+    form.setFocus(at(fw::names::txtInp_E, 1));
     EXPECT_EQ(steps.back(), "Inp_E 1");
-    EXPECT_FALSE(at("txmInp_E", 2).font().bold);
-    EXPECT_EQ(at("txtInp_E", 2).backColor(), kWhite);
-    EXPECT_FALSE(at("fraRef").visible());
-    EXPECT_TRUE(at("txmInp_E", 1).font().bold);
+    EXPECT_FALSE(at(fw::names::txmInp_E, 2).font().bold);
+    EXPECT_EQ(at(fw::names::txtInp_E, 2).backColor(), kWhite);
+    EXPECT_FALSE(at(fw::names::fraRef).visible());
+    EXPECT_TRUE(at(fw::names::txmInp_E, 1).font().bold);
 }
 
 TEST_F(CurveInputTest, SecondGroupShowsItsHintOnlyInGuidanceMode) {
     fw::Inp_E_Def(1) = 2.5f;
-    at("lblSousa", 3).setText("");
+    at(fw::names::lblSousa, 3).setText("");
     fw::Inp_E_GotFocus(1);
-    EXPECT_EQ(at("lblSousa", 3).text(), "");
-    EXPECT_EQ(at("txtInp_E", 1).backColor(), kCyan);
+    EXPECT_EQ(at(fw::names::lblSousa, 3).text(), "");
+    EXPECT_EQ(at(fw::names::txtInp_E, 1).backColor(), kCyan);
     fw::AN_Mode = -1;
     fw::Inp_E_GotFocus(1);
-    EXPECT_EQ(at("lblSousa", 3).text(), fw::defaultHint(2.5f));
-    at("lblSousa", 3).setText("残る");
-    at("fraRef").setVisible(true);
+    EXPECT_EQ(at(fw::names::lblSousa, 3).text(), fw::defaultHint(2.5f));
+    at(fw::names::lblSousa, 3).setText("残る");
+    at(fw::names::fraRef).setVisible(true);
     fw::Inp_E_LostFocus(1);
-    EXPECT_EQ(at("lblSousa", 3).text(), "残る");  // this group leaves the guide lines
-    EXPECT_EQ(at("txtInp_E", 1).backColor(), kWhite);
-    EXPECT_FALSE(at("fraRef").visible());
+    EXPECT_EQ(at(fw::names::lblSousa, 3).text(), "残る");  // this group leaves the guide lines
+    EXPECT_EQ(at(fw::names::txtInp_E, 1).backColor(), kWhite);
+    EXPECT_FALSE(at(fw::names::fraRef).visible());
 }
 
 TEST_F(CurveInputTest, ResetSortsTheListAndAsksForTheFirstValueAgain) {
     const char* xs[] = {"3", "1", "2"};
     const char* ys[] = {"-1234567", "300", ".25"};
     for (int k = 1; k <= 3; ++k) {
-        at("txtINPx", k).setText(xs[k - 1]);
-        at("txtINPy", k).setText(ys[k - 1]);
+        at(fw::names::txtINPx, k).setText(xs[k - 1]);
+        at(fw::names::txtINPy, k).setText(ys[k - 1]);
     }
-    at("txtInp_E", 1).setText("7");
-    at("txtInp_E", 2).setText("8");
+    at(fw::names::txtInp_E, 1).setText("7");
+    at(fw::names::txtInp_E, 2).setText("8");
     form.line(0, 0, 10, 10, 0);
     fw::INP_Sort_Show_Hook = [] { fw::INP_Sort_Show(3); };
     fw::Inp_E_Reset();
@@ -277,23 +278,23 @@ TEST_F(CurveInputTest, ResetSortsTheListAndAsksForTheFirstValueAgain) {
     // Y in full: the sign and every digit of -1234567 stay.
     const char* sortedY[] = {"     300", "       0.25", "-1234567"};
     for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(at("txtINPx", k).text(), sortedX[k - 1]) << k;
-        EXPECT_EQ(at("txtINPy", k).text(), sortedY[k - 1]) << k;
+        EXPECT_EQ(at(fw::names::txtINPx, k).text(), sortedX[k - 1]) << k;
+        EXPECT_EQ(at(fw::names::txtINPy, k).text(), sortedY[k - 1]) << k;
     }
     EXPECT_TRUE(form.displayList().empty());
-    EXPECT_FALSE(at("lblUse").visible());
-    EXPECT_TRUE(at("fraInp_E").visible());
-    EXPECT_EQ(at("txtInp_E", 1).text(), "");
-    EXPECT_EQ(at("txtInp_E", 2).text(), "");
-    EXPECT_EQ(form.focus(), &at("txtInp_E", 1));
+    EXPECT_FALSE(at(fw::names::lblUse).visible());
+    EXPECT_TRUE(at(fw::names::fraInp_E).visible());
+    EXPECT_EQ(at(fw::names::txtInp_E, 1).text(), "");
+    EXPECT_EQ(at(fw::names::txtInp_E, 2).text(), "");
+    EXPECT_EQ(form.focus(), &at(fw::names::txtInp_E, 1));
 }
 
 TEST_F(CurveInputTest, SortShowLeavesAnEmptyListAlone) {
-    at("txtINPx", 1).setText("5");
+    at(fw::names::txtINPx, 1).setText("5");
     form.line(0, 0, 10, 10, 0);
     fw::INP_Sort_Show(0);
     fw::INP_Sort_Show(-2);
-    EXPECT_EQ(at("txtINPx", 1).text(), "5");
+    EXPECT_EQ(at(fw::names::txtINPx, 1).text(), "5");
     EXPECT_FALSE(form.displayList().empty());
 }
 

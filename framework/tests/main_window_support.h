@@ -25,7 +25,7 @@ protected:
         fw::resetState();
     }
 
-    pm::Control& ctl(const char* name, int index = -1) {
+    pm::Control& ctl(std::string_view name, int index = -1) {
         pm::Control* c = page.find(name, index);
         EXPECT_NE(c, nullptr) << name << "(" << index << ")";
         return *c;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/control_names.h"
 #include "fw/state.h"
 
 namespace {
@@ -24,21 +25,21 @@ TEST(FrameworkControls, DefaultSetAsTheFrameworkRoutinesFindIt) {
                                                "txtEsc",      "Line0",       "Line1"};
     EXPECT_EQ(ids(page), expected);
     for (int i = 0; i <= 9; ++i) {
-        const pm::Control& l = *page.find("lblSousa", i);
+        const pm::Control& l = *page.find(fw::names::lblSousa, i);
         EXPECT_EQ(l.text(), "") << i;
         EXPECT_TRUE(l.visible() && l.autoSize() && l.transparent()) << i;
         EXPECT_DOUBLE_EQ(l.left(), 15) << i;
         EXPECT_DOUBLE_EQ(l.top(), 1) << i;
     }
-    const pm::Control& mark = *page.find("lblAN");
+    const pm::Control& mark = *page.find(fw::names::lblAN);
     EXPECT_EQ(mark.text(), "●");
     EXPECT_FALSE(mark.visible());
     EXPECT_FALSE(mark.transparent());
-    const pm::Control& measure = *page.find("lblMOJIwidth");
+    const pm::Control& measure = *page.find(fw::names::lblMOJIwidth);
     EXPECT_TRUE(measure.autoSize());
     EXPECT_FALSE(measure.visible());
     EXPECT_DOUBLE_EQ(measure.font().size, 10);
-    const pm::Control& esc = *page.find("txtEsc");
+    const pm::Control& esc = *page.find(fw::names::txtEsc);
     EXPECT_EQ(esc.kind(), pm::ControlKind::TextBox);
     EXPECT_EQ(esc.foreColor(), pm::kWhite);
     EXPECT_TRUE(esc.borderless());
@@ -46,7 +47,7 @@ TEST(FrameworkControls, DefaultSetAsTheFrameworkRoutinesFindIt) {
     EXPECT_DOUBLE_EQ(esc.top(), 1);
     EXPECT_DOUBLE_EQ(esc.width(), 0.5);
     EXPECT_DOUBLE_EQ(esc.height(), 0.5);
-    EXPECT_EQ(page.find("Line1")->kind(), pm::ControlKind::Line);
+    EXPECT_EQ(page.find(fw::names::Line1)->kind(), pm::ControlKind::Line);
 }
 
 TEST(FrameworkControls, Options) {
@@ -55,24 +56,24 @@ TEST(FrameworkControls, Options) {
             p, {.guideCaptions = {"操", "1"}, .guidesVisible = false, .focusLabel = true, .transparentLabels = true});
     });
     page.load();
-    EXPECT_EQ(page.find("lblSousa", 0)->text(), "操");
-    EXPECT_EQ(page.find("lblSousa", 1)->text(), "1");
-    EXPECT_EQ(page.find("lblSousa", 2)->text(), "");
-    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(page.find("lblSousa", i)->visible()) << i;
-    const pm::Control* sink = page.find("lblSetFocus");
+    EXPECT_EQ(page.find(fw::names::lblSousa, 0)->text(), "操");
+    EXPECT_EQ(page.find(fw::names::lblSousa, 1)->text(), "1");
+    EXPECT_EQ(page.find(fw::names::lblSousa, 2)->text(), "");
+    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(page.find(fw::names::lblSousa, i)->visible()) << i;
+    const pm::Control* sink = page.find(fw::names::lblSetFocus);
     ASSERT_NE(sink, nullptr);
     EXPECT_EQ(sink->text(), "txtEsc-->");
     EXPECT_FALSE(sink->visible());
     EXPECT_DOUBLE_EQ(sink->left(), 190);
     EXPECT_DOUBLE_EQ(sink->top(), 1);
-    for (const char* name : {"lblAN", "lblSetFocus", "lblMOJIwidth"})
+    for (std::string_view name : {fw::names::lblAN, fw::names::lblSetFocus, fw::names::lblMOJIwidth})
         EXPECT_TRUE(page.find(name)->transparent()) << name;
     EXPECT_EQ(ids(page)[11], "lblSetFocus");
 }
 
 pm::Page gridPage(int lastLabel, bool withHeading) {
     return pm::Page("Grid", [=](pm::Page& p) {
-        for (int i = withHeading ? 0 : 1; i <= lastLabel; ++i) p.add(pm::ControlKind::Label, "lblOOF", i).move(250, 10);
+        for (int i = withHeading ? 0 : 1; i <= lastLabel; ++i) p.add(pm::ControlKind::Label, fw::names::lblOOF, i).move(250, 10);
     });
 }
 
@@ -84,8 +85,8 @@ TEST(LabelGrid, APageWithoutItsHeadingHasNoGrid) {
     fw::layOutLabelGrid(page, {.columnLefts = lefts, .lastLabel = 40});
     EXPECT_EQ(fw::Y_Pub, -1);
     for (int i : {1, 31, 40}) {
-        EXPECT_DOUBLE_EQ(page.find("lblOOF", i)->left(), 250) << i;
-        EXPECT_DOUBLE_EQ(page.find("lblOOF", i)->top(), 10) << i;
+        EXPECT_DOUBLE_EQ(page.find(fw::names::lblOOF, i)->left(), 250) << i;
+        EXPECT_DOUBLE_EQ(page.find(fw::names::lblOOF, i)->top(), 10) << i;
     }
     fw::resetState();
 }
@@ -95,10 +96,10 @@ TEST(LabelGrid, LabelsPastTheGivenColumnsKeepTheirLeft) {
     page.load();
     const double lefts[] = {206};
     fw::layOutLabelGrid(page, {.columnLefts = lefts, .lastLabel = 40, .rowShift = 1});
-    EXPECT_DOUBLE_EQ(page.find("lblOOF", 30)->left(), 206);
-    EXPECT_DOUBLE_EQ(page.find("lblOOF", 31)->left(), 250);
-    EXPECT_FLOAT_EQ(page.find("lblOOF", 31)->top(), static_cast<float>(44.45 + 4.233 + 1));
-    EXPECT_TRUE(page.find("lblOOF", 31)->visible());
+    EXPECT_DOUBLE_EQ(page.find(fw::names::lblOOF, 30)->left(), 206);
+    EXPECT_DOUBLE_EQ(page.find(fw::names::lblOOF, 31)->left(), 250);
+    EXPECT_FLOAT_EQ(page.find(fw::names::lblOOF, 31)->top(), static_cast<float>(44.45 + 4.233 + 1));
+    EXPECT_TRUE(page.find(fw::names::lblOOF, 31)->visible());
     EXPECT_EQ(fw::Y_Pub, static_cast<float>(44.45 + 4.233 * 30 + 1));
     fw::resetState();
 }

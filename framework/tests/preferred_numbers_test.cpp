@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/control_names.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/tables.h"
@@ -225,15 +226,15 @@ TEST_F(Preferred, ListAddsAFractionToEachPick) {
 }
 
 TEST_F(Preferred, ListShownOnTheDeveloperLabels) {
-    ctl("lblOOF", 100).setText("old");
+    ctl(fw::names::lblOOF, 100).setText("old");
     fw::Debug_On = -1;
     fw::Rnd_List(2, 1, 9, 0);
-    EXPECT_EQ(ctl("lblOOF", 1).text(), "1");
-    EXPECT_EQ(ctl("lblOOF", 2).text(), "2");
-    EXPECT_EQ(ctl("lblOOF", 31).text(), fw::NumText(fw::O_(1, 1)));
-    EXPECT_EQ(ctl("lblOOF", 32).text(), fw::NumText(fw::O_(2, 1)));
-    EXPECT_EQ(ctl("lblOOF", 3).text(), "");
-    EXPECT_EQ(ctl("lblOOF", 100).text(), "");
+    EXPECT_EQ(ctl(fw::names::lblOOF, 1).text(), "1");
+    EXPECT_EQ(ctl(fw::names::lblOOF, 2).text(), "2");
+    EXPECT_EQ(ctl(fw::names::lblOOF, 31).text(), fw::NumText(fw::O_(1, 1)));
+    EXPECT_EQ(ctl(fw::names::lblOOF, 32).text(), fw::NumText(fw::O_(2, 1)));
+    EXPECT_EQ(ctl(fw::names::lblOOF, 3).text(), "");
+    EXPECT_EQ(ctl(fw::names::lblOOF, 100).text(), "");
 }
 
 TEST_F(Preferred, OrderPermutesRowsOfE) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/read_me.h"
 #include "fw/state.h"
@@ -34,7 +35,7 @@ protected:
         fw::Pro_Name = "beam_check";
         fw::Pro_Date = "26/12/01";
         fw::Form_Ini();
-        for (int i = 0; i <= 2; ++i) ctl("lblSousa", i).setVisible(true);
+        for (int i = 0; i <= 2; ++i) ctl(fw::names::lblSousa, i).setVisible(true);
     }
 
     void expectText(double x, double y, const std::string& text, double size, pm::Colour colour) {
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(PrintTest, PrintsThePageWithItsHeader) {
-    page.setFocus(ctl("txtInp", 1));
+    page.setFocus(ctl(fw::names::txtInp, 1));
     EXPECT_TRUE(fw::Printer_Print());
     ASSERT_EQ(services->printed.size(), 1u);
     EXPECT_EQ(services->printed[0].pageName, "TestPage");
@@ -63,11 +64,11 @@ TEST_F(PrintTest, PrintsThePageWithItsHeader) {
         EXPECT_EQ(printed.find(std::string(" ") + hidden + " "), std::string::npos) << hidden;
     // Afterwards: the frame lines are back, the guide labels stay hidden,
     // the focus rests in the sink and the header stays on the page.
-    EXPECT_TRUE(ctl("Line0").visible());
-    EXPECT_TRUE(ctl("Line1").visible());
-    EXPECT_FALSE(ctl("lblAN").visible());
-    EXPECT_FALSE(ctl("lblSousa", 1).visible());
-    EXPECT_EQ(page.focus(), &ctl("txtEsc"));
+    EXPECT_TRUE(ctl(fw::names::Line0).visible());
+    EXPECT_TRUE(ctl(fw::names::Line1).visible());
+    EXPECT_FALSE(ctl(fw::names::lblAN).visible());
+    EXPECT_FALSE(ctl(fw::names::lblSousa, 1).visible());
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtEsc));
     EXPECT_NE(textAt(page, 1, 4, "R.Kasumi"), nullptr);
 }
 
@@ -124,13 +125,13 @@ TEST_F(PrintTest, RemarksPageNamesItsFile) {
 
 TEST_F(PrintTest, GuidanceModeOnlyPreviewsForFiveSeconds) {
     fw::AN_Mode = -1;
-    ctl("lblAN").setVisible(true);
+    ctl(fw::names::lblAN).setVisible(true);
     EXPECT_FALSE(fw::Printer_Print());
     EXPECT_TRUE(services->printed.empty());
     EXPECT_NEAR(services->elapsed(), 5.0, 1e-9);
     EXPECT_NE(textAt(page, 13, 3, "File Name : beam_check"), nullptr);
-    EXPECT_TRUE(ctl("lblAN").visible());
-    EXPECT_TRUE(ctl("Line0").visible());
+    EXPECT_TRUE(ctl(fw::names::lblAN).visible());
+    EXPECT_TRUE(ctl(fw::names::Line0).visible());
 }
 
 TEST_F(PrintTest, UnavailablePrinterIsReportedAndNothingCountsAsPrinted) {
@@ -138,16 +139,16 @@ TEST_F(PrintTest, UnavailablePrinterIsReportedAndNothingCountsAsPrinted) {
     EXPECT_FALSE(fw::Printer_Print());
     EXPECT_TRUE(services->printed.empty());
     EXPECT_EQ(services->boxes.size(), 1u);
-    EXPECT_TRUE(ctl("Line0").visible());
-    EXPECT_TRUE(ctl("Line1").visible());
+    EXPECT_TRUE(ctl(fw::names::Line0).visible());
+    EXPECT_TRUE(ctl(fw::names::Line1).visible());
 }
 
 TEST_F(PrintTest, PrintBtnHidesTheAddButtonWhilePrinting) {
-    ASSERT_TRUE(ctl("cmdAdd").visible());
+    ASSERT_TRUE(ctl(fw::names::cmdAdd).visible());
     EXPECT_TRUE(fw::Printer_Print_Btn());
     ASSERT_EQ(services->printed.size(), 1u);
     EXPECT_EQ(services->printed[0].dump.find("cmdAdd"), std::string::npos);
-    EXPECT_TRUE(ctl("cmdAdd").visible());
+    EXPECT_TRUE(ctl(fw::names::cmdAdd).visible());
 }
 
 // The ending of the program during the preview still puts the frame lines
@@ -156,8 +157,8 @@ TEST_F(PrintTest, ThePreviewInterruptedLeavesTheFrameLinesShown) {
     fw::AN_Mode = -1;
     services->onWaitRound = [] { svc::services().endProgram(); };
     EXPECT_THROW(fw::Printer_Print(), svc::ProgramEnded);
-    EXPECT_TRUE(ctl("Line0").visible());
-    EXPECT_TRUE(ctl("Line1").visible());
+    EXPECT_TRUE(ctl(fw::names::Line0).visible());
+    EXPECT_TRUE(ctl(fw::names::Line1).visible());
 }
 
 TEST_F(PrintTest, PrintAbsDayWritesTheDeveloperPage) {
@@ -187,12 +188,12 @@ protected:
         fw::Form_Read_Me.unload();
         PrintTest::TearDown();
     }
-    pm::Control& readMe(const char* name, int index = -1) {
+    pm::Control& readMe(std::string_view name, int index = -1) {
         pm::Control* c = fw::Form_Read_Me.find(name, index);
         EXPECT_NE(c, nullptr) << name << "(" << index << ")";
         return *c;
     }
-    void choose(int entry) { pm::user::click(readMe("mnu_Form_Read_Me", entry)); }
+    void choose(int entry) { pm::user::click(readMe(fw::names::mnu_Form_Read_Me, entry)); }
     static void explain() { fw::Moji_XY(0, 20, 30, 10, "このﾌﾟﾛｸﾞﾗﾑ の 説明"); }
 };
 
@@ -205,19 +206,19 @@ TEST_F(ReadMeTest, LoadLaysOutThePageAndTheCalculatorWritesOnIt) {
     EXPECT_TRUE(r.visible());
     EXPECT_EQ(pm::Pages::active(), &r);
     EXPECT_EQ(fw::AN_Mode, 0);
-    EXPECT_FALSE(readMe("lblAN").visible());
+    EXPECT_FALSE(readMe(fw::names::lblAN).visible());
     EXPECT_EQ(r.caption(), "26/12/01  R.Kasumi     beam_check     Read_Me" + std::string(20, ' '));
     EXPECT_NE(textAt(r, 20, 30, "このﾌﾟﾛｸﾞﾗﾑ の 説明"), nullptr);
     EXPECT_EQ(fw::Inp_Def_Flag(2), -1.0f);  // Form_Ini ran on the page
-    EXPECT_FALSE(readMe("lblSousa", 7).visible());
-    EXPECT_EQ(readMe("lblGamenSize").text(), "画面の領域は、1024 X 768 ﾋﾟｸｾﾙ を使用して下さい。");
-    EXPECT_FALSE(readMe("lblSetFocus").visible());
+    EXPECT_FALSE(readMe(fw::names::lblSousa, 7).visible());
+    EXPECT_EQ(readMe(fw::names::lblGamenSize).text(), "画面の領域は、1024 X 768 ﾋﾟｸｾﾙ を使用して下さい。");
+    EXPECT_FALSE(readMe(fw::names::lblSetFocus).visible());
 
     // The developer grid: five columns 10 mm apart, rows 4.233 mm apart from
     // 2 mm below the first row of a main window.
     EXPECT_EQ(fw::OOF_Left, 206.0f);
-    EXPECT_DOUBLE_EQ(readMe("lblOOF", 0).top(), 44.45);
-    EXPECT_EQ(readMe("lblOOF", 0).foreColor(), kBlue);
+    EXPECT_DOUBLE_EQ(readMe(fw::names::lblOOF, 0).top(), 44.45);
+    EXPECT_EQ(readMe(fw::names::lblOOF, 0).foreColor(), kBlue);
     const struct {
         int index;
         double left;
@@ -225,7 +226,7 @@ TEST_F(ReadMeTest, LoadLaysOutThePageAndTheCalculatorWritesOnIt) {
     } grid[] = {{0, 206, 0}, {1, 206, 1}, {30, 206, 30}, {31, 216, 1}, {60, 216, 30},
                 {61, 226, 1}, {91, 236, 1}, {121, 246, 1}, {150, 246, 30}};
     for (const auto& g : grid) {
-        pm::Control& l = readMe("lblOOF", g.index);
+        pm::Control& l = readMe(fw::names::lblOOF, g.index);
         EXPECT_DOUBLE_EQ(l.left(), g.left) << g.index;
         if (g.row > 0) {
             EXPECT_NEAR(l.top(), 44.45 + 4.233 * g.row + 2, 1e-4) << g.index;
@@ -254,10 +255,10 @@ TEST_F(ReadMeTest, ShownAgainAfterBackItLoadsAfresh) {
     fw::Show_Read_Me(explain);
     choose(0);
     EXPECT_EQ(fw::AN_Mode, -1);
-    EXPECT_TRUE(readMe("lblAN").visible());
+    EXPECT_TRUE(readMe(fw::names::lblAN).visible());
     choose(0);
     EXPECT_EQ(fw::AN_Mode, 0);
-    EXPECT_FALSE(readMe("lblAN").visible());
+    EXPECT_FALSE(readMe(fw::names::lblAN).visible());
     choose(0);
     choose(1);
     fw::Show_Read_Me({});
@@ -268,7 +269,7 @@ TEST_F(ReadMeTest, ShownAgainAfterBackItLoadsAfresh) {
 TEST_F(ReadMeTest, PrintingTheReadMePage) {
     fw::Show_Read_Me(explain);
     choose(2);
-    EXPECT_FALSE(readMe("lblGamenSize").visible());
+    EXPECT_FALSE(readMe(fw::names::lblGamenSize).visible());
     ASSERT_EQ(services->printed.size(), 1u);
     EXPECT_EQ(services->printed[0].pageName, "Form_Read_Me");
     EXPECT_NE(textAt(fw::Form_Read_Me, 16, 5, "File Name : beam_check の Read_Me"), nullptr);
@@ -294,7 +295,7 @@ TEST_F(ReadMeTest, OlderFrameworksHaveNoDeveloperGrid) {
         SCOPED_TRACE(c.edition);
         fw::selectVariant(c.variant);
         fw::Show_Read_Me(explain);
-        EXPECT_EQ(fw::Form_Read_Me.find("lblOOF", 0), nullptr);
+        EXPECT_EQ(fw::Form_Read_Me.find(fw::names::lblOOF, 0), nullptr);
         EXPECT_EQ(fw::Form_Read_Me.caption(), c.caption);
         choose(1);
     }

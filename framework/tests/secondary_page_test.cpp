@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/control_names.h"
 #include "fw/state.h"
 #include "pm/user_input.h"
 #include "svc/headless.h"
@@ -18,7 +19,7 @@ TEST(SecondaryMenu, OwnBackAndPrintServeTheirEntriesAndClosing) {
     fw::resetState();
     std::vector<std::string> done;
     pm::Page page("Second", [&done](pm::Page& p) {
-        p.add(pm::ControlKind::Label, "lblAN");
+        p.add(pm::ControlKind::Label, fw::names::lblAN);
         for (int i = 0; i <= 3; ++i) p.add(pm::ControlKind::Menu, "mnu_Second", i);
         fw::onSecondaryMenu(p, "mnu_Second",
                             {.back = [&done] { done.push_back("back"); }, .print = [&done] { done.push_back("print"); }});
@@ -32,7 +33,7 @@ TEST(SecondaryMenu, OwnBackAndPrintServeTheirEntriesAndClosing) {
     EXPECT_TRUE(services->printed.empty());
     pm::user::click(*page.find("mnu_Second", 0));
     EXPECT_EQ(fw::AN_Mode, -1);
-    EXPECT_TRUE(page.find("lblAN")->visible());
+    EXPECT_TRUE(page.find(fw::names::lblAN)->visible());
     page.unload();
     fw::resetState();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fixture_page.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
 #include "fw/pen.h"
@@ -31,18 +32,18 @@ TEST_F(StartUp, FixtureLoadRunsTheStartUpInOrder) {
     EXPECT_EQ(fw::nInp, 3);
     EXPECT_EQ(fw::Inp_Def(1), 1000.0f);
     EXPECT_EQ(fw::Inp_Def(3), 20.0f);
-    EXPECT_TRUE(fw::Ctl("lblSousa", 1)->visible());
-    EXPECT_TRUE(fw::Ctl("lblSousa", 8)->visible());
-    EXPECT_EQ(fixture::Form1.focus(), fw::Ctl("txtInp", 1));
+    EXPECT_TRUE(fw::Ctl(fw::names::lblSousa, 1)->visible());
+    EXPECT_TRUE(fw::Ctl(fw::names::lblSousa, 8)->visible());
+    EXPECT_EQ(fixture::Form1.focus(), fw::Ctl(fw::names::txtInp, 1));
 }
 
 TEST_F(StartUp, Timer1HidesTheStartUpHints) {
     fixture::Form1.show();
     services->advance(1.9);
-    EXPECT_TRUE(fw::Ctl("lblSousa", 7)->visible());
+    EXPECT_TRUE(fw::Ctl(fw::names::lblSousa, 7)->visible());
     services->advance(0.2);
-    for (int i = 7; i <= 9; ++i) EXPECT_FALSE(fw::Ctl("lblSousa", i)->visible()) << i;
-    EXPECT_TRUE(fw::Ctl("lblSousa", 1)->visible());
+    for (int i = 7; i <= 9; ++i) EXPECT_FALSE(fw::Ctl(fw::names::lblSousa, i)->visible()) << i;
+    EXPECT_TRUE(fw::Ctl(fw::names::lblSousa, 1)->visible());
 }
 
 TEST_F(StartUp, StepsRunInTheirOrder) {
@@ -56,7 +57,7 @@ TEST_F(StartUp, StepsRunInTheirOrder) {
         "T",
         [&] {
             // Form_Ini has run: the defaults are taken and the boxes empty.
-            order.push_back("reset " + page.caption() + " " + fw::Ctl("txtInp", 1)->text());
+            order.push_back("reset " + page.caption() + " " + fw::Ctl(fw::names::txtInp, 1)->text());
         });
     ASSERT_EQ(order.size(), 3u);
     EXPECT_EQ(order[0], "catalogs some_calculator");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
@@ -110,7 +111,7 @@ TEST_F(Text, LMojiMeasuresWithTheLabel) {
     EXPECT_FLOAT_EQ(fw::L_Moji(-12, "ABC"), kAbcAt10);
     EXPECT_FLOAT_EQ(fw::L_Moji(20, "あ"), 7.1f);  // full width: one em of 20 points
     EXPECT_FLOAT_EQ(fw::L_Moji(10, ""), 0);
-    EXPECT_EQ(ctl("lblMOJIwidth").text(), "");
+    EXPECT_EQ(ctl(fw::names::lblMOJIwidth).text(), "");
 }
 
 TEST_F(Text, LMojiWithoutItsLabelMarksTheSpotAndEnds) {
@@ -263,7 +264,7 @@ TEST_F(Text, FractionOfValues) {
 
 TEST_F(Text, LblRemPlacesAndShows) {
     fw::Lbl_Rem(0, 30, 40, -3, -12, "見出し");
-    pm::Control& l = ctl("lblRem", 0);
+    pm::Control& l = ctl(fw::names::lblRem, 0);
     EXPECT_DOUBLE_EQ(l.left(), 30);
     EXPECT_DOUBLE_EQ(l.top(), 40);
     EXPECT_EQ(l.foreColor(), 0xFF0000u);
@@ -273,8 +274,8 @@ TEST_F(Text, LblRemPlacesAndShows) {
     EXPECT_EQ(l.text(), "見出し");
     EXPECT_TRUE(l.visible());
     fw::Lbl_Res(10, 1, 2, 0.5f, 5, "r");
-    EXPECT_EQ(ctl("lblRes", 10).foreColor(), pm::kBlack);
-    EXPECT_DOUBLE_EQ(ctl("lblRes", 10).font().size, 10);
+    EXPECT_EQ(ctl(fw::names::lblRes, 10).foreColor(), pm::kBlack);
+    EXPECT_DOUBLE_EQ(ctl(fw::names::lblRes, 10).font().size, 10);
     EXPECT_TRUE(services->boxes.empty());
 }
 
@@ -320,15 +321,15 @@ TEST_F(Text, ClsUseCutClearsTheMainWindow) {
     fw::PubObj = &other;
     page.line(0, 0, 1, 1, 0);
     other.line(0, 0, 1, 1, 0);
-    ctl("optCut", 3).setVisible(true);
-    ctl("optCut", 3).setValue(1);
-    ctl("lblCut").setVisible(true);
+    ctl(fw::names::optCut, 3).setVisible(true);
+    ctl(fw::names::optCut, 3).setValue(1);
+    ctl(fw::names::lblCut).setVisible(true);
     fw::Cls_Use_Cut();
     EXPECT_TRUE(page.displayList().empty());
     EXPECT_EQ(other.displayList().size(), 1u);
-    EXPECT_FALSE(ctl("optCut", 3).visible());
-    EXPECT_EQ(ctl("optCut", 3).value(), 0);
-    EXPECT_FALSE(ctl("lblCut").visible());
+    EXPECT_FALSE(ctl(fw::names::optCut, 3).visible());
+    EXPECT_EQ(ctl(fw::names::optCut, 3).value(), 0);
+    EXPECT_FALSE(ctl(fw::names::lblCut).visible());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // label, the display-time options and the display-time bar.
 #include <gtest/gtest.h>
 
+#include "fw/control_names.h"
 #include "fw/display_time_bar.h"
 #include "fw/display_time_options.h"
 #include "fw/pause_button.h"
@@ -52,19 +53,19 @@ protected:
         labelledPage.unload();
         fw::resetState();
     }
-    pm::Control& ctl(const char* name, int index = -1) { return *barPage.find(name, index); }
+    pm::Control& ctl(std::string_view name, int index = -1) { return *barPage.find(name, index); }
 
     svc::ScopedHeadless services;
 };
 
 TEST_F(WaitControlsTest, BarTakesTenthsOfASecondAndShowsThem) {
-    EXPECT_EQ(ctl("lblT_Wait", 0).text(), "数値");
-    EXPECT_EQ(ctl("lblT_Wait", 2).text(), "5");
-    EXPECT_EQ(ctl("lblT_Wait", 1).text(), "0");
+    EXPECT_EQ(ctl(fw::names::lblT_Wait, 0).text(), "数値");
+    EXPECT_EQ(ctl(fw::names::lblT_Wait, 2).text(), "5");
+    EXPECT_EQ(ctl(fw::names::lblT_Wait, 1).text(), "0");
     EXPECT_EQ(ctl("vscT_Wait").value(), 30);
     fw::takeDisplayTime(displayTime);
     EXPECT_FLOAT_EQ(displayTime, 3);
-    EXPECT_EQ(ctl("lblT_Wait", 0).text(), "3");
+    EXPECT_EQ(ctl(fw::names::lblT_Wait, 0).text(), "3");
 
     struct Case {
         int value;
@@ -76,23 +77,23 @@ TEST_F(WaitControlsTest, BarTakesTenthsOfASecondAndShowsThem) {
     for (const Case& c : cases) {
         pm::user::scrollTo(ctl("vscT_Wait"), c.value);
         EXPECT_FLOAT_EQ(displayTime, c.seconds) << c.value;
-        EXPECT_EQ(ctl("lblT_Wait", 0).text(), c.shown) << c.value;
+        EXPECT_EQ(ctl(fw::names::lblT_Wait, 0).text(), c.shown) << c.value;
     }
 }
 
 TEST_F(WaitControlsTest, PauseButtonTogglesThePause) {
-    EXPECT_EQ(ctl("cmdPause").text(), "Pause");
-    EXPECT_EQ(ctl("cmdPause").backColor(), fw::kPauseRunningBack);
-    EXPECT_TRUE(ctl("cmdPause").visible());
-    EXPECT_FALSE(ctl("lblPause").visible());
-    pm::user::click(ctl("cmdPause"));
+    EXPECT_EQ(ctl(fw::names::cmdPause).text(), "Pause");
+    EXPECT_EQ(ctl(fw::names::cmdPause).backColor(), fw::kPauseRunningBack);
+    EXPECT_TRUE(ctl(fw::names::cmdPause).visible());
+    EXPECT_FALSE(ctl(fw::names::lblPause).visible());
+    pm::user::click(ctl(fw::names::cmdPause));
     EXPECT_EQ(fw::Pause_On, 1);
-    EXPECT_EQ(ctl("cmdPause").text(), "中止解除");
-    EXPECT_EQ(ctl("cmdPause").backColor(), fw::kPauseHeldBack);
-    pm::user::click(ctl("cmdPause"));
+    EXPECT_EQ(ctl(fw::names::cmdPause).text(), "中止解除");
+    EXPECT_EQ(ctl(fw::names::cmdPause).backColor(), fw::kPauseHeldBack);
+    pm::user::click(ctl(fw::names::cmdPause));
     EXPECT_EQ(fw::Pause_On, 0);
-    EXPECT_EQ(ctl("cmdPause").text(), "中止");
-    EXPECT_TRUE(ctl("lblPause").visible());
+    EXPECT_EQ(ctl(fw::names::cmdPause).text(), "中止");
+    EXPECT_TRUE(ctl(fw::names::lblPause).visible());
 }
 
 // A button given its own click runs that instead of the framework's toggle.
@@ -102,41 +103,41 @@ TEST_F(WaitControlsTest, PauseButtonRunsItsOwnClick) {
         fw::addPauseButton(p, {.visible = true, .click = [&clicks] { ++clicks; }});
     });
     own.load();
-    pm::user::click(*own.find("cmdPause"));
+    pm::user::click(*own.find(fw::names::cmdPause));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(fw::Pause_On, 0);
     own.unload();
 }
 
 TEST_F(WaitControlsTest, OptionsFrameHoldsTheFiveTimesWithThePresetSet) {
-    pm::Control* frame = optionsPage.find("fraWait");
+    pm::Control* frame = optionsPage.find(fw::names::fraWait);
     EXPECT_EQ(frame->text(), "表示時間");
     EXPECT_FALSE(frame->visible());
-    EXPECT_EQ(optionsPage.find("lblWait")->text(), "(単位 秒)");
-    EXPECT_EQ(optionsPage.find("lblWait")->container(), "fraWait");
+    EXPECT_EQ(optionsPage.find(fw::names::lblWait)->text(), "(単位 秒)");
+    EXPECT_EQ(optionsPage.find(fw::names::lblWait)->container(), "fraWait");
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(optionsPage.find("optWait", i)->container(), "fraWait") << i;
-        EXPECT_EQ(optionsPage.find("optWait", i)->value(), i == 3 ? 1 : 0) << i;
+        EXPECT_EQ(optionsPage.find(fw::names::optWait, i)->container(), "fraWait") << i;
+        EXPECT_EQ(optionsPage.find(fw::names::optWait, i)->value(), i == 3 ? 1 : 0) << i;
     }
-    EXPECT_TRUE(labelledPage.find("fraWait")->visible());
+    EXPECT_TRUE(labelledPage.find(fw::names::fraWait)->visible());
 }
 
 TEST_F(WaitControlsTest, ChosenTimeComesFromTheSetOptionAndStaysWhenNoneIs) {
     EXPECT_TRUE(fw::takeChosenDisplayTime(optionsPage, displayTime));
     EXPECT_FLOAT_EQ(displayTime, 2);
-    optionsPage.find("fraWait")->setVisible(true);
-    pm::user::click(*optionsPage.find("optWait", 1));
+    optionsPage.find(fw::names::fraWait)->setVisible(true);
+    pm::user::click(*optionsPage.find(fw::names::optWait, 1));
     EXPECT_FLOAT_EQ(displayTime, .1f);
-    EXPECT_EQ(optionsPage.find("lblPause")->text(), "lblPause");
-    optionsPage.find("optWait", 1)->setValue(0);
+    EXPECT_EQ(optionsPage.find(fw::names::lblPause)->text(), "lblPause");
+    optionsPage.find(fw::names::optWait, 1)->setValue(0);
     EXPECT_FALSE(fw::takeChosenDisplayTime(optionsPage, displayTime));
     EXPECT_FLOAT_EQ(displayTime, .1f);
 }
 
 TEST_F(WaitControlsTest, OptionsThatShowTheirTimeWriteItIntoThePauseLabel) {
-    pm::user::click(*labelledPage.find("optWait", 5));
+    pm::user::click(*labelledPage.find(fw::names::optWait, 5));
     EXPECT_FLOAT_EQ(displayTime, 5);
-    EXPECT_EQ(labelledPage.find("lblPause")->text(), "表示時間  5(sec)");
+    EXPECT_EQ(labelledPage.find(fw::names::lblPause)->text(), "表示時間  5(sec)");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/control_names.h"
 #include "fw/state.h"
 #include "fw/text.h"
 #include "fw/variant.h"
@@ -22,7 +23,7 @@ class PauseTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        page.on(pm::Event::Click, "cmdPause", [](int) { fw::Pause_Chg(); });
+        page.on(pm::Event::Click, fw::names::cmdPause, [](int) { fw::Pause_Chg(); });
     }
 };
 
@@ -42,14 +43,14 @@ TEST_F(PauseTest, PauseChgTogglesFlagCaptionsAndRunningLabel) {
         fw::Pause_On = 0;
         fw::Pause_Chg();
         EXPECT_EQ(fw::Pause_On, 1);
-        EXPECT_EQ(ctl("cmdPause").text(), c.pausedCaption);
-        EXPECT_EQ(ctl("cmdPause").backColor(), 0xFFFFC0u);
-        EXPECT_FALSE(ctl("lblPause").visible());
+        EXPECT_EQ(ctl(fw::names::cmdPause).text(), c.pausedCaption);
+        EXPECT_EQ(ctl(fw::names::cmdPause).backColor(), 0xFFFFC0u);
+        EXPECT_FALSE(ctl(fw::names::lblPause).visible());
         fw::Pause_Chg();
         EXPECT_EQ(fw::Pause_On, 0);
-        EXPECT_EQ(ctl("cmdPause").text(), c.runningCaption);
-        EXPECT_EQ(ctl("cmdPause").backColor(), 0xC0FFC0u);
-        EXPECT_TRUE(ctl("lblPause").visible());
+        EXPECT_EQ(ctl(fw::names::cmdPause).text(), c.runningCaption);
+        EXPECT_EQ(ctl(fw::names::cmdPause).backColor(), 0xC0FFC0u);
+        EXPECT_TRUE(ctl(fw::names::lblPause).visible());
     }
 }
 
@@ -98,10 +99,10 @@ TEST_F(PauseTest, PauseHoldsTheWaitUntilReleased) {
         bool pressed = false, released = false;
         h->onWaitRound = [&] {
             if (!pressed && h->elapsed() >= c.press) {
-                pm::user::click(ctl("cmdPause"));
+                pm::user::click(ctl(fw::names::cmdPause));
                 pressed = true;
             } else if (pressed && !released && h->elapsed() >= c.release) {
-                pm::user::click(ctl("cmdPause"));
+                pm::user::click(ctl(fw::names::cmdPause));
                 released = true;
             }
         };
@@ -109,7 +110,7 @@ TEST_F(PauseTest, PauseHoldsTheWaitUntilReleased) {
         EXPECT_TRUE(released);
         EXPECT_NEAR(h->elapsed(), c.ends, 1e-9) << c.release;
         EXPECT_EQ(fw::Pause_On, 0);
-        EXPECT_EQ(ctl("cmdPause").text(), "中止");
+        EXPECT_EQ(ctl(fw::names::cmdPause).text(), "中止");
     }
 }
 
@@ -135,7 +136,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         log().clear();
-        page.on(pm::Event::Click, "mnuMenu", [this](int i) {
+        page.on(pm::Event::Click, fw::names::mnuMenu, [this](int i) {
             if (menu) menu(i);
         });
     }
@@ -158,7 +159,7 @@ protected:
     static std::function<void()> display(const std::string& name) {
         return [name] { pagedDisplay(name); };
     }
-    void choose(int entry) { pm::user::click(ctl("mnuMenu", entry)); }
+    void choose(int entry) { pm::user::click(ctl(fw::names::mnuMenu, entry)); }
     // Chooses a menu entry when the given wait begins.
     void chooseAtWait(long wait, int entry) {
         services->onWaitBegin = [this, wait, entry](long n) {

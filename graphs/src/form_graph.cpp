@@ -1,5 +1,7 @@
 #include <string>
+#include <utility>
 
+#include "fw/control_names.h"
 #include "fw/display_time_options.h"
 #include "fw/number_text.h"
 #include "fw/page_design.h"
@@ -19,7 +21,7 @@ void design(pm::Page& p) {
     p.setCaption("Graph");
     p.setMaximised(true);
     for (int i = 0; i <= kLastCell; ++i) {
-        auto& cell = p.add(ControlKind::Label, "lblOOF", i);
+        auto& cell = p.add(ControlKind::Label, fw::names::lblOOF, i);
         cell.setAutoSize(true);
         cell.move(206, fw::kLabelGridTop);
     }
@@ -38,14 +40,15 @@ void design(pm::Page& p) {
                                   .unitTop = 10.5});
     fw::addPauseLabel(p, {.left = 206, .top = 12});
     fw::addFrameworkControls(p, {.guideCaptions = {"操", "1", "2", "3", "4", "5", "6", "7", "8", "9"}});
-    static const char* const buttons[][2] = {{"cmdDraw", "作図"}, {"cmdCalc", "計算"}};
-    for (const auto& b : buttons) {
-        auto& c = p.add(ControlKind::CommandButton, b[0]);
-        c.setText(b[1]);
+    static const std::pair<fw::ControlName, const char*> buttons[] = {{fw::names::cmdDraw, "作図"},
+                                                                      {fw::names::cmdCalc, "計算"}};
+    for (const auto& [name, caption] : buttons) {
+        auto& c = p.add(ControlKind::CommandButton, name);
+        c.setText(caption);
         c.setVisible(false);
     }
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        <--戻る", "     印刷", "     終了"};
-    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, "mnu_graph_frm", i).setText(menu[i]);
+    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, fw::names::mnu_graph_frm, i).setText(menu[i]);
 }
 
 // The caption of the first chosen interval, in seconds (0 when none is).
@@ -56,12 +59,12 @@ float chosenInterval() {
 }
 
 void load(int) {
-    if (pm::Control* esc = Form_Graph.find("txtEsc")) esc->setLeft(204);
+    if (pm::Control* esc = Form_Graph.find(fw::names::txtEsc)) esc->setLeft(204);
     for (int i = 0; i <= 9; ++i)
-        if (pm::Control* l = Form_Graph.find("lblSousa", i)) l->setVisible(false);
-    for (const char* name : {"cmdPause", "fraWait"})
+        if (pm::Control* l = Form_Graph.find(fw::names::lblSousa, i)) l->setVisible(false);
+    for (fw::ControlName name : {fw::names::cmdPause, fw::names::fraWait})
         if (pm::Control* c = Form_Graph.find(name)) c->setVisible(true);
-    if (pm::Control* running = Form_Graph.find("lblPause"))
+    if (pm::Control* running = Form_Graph.find(fw::names::lblPause))
         running->setText(fw::NumText(chosenInterval()) + "(sec) 間隔 で 処理中");
     fw::layOutLabelGrid(Form_Graph, {.columnLefts = kColumnLefts, .lastLabel = kLastCell});
 }
@@ -69,7 +72,7 @@ void load(int) {
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", load);
-    fw::onSecondaryMenu(p, "mnu_graph_frm");
+    fw::onSecondaryMenu(p, fw::names::mnu_graph_frm);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fw/control_names.h"
 #include "fw/state.h"
 #include "fw/text.h"
 #include "fw/waiting.h"
@@ -14,11 +15,12 @@ namespace {
 constexpr float kPreviewSeconds = 5;
 
 struct Shown {
-    const char* name;
+    fw::ControlName name;
     int index;
 };
-constexpr Shown kReadOutRow[] = {{"lblCheck", -1}, {"txmInp", 1}, {"txmInp", 2}, {"txtInp", 1}, {"txtInp", 2}};
-constexpr Shown kFrameLines[] = {{"Line0", -1}, {"Line1", -1}};
+constexpr Shown kReadOutRow[] = {{fw::names::lblCheck, -1}, {fw::names::txmInp, 1}, {fw::names::txmInp, 2},
+                                 {fw::names::txtInp, 1},    {fw::names::txtInp, 2}};
+constexpr Shown kFrameLines[] = {{fw::names::Line0, -1}, {fw::names::Line1, -1}};
 
 template <std::size_t N>
 void setShown(pm::Page& page, const Shown (&controls)[N], bool shown) {
@@ -39,7 +41,7 @@ void writeHeader() {
 }  // namespace
 
 bool printFormGrid(pm::Page& page) {
-    pm::Control* xBox = page.find("txtInp", 1);
+    pm::Control* xBox = page.find(fw::names::txtInp, 1);
     const bool readOutHidden = xBox && xBox->text().empty();
     if (readOutHidden) setShown(page, kReadOutRow, false);
     setShown(page, kFrameLines, false);

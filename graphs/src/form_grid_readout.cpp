@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/pen.h"
@@ -38,7 +39,7 @@ bool startsWithNumber(const std::string& s) {
 
 void tell(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kTitle); }
 
-void setText(pm::Page& page, const char* name, int index, const std::string& text) {
+void setText(pm::Page& page, fw::ControlName name, int index, const std::string& text) {
     if (pm::Control* c = page.find(name, index)) c->setText(text);
 }
 
@@ -85,27 +86,27 @@ bool readX(const std::string& text, int code, float& X) {
 void readOutKey(pm::Page& page, int index, int& key) {
     const FitKind kind = fittedKind();
     if (kind.none()) {
-        for (const char* name : {"txtInp", "txmInp"})
+        for (fw::ControlName name : {fw::names::txtInp, fw::names::txmInp})
             for (int i = 1; i <= 2; ++i)
                 if (pm::Control* c = page.find(name, i)) c->setVisible(false);
         return;
     }
     if (index != 1 || key != pm::kKeyEnter) return;
-    pm::Control* xBox = page.find("txtInp", 1);
+    pm::Control* xBox = page.find(fw::names::txtInp, 1);
     if (!xBox) return;
     const int code = kind.code();
     float X = 0;
     if (!readX(xBox->text(), code, X)) {
-        setText(page, "txtInp", 2, "");
+        setText(page, fw::names::txtInp, 2, "");
         return;
     }
     const float Y = fw::CSng(fittedY(X));
     if (!std::isfinite(Y)) {
-        setText(page, "txtInp", 2, "");
+        setText(page, fw::names::txtInp, 2, "");
         tell("この X では Y が 計算 できません");
         return;
     }
-    setText(page, "txtInp", 2, fw::NumTextSigned(fw::Pround_Sig(Y, 4)));
+    setText(page, fw::names::txtInp, 2, fw::NumTextSigned(fw::Pround_Sig(Y, 4)));
     const bool logY = code == kLogLog || code == kSemiLog;
     if (logY && !(Y > 0)) {
         tell("Y =" + fw::NumTextSigned(Y) + " は 対数目盛 に 記入 できません");

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/state.h"
 #include "graph_test_support.h"
@@ -19,24 +20,24 @@ protected:
         fw::PubObj = &Form_Graph;  // the calculator makes it current first
         Form_Graph.show();
     }
-    pm::Control& ctl(const char* name, int index = -1) {
+    pm::Control& ctl(std::string_view name, int index = -1) {
         pm::Control* c = Form_Graph.find(name, index);
         EXPECT_NE(c, nullptr) << name << "(" << index << ")";
         return *c;
     }
-    void menu(int i) { pm::user::click(ctl("mnu_graph_frm", i)); }
+    void menu(int i) { pm::user::click(ctl(fw::names::mnu_graph_frm, i)); }
 };
 
 TEST_F(FormGraphTest, LoadLaysOutThePage) {
     EXPECT_EQ(Form_Graph.caption(), "Graph");
     EXPECT_TRUE(Form_Graph.maximised());
-    EXPECT_EQ(ctl("lblPause").text(), "10(sec) 間隔 で 処理中");
-    EXPECT_FALSE(ctl("lblPause").visible());
-    EXPECT_DOUBLE_EQ(ctl("txtEsc").left(), 204);
-    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(ctl("lblSousa", i).visible());
-    EXPECT_TRUE(ctl("cmdPause").visible());
-    EXPECT_TRUE(ctl("fraWait").visible());
-    EXPECT_EQ(ctl("optWait", 2).value(), 1);
+    EXPECT_EQ(ctl(fw::names::lblPause).text(), "10(sec) 間隔 で 処理中");
+    EXPECT_FALSE(ctl(fw::names::lblPause).visible());
+    EXPECT_DOUBLE_EQ(ctl(fw::names::txtEsc).left(), 204);
+    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(ctl(fw::names::lblSousa, i).visible());
+    EXPECT_TRUE(ctl(fw::names::cmdPause).visible());
+    EXPECT_TRUE(ctl(fw::names::fraWait).visible());
+    EXPECT_EQ(ctl(fw::names::optWait, 2).value(), 1);
     struct Cell {
         int index;
         double left, top;
@@ -44,10 +45,10 @@ TEST_F(FormGraphTest, LoadLaysOutThePage) {
     const Cell cells[] = {{0, 206, 44.45},   {1, 206, 48.683},  {30, 206, 171.44},
                           {31, 216, 48.683}, {61, 226, 48.683}, {120, 236, 171.44}};
     for (const Cell& c : cells) {
-        EXPECT_DOUBLE_EQ(ctl("lblOOF", c.index).left(), c.left) << c.index;
-        EXPECT_NEAR(ctl("lblOOF", c.index).top(), c.top, 1e-4) << c.index;
+        EXPECT_DOUBLE_EQ(ctl(fw::names::lblOOF, c.index).left(), c.left) << c.index;
+        EXPECT_NEAR(ctl(fw::names::lblOOF, c.index).top(), c.top, 1e-4) << c.index;
     }
-    EXPECT_EQ(ctl("lblOOF", 0).foreColor(), fw::Color_N(3));
+    EXPECT_EQ(ctl(fw::names::lblOOF, 0).foreColor(), fw::Color_N(3));
     EXPECT_FLOAT_EQ(fw::Y_Pub, 171.44f);
 }
 
@@ -60,12 +61,12 @@ TEST_F(FormGraphTest, LoadDoesNotTakeThePage) {
 }
 
 TEST_F(FormGraphTest, PauseButtonAndMenu) {
-    pm::user::click(ctl("cmdPause"));
+    pm::user::click(ctl(fw::names::cmdPause));
     EXPECT_EQ(fw::Pause_On, 1);
-    pm::user::click(ctl("cmdPause"));
+    pm::user::click(ctl(fw::names::cmdPause));
     EXPECT_EQ(fw::Pause_On, 0);
     menu(0);
-    EXPECT_TRUE(ctl("lblAN").visible());
+    EXPECT_TRUE(ctl(fw::names::lblAN).visible());
     menu(0);
     menu(2);
     ASSERT_EQ(services->printed.size(), 1u);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -27,7 +28,7 @@ protected:
         Form_Grid.show();
     }
 
-    pm::Control& ctl(const char* name, int index = -1) {
+    pm::Control& ctl(std::string_view name, int index = -1) {
         pm::Control* c = Form_Grid.find(name, index);
         EXPECT_NE(c, nullptr) << name << "(" << index << ")";
         return *c;
@@ -35,13 +36,13 @@ protected:
     void fit(float code) { fw::R_(0, 0) = code; }
     // Types X into the read-out and presses Enter.
     void readOut(const std::string& x) {
-        pm::Control& box = ctl("txtInp", 1);
+        pm::Control& box = ctl(fw::names::txtInp, 1);
         pm::user::click(box);
         pm::user::type(box, x);
         pm::user::key(box, pm::kKeyEnter);
     }
-    std::string y() { return ctl("txtInp", 2).text(); }
-    void menu(int i) { pm::user::click(ctl("mnu_graph_frm", i)); }
+    std::string y() { return ctl(fw::names::txtInp, 2).text(); }
+    void menu(int i) { pm::user::click(ctl(fw::names::mnu_graph_frm, i)); }
     std::vector<pm::Primitive> drawnHere(Kind k) const { return drawn(k, Form_Grid); }
 };
 
@@ -49,37 +50,37 @@ TEST_F(FormGridTest, LoadLaysOutThePage) {
     EXPECT_EQ(fw::PubObj, &Form_Grid);
     EXPECT_EQ(Form_Grid.caption(), "least_squares_fitter          2026/12/01");
     struct Place {
-        const char* name;
+        std::string_view name;
         int index;
         double left, top;
     };
-    const Place places[] = {{"txmInp", 1, 150, 165},
-                            {"txmInp", 2, 150, 170},
-                            {"txtInp", 1, 172, 165},
-                            {"txtInp", 2, 172, 170},
-                            {"lblCheck", -1, 150, 160}};
+    const Place places[] = {{fw::names::txmInp, 1, 150, 165},
+                            {fw::names::txmInp, 2, 150, 170},
+                            {fw::names::txtInp, 1, 172, 165},
+                            {fw::names::txtInp, 2, 172, 170},
+                            {fw::names::lblCheck, -1, 150, 160}};
     for (const Place& p : places) {
         EXPECT_DOUBLE_EQ(ctl(p.name, p.index).left(), p.left) << p.name;
         EXPECT_DOUBLE_EQ(ctl(p.name, p.index).top(), p.top) << p.name;
     }
-    EXPECT_EQ(ctl("txmInp", 2).text(), " Y (計算値)");
+    EXPECT_EQ(ctl(fw::names::txmInp, 2).text(), " Y (計算値)");
     // Value table: five columns, the heading cell blue.
-    const Place cells[] = {{"lblOOF", 0, 206, 44.45},
-                           {"lblOOF", 1, 206, 44.45 + 4.233 + 2},
-                           {"lblOOF", 30, 206, 44.45 + 4.233 * 30 + 2},
-                           {"lblOOF", 31, 211, 44.45 + 4.233 + 2},
-                           {"lblOOF", 61, 226, 44.45 + 4.233 + 2},
-                           {"lblOOF", 91, 261, 44.45 + 4.233 + 2},
-                           {"lblOOF", 150, 276, 44.45 + 4.233 * 30 + 2}};
+    const Place cells[] = {{fw::names::lblOOF, 0, 206, 44.45},
+                           {fw::names::lblOOF, 1, 206, 44.45 + 4.233 + 2},
+                           {fw::names::lblOOF, 30, 206, 44.45 + 4.233 * 30 + 2},
+                           {fw::names::lblOOF, 31, 211, 44.45 + 4.233 + 2},
+                           {fw::names::lblOOF, 61, 226, 44.45 + 4.233 + 2},
+                           {fw::names::lblOOF, 91, 261, 44.45 + 4.233 + 2},
+                           {fw::names::lblOOF, 150, 276, 44.45 + 4.233 * 30 + 2}};
     for (const Place& p : cells) {
         EXPECT_DOUBLE_EQ(ctl(p.name, p.index).left(), p.left) << p.index;
         EXPECT_NEAR(ctl(p.name, p.index).top(), p.top, 1e-4) << p.index;
         EXPECT_TRUE(ctl(p.name, p.index).visible());
         EXPECT_EQ(ctl(p.name, p.index).text(), "");
     }
-    EXPECT_EQ(ctl("lblOOF", 0).foreColor(), fw::Color_N(3));
+    EXPECT_EQ(ctl(fw::names::lblOOF, 0).foreColor(), fw::Color_N(3));
     EXPECT_FLOAT_EQ(fw::Y_Pub, 173.44f);
-    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(ctl("lblSousa", i).visible());
+    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(ctl(fw::names::lblSousa, i).visible());
 }
 
 // Its read-out boxes are input rows of the framework, but the main
@@ -95,9 +96,9 @@ TEST_F(FormGridTest, LoadKeepsTheMainWindowDefaults) {
     EXPECT_FLOAT_EQ(fw::Inp_Def(2), 500);
     EXPECT_EQ(fw::AN_Mode, 0);
     // Focus on the X box: the focus colour, no default-value hint.
-    pm::user::click(ctl("txtInp", 1));
-    EXPECT_EQ(ctl("txtInp", 1).backColor(), fw::Color_N(4));
-    EXPECT_FALSE(ctl("lblSousa", 3).visible());
+    pm::user::click(ctl(fw::names::txtInp, 1));
+    EXPECT_EQ(ctl(fw::names::txtInp, 1).backColor(), fw::Color_N(4));
+    EXPECT_FALSE(ctl(fw::names::lblSousa, 3).visible());
 }
 
 // Degree 2 with coefficients 0, 0, 0, 1, -2, 3: Y(2) = 3.
@@ -189,10 +190,10 @@ TEST_F(FormGridTest, WithoutACurveAnyKeyHidesTheReadOut) {
         Form_Grid.unload();
         Form_Grid.show();
         fit(code);
-        pm::user::type(ctl("txtInp", 2), "5");
-        for (const char* name : {"txtInp", "txmInp"})
+        pm::user::type(ctl(fw::names::txtInp, 2), "5");
+        for (fw::ControlName name : {fw::names::txtInp, fw::names::txmInp})
             for (int i = 1; i <= 2; ++i) EXPECT_FALSE(ctl(name, i).visible()) << code;
-        EXPECT_TRUE(ctl("lblCheck").visible());
+        EXPECT_TRUE(ctl(fw::names::lblCheck).visible());
     }
 }
 
@@ -201,18 +202,18 @@ TEST_F(FormGridTest, EnterInTheYBoxDoesNothing) {
     fit(11);
     fw::R_(1, 5) = 1;
     const std::size_t before = Form_Grid.displayList().size();
-    pm::user::key(ctl("txtInp", 2), pm::kKeyEnter);
+    pm::user::key(ctl(fw::names::txtInp, 2), pm::kKeyEnter);
     EXPECT_EQ(Form_Grid.displayList().size(), before);
     EXPECT_EQ(y(), "");
 }
 
 TEST_F(FormGridTest, ClickBlanksBothBoxes) {
-    ctl("txtInp", 1).setText("5");
-    ctl("txtInp", 2).setText("7");
-    pm::user::click(ctl("txtInp", 2));
-    EXPECT_EQ(ctl("txtInp", 1).text(), " ");
+    ctl(fw::names::txtInp, 1).setText("5");
+    ctl(fw::names::txtInp, 2).setText("7");
+    pm::user::click(ctl(fw::names::txtInp, 2));
+    EXPECT_EQ(ctl(fw::names::txtInp, 1).text(), " ");
     EXPECT_EQ(y(), " ");
-    EXPECT_EQ(Form_Grid.focus(), &ctl("txtInp", 1));
+    EXPECT_EQ(Form_Grid.focus(), &ctl(fw::names::txtInp, 1));
 }
 
 // On a logarithmic graph an X or Y that cannot be marked gets a message;
@@ -284,13 +285,13 @@ TEST_F(FormGridTest, PrintWithItsOwnHeader) {
     }
     EXPECT_EQ(textNamed("R.Kasumi", &Form_Grid), nullptr);
     // Everything comes back on screen.
-    for (const char* shown : {"txtInp", "txmInp"}) EXPECT_TRUE(ctl(shown, 1).visible());
-    EXPECT_TRUE(ctl("Line0").visible());
-    EXPECT_TRUE(ctl("lblCheck").visible());
+    for (fw::ControlName shown : {fw::names::txtInp, fw::names::txmInp}) EXPECT_TRUE(ctl(shown, 1).visible());
+    EXPECT_TRUE(ctl(fw::names::Line0).visible());
+    EXPECT_TRUE(ctl(fw::names::lblCheck).visible());
 }
 
 TEST_F(FormGridTest, PrintKeepsAFilledInReadOut) {
-    pm::user::click(ctl("txtInp", 1));  // one blank: not empty
+    pm::user::click(ctl(fw::names::txtInp, 1));  // one blank: not empty
     menu(2);
     ASSERT_EQ(services->printed.size(), 1u);
     EXPECT_NE(services->printed[0].dump.find(" txtInp(1) "), std::string::npos);
@@ -299,7 +300,7 @@ TEST_F(FormGridTest, PrintKeepsAFilledInReadOut) {
 TEST_F(FormGridTest, PrintInGuidanceModeOnlyShowsTheHeader) {
     menu(0);
     EXPECT_EQ(fw::AN_Mode, -1);
-    EXPECT_TRUE(ctl("lblAN").visible());
+    EXPECT_TRUE(ctl(fw::names::lblAN).visible());
     const double start = services->elapsed();
     menu(2);
     EXPECT_TRUE(services->printed.empty());
@@ -307,7 +308,7 @@ TEST_F(FormGridTest, PrintInGuidanceModeOnlyShowsTheHeader) {
     EXPECT_NE(textNamed("File Name : least_squares_fitter", &Form_Grid), nullptr);
     menu(0);
     EXPECT_EQ(fw::AN_Mode, 0);
-    EXPECT_FALSE(ctl("lblAN").visible());
+    EXPECT_FALSE(ctl(fw::names::lblAN).visible());
 }
 
 // A printer that fails: the user is told once, the page is put back.
@@ -315,18 +316,18 @@ TEST_F(FormGridTest, PrintFailureIsTold) {
     services->printerAvailable = false;
     menu(2);
     EXPECT_EQ(boxes(), std::vector<std::string>{std::string(svc::kNotPrintedTitle) + "|" + svc::kNotPrintedText});
-    EXPECT_TRUE(ctl("Line1").visible());
-    EXPECT_TRUE(ctl("txtInp", 1).visible());
+    EXPECT_TRUE(ctl(fw::names::Line1).visible());
+    EXPECT_TRUE(ctl(fw::names::txtInp, 1).visible());
 }
 
 TEST_F(FormGridTest, BackToTheMainWindow) {
-    ctl("lblOOF", 5).setText("1.25");
+    ctl(fw::names::lblOOF, 5).setText("1.25");
     menu(1);
     EXPECT_FALSE(Form_Grid.loaded());
     EXPECT_EQ(fw::PubObj, &page);
     EXPECT_TRUE(page.visible());
     Form_Grid.show();
-    EXPECT_EQ(ctl("lblOOF", 5).text(), "");
+    EXPECT_EQ(ctl(fw::names::lblOOF, 5).text(), "");
     // Closing the window does the same.
     pm::user::close(Form_Grid);
     EXPECT_FALSE(Form_Grid.loaded());

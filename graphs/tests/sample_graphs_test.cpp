@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drawing/kit_state.h"
+#include "fw/control_names.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -56,14 +57,14 @@ protected:
 
     // The value table: a heading, then X and Y of each row.
     void valueTable(const char* heading, int rows) {
-        Form_Grid.find("lblOOF", 0)->setText(heading);
+        Form_Grid.find(fw::names::lblOOF, 0)->setText(heading);
         for (int i = 1; i <= rows && i <= 30; ++i) {
-            Form_Grid.find("lblOOF", i)->setText(fw::NumText(fw::V_(i, 1)));
-            Form_Grid.find("lblOOF", i + 60)->setText(fw::NumText(fw::V_(i, 2)));
+            Form_Grid.find(fw::names::lblOOF, i)->setText(fw::NumText(fw::V_(i, 1)));
+            Form_Grid.find(fw::names::lblOOF, i + 60)->setText(fw::NumText(fw::V_(i, 2)));
         }
     }
     void readOut(const std::string& x) {
-        pm::Control& box = *Form_Grid.find("txtInp", 1);
+        pm::Control& box = *Form_Grid.find(fw::names::txtInp, 1);
         pm::user::click(box);
         pm::user::type(box, x);
         pm::user::key(box, pm::kKeyEnter);

@@ -11,6 +11,7 @@
 
 #include "catalogs/parallel_keys.h"
 #include "drawing/kit_state.h"
+#include "fw/control_names.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -69,10 +70,10 @@ TEST_F(HubLockPage, BuiltOnceAtStartWithTheEndGuide) {
     EXPECT_EQ(fw::nCALC, 1);
     EXPECT_EQ(Form1.caption(),
               "26/12/01  R.Kasumi     hub_lock_dimensions の Form1" + std::string(20, ' ') + "ｷｰ の ﾃﾞｰﾀ");
-    EXPECT_EQ(Form1.find("lblSousa", 1)->text(), "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい");
-    EXPECT_TRUE(Form1.find("lblSousa", 1)->visible());
-    EXPECT_FALSE(Form1.find("cmdPause")->visible());
-    EXPECT_EQ(Form1.focus(), Form1.find("txtEsc"));
+    EXPECT_EQ(Form1.find(fw::names::lblSousa, 1)->text(), "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい");
+    EXPECT_TRUE(Form1.find(fw::names::lblSousa, 1)->visible());
+    EXPECT_FALSE(Form1.find(fw::names::cmdPause)->visible());
+    EXPECT_EQ(Form1.focus(), Form1.find(fw::names::txtEsc));
     EXPECT_EQ(fw::Ri_MAX, 23);
     EXPECT_TRUE(services->boxes.empty());
 

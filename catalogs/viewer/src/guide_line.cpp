@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
 #include "fw/state.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kLines = 6;
 constexpr int kRefLines = 10;
-constexpr std::string_view kInputStep = "txtInp";
+constexpr std::string_view kInputStep = fw::names::txtInp;
 constexpr const char* kAskToClick = " を ｸﾘｯｸして下さい";
 
 bool isInputStep(const std::string& keyword) {
@@ -34,7 +35,7 @@ void Sousa(const std::string& keyword) {
     for (int i = 1; i <= kRefLines; ++i) fw::Ref_Txt(i).clear();
     std::array<std::string, kLines + 1> lines{};
     if (!isInputStep(keyword)) {
-        if (pm::Control* esc = fw::Ctl("txtEsc")) esc->page().setFocus(*esc);
+        if (pm::Control* esc = fw::Ctl(fw::names::txtEsc)) esc->page().setFocus(*esc);
         if (keyword == "End_Inp") {
             lines[1] = std::string("変更がなければ 計算") + kAskToClick;
         } else if (keyword == "End") {
@@ -44,9 +45,9 @@ void Sousa(const std::string& keyword) {
             return;
         }
     }
-    if (pm::Control* head = fw::Ctl("lblSousa", 0)) head->setVisible(true);
+    if (pm::Control* head = fw::Ctl(fw::names::lblSousa, 0)) head->setVisible(true);
     for (int i = 1; i <= kLines; ++i) {
-        pm::Control* label = fw::Ctl("lblSousa", i);
+        pm::Control* label = fw::Ctl(fw::names::lblSousa, i);
         if (!label) continue;
         const std::string& line = lines[static_cast<std::size_t>(i)];
         label->setVisible(false);

@@ -1,5 +1,6 @@
 #include "catalog_viewer/paged_run.h"
 
+#include "fw/control_names.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
 
@@ -17,7 +18,7 @@ void finishAbandoned(pm::Page& window, const std::function<void()>& finish) {
     fw::PubObj = &window;
     // A finished run is never paused; the button's own handler gives it the
     // look of a running one again (a window without one: the flag alone).
-    if (fw::Pause_On != 0) window.raise(pm::Event::Click, "cmdPause");
+    if (fw::Pause_On != 0) window.raise(pm::Event::Click, fw::names::cmdPause);
     fw::Pause_On = 0;
     window.cls();
     if (finish) finish();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/messages.h"
 #include "fw/page_design.h"
@@ -19,8 +20,6 @@ float Disp_Sec = 0;
 namespace {
 
 using pm::ControlKind;
-
-constexpr const char* kMenuName = "mnu_Form1";
 
 // A command from the window's menu works on the window, also while a
 // second page (a read-me or graph page) is the current one.
@@ -43,10 +42,10 @@ void redisplay(const std::function<void()>& display) {
     if (display) fw::Run_Sequence(display);
 }
 
-void printShownPage(std::initializer_list<const char*> hidden) {
+void printShownPage(std::initializer_list<std::string_view> hidden) {
     pm::Page* page = fw::PubObj;
     std::vector<pm::Control*> restore;
-    for (const char* name : hidden) {
+    for (std::string_view name : hidden) {
         pm::Control* c = fw::CtlOn(page, name);
         if (c && c->visible()) {
             c->setVisible(false);
@@ -84,7 +83,7 @@ void designFrame(pm::Page& p, const std::vector<MenuEntry>& menu) {
     fw::addFrameworkControls(p, {.guidesVisible = false});
 
     for (std::size_t i = 0; i < menu.size(); ++i)
-        p.add(ControlKind::Menu, kMenuName, static_cast<int>(i)).setText(menu[i].caption);
+        p.add(ControlKind::Menu, fw::names::mnu_Form1, static_cast<int>(i)).setText(menu[i].caption);
 }
 
 pm::Page::Design viewerDesign(Viewer v) {
@@ -93,7 +92,7 @@ pm::Page::Design viewerDesign(Viewer v) {
         designFrame(page, viewer->menu);
         if (viewer->addControls) viewer->addControls(page);
         page.on(pm::Event::Load, "", [viewer, &page](int) { start(page, *viewer); });
-        page.on(pm::Event::Click, kMenuName, [viewer, &page](int index) { chooseMenu(page, *viewer, index); });
+        page.on(pm::Event::Click, fw::names::mnu_Form1, [viewer, &page](int index) { chooseMenu(page, *viewer, index); });
         page.on(pm::Event::Close, "", [](int) { endViewer(); });
     };
 }

@@ -6,8 +6,10 @@
 
 #include "catalog_viewer/header_box.h"
 #include "catalog_viewer/print_columns.h"
+#include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -17,7 +19,6 @@
 namespace catalog_viewer {
 namespace {
 
-constexpr pm::Colour kRunningBack = 0xC0FFC0;
 constexpr float kListFontSize = -10;  // size 10, zero cells blank
 constexpr int kEveryFive = 5;
 
@@ -37,9 +38,9 @@ int rowsToList() {
 void Cls_Sousa_Hide() {
     if (fw::PubObj) fw::PubObj->cls();
     fw::Pause_On = 0;
-    if (pm::Control* pause = fw::Ctl("cmdPause")) {
+    if (pm::Control* pause = fw::Ctl(fw::names::cmdPause)) {
         pause->setText("Puase");
-        pause->setBackColor(kRunningBack);
+        pause->setBackColor(fw::kPauseRunningBack);
     }
     fw::Sousa_Hide();
 }

@@ -9,6 +9,7 @@
 #include "catalog_viewer/ball_bearing_marks.h"
 #include "catalog_viewer/ball_bearing_viewer.h"
 #include "catalogs/ball_bearings.h"
+#include "fw/control_names.h"
 #include "fw/read_me.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -52,7 +53,7 @@ protected:
     svc::ScopedHeadless services;
     // A bare page until a test gives it a viewer's design; texts are
     // measured with its lblMOJIwidth.
-    pm::Page form{"Form1", [](pm::Page& p) { p.add(pm::ControlKind::Label, "lblMOJIwidth").setAutoSize(true); }};
+    pm::Page form{"Form1", [](pm::Page& p) { p.add(pm::ControlKind::Label, fw::names::lblMOJIwidth).setAutoSize(true); }};
 };
 
 TEST_F(BallBearingPagesTest, SmallerRowsAreMarkedBlueAboveAndRedBelow) {
@@ -154,7 +155,7 @@ TEST_F(BallBearingPagesTest, RedisplayReloadsTheCatalogOnlyWhereTheViewerDoes) {
         EXPECT_TRUE(hasText(form, std::string(c.layout->pageTitle)));
         const float rating = (*c.table)(5, 6);
         (*c.table)(5, 6) = 1;
-        pm::user::click(*form.find("mnu_Form1", 1));
+        pm::user::click(*form.find(fw::names::mnu_Form1, 1));
         EXPECT_EQ((*c.table)(5, 6), c.restored ? rating : 1.0f) << c.layout->program.name;
         catalogs::d_BeaBa();
     }
@@ -165,12 +166,12 @@ TEST_F(BallBearingPagesTest, FormulaScreenShowsTheLayoutsLinesAndReturns) {
         form.unload();
         form.setDesign(catalog_viewer::oneSeriesViewerDesign(*layout));
         form.show();
-        pm::user::click(*form.find("mnu_Form1", 2));
+        pm::user::click(*form.find(fw::names::mnu_Form1, 2));
         EXPECT_EQ(fw::PubObj, &fw::Form_Read_Me);
         const std::vector<std::string> lines = texts(fw::Form_Read_Me);
         EXPECT_EQ(lines.size(), static_cast<std::size_t>(layout->formulaLines));
         EXPECT_EQ(lines.front(), "P 動等価ラジアル荷重 の 計算");
-        pm::user::click(*fw::Form_Read_Me.find("mnu_Form_Read_Me", 1));
+        pm::user::click(*fw::Form_Read_Me.find(fw::names::mnu_Form_Read_Me, 1));
         EXPECT_EQ(fw::PubObj, &form);
         EXPECT_TRUE(hasText(form, std::string(layout->pageTitle)));
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/control_names.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "fw/window_handlers.h"
@@ -17,8 +18,8 @@
 namespace {
 
 pm::Page window("PagedRunWindow", [](pm::Page& p) {
-    p.add(pm::ControlKind::CommandButton, "cmdPause").setText("Puase");
-    p.on(pm::Event::Click, "cmdPause", [&p](int) { fw::cmdPause_Click(p); });
+    p.add(pm::ControlKind::CommandButton, fw::names::cmdPause).setText("Puase");
+    p.on(pm::Event::Click, fw::names::cmdPause, [&p](int) { fw::cmdPause_Click(p); });
 });
 pm::Page bare("PagedRunBare", [](pm::Page&) {});
 pm::Page other("PagedRunOther", [](pm::Page&) {});
@@ -121,7 +122,7 @@ TEST_F(PagedRunTest, APausedRunIsReleasedBeforeItsFinish) {
         log.clear();
         atWait(services->waits() + 2, [this, &c] {
             if (c.caption)
-                pm::user::click(*window.find("cmdPause"));
+                pm::user::click(*window.find(fw::names::cmdPause));
             else
                 fw::Pause_On = 1;
             fw::Run_Sequence([this] { log.push_back("next"); });
@@ -132,7 +133,7 @@ TEST_F(PagedRunTest, APausedRunIsReleasedBeforeItsFinish) {
         EXPECT_EQ(pausedAtFinish, 0);
         EXPECT_EQ(fw::Pause_On, 0);
         if (c.caption) {
-            EXPECT_EQ(window.find("cmdPause")->text(), c.caption);
+            EXPECT_EQ(window.find(fw::names::cmdPause)->text(), c.caption);
         }
     }
 }

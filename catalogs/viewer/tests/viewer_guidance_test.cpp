@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalog_viewer/viewer.h"
+#include "fw/control_names.h"
 #include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -75,16 +76,16 @@ TEST_F(ViewerGuidance, ClsSousaHideClearsThePageReleasesThePauseAndHidesTheGuide
     page.line(1, 1, 50, 50, pm::kBlack);
     fw::cmdPause_Click(page);
     ASSERT_EQ(fw::Pause_On, 1);
-    for (int i = 0; i <= 9; ++i) page.find("lblSousa", i)->setVisible(true);
+    for (int i = 0; i <= 9; ++i) page.find(fw::names::lblSousa, i)->setVisible(true);
 
     catalog_viewer::Cls_Sousa_Hide();
 
     EXPECT_TRUE(page.displayList().empty());
     EXPECT_EQ(fw::Pause_On, 0);
-    EXPECT_EQ(page.find("cmdPause")->text(), "Puase");
-    EXPECT_EQ(page.find("cmdPause")->backColor(), pm::Colour{0xC0FFC0});
-    EXPECT_TRUE(page.find("cmdPause")->visible()) << "the button keeps its visibility";
-    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(page.find("lblSousa", i)->visible()) << i;
+    EXPECT_EQ(page.find(fw::names::cmdPause)->text(), "Puase");
+    EXPECT_EQ(page.find(fw::names::cmdPause)->backColor(), pm::Colour{0xC0FFC0});
+    EXPECT_TRUE(page.find(fw::names::cmdPause)->visible()) << "the button keeps its visibility";
+    for (int i = 0; i <= 9; ++i) EXPECT_FALSE(page.find(fw::names::lblSousa, i)->visible()) << i;
 }
 
 TEST_F(ViewerGuidance, PrintRWithNothingToListSaysSoAndDrawsNothing) {

@@ -8,6 +8,7 @@
 #include "catalog_viewer/guide_line.h"
 #include "catalog_viewer/page_plan.h"
 #include "catalog_viewer/viewer.h"
+#include "fw/control_names.h"
 #include "fw/state.h"
 #include "pm/user_input.h"
 #include "svc/headless.h"
@@ -41,16 +42,16 @@ TEST(PagePlanTest, PagesAreCutWhereTheCatalogEnds) {
 TEST_F(WaitChoiceTest, GuideLineAsksForTheMenuAtTheEnd) {
     page.load();
     catalog_viewer::Sousa("End");
-    EXPECT_TRUE(page.find("lblSousa", 0)->visible());
-    EXPECT_EQ(page.find("lblSousa", 1)->text(), "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい");
-    EXPECT_TRUE(page.find("lblSousa", 1)->visible());
-    EXPECT_FALSE(page.find("lblSousa", 2)->visible());
-    EXPECT_EQ(page.focus(), page.find("txtEsc"));
+    EXPECT_TRUE(page.find(fw::names::lblSousa, 0)->visible());
+    EXPECT_EQ(page.find(fw::names::lblSousa, 1)->text(), "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい");
+    EXPECT_TRUE(page.find(fw::names::lblSousa, 1)->visible());
+    EXPECT_FALSE(page.find(fw::names::lblSousa, 2)->visible());
+    EXPECT_EQ(page.focus(), page.find(fw::names::txtEsc));
 
     catalog_viewer::Sousa("End_Inp");
-    EXPECT_EQ(page.find("lblSousa", 1)->text(), "変更がなければ 計算 を ｸﾘｯｸして下さい");
+    EXPECT_EQ(page.find(fw::names::lblSousa, 1)->text(), "変更がなければ 計算 を ｸﾘｯｸして下さい");
     catalog_viewer::Sousa("TXTINP(2)");
-    EXPECT_FALSE(page.find("lblSousa", 1)->visible());
+    EXPECT_FALSE(page.find(fw::names::lblSousa, 1)->visible());
     EXPECT_TRUE(services->boxes.empty());
 }
 
@@ -61,7 +62,7 @@ TEST_F(WaitChoiceTest, UnknownGuideKeywordIsReportedAndChangesNothing) {
     ASSERT_EQ(services->boxes.size(), 1u);
     EXPECT_EQ(services->boxes[0].title, "Private Sub Sousa");
     EXPECT_EQ(services->boxes[0].prompt, "Finish の 文字が ない");
-    EXPECT_EQ(page.find("lblSousa", 1)->text(), "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい");
+    EXPECT_EQ(page.find(fw::names::lblSousa, 1)->text(), "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい");
 }
 
 }  // namespace

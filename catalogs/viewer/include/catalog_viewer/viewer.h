@@ -2,6 +2,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fw/program.h"
@@ -45,7 +46,7 @@ using fw::toggleGuidance;
 void redisplay(const std::function<void()>& display);
 // 印刷: prints the page shown, with `hidden` controls of PubObj hidden for
 // the printout only. When nothing could be printed the user has been told.
-void printShownPage(std::initializer_list<const char*> hidden = {});
+void printShownPage(std::initializer_list<std::string_view> hidden = {});
 // 終了.
 [[noreturn]] void endViewer();
 
