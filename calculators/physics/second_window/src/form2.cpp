@@ -10,10 +10,16 @@
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "fw/window_handlers.h"
+#include "resets/registry.h"
 
 namespace second_window {
 
 float Wait_Time = 0;
+
+namespace {
+void resetWaitTime() { Wait_Time = 0; }
+const resets::Entry kReset{"second window", resets::Layer::Modules, &resetWaitTime};
+}  // namespace
 
 namespace {
 
