@@ -29,19 +29,7 @@ double degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 class HubLockPage : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::resetState();
-        fw::resetPrintTable();
-        drawing::resetKit();
-        Form1.unload();
-        Form1.show();
-    }
-    void TearDown() override {
-        Form1.unload();
-        fw::resetPrintTable();
-        fw::resetState();
-        drawing::resetKit();
-    }
+    void SetUp() override { Form1.show(); }
 
     std::vector<pm::Primitive> drawn(Kind kind) const {
         std::vector<pm::Primitive> out;

@@ -47,7 +47,6 @@ TEST(Messages, StopProEndsTheProgram) {
     svc::ScopedHeadless h;
     fw::selectVariant("some_calculator");
     EXPECT_THROW(fw::Stop_Pro("Calc 3"), svc::ProgramEnded);
-    fw::resetVariant();
     ASSERT_EQ(h->boxes.size(), 1u);
     EXPECT_EQ(h->boxes[0].prompt, "STOP in Calc 3");
     EXPECT_EQ(h->boxes[0].title, "some_calculator");
@@ -71,7 +70,7 @@ TEST(Messages, OlderFrameworkLineReminderEndsTheProgram) {
     fw::selectVariant("stroke_spindle_factor");
     EXPECT_THROW(fw::Line_X(0, 0, 0, 0), svc::ProgramEnded);
     EXPECT_THROW(fw::Line_Y(0, 0, 0, 0), svc::ProgramEnded);
-    fw::resetVariant();
+
     ASSERT_EQ(h->boxes.size(), 2u);
     EXPECT_EQ(h->boxes[0].title, "Sub Line_X");
     EXPECT_EQ(h->boxes[0].prompt, "LinX に変更して Lin を LineColor にし トップに して下さい");

@@ -87,7 +87,6 @@ TEST(LabelGrid, APageWithoutItsHeadingHasNoGrid) {
         EXPECT_DOUBLE_EQ(page.find("lblOOF", i)->left(), 250) << i;
         EXPECT_DOUBLE_EQ(page.find("lblOOF", i)->top(), 10) << i;
     }
-    fw::resetState();
 }
 
 TEST(LabelGrid, LabelsPastTheGivenColumnsKeepTheirLeft) {
@@ -100,7 +99,6 @@ TEST(LabelGrid, LabelsPastTheGivenColumnsKeepTheirLeft) {
     EXPECT_FLOAT_EQ(page.find("lblOOF", 31)->top(), static_cast<float>(44.45 + 4.233 + 1));
     EXPECT_TRUE(page.find("lblOOF", 31)->visible());
     EXPECT_EQ(fw::Y_Pub, static_cast<float>(44.45 + 4.233 * 30 + 1));
-    fw::resetState();
 }
 
 }  // namespace

@@ -21,15 +21,6 @@ const pm::Colour kGrey444 = pm::rgb(113, 113, 113);
 
 class PrinterVariants : public MainWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        fw::resetPrintTable();
-    }
-    void TearDown() override {
-        fw::resetPrintTable();
-        MainWindowTest::TearDown();
-    }
-
     const pm::Primitive& text(const std::string& t) const {
         static pm::Primitive none;
         for (const auto& p : page.displayList())

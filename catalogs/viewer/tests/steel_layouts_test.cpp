@@ -28,15 +28,8 @@ std::string trimmed(std::string_view s) {
 
 class SteelLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::resetState();
-        fw::resetPrintTable();
-        catalogs::Katakou_Data();
-    }
-    void TearDown() override {
-        fw::resetPrintTable();
-        fw::resetState();
-    }
+    void SetUp() override { catalogs::Katakou_Data(); }
+
     svc::ScopedHeadless services;
 };
 

@@ -18,14 +18,10 @@ pm::Page page("ControlsPage", [](pm::Page& p) {
 class ViewerControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fw::resetState();
         page.load();
         fw::PubObj = &page;
     }
-    void TearDown() override {
-        page.unload();
-        fw::resetState();
-    }
+
     pm::Control& ctl(const char* name, int index = -1) { return *page.find(name, index); }
 
     svc::ScopedHeadless services;

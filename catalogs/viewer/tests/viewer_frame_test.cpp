@@ -38,18 +38,6 @@ std::vector<std::string> texts(const pm::Page& page) {
 
 class ViewerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::resetState();
-        fw::resetPrintTable();
-        for (const SteelViewer& v : kSteelViewers) v.form->unload();
-    }
-    void TearDown() override {
-        services->onWaitBegin = nullptr;
-        for (const SteelViewer& v : kSteelViewers) v.form->unload();
-        fw::resetPrintTable();
-        fw::resetState();
-    }
-
     void chooseMenu(pm::Page& form, int index) { pm::user::click(*form.find("mnu_Form1", index)); }
 
     // Starts a viewer, noting the page mark and the clock at every wait and

@@ -11,6 +11,7 @@
 #include "catalog_viewer/viewer.h"
 #include "fw/state.h"
 #include "pm/user_input.h"
+#include "resets/registry.h"
 #include "steel_viewers.h"
 #include "svc/headless.h"
 
@@ -32,17 +33,8 @@ pm::Page labelled("LabelledPage", [](pm::Page& p) {
 
 class WaitChoiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::resetState();
-        catalog_viewer::Disp_Sec = 0;
-        fw::PubObj = &page;
-    }
-    void TearDown() override {
-        page.unload();
-        labelled.unload();
-        strip_steel_table::Form1.unload();
-        fw::resetState();
-    }
+    void SetUp() override { fw::PubObj = &page; }
+
     svc::ScopedHeadless services;
 };
 
@@ -122,6 +114,14 @@ TEST_F(WaitChoiceTest, MenuWorksOnItsOwnWindowWhileAnotherPageIsCurrent) {
     EXPECT_EQ(fw::PubObj, &form);
     EXPECT_EQ(page.displayList().size(), drawnOnOther);
     EXPECT_FALSE(form.displayList().empty());
+}
+
+// The registry of state resets forgets the display time, as before every
+// test.
+TEST(ViewerReset, RegistryForgetsTheDisplayTime) {
+    catalog_viewer::Disp_Sec = 3;
+    resets::runAll();
+    EXPECT_EQ(catalog_viewer::Disp_Sec, 0);
 }
 
 }  // namespace

@@ -27,12 +27,8 @@ namespace {
 class FixtureAgreement : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qt_test::ensureApp(); }
-    void SetUp() override { restart(); }
-    void TearDown() override {
-        fixture::Form1.unload();
-        fw::resetState();
-        qtfront::resetProgramState();
-    }
+    void SetUp() override { fixture::Form1.load(); }
+    // A second run of the program within a test.
     void restart() {
         fixture::Form1.unload();
         fw::resetState();

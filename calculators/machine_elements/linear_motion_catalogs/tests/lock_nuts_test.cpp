@@ -10,6 +10,7 @@
 #include "linear_motion/lock_nut_drawing.h"
 #include "linear_motion/lock_nut_table.h"
 #include "pm/page.h"
+#include "resets/registry.h"
 #include "svc/headless.h"
 
 namespace {
@@ -58,19 +59,10 @@ protected:
     using Kind = pm::Primitive::Kind;
 
     void SetUp() override {
-        fw::resetState();
-        fw::resetTables();
-        drawing::resetKit();
         page.load();
         page.setFontSize(10);
         fw::PubObj = &page;
         linear_motion::d_Nut_Bea();
-    }
-    void TearDown() override {
-        page.unload();
-        fw::resetState();
-        fw::resetTables();
-        drawing::resetKit();
     }
 
     int lines() const {
@@ -139,3 +131,10 @@ TEST_F(LockNutDrawing, EmptyTableEndsTheProgram) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the table, as before every test.
+TEST(LockNutReset, RegistryEmptiesTheTable) {
+    linear_motion::d_Nut_Bea();
+    resets::runAll();
+    EXPECT_EQ(linear_motion::Nut_Bea_(0, 0), 0);
+}
