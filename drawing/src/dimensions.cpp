@@ -18,11 +18,17 @@
 #include "page_output.h"
 #include "pm/page.h"
 #include "pm/text_metrics.h"
+#include "resets/registry.h"
 #include "label_text.h"
 
 namespace drawing {
 
 float X1n = 0, Y1n = 0, X2n = 0, Y2n = 0, X3n = 0, Y3n = 0;
+
+namespace {
+// Part of the kit state that resetKit brings back.
+const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+}  // namespace
 
 namespace {
 

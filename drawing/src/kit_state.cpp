@@ -5,6 +5,7 @@
 #include "drawing/lever_arm.h"
 #include "drawing/lines.h"
 #include "fw/geometry.h"
+#include "resets/registry.h"
 
 namespace drawing {
 
@@ -20,6 +21,10 @@ void resetKit() {
     Lever_NG = 0;
     X1n = Y1n = X2n = Y2n = X3n = Y3n = 0;
 }
+
+namespace {
+const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+}  // namespace
 
 bool olderKit() { return fw::olderDrawingCopy(); }
 

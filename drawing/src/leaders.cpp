@@ -18,10 +18,16 @@
 #include "leader_direction.h"
 #include "pm/text_metrics.h"
 #include "label_text.h"
+#include "resets/registry.h"
 
 namespace drawing {
 
 float Leader_Dir = 0;
+
+namespace {
+// Part of the kit state that resetKit brings back.
+const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+}  // namespace
 
 void gLeader(float Typ, float X, float Y, float L, const std::string& Text) {
     scaleOrOne();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/arcs.h"
+#include "drawing/kit_state.h"
 #include "drawing/lines.h"
 #include "drawing/page_mapping.h"
 #include "fw/geometry.h"
@@ -10,10 +11,16 @@
 #include "fw/state.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "resets/registry.h"
 
 namespace drawing {
 
 int16_t Lever_NG = 0;
+
+namespace {
+// Part of the kit state that resetKit brings back.
+const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+}  // namespace
 
 namespace {
 

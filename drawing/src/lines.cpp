@@ -14,12 +14,18 @@
 #include "fw/trig.h"
 #include "page_output.h"
 #include "pm/page.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace drawing {
 
 float Chain_X0 = 0, Chain_Y0 = 0;
 float Chain_Xn = 0, Chain_Yn = 0;
+
+namespace {
+// Part of the kit state that resetKit brings back.
+const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+}  // namespace
 
 namespace {
 

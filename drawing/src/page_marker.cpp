@@ -6,11 +6,17 @@
 #include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "pm/control.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace drawing {
 
 int16_t Page_Dir = 0;
+
+namespace {
+// Part of the kit state that resetKit brings back.
+const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+}  // namespace
 
 void gAw_Change_Page(int16_t Dir, float X, float Y) {
     scaleOrOne();

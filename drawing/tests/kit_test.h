@@ -15,25 +15,16 @@
 #include "svc/headless.h"
 
 // Kit tests draw on a main-window page (PubObj) at page font size 10, with
-// fresh framework and kit state and headless services; they compare the
-// display list.
+// headless services (every module's state is fresh at a test's start); they
+// compare the display list.
 class KitTest : public ::testing::Test {
 protected:
     using Kind = pm::Primitive::Kind;
 
     void SetUp() override {
-        fw::resetState();
-        fw::resetGeometry();
-        drawing::resetKit();
         page.load();
         page.setFontSize(10);
         fw::PubObj = &page;
-    }
-    void TearDown() override {
-        page.unload();
-        fw::resetState();
-        fw::resetGeometry();
-        drawing::resetKit();
     }
 
     const std::vector<pm::Primitive>& all() const { return page.displayList(); }

@@ -173,9 +173,6 @@ TEST(DrawingSampleSheet, EveryPrimitiveOnOnePage) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     qtfront::setupFonts();
-    fw::resetState();
-    fw::resetGeometry();
-    resetKit();
 
     pm::Page sheet("DrawingSampleSheet", sheetDesign);
     sheet.load();
@@ -199,9 +196,7 @@ TEST(DrawingSampleSheet, EveryPrimitiveOnOnePage) {
     const double px = kDpi / 25.4;
     EXPECT_EQ(image.pixelColor(int((100 + 5) * px), int((184 - 136) * px)), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(int(150 * px), int((184 - 136) * px)), QColor(0, 0, 255));
-    fw::PubObj = nullptr;
-    fw::resetState();
-    resetKit();
+    fw::PubObj = nullptr;  // the sheet goes out of scope
 }
 
 }  // namespace

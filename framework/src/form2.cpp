@@ -12,10 +12,16 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
+#include "resets/registry.h"
 
 namespace fw {
 
 float Wait_Time = 0;
+
+namespace {
+void resetWaitTime() { Wait_Time = 0; }
+const resets::Entry kReset{"second window", resets::Layer::Framework, &resetWaitTime};
+}  // namespace
 
 namespace {
 

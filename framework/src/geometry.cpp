@@ -11,6 +11,7 @@
 #include "fw/tables.h"
 #include "fw/trig.h"
 #include "fw/variant.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace fw {
@@ -285,5 +286,10 @@ void Speed_Tbl(float ista, float iend, float dt) {
         E_(i, 8) = Res_2;
     }
 }
+
+namespace {
+// Part of the framework state that resetState brings back.
+const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+}  // namespace
 
 }  // namespace fw

@@ -11,6 +11,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "pm/page.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace fw {
@@ -164,5 +165,10 @@ void INP_Sort_Show(int count) {
         if (pm::Control* y = form1->find(names::txtINPy, k)) y->setText(Str_Keta8(E_(k, 2)));
     }
 }
+
+namespace {
+// Part of the framework state that resetState brings back.
+const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+}  // namespace
 
 }  // namespace fw

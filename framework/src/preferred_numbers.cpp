@@ -12,9 +12,11 @@
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/variant.h"
 #include "pm/control.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace fw {
@@ -239,5 +241,10 @@ void resetPreferredNumbers() {
     Rnd_Tbl.clear();
     g_lastReseed.reset();
 }
+
+namespace {
+// Part of the framework state that resetState brings back.
+const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+}  // namespace
 
 }  // namespace fw

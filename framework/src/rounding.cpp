@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "fw/number_text.h"
+#include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/variant.h"
 #include "pm/text_metrics.h"
+#include "resets/registry.h"
 
 namespace fw {
 
@@ -128,5 +130,10 @@ int16_t nKETA_s_E(int ista, int iend, int j) {
     }
     return largest;
 }
+
+namespace {
+// Part of the framework state that resetState brings back.
+const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+}  // namespace
 
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include "fw/time_text.h"
 #include "fw/variant.h"
 #include "pm/page.h"
+#include "resets/registry.h"
 
 namespace fw {
 
@@ -104,5 +105,9 @@ std::string stateDump() {
     o += "LastX " + NumText(LastX) + " LastY " + NumText(LastY) + "\n";
     return o;
 }
+
+namespace {
+const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+}  // namespace
 
 }  // namespace fw

@@ -13,6 +13,7 @@
 #include "fw/tables.h"
 #include "fw/variant.h"
 #include "pm/page.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace fw {
@@ -387,5 +388,10 @@ void resetPrintTable() {
     Col_X.clear();
     Row_Y.clear();
 }
+
+namespace {
+// Part of the framework state that resetState brings back.
+const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+}  // namespace
 
 }  // namespace fw

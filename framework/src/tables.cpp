@@ -1,5 +1,8 @@
 #include "fw/tables.h"
 
+#include "fw/state.h"
+#include "resets/registry.h"
+
 namespace fw {
 
 Table2<float> O_("O_");
@@ -78,6 +81,9 @@ void resetTables() { sizeTables(TableSizes::Standard); }
 namespace {
 // Standard sizes from the start, after the tables above are constructed.
 const bool kTablesSized = (resetTables(), true);
+// Part of the framework state that resetState brings back; so is the
+// variant, whose file sizes the tables through this one.
+const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
 }  // namespace
 
 }  // namespace fw

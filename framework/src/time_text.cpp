@@ -3,6 +3,8 @@
 #include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/state.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace fw {
@@ -36,5 +38,10 @@ double Abs_Day() {
     const float seconds = CSng(now.secondsSinceMidnight());
     return static_cast<double>(Pround(static_cast<double>(now.serialDay()), 0)) + seconds / 86400.0;
 }
+
+namespace {
+// Part of the framework state that resetState brings back.
+const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+}  // namespace
 
 }  // namespace fw

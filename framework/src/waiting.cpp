@@ -11,6 +11,7 @@
 #include "fw/text.h"
 #include "fw/variant.h"
 #include "pm/control.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace fw {
@@ -29,6 +30,15 @@ std::vector<Sequence> g_sequences;
 int g_waitLevel = 0;
 // The command chosen while a sequence was being abandoned.
 std::function<void()> g_next;
+
+// No sequence running, no wait, no command pending. Only between runs (a
+// test's start): a running sequence still pops its entry.
+void resetWaits() {
+    g_sequences.clear();
+    g_waitLevel = 0;
+    g_next = nullptr;
+}
+const resets::Entry kReset{"framework waits", resets::Layer::Framework, &resetWaits};
 
 struct WaitLevel {
     WaitLevel() { ++g_waitLevel; }

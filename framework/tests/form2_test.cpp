@@ -6,6 +6,7 @@
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "pm/page.h"
+#include "resets/registry.h"
 #include "svc/headless.h"
 
 namespace {
@@ -15,7 +16,6 @@ using fw::Form2;
 class Form2Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        fw::resetState();
         fw::MainForm = &form1;
         fw::PubObj = &form1;
         form1.show();
@@ -23,11 +23,7 @@ protected:
         fw::Author_Lbl = "R.Kasumi";
         fw::Pro_Name = "some_program";
     }
-    void TearDown() override {
-        Form2.unload();
-        form1.unload();
-        fw::resetState();
-    }
+
     svc::ScopedHeadless services;
     pm::Page form1{"Form1", [](pm::Page&) {}};
 };
@@ -96,6 +92,17 @@ TEST_F(Form2Test, BackDuringAWaitAbandonsTheSequenceDrawingOnIt) {
     EXPECT_EQ(pagesDrawn, 1);
     EXPECT_FALSE(Form2.loaded());
     EXPECT_EQ(fw::PubObj, &form1);
+}
+
+// The registry of state resets forgets the wait time and unloads the page,
+// as before every test.
+TEST_F(Form2Test, RegistryForgetsTheWaitTimeAndThePage) {
+    Form2.show();
+    fw::Wait_Time = 3;
+    resets::runAll();
+    EXPECT_EQ(fw::Wait_Time, 0);
+    EXPECT_FALSE(Form2.loaded());
+    EXPECT_EQ(fw::PubObj, nullptr);
 }
 
 }  // namespace

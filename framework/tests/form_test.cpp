@@ -233,7 +233,6 @@ TEST(ColorN, OlderPalette) {
     EXPECT_EQ(fw::Color_N(10), 0u);
     EXPECT_EQ(fw::Color_N(11), 0u);
     EXPECT_EQ(fw::Color_N(4), 0xFFFFC0u);
-    fw::resetVariant();
 }
 
 }  // namespace

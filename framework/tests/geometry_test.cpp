@@ -13,14 +13,6 @@ namespace {
 
 class Geometry : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::resetState();
-        fw::resetGeometry();
-    }
-    void TearDown() override {
-        fw::resetState();
-        fw::resetGeometry();
-    }
     svc::ScopedHeadless h;
 };
 

@@ -215,12 +215,6 @@ protected:
         fw::Wire_txtInp_E(form);
         fw::Sousa_Hook = [this](const std::string& step) { steps.push_back(step); };
     }
-    void TearDown() override {
-        fw::Sousa_Hook = nullptr;
-        fw::INP_Sort_Show_Hook = nullptr;
-        form.unload();
-        MainWindowTest::TearDown();
-    }
     pm::Control& at(std::string_view name, int index = -1) { return *form.find(name, index); }
 
     pm::Page form{"CurveForm", designCurveForm};

@@ -10,20 +10,11 @@
 #include "pm/page.h"
 #include "svc/headless.h"
 
-// Tests on a page with the main-window control set, made current, with
-// fresh framework state and headless services.
+// Tests on a page with the main-window control set, made current, and
+// headless services (every module's state is fresh at a test's start).
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::resetState();
-        fixture::Form1.unload();
-        fw::PubObj = &page;
-    }
-    void TearDown() override {
-        fixture::Form1.unload();
-        page.unload();
-        fw::resetState();
-    }
+    void SetUp() override { fw::PubObj = &page; }
 
     pm::Control& ctl(std::string_view name, int index = -1) {
         pm::Control* c = page.find(name, index);

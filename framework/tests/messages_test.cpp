@@ -48,7 +48,6 @@ TEST(Messages, StopProEndsTheProgram) {
     svc::ScopedHeadless h;
     fw::selectProgram(fw::Program{"some_calculator"});
     EXPECT_THROW(fw::Stop_Pro("Calc 3"), svc::ProgramEnded);
-    fw::resetVariant();
     ASSERT_EQ(h->boxes.size(), 1u);
     EXPECT_EQ(h->boxes[0].prompt, "STOP in Calc 3");
     EXPECT_EQ(h->boxes[0].title, "some_calculator");
@@ -72,7 +71,7 @@ TEST(Messages, OlderFrameworkLineReminderEndsTheProgram) {
     fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPen));
     EXPECT_THROW(fw::Line_X(0, 0, 0, 0), svc::ProgramEnded);
     EXPECT_THROW(fw::Line_Y(0, 0, 0, 0), svc::ProgramEnded);
-    fw::resetVariant();
+
     ASSERT_EQ(h->boxes.size(), 2u);
     EXPECT_EQ(h->boxes[0].title, "Sub Line_X");
     EXPECT_EQ(h->boxes[0].prompt, "LinX に変更して Lin を LineColor にし トップに して下さい");

@@ -88,7 +88,6 @@ TEST(LabelGrid, APageWithoutItsHeadingHasNoGrid) {
         EXPECT_DOUBLE_EQ(page.find(fw::names::lblOOF, i)->left(), 250) << i;
         EXPECT_DOUBLE_EQ(page.find(fw::names::lblOOF, i)->top(), 10) << i;
     }
-    fw::resetState();
 }
 
 TEST(LabelGrid, LabelsPastTheGivenColumnsKeepTheirLeft) {
@@ -101,7 +100,6 @@ TEST(LabelGrid, LabelsPastTheGivenColumnsKeepTheirLeft) {
     EXPECT_FLOAT_EQ(page.find(fw::names::lblOOF, 31)->top(), static_cast<float>(44.45 + 4.233 + 1));
     EXPECT_TRUE(page.find(fw::names::lblOOF, 31)->visible());
     EXPECT_EQ(fw::Y_Pub, static_cast<float>(44.45 + 4.233 * 30 + 1));
-    fw::resetState();
 }
 
 }  // namespace

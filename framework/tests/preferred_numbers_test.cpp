@@ -17,15 +17,6 @@ namespace {
 
 class Preferred : public MainWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        fw::resetPreferredNumbers();
-    }
-    void TearDown() override {
-        fw::resetPreferredNumbers();
-        MainWindowTest::TearDown();
-    }
-
     // Runs a call that must end the program after one box.
     template <class F>
     void expectEnd(F call, const std::string& prompt, const std::string& title) {

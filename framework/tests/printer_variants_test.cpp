@@ -23,15 +23,6 @@ const pm::Colour kGrey444 = pm::rgb(113, 113, 113);
 
 class PrinterVariants : public MainWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        fw::resetPrintTable();
-    }
-    void TearDown() override {
-        fw::resetPrintTable();
-        MainWindowTest::TearDown();
-    }
-
     const pm::Primitive& text(const std::string& t) const {
         static pm::Primitive none;
         if (const pm::Primitive* found = page_queries::textNamed(page, t)) return *found;

@@ -184,10 +184,6 @@ protected:
         page.show();
         fw::nInp = 3;
     }
-    void TearDown() override {
-        fw::Form_Read_Me.unload();
-        PrintTest::TearDown();
-    }
     pm::Control& readMe(std::string_view name, int index = -1) {
         pm::Control* c = fw::Form_Read_Me.find(name, index);
         EXPECT_NE(c, nullptr) << name << "(" << index << ")";

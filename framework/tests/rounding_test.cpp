@@ -92,7 +92,6 @@ TEST(KetaN, ExactVariantKeepsTinyFractions) {
     EXPECT_EQ(fw::Keta_N(2.000001f, 6), 1);
     EXPECT_EQ(fw::Keta_N(-0.909f, 1), 9);
     EXPECT_EQ(fw::Keta_N(3, 1), 0);
-    fw::resetVariant();
 }
 
 TEST(NKeta, CountsCharactersAfterThePoint) {
@@ -104,18 +103,15 @@ TEST(NKeta, CountsCharactersAfterThePoint) {
 }
 
 TEST(NKeta, LargestOverEntryRows) {
-    fw::resetTables();
     fw::E_(1, 2) = 1.5f;
     fw::E_(2, 2) = 0.125f;
     fw::E_(3, 2) = 40;
     fw::E_(4, 2) = 0.00001f;  // beyond the range asked
     EXPECT_EQ(fw::nKETA_s_E(1, 3, 2), 3);
     EXPECT_EQ(fw::nKETA_s_E(3, 1, 2), 0);
-    fw::resetTables();
 }
 
 TEST(NKeta, DeveloperLinesGoToTheHook) {
-    fw::resetTables();
     fw::E_(1, 0) = 2.25f;
     std::vector<std::pair<double, std::string>> lines;
     fw::debugPrintHook = [&](double col, const std::string& text) { lines.emplace_back(col, text); };
@@ -124,9 +120,9 @@ TEST(NKeta, DeveloperLinesGoToTheHook) {
     fw::nKETA_s_E(1, 1, 0);
     fw::Debug_On = 0;
     fw::nKETA(0.5f);
-    fw::debugPrintHook = nullptr;
-    fw::resetTables();
-    ASSERT_EQ(lines.size(), 2u);
+    fw::debugPrintHook = nullptr;  // it holds the local lines
+    ASSERT_EQ
+(lines.size(), 2u);
     EXPECT_EQ(lines[0].first, 50);
     EXPECT_EQ(lines[0].second, "桁 = 1 ");
     // Items at columns 65, 75, 83 and 93 (the heading is 15 cells wide).

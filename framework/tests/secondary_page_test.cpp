@@ -16,7 +16,6 @@ namespace {
 // and print replace the shared ones everywhere they are reached.
 TEST(SecondaryMenu, OwnBackAndPrintServeTheirEntriesAndClosing) {
     svc::ScopedHeadless services;
-    fw::resetState();
     std::vector<std::string> done;
     pm::Page page("Second", [&done](pm::Page& p) {
         p.add(pm::ControlKind::Label, fw::names::lblAN);
@@ -34,8 +33,6 @@ TEST(SecondaryMenu, OwnBackAndPrintServeTheirEntriesAndClosing) {
     pm::user::click(*page.find("mnu_Second", 0));
     EXPECT_EQ(fw::AN_Mode, -1);
     EXPECT_TRUE(page.find(fw::names::lblAN)->visible());
-    page.unload();
-    fw::resetState();
 }
 
 }  // namespace

@@ -16,8 +16,6 @@ using SortFn = void (*)(int, int, int, int);
 
 class Sorting : public ::testing::Test {
 protected:
-    void SetUp() override { fw::resetTables(); }
-    void TearDown() override { fw::resetTables(); }
     svc::ScopedHeadless h;
 };
 

@@ -18,15 +18,6 @@ const pm::Colour kGrey = pm::rgb(85, 85, 85);
 
 class PrintTable : public MainWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        fw::resetPrintTable();
-    }
-    void TearDown() override {
-        fw::resetPrintTable();
-        MainWindowTest::TearDown();
-    }
-
     // The text drawn with the given content (which must be drawn once).
     const pm::Primitive& text(const std::string& t) const {
         static pm::Primitive none;

@@ -19,15 +19,6 @@ const pm::Colour kGrey = pm::rgb(85, 85, 85);
 
 class PrintTitled : public MainWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        fw::resetPrintTable();
-    }
-    void TearDown() override {
-        fw::resetPrintTable();
-        MainWindowTest::TearDown();
-    }
-
     const pm::Primitive& text(const std::string& t) const {
         static pm::Primitive none;
         if (const pm::Primitive* found = page_queries::textNamed(page, t)) return *found;

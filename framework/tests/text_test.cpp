@@ -305,9 +305,8 @@ TEST_F(Text, DeveloperLinesAtColumn112) {
 }
 
 TEST_F(Text, DigitCountersPrintOnThePage) {
-    fw::resetState();  // installs the page printer for the digit counters
-    fw::PubObj = &page;
-    fw::Debug_On = 1;
+    fw::Debug_On = 1;  // the reset state prints the digit counters on the page
+
     EXPECT_EQ(fw::nKETA(1.25), 2);
     auto texts = drawn(Kind::Text);
     ASSERT_EQ(texts.size(), 1u);

@@ -110,8 +110,8 @@ TEST(Lgt, OlderFrameworkReturnsZero) {
     svc::ScopedHeadless h;
     fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPrinters));
     EXPECT_EQ(fw::Lgt(-1), 0);
-    fw::resetVariant();
-    ASSERT_EQ(h->boxes.size(), 1u);
+    ASSERT_EQ
+(h->boxes.size(), 1u);
     EXPECT_EQ(h->boxes[0].prompt, "X <= 0   今の X = -1");
 }
 

@@ -29,12 +29,8 @@ void designWaitWindow(pm::Page& p) {
 
 class WindowHandlersTest : public ::testing::Test {
 protected:
-    void SetUp() override { fw::resetState(); }
-    void TearDown() override {
-        window.unload();
-        fw::resetState();
-    }
     svc::ScopedHeadless services;
+
     pm::Page window{"Form1", designWaitWindow};
 };
 

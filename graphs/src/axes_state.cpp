@@ -1,5 +1,7 @@
 #include "graphs/axes_state.h"
 
+#include "resets/registry.h"
+
 namespace graphs {
 
 float Gx0 = 0, Gy0 = 0;
@@ -20,5 +22,9 @@ void resetGraphState() {
     Grid_Waku = 0;
     Ei_MAX = 0;
 }
+
+namespace {
+const resets::Entry kReset{"graphs", resets::Layer::Kit, &resetGraphState};
+}  // namespace
 
 }  // namespace graphs

@@ -17,25 +17,10 @@
 #include "svc/services.h"
 
 // Graphs drawn on a page with the main-window control set, made current,
-// with fresh framework, kit and graph state and headless services.
+// and headless services (every module's state is fresh at a test's start).
 class GraphTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::resetState();
-        graphs::resetGraphState();
-        drawing::resetKit();
-        graphs::Form_Grid.unload();
-        graphs::Form_Graph.unload();
-        fw::PubObj = &page;
-    }
-    void TearDown() override {
-        graphs::Form_Grid.unload();
-        graphs::Form_Graph.unload();
-        page.unload();
-        fw::resetState();
-        graphs::resetGraphState();
-        drawing::resetKit();
-    }
+    void SetUp() override { fw::PubObj = &page; }
 
     std::vector<pm::Primitive> drawn(pm::Primitive::Kind kind, const pm::Page& on) const {
         return page_queries::drawn(on, kind);

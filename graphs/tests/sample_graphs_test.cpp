@@ -40,19 +40,10 @@ class SampleGraphs : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qt_test::ensureApp(); }
     void SetUp() override {
-        fw::resetState();
-        graphs::resetGraphState();
-        drawing::resetKit();
         fw::Pro_Name = "least_squares_fitter";
         fw::Pro_Date = "2026/12/01";
-        Form_Grid.unload();
         fw::PubObj = &Form_Grid;
         Form_Grid.show();
-    }
-    void TearDown() override {
-        Form_Grid.unload();
-        fw::resetState();
-        graphs::resetGraphState();
     }
 
     // The value table: a heading, then X and Y of each row.

@@ -1,5 +1,8 @@
 #include "platform_fixture.h"
 
+#include <utility>
+
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace platform_fixture {
@@ -59,6 +62,59 @@ void designSecond(pm::Page& p) {
     p.add(ControlKind::Menu, "mnuBack", 0).setText("<--- 戻る");
 }
 
+void wireMain(pm::Page& page) {
+    page.on(Event::Load, "", [&page](int) {
+        page.setCaption("platform fixture");
+        page.show();
+        note("Form1 Load");
+    });
+    page.on(Event::Click, "optWait", [](int i) { note("optWait(" + std::to_string(i) + ") Click"); });
+    page.on(Event::Click, "chkGrid", [&page](int) { note("chkGrid " + std::to_string(page.find("chkGrid")->value())); });
+    page.on(Event::Change, "vscT_Wait",
+            [&page](int) { note("vscT_Wait " + std::to_string(page.find("vscT_Wait")->value())); });
+    page.onKey("txtInp", [&page](int i, int& k) {
+        if (k == pm::kKeyEnter) note("Enter " + page.find("txtInp", i)->text());
+    });
+    page.on(Event::Timer, "Timer1", [&page](int) { page.find("lblTick")->setText("tick " + std::to_string(++g_ticks)); });
+    page.on(Event::Click, "cmdLoop", [&page](int) {
+        for (int round = 1; round <= 3; ++round) {
+            page.cls();
+            page.setCurrentX(10);
+            page.setCurrentY(80);
+            page.print("round " + std::to_string(round));
+            waitSeconds(1);
+            svc::services().msgBox("round " + std::to_string(round), svc::kOkCancel, "cmdLoop");
+            note("round " + std::to_string(round));
+        }
+    });
+    page.on(Event::Click, "cmdNested", [](int) {
+        note("nested outer");
+        waitSeconds(2);
+        note("nested after");  // never reached when the program ends inside
+    });
+    page.on(Event::Click, "cmdForm2", [](int) { secondPage().show(); });
+    page.on(Event::Click, "mnuMain", [](int i) {
+        note("menu " + std::to_string(i));
+        if (i == 1) {
+            waitSeconds(1);  // a nested wait inside a running wait
+            note("menu 1 done");
+        }
+        if (i == 2) svc::services().endProgram();
+    });
+    page.on(Event::Close, "", [](int) { svc::services().endProgram(); });
+}
+
+void wireSecond(pm::Page& page) {
+    page.on(Event::Load, "", [](int) { note("Form2 Load"); });
+    auto back = [&page](int) {
+        page.unload();
+        mainPage().show();
+        note("back");
+    };
+    page.on(Event::Click, "mnuBack", back);
+    page.on(Event::Close, "", back);
+}
+
 }  // namespace
 
 std::vector<std::string>& log() {
@@ -68,66 +124,13 @@ std::vector<std::string>& log() {
 
 pm::Page& mainPage() {
     static pm::Page page("Form1", designMain);
-    static bool wired = false;
-    if (!wired) {
-        wired = true;
-        page.on(Event::Load, "", [](int) {
-            page.setCaption("platform fixture");
-            page.show();
-            note("Form1 Load");
-        });
-        page.on(Event::Click, "optWait", [](int i) { note("optWait(" + std::to_string(i) + ") Click"); });
-        page.on(Event::Click, "chkGrid", [](int) { note("chkGrid " + std::to_string(page.find("chkGrid")->value())); });
-        page.on(Event::Change, "vscT_Wait",
-                [](int) { note("vscT_Wait " + std::to_string(page.find("vscT_Wait")->value())); });
-        page.onKey("txtInp", [](int i, int& k) {
-            if (k == pm::kKeyEnter) note("Enter " + page.find("txtInp", i)->text());
-        });
-        page.on(Event::Timer, "Timer1", [](int) { page.find("lblTick")->setText("tick " + std::to_string(++g_ticks)); });
-        page.on(Event::Click, "cmdLoop", [](int) {
-            for (int round = 1; round <= 3; ++round) {
-                page.cls();
-                page.setCurrentX(10);
-                page.setCurrentY(80);
-                page.print("round " + std::to_string(round));
-                waitSeconds(1);
-                svc::services().msgBox("round " + std::to_string(round), svc::kOkCancel, "cmdLoop");
-                note("round " + std::to_string(round));
-            }
-        });
-        page.on(Event::Click, "cmdNested", [](int) {
-            note("nested outer");
-            waitSeconds(2);
-            note("nested after");  // never reached when the program ends inside
-        });
-        page.on(Event::Click, "cmdForm2", [](int) { secondPage().show(); });
-        page.on(Event::Click, "mnuMain", [](int i) {
-            note("menu " + std::to_string(i));
-            if (i == 1) {
-                waitSeconds(1);  // a nested wait inside a running wait
-                note("menu 1 done");
-            }
-            if (i == 2) svc::services().endProgram();
-        });
-        page.on(Event::Close, "", [](int) { svc::services().endProgram(); });
-    }
+    [[maybe_unused]] static const bool wired = (wireMain(page), true);
     return page;
 }
 
 pm::Page& secondPage() {
     static pm::Page page("Form2", designSecond);
-    static bool wired = false;
-    if (!wired) {
-        wired = true;
-        page.on(Event::Load, "", [](int) { note("Form2 Load"); });
-        auto back = [](int) {
-            page.unload();
-            mainPage().show();
-            note("back");
-        };
-        page.on(Event::Click, "mnuBack", back);
-        page.on(Event::Close, "", back);
-    }
+    [[maybe_unused]] static const bool wired = (wireSecond(page), true);
     return page;
 }
 
@@ -137,5 +140,23 @@ void reset() {
     log().clear();
     g_ticks = 0;
 }
+
+namespace {
+
+// Between tests, also the handlers as the fixture wires them: a test may
+// replace one to provoke a fault.
+void resetBetweenTests() {
+    for (auto [page, wire] : {std::pair{&mainPage(), &wireMain}, std::pair{&secondPage(), &wireSecond}}) {
+        page->unloadQuietly();
+        page->clearHandlers();
+        wire(*page);
+    }
+    log().clear();
+    g_ticks = 0;
+}
+
+const resets::Entry kReset{"platform fixture", resets::Layer::Programs, &resetBetweenTests};
+
+}  // namespace
 
 }  // namespace platform_fixture

@@ -31,19 +31,7 @@ double degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 class HubLockPage : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::resetState();
-        fw::resetPrintTable();
-        drawing::resetKit();
-        Form1.unload();
-        Form1.show();
-    }
-    void TearDown() override {
-        Form1.unload();
-        fw::resetPrintTable();
-        fw::resetState();
-        drawing::resetKit();
-    }
+    void SetUp() override { Form1.show(); }
 
     std::vector<pm::Primitive> drawn(Kind kind) const { return page_queries::drawn(Form1, kind); }
     // Lines between two page points (either way round) of a colour and width.

@@ -8,7 +8,6 @@
 namespace {
 
 TEST(GuideRule, HeavyWhereTheTypeChangesLightUnderTwoRowsOfOneHeight) {
-    fw::resetState();
     struct Row {
         float type, height, rule;  // rule: Row_Space expected above the row
     };
@@ -27,7 +26,6 @@ TEST(GuideRule, HeavyWhereTheTypeChangesLightUnderTwoRowsOfOneHeight) {
         fw::O_(r, 5) = rows[r - 1].height;
     }
     for (int r = 1; r <= 8; ++r) EXPECT_FLOAT_EQ(rail_carriage_table::guideRule(r), rows[r - 1].rule) << "row " << r;
-    fw::resetState();
 }
 
 }  // namespace

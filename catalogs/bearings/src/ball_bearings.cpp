@@ -5,6 +5,7 @@
 
 #include "catalogs/ball_bearing_rows.h"
 #include "fw/rounding.h"
+#include "resets/registry.h"
 
 namespace catalogs {
 
@@ -14,6 +15,14 @@ CatalogTable BeaBa63_("BeaBa63_", 32, 12);
 CatalogTable BeaBa67_("BeaBa67_", 32, 12);
 CatalogTable BeaBa68_("BeaBa68_", 32, 12);
 CatalogTable BeaBa69_("BeaBa69_", 32, 12);
+
+namespace {
+// Empty until a program loads the catalog.
+void clearBallBearings() {
+    for (CatalogTable* t : {&BeaBa60_, &BeaBa62_, &BeaBa63_, &BeaBa67_, &BeaBa68_, &BeaBa69_}) t->clear();
+}
+const resets::Entry kReset{"ball bearing catalog", resets::Layer::Catalogs, &clearBallBearings};
+}  // namespace
 
 namespace {
 

@@ -6,11 +6,21 @@
 #include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "resets/registry.h"
 
 namespace bearings {
 
 fw::Table2<float> BeaT_("BeaT_", 300, 15);
 fw::Table2<std::string> BeaTm_("BeaTm_", 300, 1);
+
+namespace {
+// Empty until a program loads the catalog.
+void clearTaperedRollers() {
+    BeaT_.clear();
+    BeaTm_.clear();
+}
+const resets::Entry kReset{"tapered roller catalog", resets::Layer::Catalogs, &clearTaperedRollers};
+}  // namespace
 
 namespace {
 

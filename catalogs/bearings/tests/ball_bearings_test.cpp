@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogs/ball_bearing_rows.h"
+#include "resets/registry.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const Series kSeries[] = {
 
 class BallBearings : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { catalogs::d_BeaBa(); }
+    void SetUp() override { catalogs::d_BeaBa(); }
 
     // The row of a designation number; 0 when the table has none.
     static int rowOf(const CatalogTable& t, int designation) {
@@ -252,3 +253,11 @@ TEST_F(BallBearings, LoadingAgainRebuildsTheSameTables) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(BallBearingReset, RegistryEmptiesTheCatalog) {
+    catalogs::d_BeaBa();
+    resets::runAll();
+    EXPECT_EQ(catalogs::itemCount(catalogs::BeaBa60_), 0);
+    EXPECT_EQ(catalogs::itemCount(catalogs::BeaBa69_), 0);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bearings/tapered_roller_rows.h"
+#include "resets/registry.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ std::string trimmed(const std::string& s) {
 
 class TaperedRollerCatalog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { bearings::d_BeaT_Mkr(); }
+    void SetUp() override { bearings::d_BeaT_Mkr(); }
 
     static int rowOf(const std::string& designation) {
         for (int i = 1; i <= kRows; ++i)
@@ -253,3 +254,11 @@ TEST_F(TaperedRollerCatalog, LoadingAgainGivesTheSameContents) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(TaperedRollerReset, RegistryEmptiesTheCatalog) {
+    bearings::d_BeaT_Mkr();
+    resets::runAll();
+    EXPECT_EQ(bearings::BeaT_(0, 0), 0);
+    EXPECT_EQ(bearings::BeaTm_(0, 0), "");
+}

@@ -30,20 +30,11 @@ struct Shown {
 class TaperedRollerListing : public ::testing::Test {
 protected:
     void SetUp() override {
-        fw::resetState();
-        fw::resetTables();
-        fw::resetPrintTable();
         page.load();
         page.setFontSize(10);
         fw::PubObj = &page;
         bearings::d_BeaT_Mkr();
         services->onWaitBegin = [this](long) { pages.push_back(shown()); };
-    }
-    void TearDown() override {
-        page.unload();
-        fw::resetState();
-        fw::resetTables();
-        fw::resetPrintTable();
     }
 
     // The rows printed are those whose designation appears; rules sit

@@ -9,10 +9,17 @@
 #include "chains/chain_rows.h"
 #include "fw/convert.h"
 #include "fw/rounding.h"
+#include "resets/registry.h"
 
 namespace chains {
 
 fw::Table2<float> Chain_("Chain_", 15, 25);
+
+namespace {
+// Empty until a program loads the catalog.
+void clearChains() { Chain_.clear(); }
+const resets::Entry kReset{"chain catalog", resets::Layer::Catalogs, &clearChains};
+}  // namespace
 
 namespace {
 

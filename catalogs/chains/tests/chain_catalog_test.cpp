@@ -3,6 +3,7 @@
 #include <array>
 
 #include "chains/chain_catalog.h"
+#include "resets/registry.h"
 
 namespace {
 
@@ -73,3 +74,10 @@ TEST(ChainCatalog, SecondLoadGivesTheSameTable) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(ChainCatalogReset, RegistryEmptiesTheCatalog) {
+    chains::d_Chain_RS();
+    resets::runAll();
+    EXPECT_EQ(chains::Chain_(0, 0), 0);
+}

@@ -5,6 +5,7 @@
 
 #include "cylinders/cylinder_rows.h"
 #include "fw/fixed_fields.h"
+#include "resets/registry.h"
 
 namespace cylinders {
 
@@ -14,6 +15,14 @@ catalogs::CatalogTable Cyl_3_("Cyl_3_", kLastRow, kColumns);
 catalogs::CatalogTable Cyl_4_("Cyl_4_", kLastRow, kColumns);
 catalogs::CatalogTable Cyl_5_("Cyl_5_", kLastRow, kColumns);
 catalogs::CatalogTable Cyl_6_("Cyl_6_", kLastRow, kColumns);
+
+namespace {
+// Empty until a program loads the catalog.
+void clearCylinderTables() {
+    for (catalogs::CatalogTable* t : {&Cyl_1_, &Cyl_2_, &Cyl_3_, &Cyl_4_, &Cyl_5_, &Cyl_6_}) t->clear();
+}
+const resets::Entry kReset{"cylinder catalog", resets::Layer::Catalogs, &clearCylinderTables};
+}  // namespace
 
 namespace {
 

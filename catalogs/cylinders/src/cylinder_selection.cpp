@@ -20,12 +20,18 @@
 #include "fw/variant.h"
 #include "fw/waiting.h"
 #include "pm/page.h"
+#include "resets/registry.h"
 #include "selection_geometry.h"
 #include "svc/services.h"
 
 namespace cylinders {
 
 catalogs::CatalogTable Ocyl_("Ocyl_", 16, 5);
+
+namespace {
+// The module reset covers the candidates too.
+const resets::Entry kReset{"cylinders", resets::Layer::Modules, &resetCylinderModule};
+}  // namespace
 
 namespace {
 

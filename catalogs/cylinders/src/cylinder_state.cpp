@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "cylinders/cylinder_catalog.h"
+#include "cylinders/cylinder_selection.h"
 #include "fw/rounding.h"
+#include "resets/registry.h"
 
 namespace cylinders {
 
@@ -30,7 +32,12 @@ void resetCylinderModule() {
     Rc = Lcc = Lcs = Lcu = 0;
     nSearch = 0;
     L_Pin_Pin = 0;
+    Ocyl_.clear();
 }
+
+namespace {
+const resets::Entry kReset{"cylinders", resets::Layer::Modules, &resetCylinderModule};
+}  // namespace
 
 float strokeMargin(float Dc) { return fw::Pround(std::pow(static_cast<double>(Dc), 0.4), 0); }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cylinders/cylinder_rows.h"
+#include "resets/registry.h"
 
 namespace {
 
@@ -230,3 +231,11 @@ TEST(CylinderCatalog, TypeNames) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(CylinderCatalogReset, RegistryEmptiesTheCatalog) {
+    cylinders::d_Cyl();
+    resets::runAll();
+    EXPECT_EQ(catalogs::itemCount(cylinders::Cyl_1_), 0);
+    EXPECT_EQ(catalogs::itemCount(cylinders::Cyl_6_), 0);
+}

@@ -178,7 +178,7 @@ const Refusal kRefusals[] = {
 // Each refusal: its one box and nothing drawn, no knuckle or pin distance left.
 TEST_F(CylinderDrawing, RefusalsDrawNothing) {
     for (const Refusal& r : kRefusals) {
-        SetUp();
+        restart();
         B_Kn_T = Dp_Cyl_T = 99;
         r.set();
         gCyl(0.9001f, 150, 110, 0, 0);
@@ -192,7 +192,6 @@ TEST_F(CylinderDrawing, RefusalsDrawNothing) {
             EXPECT_EQ(Dp_Cyl_T, 0) << r.what;
         }
         services->boxes.clear();
-        TearDown();
     }
 }
 

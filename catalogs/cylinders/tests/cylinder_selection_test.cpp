@@ -26,7 +26,7 @@ protected:
 // The first five bores of each type, with the item rows the type keeps.
 TEST_F(CylinderSelection, FiveCandidatesOfTheFirstBores) {
     for (int16_t type = 1; type <= 6; ++type) {
-        SetUp();
+        restart();
         Kc = type;
         c_Ocyl_02(100, 80);
         EXPECT_TRUE(services->boxes.empty()) << "type " << type;
@@ -36,7 +36,6 @@ TEST_F(CylinderSelection, FiveCandidatesOfTheFirstBores) {
         const float eyes[] = {30, 40, 50, 63, 80};
         for (int j = 1; j <= 5; ++j) EXPECT_EQ(Ocyl_(1, j), type <= 4 ? first[j - 1] : eyes[j - 1]) << "type " << type;
         EXPECT_EQ(drawing::Ko, 5);
-        TearDown();
     }
 }
 
@@ -47,7 +46,7 @@ TEST_F(CylinderSelection, FiveCandidatesOfTheFirstBores) {
 TEST_F(CylinderSelection, CandidatesCloseTheLeverGeometry) {
     int inside = 0;  // candidates whose arm lies inside the bracket
     for (int16_t type : {1, 2, 5}) {
-        SetUp();
+        restart();
         Kc = type;
         const float Mos = 100, Mou = 80;
         c_Ocyl_02(Mos, Mou);
@@ -88,7 +87,6 @@ TEST_F(CylinderSelection, CandidatesCloseTheLeverGeometry) {
                 ++inside;
             }
         }
-        TearDown();
     }
     EXPECT_GT(inside, 5);
 }
@@ -108,8 +106,7 @@ TEST_F(CylinderSelection, UpperMomentBelowHalfIsCorrected) {
 TEST_F(CylinderSelection, StrokesStayInTheSeries) {
     c_Ocyl_02(0.05f, 0.04f);
     for (int j = 1; j <= 5; ++j) EXPECT_EQ(Ocyl_(3, j), 20) << j;
-    TearDown();
-    SetUp();
+    restart();
     c_Ocyl_02(5000, 4000);
     EXPECT_EQ(Ocyl_(3, 1), 2000);
 }
@@ -127,8 +124,7 @@ TEST_F(CylinderSelection, PrintedTable) {
     EXPECT_FALSE(textDrawn("ｼﾘﾝﾀﾞ ﾋﾟﾝ 径"));
     EXPECT_FALSE(textDrawn("Mos / Mou (目標)"));
 
-    TearDown();
-    SetUp();
+    restart();
     Kc = 1;
     fw::Mnu_Index = 2;
     c_Ocyl_02(100, 80);
@@ -139,8 +135,7 @@ TEST_F(CylinderSelection, PrintedTable) {
     EXPECT_TRUE(textDrawn("計算回数        "));
     EXPECT_TRUE(textDrawn("選定結果の21から23 は Sample の時のみ表示"));
 
-    TearDown();
-    SetUp();
+    restart();
     Kc = 5;
     c_Ocyl_02(100, 80);
     EXPECT_TRUE(textDrawn("ｼﾘﾝﾀﾞ 推力 (kgf)"));
@@ -154,8 +149,7 @@ TEST_F(CylinderSelection, BoreEightyFigure) {
     EXPECT_EQ(textCount("Dc=80 の時の画 (Scale = 1/5)"), 1);
     EXPECT_EQ(services->waits(), 0);
 
-    TearDown();
-    SetUp();
+    restart();
     fw::Mnu_Index = 3;
     c_Ocyl_02(100, 80);
     EXPECT_GT(services->waits(), 1);
@@ -187,7 +181,7 @@ const Refusal kRefusals[] = {
 // Each refusal: its one box, nothing printed or drawn.
 TEST_F(CylinderSelection, RefusalsSelectNothing) {
     for (const Refusal& r : kRefusals) {
-        SetUp();
+        restart();
         r.set();
         c_Ocyl_02(r.Mos, r.Mos);
         ASSERT_EQ(services->boxes.size(), 1u) << r.what;
@@ -195,7 +189,6 @@ TEST_F(CylinderSelection, RefusalsSelectNothing) {
         EXPECT_EQ(services->boxes[0].prompt, r.prompt) << r.what;
         EXPECT_TRUE(drawn().empty()) << r.what;
         services->boxes.clear();
-        TearDown();
     }
 }
 
@@ -207,6 +200,26 @@ TEST_F(CylinderSelection, RetiredSelectionOnlyPointsToItsSuccessor) {
               "訂正して下さい。");
     EXPECT_TRUE(drawn().empty());
     EXPECT_EQ(candidates(), 0);
+}
+
+// The module reset forgets the candidates with the rest of the module's
+// state; the registry of state resets runs it (and empties the catalog)
+// before every test.
+TEST_F(CylinderSelection, ResetsForgetTheCandidates) {
+    c_Ocyl_02(100, 80);
+    ASSERT_EQ(candidates(), 5);
+    resetCylinderModule();
+    EXPECT_EQ(candidates(), 0);
+    EXPECT_EQ(Kc, 0);
+
+    restart();
+    c_Ocyl_02(100, 80);
+    ASSERT_EQ(candidates(), 5);
+    resets::runAll();
+    EXPECT_EQ(candidates(), 0);
+    EXPECT_EQ(Ic, 0);
+    EXPECT_EQ(catalogs::itemCount(Cyl_), 0);
+    EXPECT_EQ(catalogs::itemCount(Cyl_1_), 0);
 }
 
 }  // namespace

@@ -8,29 +8,21 @@
 #include "cylinders/cylinder_state.h"
 #include "drawing/kit_state.h"
 #include "fixture_page.h"
-#include "fw/preferred_numbers.h"
 #include "fw/state.h"
-#include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "page_queries.h"
-#include "pins/pin_sizing.h"
 #include "pm/page.h"
+#include "resets/registry.h"
 #include "svc/headless.h"
 
-// Cylinder tests run on a main-window page (PubObj) with fresh framework,
-// kit and module state, headless services and the catalog loaded, set up as
-// the viewer sets it: type 1, bore 80, stroke 150, one cylinder at 140
-// kgf/cm^2, knuckle spans 530 and 600, scale 1/4.
+// Cylinder tests run on a main-window page (PubObj) with headless services
+// and the catalog loaded (every module's state is fresh at a test's start),
+// set up as the viewer sets it: type 1, bore 80, stroke 150, one cylinder
+// at 140 kgf/cm^2, knuckle spans 530 and 600, scale 1/4.
+
 class CylinderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fw::resetState();
-        fw::resetTables();
-        fw::resetPrintTable();
-        fw::resetPreferredNumbers();
-        drawing::resetKit();
-        pins::resetPins();
-        cylinders::resetCylinderModule();
         cylinders::d_Cyl();
         page.load();
         page.setFontSize(10);
@@ -44,11 +36,12 @@ protected:
         cylinders::L_kn_T = 530;
         cylinders::L_kn_B = 600;
     }
-    void TearDown() override {
-        page.unload();
-        cylinders::resetCylinderModule();
-        drawing::resetKit();
-        fw::resetState();
+    // A second start within one test (a table of cases): every module's
+    // state reset as between tests, this test's services kept.
+    void restart() {
+        resets::runAll();
+        svc::install(&*services);
+        SetUp();
     }
 
     // The texts of the boxes shown so far.

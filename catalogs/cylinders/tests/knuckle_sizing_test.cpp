@@ -85,7 +85,7 @@ const Misuse kMisuses[] = {
 // Each misuse: one box titled "Function SL_Bkn", width 0, V_ untouched.
 TEST_F(KnuckleSizing, MisusesAreReported) {
     for (const Misuse& m : kMisuses) {
-        SetUp();
+        restart();
         fw::V_(1, 1) = -1;
         m.set();
         EXPECT_EQ(SL_Bkn(m.span), 0) << m.what;
@@ -96,7 +96,6 @@ TEST_F(KnuckleSizing, MisusesAreReported) {
         }
         EXPECT_EQ(fw::V_(1, 1), -1) << m.what;
         services->boxes.clear();
-        TearDown();
     }
 }
 

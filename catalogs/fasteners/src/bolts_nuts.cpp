@@ -31,6 +31,7 @@
 
 #include "fw/convert.h"
 #include "fw/number_text.h"
+#include "resets/registry.h"
 
 namespace catalogs {
 
@@ -39,6 +40,15 @@ CatalogTable Bolt_S_("Bolt_S_", 9, 11);
 CatalogTable Bolt_SB_("Bolt_SB_", 15, 11);
 CatalogTable Nut_("Nut_", 19, 7);
 fw::Table1<float> L_Bolt_("L_Bolt_", 0, 42);
+
+namespace {
+// Empty until a program loads the catalog.
+void clearBoltsNuts() {
+    for (CatalogTable* t : {&Bolt_, &Bolt_S_, &Bolt_SB_, &Nut_}) t->clear();
+    L_Bolt_.clear();
+}
+const resets::Entry kReset{"bolt and nut catalog", resets::Layer::Catalogs, &clearBoltsNuts};
+}  // namespace
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "resets/registry.h"
 #include "svc/headless.h"
 
 namespace {
@@ -19,7 +20,7 @@ using catalogs::Nut_;
 
 class BoltNutCatalog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { catalogs::d_Bolt_Nut(); }
+    void SetUp() override { catalogs::d_Bolt_Nut(); }
     svc::ScopedHeadless services;
 };
 
@@ -172,3 +173,12 @@ TEST_F(BoltNutCatalog, ASecondLoadBuildsTheSameTables) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(BoltNutReset, RegistryEmptiesTheCatalog) {
+    catalogs::d_Bolt_Nut();
+    resets::runAll();
+    EXPECT_EQ(catalogs::itemCount(catalogs::Bolt_), 0);
+    EXPECT_EQ(catalogs::itemCount(catalogs::Nut_), 0);
+    EXPECT_EQ(catalogs::L_Bolt_(0), 0);
+}

@@ -5,12 +5,23 @@
 #include "fw/rounding.h"
 #include "gears/cycloidal_reducer_rows.h"
 #include "fw/fixed_fields.h"
+#include "resets/registry.h"
 
 namespace gears {
 
 fw::Table2<float> RedM_("RedM_", kReducerRatingRows, 9);
 fw::Table2<float> RedMB_V_("RedMB_V_", kReducerDimensionRows, 17);
 fw::Table1<std::string> RedMB_V_m_("RedMB_V_m_", 0, kReducerDimensionRows);
+
+namespace {
+// Empty until a program loads the catalog.
+void clearReducers() {
+    RedM_.clear();
+    RedMB_V_.clear();
+    RedMB_V_m_.clear();
+}
+const resets::Entry kReset{"cycloidal reducer catalog", resets::Layer::Catalogs, &clearReducers};
+}  // namespace
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "fw/tables.h"
 #include "gears/helical_gear_rows.h"
 #include "fw/fixed_fields.h"
+#include "resets/registry.h"
 
 namespace gears {
 
@@ -14,6 +15,19 @@ fw::Table2<float> NHG_Pair_("NHG_Pair_", kPairRows, kSpeeds);
 fw::Table1<int16_t> NHG_Row_First("NHG_Row_First", 1, kModules);
 fw::Table1<int16_t> NHG_Row_Last("NHG_Row_Last", 1, kModules);
 fw::Table2<std::string> NHG_Label("NHG_Label", 1, kSpeeds);
+
+namespace {
+// Empty until a program loads the catalog.
+void clearHelicalGears() {
+    NHG_.clear();
+    NHG_Tor_Cat_F_.clear();
+    NHG_Pair_.clear();
+    NHG_Row_First.clear();
+    NHG_Row_Last.clear();
+    NHG_Label.clear();
+}
+const resets::Entry kReset{"helical gear catalog", resets::Layer::Catalogs, &clearHelicalGears};
+}  // namespace
 
 namespace {
 

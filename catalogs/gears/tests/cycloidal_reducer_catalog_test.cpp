@@ -9,6 +9,7 @@
 
 #include "fw/state.h"
 #include "gears/cycloidal_reducer_rows.h"
+#include "resets/registry.h"
 #include "svc/headless.h"
 
 namespace {
@@ -19,11 +20,11 @@ using gears::RedMB_V_m_;
 
 class CycloidalReducerCatalog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        fw::resetState();
+    void SetUp() override {
         gears::d_Red_Mkr_Rate();
         gears::d_Red_Mkr_Dim();
     }
+
     svc::ScopedHeadless services;
 };
 
@@ -154,3 +155,13 @@ TEST_F(CycloidalReducerCatalog, DimensionRowsByMotorPowerServeEveryRatedRatioOfT
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(CycloidalReducerReset, RegistryEmptiesTheCatalog) {
+    gears::d_Red_Mkr_Rate();
+    gears::d_Red_Mkr_Dim();
+    resets::runAll();
+    EXPECT_EQ(gears::RedM_(0, 0), 0);
+    EXPECT_EQ(gears::RedMB_V_(0, 0), 0);
+    EXPECT_EQ(gears::RedMB_V_m_(1), "");
+}

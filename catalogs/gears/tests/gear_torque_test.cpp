@@ -16,9 +16,6 @@ namespace {
 
 class GearTorque : public ::testing::Test {
 protected:
-    void SetUp() override { fw::resetState(); }
-    void TearDown() override { fw::resetState(); }
-
     // The one box shown by a call that ends the program.
     void expectEnd(const std::function<void()>& call, const std::string& prompt, const std::string& title) {
         services->boxes.clear();

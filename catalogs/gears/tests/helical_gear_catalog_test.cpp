@@ -11,6 +11,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "gears/helical_gear_rows.h"
+#include "resets/registry.h"
 #include "svc/headless.h"
 
 namespace {
@@ -24,11 +25,11 @@ constexpr int kLast[6] = {0, 28, 28, 26, 23, 23};
 
 class HelicalGearCatalog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        fw::resetState();
+    void SetUp() override {
         gears::Gear_Data_Set();
         gears::Gear_Z_Set();
     }
+
     svc::ScopedHeadless services;
 };
 
@@ -274,3 +275,13 @@ TEST_F(HelicalGearCatalog, AnIndexOutsideTheTablesIsAReportedMisuse) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(HelicalGearReset, RegistryEmptiesTheCatalog) {
+    gears::Gear_Data_Set();
+    gears::Gear_Z_Set();
+    resets::runAll();
+    EXPECT_EQ(gears::NHG_Pair_(0, 0), 0);
+    EXPECT_EQ(gears::NHG_Row_Last(1), 0);
+    EXPECT_EQ(gears::NHG_(1, 1, 1), 0);
+}

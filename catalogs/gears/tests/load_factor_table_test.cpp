@@ -18,14 +18,8 @@ using Kind = pm::Primitive::Kind;
 
 class LoadFactorTable : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::resetState();
-        fw::PubObj = &page;
-    }
-    void TearDown() override {
-        page.unload();
-        fw::resetState();
-    }
+    void SetUp() override { fw::PubObj = &page; }
+
     std::vector<pm::Primitive> drawn(Kind kind) const { return page_queries::drawn(page, kind); }
 
     svc::ScopedHeadless services;

@@ -14,10 +14,21 @@
 
 #include <string_view>
 
+#include "resets/registry.h"
+
 namespace catalogs {
 
 CatalogTable d_Key_("d_Key_", 23, kKeyColumns);
 fw::Table1<float> d_Key_L_("d_Key_L_", 0, 33);
+
+namespace {
+// Empty until a program loads the catalog.
+void clearKeys() {
+    d_Key_.clear();
+    d_Key_L_.clear();
+}
+const resets::Entry kReset{"parallel key catalog", resets::Layer::Catalogs, &clearKeys};
+}  // namespace
 
 namespace {
 

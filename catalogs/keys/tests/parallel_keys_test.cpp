@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "resets/registry.h"
 #include "svc/headless.h"
 
 namespace {
@@ -34,7 +35,7 @@ constexpr float kLengths[] = {6,  8,  10, 12, 14, 16, 18, 20,  22,  25,  28,  32
 
 class KeyCatalog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { catalogs::d_Key(); }
+    void SetUp() override { catalogs::d_Key(); }
     svc::ScopedHeadless services;
 };
 
@@ -104,3 +105,11 @@ TEST_F(KeyCatalog, GroovesLeaveTopClearance) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(ParallelKeyReset, RegistryEmptiesTheCatalog) {
+    catalogs::d_Key();
+    resets::runAll();
+    EXPECT_EQ(catalogs::itemCount(catalogs::d_Key_), 0);
+    EXPECT_EQ(catalogs::d_Key_L_(0), 0);
+}

@@ -5,11 +5,21 @@
 #include "fw/convert.h"
 #include "linear_motion/ball_screw_rows.h"
 #include "fw/fixed_fields.h"
+#include "resets/registry.h"
 
 namespace linear_motion {
 
 fw::Table2<float> Bsc_("Bsc_", 58, 15);
 fw::Table1<std::string> Bsc_Name("Bsc_Name", 0, 58);
+
+namespace {
+// Empty until a program loads the catalog.
+void clearBallScrews() {
+    Bsc_.clear();
+    Bsc_Name.clear();
+}
+const resets::Entry kReset{"ball screw catalog", resets::Layer::Catalogs, &clearBallScrews};
+}  // namespace
 
 namespace {
 

@@ -5,11 +5,18 @@
 
 #include "fw/convert.h"
 #include "fw/number_text.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace linear_motion {
 
 fw::Table2<float> Lead_Dia_("Lead_Dia_", 100, 6);
+
+namespace {
+// Empty until a program loads the table.
+void clearLeads() { Lead_Dia_.clear(); }
+const resets::Entry kReset{"ball screw leads", resets::Layer::Catalogs, &clearLeads};
+}  // namespace
 
 namespace {
 

@@ -4,11 +4,21 @@
 
 #include "linear_motion/linear_guide_rows.h"
 #include "fw/fixed_fields.h"
+#include "resets/registry.h"
 
 namespace linear_motion {
 
 fw::Table2<float> rail_carriage_sizer_("rail_carriage_sizer_", 221, 14);
 fw::Table1<std::string> mrail_carriage_sizer_("mrail_carriage_sizer_", 0, 221);
+
+namespace {
+// Empty until a program loads the catalog.
+void clearLinearGuides() {
+    rail_carriage_sizer_.clear();
+    mrail_carriage_sizer_.clear();
+}
+const resets::Entry kReset{"linear guide catalog", resets::Layer::Catalogs, &clearLinearGuides};
+}  // namespace
 
 namespace {
 

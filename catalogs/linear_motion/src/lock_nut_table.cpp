@@ -9,10 +9,17 @@
 
 #include "fw/convert.h"
 #include "fw/number_text.h"
+#include "resets/registry.h"
 
 namespace linear_motion {
 
 fw::Table2<float> Nut_Bea_("Nut_Bea_", 21, 8);
+
+namespace {
+// Empty until a program loads the table.
+void clearLockNuts() { Nut_Bea_.clear(); }
+const resets::Entry kReset{"lock nut table", resets::Layer::Catalogs, &clearLockNuts};
+}  // namespace
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "linear_motion/rod_end_rows.h"
 #include "fw/fixed_fields.h"
+#include "resets/registry.h"
 
 namespace linear_motion {
 
@@ -12,6 +13,17 @@ fw::Table2<float> Rod_End_NHS_T_("Rod_End_NHS_T_", 10, 18);
 fw::Table2<float> Rod_End_NOS_T_("Rod_End_NOS_T_", 10, 14);
 std::string Rod_End_NHS_Title;
 std::string Rod_End_NOS_Title;
+
+namespace {
+// Empty until a program loads the catalog.
+void clearRodEnds() {
+    Rod_End_NHS_T_.clear();
+    Rod_End_NOS_T_.clear();
+    Rod_End_NHS_Title.clear();
+    Rod_End_NOS_Title.clear();
+}
+const resets::Entry kReset{"rod end catalog", resets::Layer::Catalogs, &clearRodEnds};
+}  // namespace
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "linear_motion/ball_screw_catalog.h"
+#include "resets/registry.h"
 
 namespace {
 
@@ -116,3 +117,11 @@ TEST(BallScrewCatalog, SecondLoadGivesTheSameTable) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(BallScrewReset, RegistryEmptiesTheCatalog) {
+    linear_motion::d_Mkr_BSc();
+    resets::runAll();
+    EXPECT_EQ(linear_motion::Bsc_(0, 0), 0);
+    EXPECT_EQ(linear_motion::Bsc_Name(1), "");
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "linear_motion/ball_screw_lookups.h"
+#include "resets/registry.h"
 #include "svc/headless.h"
 
 namespace {
@@ -92,3 +93,11 @@ TEST(BallScrewRootDiameter, ByShaftAndLead) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the diameters listed, as before
+// every test.
+TEST(LeadDiameterReset, RegistryEmptiesTheList) {
+    ASSERT_GT(linear_motion::BSc_Dia_By_Lead(5), 0);
+    resets::runAll();
+    EXPECT_EQ(linear_motion::Lead_Dia_(5, 1), 0);
+}

@@ -8,6 +8,7 @@
 
 #include "linear_motion/linear_guide_catalog.h"
 #include "linear_motion/linear_guide_rows.h"
+#include "resets/registry.h"
 
 namespace {
 
@@ -229,3 +230,11 @@ TEST_F(LinearGuideCatalog, SecondLoadRewritesTheSameValues) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(LinearGuideReset, RegistryEmptiesTheCatalog) {
+    linear_motion::d_rail_carriage_sizer();
+    resets::runAll();
+    EXPECT_EQ(linear_motion::rail_carriage_sizer_(0, 0), 0);
+    EXPECT_EQ(linear_motion::mrail_carriage_sizer_(1), "");
+}

@@ -11,6 +11,7 @@
 #include "linear_motion/lock_nut_table.h"
 #include "page_queries.h"
 #include "pm/page.h"
+#include "resets/registry.h"
 #include "svc/headless.h"
 
 namespace {
@@ -59,19 +60,10 @@ protected:
     using Kind = pm::Primitive::Kind;
 
     void SetUp() override {
-        fw::resetState();
-        fw::resetTables();
-        drawing::resetKit();
         page.load();
         page.setFontSize(10);
         fw::PubObj = &page;
         linear_motion::d_Nut_Bea();
-    }
-    void TearDown() override {
-        page.unload();
-        fw::resetState();
-        fw::resetTables();
-        drawing::resetKit();
     }
 
     int lines() const { return static_cast<int>(page_queries::drawn(page, Kind::Line).size()); }
@@ -129,3 +121,10 @@ TEST_F(LockNutDrawing, EmptyTableEndsTheProgram) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the table, as before every test.
+TEST(LockNutReset, RegistryEmptiesTheTable) {
+    linear_motion::d_Nut_Bea();
+    resets::runAll();
+    EXPECT_EQ(linear_motion::Nut_Bea_(0, 0), 0);
+}

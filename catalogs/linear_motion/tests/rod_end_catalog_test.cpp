@@ -3,6 +3,7 @@
 #include <array>
 
 #include "linear_motion/rod_end_catalog.h"
+#include "resets/registry.h"
 
 namespace {
 
@@ -80,3 +81,12 @@ TEST(RodEndCatalog, SecondLoadGivesTheSameTables) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(RodEndReset, RegistryEmptiesTheCatalog) {
+    linear_motion::d_spherical_eye_rating();
+    resets::runAll();
+    EXPECT_EQ(linear_motion::Rod_End_NHS_T_(0, 0), 0);
+    EXPECT_EQ(linear_motion::Rod_End_NOS_T_(0, 0), 0);
+    EXPECT_EQ(linear_motion::Rod_End_NHS_Title, "");
+}

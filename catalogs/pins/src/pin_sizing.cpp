@@ -8,12 +8,17 @@
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace pins {
 
 fw::Table1<float> Pin_Inp("Pin_Inp", 1, 8);
 fw::Table1<float> Pin_Res("Pin_Res", 1, 9);
+
+namespace {
+const resets::Entry kReset{"pins", resets::Layer::Catalogs, &resetPins};
+}  // namespace
 
 namespace {
 

@@ -17,18 +17,10 @@ namespace {
 class PinPrint : public ::testing::Test {
 protected:
     void SetUp() override {
-        fw::resetState();
-        fw::resetTables();
-        pins::resetPins();
         page.load();
         fw::PubObj = &page;
         fw::Tbl_X0 = 25;
         fw::Tbl_Y0 = 80;
-    }
-    void TearDown() override {
-        page.unload();
-        fw::resetState();
-        pins::resetPins();
     }
 
     bool drawnText(const std::string& text) const { return page_queries::hasTextContaining(page, text); }

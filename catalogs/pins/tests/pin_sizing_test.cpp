@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 
+#include "resets/registry.h"
 #include "svc/headless.h"
 
 namespace {
@@ -16,9 +17,6 @@ using pins::Pin_Res;
 
 class PinSizing : public ::testing::Test {
 protected:
-    void SetUp() override { pins::resetPins(); }
-    void TearDown() override { pins::resetPins(); }
-
     void expectResults(const std::array<float, 9>& expected) {
         for (int i = 1; i <= 9; ++i)
             EXPECT_FLOAT_EQ(Pin_Res(i), expected[static_cast<std::size_t>(i - 1)]) << "Pin_Res " << i;
@@ -103,3 +101,12 @@ TEST_F(PinSizing, BracketPlateSeries) {
 }
 
 }  // namespace
+
+// The registry of state resets clears the pin tables, as before every test.
+TEST(PinReset, RegistryClearsInputsAndResults) {
+    pins::Pin_Inp(1) = 3;
+    pins::Pin_Res(9) = 4;
+    resets::runAll();
+    EXPECT_EQ(pins::Pin_Inp(1), 0);
+    EXPECT_EQ(pins::Pin_Res(9), 0);
+}

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "resets/registry.h"
 #include "springs/spring_rows.h"
 #include "fw/fixed_fields.h"
 
@@ -10,6 +11,15 @@ namespace springs {
 
 fw::Table2<float> CDS_1_("CDS_1_", kLightDiscSprings, 12);
 fw::Table2<float> CDS_2_("CDS_2_", kHeavyDiscSprings, 12);
+
+namespace {
+// Empty until a program loads the tables.
+void clearDiscSprings() {
+    CDS_1_.clear();
+    CDS_2_.clear();
+}
+const resets::Entry kReset{"disc spring tables", resets::Layer::Catalogs, &clearDiscSprings};
+}  // namespace
 
 namespace {
 

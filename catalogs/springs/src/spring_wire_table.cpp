@@ -3,12 +3,19 @@
 #include <cmath>
 
 #include "fw/rounding.h"
+#include "resets/registry.h"
 #include "springs/spring_rows.h"
 #include "fw/fixed_fields.h"
 
 namespace springs {
 
 fw::Table2<float> SWP_("SWP_", kWireRows, 11);
+
+namespace {
+// Empty until a program loads the table.
+void clearSpringWires() { SWP_.clear(); }
+const resets::Entry kReset{"spring wire table", resets::Layer::Catalogs, &clearSpringWires};
+}  // namespace
 
 namespace {
 

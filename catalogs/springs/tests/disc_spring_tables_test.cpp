@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "resets/registry.h"
 #include "springs/spring_rows.h"
 #include "svc/headless.h"
 
@@ -15,8 +16,9 @@ using springs::CDS_2_;
 
 class DiscSpringTables : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         springs::d_Sarabane_L();
+
         springs::d_Sarabane_H();
     }
     svc::ScopedHeadless services;
@@ -124,3 +126,12 @@ TEST_F(DiscSpringTables, ASecondLoadRestoresTheTables) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the tables, as before every test.
+TEST(DiscSpringReset, RegistryEmptiesTheTables) {
+    springs::d_Sarabane_L();
+    springs::d_Sarabane_H();
+    resets::runAll();
+    EXPECT_EQ(springs::CDS_1_(0, 0), 0);
+    EXPECT_EQ(springs::CDS_2_(0, 0), 0);
+}

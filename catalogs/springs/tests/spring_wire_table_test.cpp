@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "resets/registry.h"
 #include "springs/spring_rows.h"
 #include "svc/headless.h"
 
@@ -13,7 +14,7 @@ using springs::SWP_;
 
 class SpringWireTable : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { springs::d_SWP(); }
+    void SetUp() override { springs::d_SWP(); }
     svc::ScopedHeadless services;
 };
 
@@ -109,3 +110,10 @@ TEST_F(SpringWireTable, ASecondLoadRestoresTheTable) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the table, as before every test.
+TEST(SpringWireReset, RegistryEmptiesTheTable) {
+    springs::d_SWP();
+    resets::runAll();
+    EXPECT_EQ(springs::SWP_(0, 0), 0);
+}

@@ -1,5 +1,7 @@
 #include "catalogs/steel_catalog.h"
 
+#include "resets/registry.h"
+
 namespace catalogs {
 
 // Rows 0..capacity, columns 0..16; empty until Katakou_Data runs.
@@ -28,5 +30,17 @@ DesignationTable Sch80_Txt("Sch80_Txt", 20, 5);
 DesignationTable Sch160_Txt("Sch160_Txt", 20, 5);
 DesignationTable PipeS_Txt("PipeS_Txt", 30, 3);
 DesignationTable PipeC_Txt("PipeC_Txt", 50, 3);
+
+namespace {
+void clearSteelTables() {
+    for (CatalogTable* t : {&Fbar_, &FbarL_, &Angle_, &Chan_, &Mizo_, &Hsteel_, &Maru_, &Sgp_, &Sch80_, &Sch160_, &PipeS_,
+                            &PipeC_})
+        t->clear();
+    for (DesignationTable* t : {&Fbar_Txt, &FbarL_Txt, &Angle_Txt, &Chan_Txt, &Mizo_Txt, &Hsteel_Txt, &Maru_Txt, &Sgp_Txt,
+                                &Sch80_Txt, &Sch160_Txt, &PipeS_Txt, &PipeC_Txt})
+        t->clear();
+}
+const resets::Entry kReset{"steel catalog", resets::Layer::Catalogs, &clearSteelTables};
+}  // namespace
 
 }  // namespace catalogs

@@ -15,6 +15,7 @@
 
 #include "catalogs/steel_rows.h"
 #include "fw/number_text.h"
+#include "resets/registry.h"
 #include "section_closed_form.h"
 #include "svc/services.h"
 
@@ -25,7 +26,7 @@ using catalogs::DesignationTable;
 
 class SteelCatalog : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { catalogs::Katakou_Data(); }
+    void SetUp() override { catalogs::Katakou_Data(); }
 };
 
 int count(const CatalogTable& t) { return catalogs::itemCount(t); }
@@ -535,3 +536,12 @@ TEST_F(SteelCatalog, PropertiesRiseWithSizeWithinAFamily) {
 }
 
 }  // namespace
+
+// The registry of state resets empties the catalog, as before every test.
+TEST(SteelCatalogReset, RegistryEmptiesTheCatalog) {
+    catalogs::Katakou_Data();
+    resets::runAll();
+    EXPECT_EQ(catalogs::itemCount(catalogs::Fbar_), 0);
+    EXPECT_EQ(catalogs::Fbar_Txt(0, 0), "");
+    EXPECT_EQ(catalogs::itemCount(catalogs::PipeC_), 0);
+}

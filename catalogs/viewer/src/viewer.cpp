@@ -12,10 +12,16 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
+#include "resets/registry.h"
 
 namespace catalog_viewer {
 
 float Disp_Sec = 0;
+
+namespace {
+void resetViewer() { Disp_Sec = 0; }
+const resets::Entry kReset{"catalog viewer", resets::Layer::Modules, &resetViewer};
+}  // namespace
 
 namespace {
 

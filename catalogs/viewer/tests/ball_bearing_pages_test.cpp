@@ -25,19 +25,6 @@ using page_queries::texts;
 
 class BallBearingPagesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::resetState();
-        fw::resetTables();
-        fw::resetPrintTable();
-    }
-    void TearDown() override {
-        form.unload();
-        fw::Form_Read_Me.unload();
-        fw::resetPrintTable();
-        fw::resetTables();
-        fw::resetState();
-    }
-
     // Rows of O_ from a list of column values (columns 1..).
     static void fill(const std::vector<std::vector<float>>& rows) {
         for (std::size_t i = 0; i < rows.size(); ++i)

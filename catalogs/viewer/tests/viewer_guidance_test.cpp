@@ -27,16 +27,9 @@ using Kind = pm::Primitive::Kind;
 class ViewerGuidance : public ::testing::Test {
 protected:
     void SetUp() override {
-        fw::resetState();
-        fw::resetPrintTable();
         page.load();
         page.setFontSize(10);
         fw::PubObj = &page;
-    }
-    void TearDown() override {
-        page.unload();
-        fw::resetPrintTable();
-        fw::resetState();
     }
 
     std::vector<std::string> texts() const { return page_queries::texts(page); }

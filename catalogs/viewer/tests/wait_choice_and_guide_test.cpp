@@ -11,6 +11,7 @@
 #include "fw/control_names.h"
 #include "fw/state.h"
 #include "pm/user_input.h"
+#include "resets/registry.h"
 #include "svc/headless.h"
 
 namespace {
@@ -19,14 +20,8 @@ pm::Page page("WaitChoicePage", [](pm::Page& p) { catalog_viewer::designFrame(p,
 
 class WaitChoiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fw::resetState();
-        fw::PubObj = &page;
-    }
-    void TearDown() override {
-        page.unload();
-        fw::resetState();
-    }
+    void SetUp() override { fw::PubObj = &page; }
+
     svc::ScopedHeadless services;
 };
 
@@ -63,6 +58,14 @@ TEST_F(WaitChoiceTest, UnknownGuideKeywordIsReportedAndChangesNothing) {
     EXPECT_EQ(services->boxes[0].title, "Private Sub Sousa");
     EXPECT_EQ(services->boxes[0].prompt, "Finish の 文字が ない");
     EXPECT_EQ(page.find(fw::names::lblSousa, 1)->text(), "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい");
+}
+
+// The registry of state resets forgets the display time, as before every
+// test.
+TEST(ViewerReset, RegistryForgetsTheDisplayTime) {
+    catalog_viewer::Disp_Sec = 3;
+    resets::runAll();
+    EXPECT_EQ(catalog_viewer::Disp_Sec, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "pm/text_metrics.h"
+#include "resets/registry.h"
 
 namespace pm {
 
@@ -63,6 +64,11 @@ void Page::load() {
 void Page::unload() {
     if (!loaded_) return;
     raise(Event::Unload);
+    unloadQuietly();
+}
+
+void Page::unloadQuietly() {
+    if (!loaded_) return;
     loaded_ = false;
     bool wasVisible = visible_;
     visible_ = false;
@@ -367,5 +373,14 @@ Page* Pages::find(std::string_view name) {
 }
 Page* Pages::active() { return g_active; }
 void Pages::setActive(Page* p) { g_active = p; }
+
+void Pages::unloadAll() {
+    for (Page* p : registry()) p->unloadQuietly();
+    g_active = nullptr;
+}
+
+namespace {
+const resets::Entry kReset{"pages", resets::Layer::Pages, &Pages::unloadAll};
+}  // namespace
 
 }  // namespace pm

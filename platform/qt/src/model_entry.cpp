@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "page_window.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace qtfront {
@@ -87,5 +88,9 @@ void EventFrame::rethrow() {
 }
 
 void resetProgramState() { state() = EntryState{}; }
+
+namespace {
+const resets::Entry kReset{"qt front end", resets::Layer::FrontEnd, &resetProgramState};
+}  // namespace
 
 }  // namespace qtfront

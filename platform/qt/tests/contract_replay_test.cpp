@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <filesystem>
 
-#include "model_entry.h"
 #include "platform_fixture.h"
 #include "qt_test_app.h"
 #include "window_readback.h"
@@ -36,9 +35,7 @@ void expectWindowMirrors(qtfront::WindowManager& windows, pm::Page& page) {
 
 TEST(ContractReplay, WindowsMirrorThePagesThroughTheWholeScript) {
     qt_test::ensureApp();
-    qtfront::resetProgramState();
     svc::ScopedHeadless h;
-    platform_fixture::reset();
     pm::Page& main = platform_fixture::mainPage();
     pm::Page& second = platform_fixture::secondPage();
     qtfront::WindowManager windows;
@@ -72,6 +69,5 @@ at-wait 1 click Form1 mnuMain(2)
     EXPECT_EQ(runner.run([&] { main.load(); }), 0);
     EXPECT_EQ(compared, 6);  // six saves, the last at the program end
     std::filesystem::remove_all(out);
-    platform_fixture::reset();
-    qtfront::resetProgramState();
 }
+

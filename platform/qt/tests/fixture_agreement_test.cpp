@@ -14,12 +14,11 @@
 #include <memory>
 
 #include "fixture_page.h"
-#include "fw/state.h"
-#include "model_entry.h"
 #include "page_window.h"
 #include "painter.h"
 #include "pm/dump.h"
 #include "pm/user_input.h"
+#include "resets/registry.h"
 #include "svc/headless.h"
 
 namespace {
@@ -27,16 +26,12 @@ namespace {
 class FixtureAgreement : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { qt_test::ensureApp(); }
-    void SetUp() override { restart(); }
-    void TearDown() override {
-        fixture::Form1.unload();
-        fw::resetState();
-        qtfront::resetProgramState();
-    }
+    void SetUp() override { fixture::Form1.load(); }
+    // A second run of the program within a test: every module's state
+    // reset as between tests, this test's services kept.
     void restart() {
-        fixture::Form1.unload();
-        fw::resetState();
-        qtfront::resetProgramState();
+        resets::runAll();
+        svc::install(&*headless);
         fixture::Form1.load();
     }
     pm::Control& ctl(const char* name, int index = -1) { return *fixture::Form1.find(name, index); }

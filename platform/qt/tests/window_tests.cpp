@@ -63,7 +63,6 @@ protected:
     static void SetUpTestSuite() { qt_test::ensureApp(); }
 
     void SetUp() override {
-        qtfront::resetProgramState();
         page = std::make_unique<pm::Page>("FormW", [](pm::Page& p) { design(p); });
         page->onKey("txtIn", [this](int, int& key) {
             keys.push_back(key);
@@ -84,7 +83,6 @@ protected:
     void TearDown() override {
         window.reset();
         page.reset();
-        qtfront::resetProgramState();
     }
 
     static void design(pm::Page& p) {

@@ -82,7 +82,6 @@ TEST(Replay, DrivesTheWholeContractHeadless) {
 TEST(Replay, FailsRatherThanHangsOnAWaitThatNeverEnds) {
     svc::ScopedHeadless h;
     h->maxWait = 100;
-    platform_fixture::reset();
     auto& page = platform_fixture::mainPage();
     page.load();
     page.on(pm::Event::Click, "cmdNested", [](int) {
@@ -93,8 +92,6 @@ TEST(Replay, FailsRatherThanHangsOnAWaitThatNeverEnds) {
     EXPECT_EQ(runner.run([] {}), 2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "replay: line 2: a wait never ended (paused with nothing left to do)\n");
-    platform_fixture::reset();
-    platform_fixture::mainPage().unload();
 }
 
 TEST(Replay, ScriptErrorsNameTheLine) {
@@ -176,7 +173,6 @@ TEST(Replay, ActionsTheControlCannotTakeStopWithAClearMessage) {
         EXPECT_FALSE(platform_fixture::secondPage().loaded());
         EXPECT_EQ(platform_fixture::mainPage().find("txtInp", 1)->text(), "");
     }
-    platform_fixture::mainPage().on(pm::Event::Click, "lblTick", [](int) {});
 }
 
 TEST(Replay, OutputsThatCannotBeWrittenFailTheRun) {

@@ -32,7 +32,7 @@ extern int16_t nSearch;              // bisection steps of the current bore's se
 // cylinder drawn (0 when the last call drew nothing).
 extern float L_Pin_Pin;
 
-// Every global above back to zero (tests).
+// Every global above and the selection's candidates (Ocyl_) back to zero.
 void resetCylinderModule();
 
 // Saba for a bore: Pround(Dc^0.4, 0).

@@ -23,6 +23,10 @@ public:
     int firstModule() const { return firstModule_; }
     int lastModule() const { return lastModule_; }
     const std::string& name() const { return name_; }
+    // Every element zero (empty).
+    void clear() {
+        for (auto& m : modules_) m.clear();
+    }
 
 private:
     fw::Table2<float>& module(int i, int j, int k);

@@ -63,6 +63,9 @@ public:
     // Unload: runs Unload, then forgets controls, drawing, focus and the
     // page's own properties (the design sets them again at the next Load).
     void unload();
+    // Back to a page that was never loaded, without running Unload: a
+    // reset between tests runs no program code.
+    void unloadQuietly();
     // Shows the window (loading it first when needed) and makes it active.
     void show();
     void hide();
@@ -96,6 +99,11 @@ public:
     // ---- events ----
     void on(Event e, const std::string& control, Handler h);  // control "" for page events
     void onKey(const std::string& control, KeyHandler h);
+    // Forgets every handler (a test fixture wiring its pages anew).
+    void clearHandlers() {
+        handlers_.clear();
+        keyHandlers_.clear();
+    }
     // Raises an event on a control (or the page when control is empty).
     void raise(Event e, const std::string& control = {}, int index = -1);
     // Raises KeyPress; returns the key after the handler (0 when it dropped it).
@@ -226,6 +234,8 @@ public:
     static Page* find(std::string_view name);
     static Page* active();
     static void setActive(Page* p);
+    // Every page unloaded quietly and none active (state resets).
+    static void unloadAll();
 };
 
 }  // namespace pm
