@@ -42,16 +42,9 @@ pm::Page labelledPage("LabelledPage", [](pm::Page& p) {
 class WaitControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fw::resetState();
         displayTime = 0;
         barPage.load();
         fw::PubObj = &barPage;
-    }
-    void TearDown() override {
-        barPage.unload();
-        optionsPage.unload();
-        labelledPage.unload();
-        fw::resetState();
     }
     pm::Control& ctl(std::string_view name, int index = -1) { return *barPage.find(name, index); }
 

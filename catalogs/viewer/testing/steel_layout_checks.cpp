@@ -92,16 +92,7 @@ void checkUnitsAndBands(const SteelLayout& layout) {
 
 }  // namespace
 
-void SteelLayoutTest::SetUp() {
-    fw::resetState();
-    fw::resetPrintTable();
-    catalogs::Katakou_Data();
-}
-
-void SteelLayoutTest::TearDown() {
-    fw::resetPrintTable();
-    fw::resetState();
-}
+void SteelLayoutTest::SetUp() { catalogs::Katakou_Data(); }
 
 void checkSteelLayout(const SteelLayout& layout, const SteelFamily& family) {
     {

@@ -1,38 +1,13 @@
 #include "catalog_viewer_testing/viewer_test.h"
 
-#include "fw/state.h"
-#include "fw/table_printer.h"
 #include "pm/user_input.h"
 
 namespace catalog_viewer::testing {
-namespace {
-
-void unloadEveryPage() {
-    const std::vector<pm::Page*> pages = pm::Pages::all();
-    for (pm::Page* p : pages)
-        if (p->loaded()) p->unload();
-}
-
-}  // namespace
-
 std::string pageMarkOn(const pm::Page& page) {
     std::string mark;
     for (const std::string& t : texts(page))
         if (t.size() > 2 && t.substr(t.size() - 2) == "/4") mark = t;
     return mark;
-}
-
-void ViewerTest::SetUp() {
-    fw::resetState();
-    fw::resetPrintTable();
-    unloadEveryPage();
-}
-
-void ViewerTest::TearDown() {
-    services->onWaitBegin = nullptr;
-    unloadEveryPage();
-    fw::resetPrintTable();
-    fw::resetState();
 }
 
 void ViewerTest::chooseMenu(pm::Page& form, int index) { pm::user::click(*form.find("mnu_Form1", index)); }

@@ -10,11 +10,11 @@
 // steel catalog; each viewer's tests give what is its own.
 namespace catalog_viewer::testing {
 
-// Fresh framework state and print table, the steel catalog loaded.
+// The steel catalog loaded, on headless services of its own (every
+// module's state is fresh at a test's start).
 class SteelLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
     svc::ScopedHeadless services;
 };
 

@@ -17,13 +17,10 @@ std::string pageMarkOn(const pm::Page& page);
 using page_queries::hasText;
 using page_queries::texts;
 
-// Fresh framework state and print table, headless services and every page
-// unloaded, before and after each test.
+// A viewer window on headless services of its own (every module's state,
+// pages included, is fresh at a test's start).
 class ViewerTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Clicks menu entry mnu_Form1(index) of a viewer window.
     void chooseMenu(pm::Page& form, int index);
 
