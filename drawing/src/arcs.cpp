@@ -69,8 +69,8 @@ void strokeArc(PagePoint centre, double radius, PageSpan s, bool full, pm::Colou
     }
 }
 
-// The filled band: the sector out to where the original's rings of a
-// 4-pixel pen at 0.5 mm steps reached (at least the radius itself).
+// The filled band: the sector out to where rings of a 4-pixel pen drawn at
+// 0.5 mm steps reach (at least the radius itself).
 void fillBand(PagePoint centre, double R, PageSpan s, bool full, pm::Colour c) {
     const double ko = std::fabs(Ko);
     const double lastRing = R - 0.1 / ko;

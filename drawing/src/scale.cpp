@@ -8,7 +8,8 @@
 namespace drawing {
 namespace {
 
-// log10 as the original takes it: natural logarithms divided, single.
+// log10 as natural logarithms divided, rounded to single: the scale steps
+// are chosen from this value, exact powers of ten included.
 float log10Single(double x) { return fw::CSng(std::log(x) / std::log(10.0)); }
 
 }  // namespace

@@ -47,7 +47,7 @@ constexpr int kDeveloperLabels = 150, kShownPicks = 30;
 
 // Clock reading of the last reseed. Reseeding with an unchanged reading would
 // restart the sequence and repeat the draw before; the generator goes on
-// instead, as the original's reseed does.
+// instead, so two draws in one clock tick still differ.
 std::optional<double> g_lastReseed;
 
 void reseedFromClock() {

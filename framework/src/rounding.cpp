@@ -65,7 +65,8 @@ float Pround_Sig(double x, int n) {
     if (x == 0 || n <= 0) return 0;
     if (!std::isfinite(x)) return CSng(x);
     const double a = std::fabs(x);
-    // log10 as ln / ln 10, as the original takes it: Int(log10(1000)) is 2.
+    // log10 as ln / ln 10, not std::log10: the division rounds below the exact
+    // power, so Int(log10(1000)) is 2, which the digit counts rely on.
     const double p = std::pow(10.0, std::floor(std::log(a) / std::log(10.0)) + 1 - n);
     if (p == 0 || !std::isfinite(p)) return CSng(x);
     const double r = std::floor((a + p / 2) / p) * p;

@@ -7,8 +7,8 @@
 
 // Rounding, the signed fractional part, the digits of a number and the
 // decimal counts. Arguments of any numeric type arrive as double (a single
-// widens exactly); intermediate results are double; results the original
-// declares single are float.
+// widens exactly); intermediate results are double; results declared
+// single are float.
 namespace fw {
 
 // Developer prints of the digit counters (non-zero: on).

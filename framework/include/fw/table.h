@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-// Fixed-bound tables, indexed like the original's arrays (inclusive bounds,
+// Fixed-bound tables, indexed as the programs' arrays are (inclusive bounds,
 // usually from 0). An index outside the bounds is a library misuse: a box
 // titled "Table <name>" lists the index and the bounds, and the program
 // ends. Never undefined behaviour.

@@ -137,7 +137,7 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
             if (vertical && !half) {
                 // The vertical font's full-width glyphs lie turned a quarter
                 // counter-clockwise in their cells (the glyph's top faces
-                // left), as the original drew them without escapement: a
+                // left), as a vertical font drawn without escapement sets them: a
                 // label printed a character at a time up the page reads
                 // from bottom to top. Half-width glyphs stay upright.
                 p.translate(topLeft.x() + along, topLeft.y() + em);

@@ -144,7 +144,7 @@ void paintFilledBox(QPainter& p, const pm::Primitive& pr, double s) {
 }
 
 // Span of an arc from start to end counter-clockwise, in degrees (0, 360];
-// equal angles make a full circle, as on the original drawing surface.
+// equal angles make a full circle, as the programs expect of the page.
 double spanDegrees(double start, double end) {
     double span = std::fmod(end - start, 2 * std::numbers::pi);
     if (span <= 1e-12) span += 2 * std::numbers::pi;

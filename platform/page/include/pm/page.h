@@ -18,7 +18,7 @@ enum class Event { Load, Unload, Click, Change, GotFocus, LostFocus, KeyPress, T
 
 const char* eventName(Event e);
 
-// Key codes as the original delivers them.
+// Key codes as the handlers receive them (the desktop's character codes).
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;

@@ -16,7 +16,7 @@ struct ProgramEnded : std::exception {
     const char* what() const noexcept override { return "program ended"; }
 };
 
-// Message box styles and answers, numbered as the original numbers them.
+// Message box styles and answers, by the numbers the programs pass and test.
 enum MsgStyle : int {
     kOkOnly = 0,
     kOkCancel = 1,
