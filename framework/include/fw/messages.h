@@ -21,8 +21,7 @@ public:
     MsgValue(double v) : text_(NumTextD(v)) {}
     MsgValue(bool v) : text_(v ? "True" : "False") {}
     MsgValue(const AnyNumber& v) : text_(v.text()) {}
-    template <std::integral T>
-        requires(!std::same_as<T, bool>)
+    template <WholeNumber T>
     MsgValue(T v) : text_(std::to_string(v)) {}
 
     const std::string& text() const { return text_; }

@@ -17,6 +17,13 @@
 // negative. A zero of either sign is "0".
 namespace fw {
 
+// Whole numbers other than bool (a bool is no number to show).
+template <class T>
+concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;
+// Any number other than bool.
+template <class T>
+concept Number = std::is_arithmetic_v<T> && !std::same_as<T, bool>;
+
 std::string NumText(float x);
 std::string NumTextSigned(float x);
 std::string NumTextD(double x);
@@ -27,13 +34,11 @@ std::string NumTextDSigned(double x);
 std::string NumText(double) = delete;
 std::string NumTextSigned(double) = delete;
 
-template <std::integral T>
-    requires(!std::same_as<T, bool>)
+template <WholeNumber T>
 std::string NumText(T v) {
     return std::to_string(v);
 }
-template <std::integral T>
-    requires(!std::same_as<T, bool>)
+template <WholeNumber T>
 std::string NumTextSigned(T v) {
     return v >= 0 ? " " + std::to_string(v) : std::to_string(v);
 }
@@ -52,8 +57,7 @@ double Val(std::string_view text);
 // (VB's numeric Variant). Whole numbers show their digits.
 class AnyNumber {
 public:
-    template <class T>
-        requires(std::is_arithmetic_v<T> && !std::same_as<T, bool>)
+    template <Number T>
     AnyNumber(T v) : value_(static_cast<double>(v)), single_(std::same_as<T, float>) {}
 
     double value() const { return value_; }
