@@ -27,7 +27,13 @@ constexpr Substitution kSubstitutions[] = {
     {"MS Mincho", "IPAMincho"},     {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ Ｐ明朝", "IPAPMincho"},
 };
 
-QString familyOf(const pm::FontSpec& f) { return QString::fromStdString(f.name.empty() ? pm::kPageFont : f.name); }
+// The installed family standing for a page font. Asked for a name it does
+// not know, Qt first has fontconfig sort every font as a fallback for it
+// (costly, once per script) before it tries the substitution; naming the
+// substitute directly finds the same font at once.
+QString familyOf(const pm::FontSpec& f) {
+    return QFont::substitute(QString::fromStdString(f.name.empty() ? pm::kPageFont : f.name));
+}
 
 QString faceKey(const QFont& font) { return font.family() + (font.bold() ? "/bold" : ""); }
 
