@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,7 +39,7 @@ std::string readAll(int fd) {
 
 }  // namespace
 
-std::optional<double> secondsToFirstPaint(const std::string& executable, std::string& error) {
+std::optional<FirstPaint> launchToFirstPaint(const std::string& executable, std::string& error) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) {
         error = std::string("pipe: ") + std::strerror(errno);
@@ -64,7 +65,8 @@ std::optional<double> secondsToFirstPaint(const std::string& executable, std::st
     const std::string text = readAll(out[0]);
     close(out[0]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
 
     const std::size_t at = text.find(qtfront::kFirstPaintPrefix);
@@ -77,7 +79,8 @@ std::optional<double> secondsToFirstPaint(const std::string& executable, std::st
         error = executable + " reported a first paint before its launch";
         return std::nullopt;
     }
-    return (painted - start) / 1e9;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return FirstPaint{(painted - start) / 1e9, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 }  // namespace bench

@@ -6,9 +6,13 @@
 
 namespace bench {
 
-// Seconds from just before the launch to the moment the program reports
-// its first page painted; empty (with the reason in `error`) when it did not
-// start, did not report, or failed.
-std::optional<double> secondsToFirstPaint(const std::string& executable, std::string& error);
+struct FirstPaint {
+    double seconds;     // from just before the launch to the first page painted
+    double cpuSeconds;  // processor time the program used (user and system)
+};
+
+// Launches the program and waits for it; empty (with the reason in `error`)
+// when it did not start, did not report its first painted page, or failed.
+std::optional<FirstPaint> launchToFirstPaint(const std::string& executable, std::string& error);
 
 }  // namespace bench

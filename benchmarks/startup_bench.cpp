@@ -15,6 +15,9 @@
 // load of other processes falls on both alike. The figures are medians over
 // the iterations: ms (the program), bare_ms, and ratio = ms / bare_ms; the
 // bare window's own row shows how far two runs of one program differ.
+// cpu_ratio compares the processor time the two used (to their exit, which
+// follows the paint at once): it moves less than the times when other
+// work shares the machine.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -28,7 +31,7 @@
 
 namespace {
 
-constexpr int kRuns = 15;
+constexpr int kRuns = 21;
 
 std::filesystem::path benchmarkFolder() {
     std::error_code error;
@@ -55,26 +58,30 @@ void BM_FirstPaint(benchmark::State& state, const std::string& program) {
     const std::string bare = executableOf("bare_qt_window"), exe = executableOf(program);
     std::string error;
     // One untimed round brings both into the page cache.
-    if (!bench::secondsToFirstPaint(bare, error) || !bench::secondsToFirstPaint(exe, error)) {
+    if (!bench::launchToFirstPaint(bare, error) || !bench::launchToFirstPaint(exe, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    std::vector<double> bareTimes, times;
+    std::vector<double> bareTimes, times, bareCpu, cpu;
     for (auto _ : state) {
-        const auto b = bench::secondsToFirstPaint(bare, error);
-        const auto t = b ? bench::secondsToFirstPaint(exe, error) : std::nullopt;
+        const auto b = bench::launchToFirstPaint(bare, error);
+        const auto t = b ? bench::launchToFirstPaint(exe, error) : std::nullopt;
         if (!t) {
             state.SkipWithError(error.c_str());
             return;
         }
-        bareTimes.push_back(*b);
-        times.push_back(*t);
-        state.SetIterationTime(*t);
+        bareTimes.push_back(b->seconds);
+        times.push_back(t->seconds);
+        bareCpu.push_back(b->cpuSeconds);
+        cpu.push_back(t->cpuSeconds);
+        state.SetIterationTime(t->seconds);
     }
     const double ms = median(times) * 1e3, bareMs = median(bareTimes) * 1e3;
+    const double cpuMs = median(cpu) * 1e3, bareCpuMs = median(bareCpu) * 1e3;
     state.counters["ms"] = ms;
     state.counters["bare_ms"] = bareMs;
     state.counters["ratio"] = bareMs > 0 ? ms / bareMs : 0;
+    state.counters["cpu_ratio"] = bareCpuMs > 0 ? cpuMs / bareCpuMs : 0;
 }
 
 // The bare window first, then the viewers the build lists (STARTUP_PROGRAMS,

@@ -50,8 +50,10 @@ private:
     std::vector<T> data_;
 };
 
-// Rows get their elements when first touched for writing, so that the big
-// shared tables cost nothing until used; a row never touched reads as zero.
+// Rows get their elements when first touched for writing, and the list of
+// rows itself is made at the first write, so that the big shared tables cost
+// nothing (not even a page of memory) until used; a row never touched reads
+// as zero.
 template <class T>
 class Table2 {
     static_assert(!std::is_same_v<T, bool>, "a flag table holds char");
@@ -67,6 +69,7 @@ public:
 
     T& operator()(int i, int j) {
         check(i, j);
+        if (rows_.empty()) rows_.resize(static_cast<std::size_t>(rowHi_ - rowLo_ + 1));
         std::vector<T>& row = rows_[static_cast<std::size_t>(i - rowLo_)];
         if (row.empty()) row.resize(width_);
         return row[static_cast<std::size_t>(j - colLo_)];
@@ -74,6 +77,7 @@ public:
     const T& operator()(int i, int j) const {
         static const T zero{};
         check(i, j);
+        if (rows_.empty()) return zero;
         const std::vector<T>& row = rows_[static_cast<std::size_t>(i - rowLo_)];
         return row.empty() ? zero : row[static_cast<std::size_t>(j - colLo_)];
     }
@@ -93,11 +97,9 @@ public:
         colLo_ = colLo;
         colHi_ = colHi < colLo ? colLo - 1 : colHi;
         width_ = static_cast<std::size_t>(colHi_ - colLo_ + 1);
-        rows_.assign(static_cast<std::size_t>(rowHi_ - rowLo_ + 1), {});
+        std::vector<std::vector<T>>().swap(rows_);
     }
-    void clear() {
-        for (auto& row : rows_) std::vector<T>().swap(row);
-    }
+    void clear() { std::vector<std::vector<T>>().swap(rows_); }
 
 private:
     void check(int i, int j) const {
