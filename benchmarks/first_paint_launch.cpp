@@ -39,7 +39,8 @@ std::string readAll(int fd) {
 
 }  // namespace
 
-std::optional<FirstPaint> launchToFirstPaint(const std::string& executable, std::string& error) {
+std::optional<FirstPaint> launchToFirstPaint(const std::string& executable, const std::vector<std::string>& arguments,
+                                             std::string& error) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) {
         error = std::string("pipe: ") + std::strerror(errno);
@@ -49,12 +50,15 @@ std::optional<FirstPaint> launchToFirstPaint(const std::string& executable, std:
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string flag = "--exit-after-first-paint";
-    char* argv[] = {const_cast<char*>(executable.c_str()), flag.data(), nullptr};
+    std::vector<std::string> words{executable, "--exit-after-first-paint"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
 
     const long long start = monotonicNs();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {

@@ -11,13 +11,20 @@
 // widgets and menus, and the paint itself. The exit afterwards is not
 // counted.
 //
-// Every iteration launches the bare window and then the program, so the
-// load of other processes falls on both alike. The figures are medians over
-// the iterations: ms (the program), bare_ms, and ratio = ms / bare_ms; the
-// bare window's own row shows how far two runs of one program differ.
-// cpu_ratio compares the processor time the two used (to their exit, which
-// follows the paint at once): it moves less than the times when other
-// work shares the machine.
+// Two yardsticks: the bare window painting a Latin text, and the same
+// window painting a Japanese text (--japanese), which pays what any Qt
+// window pays for Japanese text in the default font: the search for a
+// fallback font and loading a large CJK face. The suite's windows pay that
+// for their menus and controls.
+//
+// Every iteration launches the bare window (both ways) and then the
+// program, so the load of other processes falls on all alike. The figures
+// are medians over the iterations: ms (the program), bare_ms and
+// ratio = ms / bare_ms, ja_bare_ms and ja_ratio for the Japanese yardstick;
+// the bare window's own row shows how far two runs of one program differ.
+// cpu_ratio compares the processor time of the program and the Latin bare
+// window (to their exit, which follows the paint at once): it moves less
+// than the times when other work shares the machine.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -53,35 +60,48 @@ double median(std::vector<double> values) {
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
+struct Samples {
+    std::vector<double> seconds, cpuSeconds;
+    void add(const bench::FirstPaint& f) {
+        seconds.push_back(f.seconds);
+        cpuSeconds.push_back(f.cpuSeconds);
+    }
+};
+
 void BM_FirstPaint(benchmark::State& state, const std::string& program) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const std::string bare = executableOf("bare_qt_window"), exe = executableOf(program);
+    const std::vector<std::string> latin, japanese{"--japanese"};
     std::string error;
-    // One untimed round brings both into the page cache.
-    if (!bench::launchToFirstPaint(bare, error) || !bench::launchToFirstPaint(exe, error)) {
+    // One untimed round brings all three into the page cache.
+    if (!bench::launchToFirstPaint(bare, latin, error) || !bench::launchToFirstPaint(bare, japanese, error) ||
+        !bench::launchToFirstPaint(exe, {}, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    std::vector<double> bareTimes, times, bareCpu, cpu;
+    Samples bareRuns, japaneseRuns, runs;
     for (auto _ : state) {
-        const auto b = bench::launchToFirstPaint(bare, error);
-        const auto t = b ? bench::launchToFirstPaint(exe, error) : std::nullopt;
+        const auto b = bench::launchToFirstPaint(bare, latin, error);
+        const auto j = b ? bench::launchToFirstPaint(bare, japanese, error) : std::nullopt;
+        const auto t = j ? bench::launchToFirstPaint(exe, {}, error) : std::nullopt;
         if (!t) {
             state.SkipWithError(error.c_str());
             return;
         }
-        bareTimes.push_back(b->seconds);
-        times.push_back(t->seconds);
-        bareCpu.push_back(b->cpuSeconds);
-        cpu.push_back(t->cpuSeconds);
+        bareRuns.add(*b);
+        japaneseRuns.add(*j);
+        runs.add(*t);
         state.SetIterationTime(t->seconds);
     }
-    const double ms = median(times) * 1e3, bareMs = median(bareTimes) * 1e3;
-    const double cpuMs = median(cpu) * 1e3, bareCpuMs = median(bareCpu) * 1e3;
+    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+    const double ms = median(runs.seconds) * 1e3, bareMs = median(bareRuns.seconds) * 1e3;
+    const double japaneseMs = median(japaneseRuns.seconds) * 1e3;
     state.counters["ms"] = ms;
     state.counters["bare_ms"] = bareMs;
-    state.counters["ratio"] = bareMs > 0 ? ms / bareMs : 0;
-    state.counters["cpu_ratio"] = bareCpuMs > 0 ? cpuMs / bareCpuMs : 0;
+    state.counters["ratio"] = ratio(ms, bareMs);
+    state.counters["ja_bare_ms"] = japaneseMs;
+    state.counters["ja_ratio"] = ratio(ms, japaneseMs);
+    state.counters["cpu_ratio"] = ratio(median(runs.cpuSeconds), median(bareRuns.cpuSeconds));
 }
 
 // The bare window first, then the viewers the build lists (STARTUP_PROGRAMS,
