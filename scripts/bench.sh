@@ -28,15 +28,17 @@ shopt -s nullglob
 csvs=("$work"/*.csv)
 [ ${#csvs[@]} -gt 0 ] || { echo "no benchmark results" >&2; exit 1; }
 awk -F, '
-  FNR == 1 { for (i = 1; i <= NF; i++) column[i] = $i; columns = NF; next }
+  FNR == 1 { gsub(/"/, ""); for (i = 1; i <= NF; i++) column[i] = $i; columns = NF; next }
   $1 !~ /^"/ { next }
   {
     gsub(/"/, "")
+    sub(/\/iterations:[0-9]+/, "", $1)
+    sub(/\/manual_time$/, "", $1)
     extra = ""
-    for (i = 10; i <= columns; i++)
+    for (i = 11; i <= columns; i++)
       if ($i != "") extra = extra sprintf("  %s=%.4g", column[i], $i)
     if ($9 == "true") extra = extra "  ERROR: " $10
-    if (!header++) printf "%-48s %12s %5s %10s  %s\n", "benchmark", "time", "unit", "iterations", "counters"
-    printf "%-48s %12.3f %5s %10s%s\n", $1, $3, $5, $2, extra
+    if (!header++) printf "%-44s %10s %5s %10s  %s\n", "benchmark", "time", "unit", "iterations", "counters"
+    printf "%-44s %10.3f %5s %10s%s\n", $1, $3, $5, $2, extra
   }' "${csvs[@]}"
 exit $status
