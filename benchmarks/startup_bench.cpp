@@ -22,11 +22,10 @@
 // are medians over the iterations: ms (the program), bare_ms and
 // ratio = ms / bare_ms, ja_bare_ms and ja_ratio for the Japanese yardstick;
 // the bare window's own row shows how far two runs of one program differ.
-// cpu_ratio compares the processor time of the program and the Latin bare
-// window (to their exit, which follows the paint at once): it moves less
-// than the times when other work shares the machine.
+// cpu_ratio compares the processor time (user and system, to the exit that
+// follows the paint at once) of the program and the Latin bare window: the
+// same comparison without the time spent waiting for a processor.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
