@@ -88,3 +88,13 @@ function(suite_add_e2e name)
                    -DOUT=${CMAKE_BINARY_DIR}/e2e/${name} -P ${CMAKE_SOURCE_DIR}/cmake/check_e2e.cmake)
   set_tests_properties(${name}_e2e PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# A benchmark binary (Google Benchmark, with its own main): part of the
+# default build so it always compiles, never run by the tests; scripts/bench.sh
+# runs every binary in benchmarks/ of the build folder.
+function(suite_add_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+endfunction()

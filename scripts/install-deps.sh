@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those missing.
 # Works as root, or through sudo for another user.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build lld ccache pkg-config libgtest-dev libgmock-dev
+pkgs=(g++ cmake ninja-build lld ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       qt6-base-dev qt6-translations-l10n libgl-dev
       fonts-ipafont-gothic fonts-ipafont-mincho fontconfig)
 missing=()

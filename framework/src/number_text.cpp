@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "fw/convert.h"
 
@@ -11,14 +10,17 @@ namespace {
 
 // printf's %G chooses the exponent form by the same rule as VB (exponent
 // below -4 or at least the precision) and drops trailing zeros; only the
-// zero before the point has to go.
+// zero before the point has to go. std::to_chars gives printf's %g text
+// exactly, several times faster (pages format thousands of numbers); the
+// exponent's letter is made upper case.
 std::string generalForm(double x, int digits) {
     if (x == 0) return "0";
     if (std::isnan(x)) return "-1.#IND";
     if (std::isinf(x)) return x > 0 ? "1.#INF" : "-1.#INF";
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, x);
-    std::string s = buf;
+    const std::to_chars_result written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
+    std::string s(buf, written.ec == std::errc() ? written.ptr : buf);
+    if (const std::size_t e = s.find('e'); e != std::string::npos) s[e] = 'E';
     if (s.rfind("0.", 0) == 0) {
         s.erase(0, 1);
     } else if (s.rfind("-0.", 0) == 0) {

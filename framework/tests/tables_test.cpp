@@ -54,6 +54,27 @@ TEST(Table, UntouchedRowsReadZeroAndClearEmptiesWrittenOnes) {
     EXPECT_EQ(h->boxes.size(), 1u);
 }
 
+// Rows are stored in blocks made at the first write: rows on either side of
+// a block's edge, the first and the last row keep their own values, and
+// rows never written read zero, whatever the lower bound.
+TEST(Table, RowsAcrossBlocksKeepTheirValues) {
+    svc::ScopedHeadless h;
+    fw::Table2<float> t("T_", -3, 200, 1, 2);
+    const int written[] = {-3, 60, 61, 124, 125, 200};
+    for (int r : written) t(r, 2) = static_cast<float>(r) + 0.5f;
+    const fw::Table2<float>& read = t;
+    const fw::Table2<float> copy = t;
+    for (const fw::Table2<float>* table : {&read, &copy}) {
+        for (int r : written) EXPECT_EQ((*table)(r, 2), static_cast<float>(r) + 0.5f) << r;
+        for (int r : {-2, 59, 62, 126, 150, 199}) EXPECT_EQ((*table)(r, 2), 0) << r;
+        EXPECT_EQ((*table)(60, 1), 0);
+    }
+    t.clear();
+    EXPECT_EQ(t(200, 2), 0);
+    EXPECT_EQ(copy(200, 2), 200.5f);
+    EXPECT_TRUE(h->boxes.empty());
+}
+
 TEST(SharedTables, StandardSizes) {
     fw::resetTables();
     EXPECT_EQ(fw::O_.lastRow(), 5000);

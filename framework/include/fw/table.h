@@ -50,8 +50,10 @@ private:
     std::vector<T> data_;
 };
 
-// Rows get their elements when first touched for writing, so that the big
-// shared tables cost nothing until used; a row never touched reads as zero.
+// Rows get their elements when first touched for writing, and rows are
+// listed in blocks made at the first write into them, so that the big shared
+// tables cost nothing (not even a page of memory) until used and a few rows
+// used cost a few rows; a row never touched reads as zero.
 template <class T>
 class Table2 {
     static_assert(!std::is_same_v<T, bool>, "a flag table holds char");
@@ -67,14 +69,20 @@ public:
 
     T& operator()(int i, int j) {
         check(i, j);
-        std::vector<T>& row = rows_[static_cast<std::size_t>(i - rowLo_)];
+        const std::size_t r = static_cast<std::size_t>(i - rowLo_);
+        if (blocks_.empty()) blocks_.resize((static_cast<std::size_t>(rowHi_ - rowLo_) + kBlockRows) / kBlockRows);
+        std::vector<std::vector<T>>& block = blocks_[r / kBlockRows];
+        if (block.empty()) block.resize(kBlockRows);
+        std::vector<T>& row = block[r % kBlockRows];
         if (row.empty()) row.resize(width_);
         return row[static_cast<std::size_t>(j - colLo_)];
     }
     const T& operator()(int i, int j) const {
         static const T zero{};
         check(i, j);
-        const std::vector<T>& row = rows_[static_cast<std::size_t>(i - rowLo_)];
+        const std::size_t r = static_cast<std::size_t>(i - rowLo_);
+        if (blocks_.empty() || blocks_[r / kBlockRows].empty()) return zero;
+        const std::vector<T>& row = blocks_[r / kBlockRows][r % kBlockRows];
         return row.empty() ? zero : row[static_cast<std::size_t>(j - colLo_)];
     }
 
@@ -93,11 +101,9 @@ public:
         colLo_ = colLo;
         colHi_ = colHi < colLo ? colLo - 1 : colHi;
         width_ = static_cast<std::size_t>(colHi_ - colLo_ + 1);
-        rows_.assign(static_cast<std::size_t>(rowHi_ - rowLo_ + 1), {});
+        Blocks().swap(blocks_);
     }
-    void clear() {
-        for (auto& row : rows_) std::vector<T>().swap(row);
-    }
+    void clear() { Blocks().swap(blocks_); }
 
 private:
     void check(int i, int j) const {
@@ -107,7 +113,9 @@ private:
     std::string name_;
     int rowLo_ = 0, rowHi_ = -1, colLo_ = 0, colHi_ = -1;
     std::size_t width_ = 0;
-    std::vector<std::vector<T>> rows_;
+    static constexpr std::size_t kBlockRows = 64;
+    using Blocks = std::vector<std::vector<std::vector<T>>>;
+    Blocks blocks_;  // rows in blocks of kBlockRows, each made at its first write
 };
 
 }  // namespace fw

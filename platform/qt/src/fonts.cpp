@@ -1,5 +1,6 @@
 // Page fonts and text laid out in the model's character cells.
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QRawFont>
 #include <QString>
@@ -27,7 +28,13 @@ constexpr Substitution kSubstitutions[] = {
     {"MS Mincho", "IPAMincho"},     {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ Ｐ明朝", "IPAPMincho"},
 };
 
-QString familyOf(const pm::FontSpec& f) { return QString::fromStdString(f.name.empty() ? pm::kPageFont : f.name); }
+// The installed family standing for a page font. Asked for a name it does
+// not know, Qt first has fontconfig sort every font as a fallback for it
+// (costly, once per script) before it tries the substitution; naming the
+// substitute directly finds the same font at once.
+QString familyOf(const pm::FontSpec& f) {
+    return QFont::substitute(QString::fromStdString(f.name.empty() ? pm::kPageFont : f.name));
+}
 
 QString faceKey(const QFont& font) { return font.family() + (font.bold() ? "/bold" : ""); }
 
@@ -85,6 +92,21 @@ QString glyphText(char32_t cp) {
     return QString::fromUcs4(&shown, 1);
 }
 
+// Draws one character's glyph at the origin; a character the page font
+// lacks goes through Qt's text layout, which finds it in another font.
+void drawGlyph(QPainter& p, const QRawFont& raw, const QString& glyph) {
+    const QList<quint32> index = raw.isValid() ? raw.glyphIndexesForString(glyph) : QList<quint32>();
+    if (index.size() != 1 || index.front() == 0) {
+        p.drawText(QPointF(0, 0), glyph);
+        return;
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(index);
+    run.setPositions({QPointF(0, 0)});
+    p.drawGlyphRun(QPointF(0, 0), run);
+}
+
 bool drawable(char32_t cp) { return cp >= 0x20 && cp != 0x7F && cp != 0x3000 && cp != U' '; }
 
 }  // namespace
@@ -117,6 +139,10 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
     p.save();
     p.setFont(font);
     p.setPen(colour);
+    // The painter's font as resolved for its device. Drawn one at a time,
+    // characters would each be shaped by Qt (the costliest step of a page's
+    // text); a single glyph needs no shaping, only its index in the font.
+    const QRawFont raw = QRawFont::fromFont(p.font());
     double along = 0;  // distance from the start, in pixels
     for (char32_t cp : pm::codePoints(text)) {
         if (cp == U'\r' || cp == U'\n') continue;
@@ -147,7 +173,7 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
                 p.translate(topLeft.x() + along, topLeft.y() + ascent);
             }
             if (sx != 1.0) p.scale(sx, 1.0);
-            p.drawText(QPointF(0, 0), glyph);
+            drawGlyph(p, raw, glyph);
             p.restore();
         }
         along += cell;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 #include <clocale>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "control_widgets.h"
@@ -17,6 +19,7 @@
 #include "painter.h"
 #include "pm/page.h"
 #include "qt_services.h"
+#include "qtfront/first_paint_probe.h"
 #include "render.h"
 #include "svc/headless.h"
 #include "svc/replay.h"
@@ -28,6 +31,7 @@ namespace {
 
 struct Options {
     std::string replay, out;
+    bool exitAfterFirstPaint = false;
     std::string error;
 };
 
@@ -45,11 +49,15 @@ Options parse(int argc, char** argv) {
             value(o.replay);
         else if (a == "--out")
             value(o.out);
+        else if (a == "--exit-after-first-paint")
+            o.exitAfterFirstPaint = true;
         else
             o.error = "unknown argument " + a;
     }
     if (o.error.empty() && !o.replay.empty() && o.out.empty()) o.error = "--replay needs --out DIR";
     if (o.error.empty() && o.replay.empty() && !o.out.empty()) o.error = "--out goes with --replay";
+    if (o.error.empty() && o.exitAfterFirstPaint && !o.replay.empty())
+        o.error = "--exit-after-first-paint runs the program in its windows, not under --replay";
     return o;
 }
 
@@ -57,8 +65,11 @@ void usage(const std::string& name) {
     std::printf(
         "usage: %s                              run the program in its windows\n"
         "       %s --replay SCRIPT --out DIR    run it offscreen under a replay script, writing\n"
-        "                                       page images (PNG), printouts (PDF) and dumps into DIR\n",
-        name.c_str(), name.c_str());
+        "                                       page images (PNG), printouts (PDF) and dumps into DIR\n"
+        "       %s --exit-after-first-paint     start in its windows, write the monotonic clock (ns)\n"
+        "                                       once the first page is painted, and exit (start-up\n"
+        "                                       benchmark)\n",
+        name.c_str(), name.c_str(), name.c_str());
 }
 
 void loadTranslations(QApplication& app) {
@@ -105,12 +116,24 @@ int runReplay(const ProgramInfo& info, const Options& o) {
     return rc;
 }
 
-int runWindows(QApplication& app, const ProgramInfo& info) {
+// The first painted page: the main window's canvas once the page has drawn
+// on it, or, for a page that draws nothing at start, once the program is
+// waiting for the user.
+void probeFirstPaint(const ProgramInfo& info, const std::shared_ptr<bool>& idle) {
+    exitAfterFirstPaint([page = info.mainPage, idle](const QObject* painted) {
+        const PageWindow* w = PageWindow::of(*page);
+        return w && painted == w->canvas() && (*idle || !page->displayList().empty());
+    });
+}
+
+int runWindows(QApplication& app, const ProgramInfo& info, const Options& o) {
     QtServices services;
     svc::Services* previous = svc::installed();
     svc::install(&services);
     resetProgramState();
     int rc = 0;
+    auto idle = std::make_shared<bool>(false);
+    if (o.exitAfterFirstPaint) probeFirstPaint(info, idle);
     {
         WindowManager windows;
         enterModel([&] {
@@ -118,7 +141,14 @@ int runWindows(QApplication& app, const ProgramInfo& info) {
             info.mainPage->show();
         });
         // The program may have ended (or failed) while it started.
-        if (!programEnding()) rc = app.exec();
+        if (!programEnding()) {
+            if (o.exitAfterFirstPaint)
+                QTimer::singleShot(0, [&info, idle] {
+                    *idle = true;
+                    if (PageWindow* w = PageWindow::of(*info.mainPage)) w->canvas()->update();
+                });
+            rc = app.exec();
+        }
         if (!programError().empty()) rc = 1;
     }
     svc::install(previous);
@@ -156,7 +186,7 @@ int runProgram(int argc, char** argv, const ProgramInfo& info) {
     loadTranslations(app);
     setupFonts();
     setupStyle();
-    return o.replay.empty() ? runWindows(app, info) : runReplay(info, o);
+    return o.replay.empty() ? runWindows(app, info, o) : runReplay(info, o);
 }
 
 }  // namespace qtfront
