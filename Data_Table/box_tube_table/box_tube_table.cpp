@@ -9,6 +9,7 @@ namespace {
 using catalog_viewer::SteelColumn;
 
 // Print columns 1..9: catalog column, header lines, decimals, width, band.
+// clang-format off
 constexpr SteelColumn kColumns[] = {
     {1, {{" 1", " H", "mm"}, 1, 7, .989f}},
     {2, {{" 2", " B", "mm"}, 1, 7, .989f}},
@@ -20,6 +21,7 @@ constexpr SteelColumn kColumns[] = {
     {9, {{" 9", " Zx", "cm^3"}, 3, 8, .899f}},
     {10, {{"10", " P", "\\/kg"}, 1, 5}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -27,7 +27,6 @@ namespace {
 
 using catalog_viewer::Disp_Sec;
 
-
 void setShown(std::string_view name, bool shown) {
     if (pm::Control* c = fw::Ctl(name)) c->setVisible(shown);
 }

@@ -22,11 +22,13 @@ using gears::kSpeedsRpm;
 using gears::kToothNumbers;
 
 constexpr int kDimensionColumns = 9;
+// clang-format off
 constexpr PrintColumn kDimensionPrintColumns[kDimensionColumns + 1] = {
     {{" 品名"}, -1, 13, .997f}, {{"歯数"}, 7, 5, .989f},  {{" Dp　"}, 7, 7, .989f}, {{" Do  "}, 7, 7, .989f},
     {{" Db  "}, 7, 5, .989f},   {{" Ds  "}, 7, 7, .989f}, {{"Ds_min"}, 7, 7},       {{"Ds_max"}, 7, 7},
     {{"歯幅 "}, 7, 5, .899f},   {{"ﾎﾞｽ幅"}, 7, 6, .899f},
 };
+// clang-format on
 constexpr int kLastSpeedRow = 28;
 constexpr float kKwPerKgfmRpm = 974;
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "cogwheel_catalog_view.h"
-#include "program.h"
 #include "fw/state.h"
+#include "program.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {

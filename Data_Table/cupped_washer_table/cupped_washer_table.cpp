@@ -35,6 +35,7 @@ struct ColumnFormat {
     int16_t decimals, width;
     float band;
 };
+// clang-format off
 constexpr ColumnFormat kFormats[kColumns] = {
     {"呼び", "呼び   ", "   ", 0, 6, .997f},      {"内径", "内径   ", " mm", 1, 8, .989f},
     {"外径", "外径   ", " mm", 1, 8, .989f},      {"厚さ", "厚さ   ", " mm", 1, 8, .989f},
@@ -43,6 +44,7 @@ constexpr ColumnFormat kFormats[kColumns] = {
     {" S_0.75", " S_0.75", "kgf/mm^2", 3, 10, 0}, {"   a", "   a   ", "        ", 3, 9, .899f},
     {"   b", "   b   ", "        ", 3, 7, .899f}, {"   c", "   c   ", "        ", 3, 9, .899f},
 };
+// clang-format on
 
 struct DiscSpringPage {
     const fw::Table2<float>* table;
@@ -53,10 +55,12 @@ struct DiscSpringPage {
     std::string_view pageMark;
 };
 
+// clang-format off
 const DiscSpringPage kPages[] = {
     {&springs::CDS_1_, "CDS_1_", "軽荷重用さらばね", true, true, "1 / 2"},
     {&springs::CDS_2_, "CDS_2_", "重荷重用さらばね", false, false, "2 / 2"},
 };
+// clang-format on
 
 constexpr const char* kColumnRuler =
     "1     2       3      4       5       6       7        8       9        10      11     12";
@@ -67,12 +71,14 @@ void drawLegend() {
         const char* symbol;
         const char* text;
     };
+    // clang-format off
     const Line lines[] = {
         {120, "F_0.5 ", "たわみ=0.5*h  の時の荷重 (kgf)        h = H - 厚さ"},
         {125, "S_0.5", "たわみ=0.5*h  の時の応力 (kgf/mm^2)"},
         {133, "F_0.75", "たわみ=0.75*h の時の荷重 (kgf)"},
         {138, "S_0.75", "たわみ=0.75*h の時の応力 (kgf/mm^2)"},
     };
+    // clang-format on
     for (const Line& l : lines) {
         fw::Moji_XY(1, 25, l.y, 10, l.symbol);
         fw::Moji_XY(0, 40, l.y, 10, l.text);

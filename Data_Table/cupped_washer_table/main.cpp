@@ -2,8 +2,8 @@
 #include <string>
 
 #include "cupped_washer_table.h"
-#include "program.h"
 #include "fw/state.h"
+#include "program.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {

@@ -26,6 +26,7 @@ constexpr int kColumns = 17;
 
 // Columns 0..17: header lines (column number, symbol, unit), decimals,
 // width, band.
+// clang-format off
 const PrintColumn kPrintColumns[kColumns + 1] = {
     {{"RedMB_V_(i,j)のJ", "   ", "呼び RedMB_V_m_()"}, -1, 19, .997f},
     {{" 1", "PM  ", "kw"}, 2, 6, .989f},
@@ -46,6 +47,7 @@ const PrintColumn kPrintColumns[kColumns + 1] = {
     {{" 16", "    ", "  "}, 2, 5},
     {{" 17", "重量", "kg"}, 2, 6},
 };
+// clang-format on
 
 }  // namespace
 

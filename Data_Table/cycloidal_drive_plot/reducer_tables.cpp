@@ -34,16 +34,19 @@ constexpr float kX0 = 20;
 constexpr float kRatingY0 = 20, kDimensionY0 = 5;
 constexpr int kRatingPageRows[] = {32, 27, 24, 32, 17};
 constexpr int kRatingColumns = 9;
+// clang-format off
 constexpr PrintColumn kRatingPrintColumns[kRatingColumns] = {
     {{"PM   ", "kw"}, 2, 6, .997f},  {{"1/R  ", "    "}, 5, 8, .997f},  {{"50Hz ", "rpm"}, 5, 8, .989f},
     {{"60Hz ", "rpm"}, 5, 8, .899f}, {{"50Hz ", "kgf*m"}, 5, 8, .989f}, {{"60Hz ", "kgf*m"}, 5, 8, .899f},
     {{"ﾗｼﾞｱﾙ", "　kgf"}, 5, 8},      {{"50 Hz", "　   "}, 5, 7, .989f}, {{"60 Hz", "　   "}, 5, 7, .899f},
 };
+// clang-format on
 // Over the header: the groups motor, ratio, output speeds, output torques,
 // radial load and efficiencies.
 constexpr int kRatingGroups[] = {1, 2, 3, 5, 7, 8, 10};
 
 constexpr int kDimensionColumns = 17;
+// clang-format off
 constexpr PrintColumn kDimensionPrintColumns[kDimensionColumns + 1] = {
     {{"呼び", "   "}, -1, 18, .997f},
     {{"ﾓｰﾀ", " kw"}, 5, 6, .989f},
@@ -64,6 +67,7 @@ constexpr PrintColumn kDimensionPrintColumns[kDimensionColumns + 1] = {
     {{"16", "mm "}, 5, 5},
     {{"質量", " kg"}, 5, 6},
 };
+// clang-format on
 
 void setShown(fw::ControlName name, bool shown) {
     if (pm::Control* c = fw::Ctl(name)) c->setVisible(shown);

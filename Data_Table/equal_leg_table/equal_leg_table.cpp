@@ -10,6 +10,7 @@ using catalog_viewer::SteelColumn;
 
 // Print columns 1..14: catalog column, header lines, decimals, width, band.
 // Both thickness columns are shown; only H and the first T carry a band.
+// clang-format off
 constexpr SteelColumn kColumns[] = {
     {1, {{" 1", " H", "mm"}, 0, 5, .989f}},
     {2, {{" 2", " B", "mm"}, 0, 5}},
@@ -26,6 +27,7 @@ constexpr SteelColumn kColumns[] = {
     {13, {{" 13", "R1", "mm"}, 1, 6}},
     {14, {{" 14", "R2", "mm"}, 1, 6}},
 };
+// clang-format on
 
 }  // namespace
 

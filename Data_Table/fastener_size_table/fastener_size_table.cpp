@@ -31,16 +31,20 @@ constexpr float kX0 = 30, kY0 = 20;
 constexpr float kFootnoteX = 120;
 
 constexpr int kBoltColumns = 11;
+// clang-format off
 constexpr PrintColumn kBoltPrintColumns[kBoltColumns] = {
     {{"d", "mm"}, 5, 5},  {{"P並目", "mm"}, 4, 6}, {{"P細目", "mm"}, 4, 6}, {{"H", "mm"}, 4, 6},
     {{"B", "mm"}, 4, 8},  {{"C", "mm"}, 4, 7},     {{"S1", "mm"}, 4, 6},    {{"S2", "mm"}, 4, 6},
     {{"S3", "mm"}, 4, 6}, {{"Lmin", "mm"}, 0, 6},  {{"Lmax", "mm"}, 0, 6},
 };
+// clang-format on
 constexpr int kNutColumns = 7;
+// clang-format off
 constexpr PrintColumn kNutPrintColumns[kNutColumns] = {
     {{"d", "mm"}, 5, 5}, {{"H1", "mm"}, 4, 6}, {{"H2", "mm"}, 4, 7}, {{"B", "mm"}, 4, 7},
     {{"C", "mm"}, 4, 7}, {{"D", "mm"}, 4, 8},  {{"T", "mm"}, 4, 6},
 };
+// clang-format on
 
 struct BoltPage {
     const catalogs::CatalogTable* table;
@@ -131,23 +135,22 @@ void Print_Bolt_Nut() {
     drawLengthList();
 }
 
-pm::Page Form1("Form1",
-               catalog_viewer::viewerDesign(catalog_viewer::Viewer{
-                   .program = kProgram,
-                   .title = "ﾎﾞﾙﾄ ﾅｯﾄ の ﾃﾞｰﾀ    ",
-                   .loadCatalogs = catalogs::d_Bolt_Nut,
-                   .display = Print_Bolt_Nut,
-                   .menu = catalog_viewer::standardMenu(Print_Bolt_Nut),
-                   .addControls =
-                       [](pm::Page& page) {
-                           fw::addDisplayTimeOptions(page, {.left = 210,
-                                                            .top = 15,
-                                                            .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
-                                                            .preset = 4,
-                                                            .displayTime = &catalog_viewer::Disp_Sec});
-                           fw::addPauseButton(page, {.left = 210, .top = 55});
-                           fw::addPauseLabel(page, {.left = 210, .top = 63, .caption = "lblPause"});
-                       },
-               }));
+pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
+                            .program = kProgram,
+                            .title = "ﾎﾞﾙﾄ ﾅｯﾄ の ﾃﾞｰﾀ    ",
+                            .loadCatalogs = catalogs::d_Bolt_Nut,
+                            .display = Print_Bolt_Nut,
+                            .menu = catalog_viewer::standardMenu(Print_Bolt_Nut),
+                            .addControls =
+                                [](pm::Page& page) {
+                                    fw::addDisplayTimeOptions(page, {.left = 210,
+                                                                     .top = 15,
+                                                                     .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
+                                                                     .preset = 4,
+                                                                     .displayTime = &catalog_viewer::Disp_Sec});
+                                    fw::addPauseButton(page, {.left = 210, .top = 55});
+                                    fw::addPauseLabel(page, {.left = 210, .top = 63, .caption = "lblPause"});
+                                },
+                        }));
 
 }  // namespace fastener_size_table

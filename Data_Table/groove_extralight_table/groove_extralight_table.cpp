@@ -10,10 +10,12 @@ using catalog_viewer::PrintColumn;
 
 // Print columns 9 and 10: the outer-ring break load has no values in this
 // series and stays hidden (width 0); the bearing price. " \" draws the yen sign.
+// clang-format off
 constexpr PrintColumn kMoreColumns[] = {
     {{"", "  ", " "}, 3, 0},
     {{" 10", "価格", " \\"}, 1, 6},
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // groove_extralight_table: the 6000-series deep-groove ball bearings on one page.
 #include <string>
 
+#include "fw/state.h"
 #include "groove_extralight_table.h"
 #include "program.h"
-#include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {

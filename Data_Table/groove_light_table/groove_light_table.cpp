@@ -12,12 +12,14 @@ using catalog_viewer::kBearingY0;
 using catalog_viewer::PrintColumn;
 
 // Print columns 9..12: header lines, decimals, width. " \" draws the yen sign.
+// clang-format off
 constexpr PrintColumn kMoreColumns[] = {
     {{" 9", " P1", " N"}, 3, 8},
     {{" 10", "6200", " \\"}, 1, 6},
     {{" 11", "UCP ", " \\"}, 2, 7},
     {{" 12", "UCPS", " \\"}, 3, 6},
 };
+// clang-format on
 
 // What column 9 holds, and how to find the equivalent radial load, under
 // the table.

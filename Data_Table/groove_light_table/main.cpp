@@ -1,9 +1,9 @@
 // groove_light_table: the 6200-series deep-groove ball bearings on one page.
 #include <string>
 
+#include "fw/state.h"
 #include "groove_light_table.h"
 #include "program.h"
-#include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {

@@ -9,12 +9,14 @@ namespace {
 using catalog_viewer::PrintColumn;
 
 // Print columns 9..12: header lines, decimals, width. " \" draws the yen sign.
+// clang-format off
 constexpr PrintColumn kMoreColumns[] = {
     {{" 9", " P1", "SI単位"}, 3, 9},
     {{" 10", "6300", " \\"}, 1, 8},
     {{" 11", "UCP ", " \\"}, 2, 8},
     {{" 12", "UCPS", " \\"}, 3, 7},
 };
+// clang-format on
 
 }  // namespace
 

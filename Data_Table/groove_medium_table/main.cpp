@@ -1,9 +1,9 @@
 // groove_medium_table: the 6300-series deep-groove ball bearings on one page.
 #include <string>
 
+#include "fw/state.h"
 #include "groove_medium_table.h"
 #include "program.h"
-#include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {

@@ -20,12 +20,14 @@ constexpr int kNutColumns = 8;
 constexpr float kHeaderLines = 2;
 
 // Print columns 1..8: the nut's name (text), then catalog columns 2..8.
+// clang-format off
 constexpr PrintColumn kColumns[kNutColumns] = {
     {{"呼び    ", ""}, -1, 8, .997f},  {{" M      ", " mm"}, 5, 6, .997f},
     {{"ﾋﾟｯﾁ    ", " mm"}, 4, 6, .989f}, {{"外径    ", " mm"}, 4, 6, .989f},
     {{"肩径    ", " mm"}, 4, 6},        {{"幅      ", " mm"}, 4, 6, .989f},
     {{"座金板厚", " mm"}, 4, 10},       {{"座金外径", " mm"}, 4, 9},
 };
+// clang-format on
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 // bearing lock nuts, seven pages of three seconds.
 #include <string>
 
+#include "fw/state.h"
 #include "groove_series_table.h"
 #include "program.h"
-#include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {

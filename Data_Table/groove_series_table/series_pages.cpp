@@ -37,6 +37,7 @@ struct SeriesColumn {
 };
 
 // Print columns 0..8 of every series page: catalog columns 0..8.
+// clang-format off
 constexpr SeriesColumn kColumns[] = {
     {0, {{"系列", "      "}, 0, 7}},
     {1, {{"呼び", "      "}, 0, 8, .997f}},
@@ -48,6 +49,7 @@ constexpr SeriesColumn kColumns[] = {
     {7, {{"   Cor", "   kgf"}, 4, 10, .899f}},
     {8, {{"  W", "  kg  "}, 4, 9}},
 };
+// clang-format on
 // The outer ring's static break load, 180 x I*N/(Y*R), in N (62 and 63 only).
 // Headed as what the catalog column holds, P1 in N, as the one-series pages
 // head it: a heading of the bare factor "IN/(YR)" would misstate every value

@@ -61,17 +61,16 @@ void stageKeyTable() {
 
 void printKeyTable() {
     stageKeyTable();
-    if (catalog_viewer::Print_R({.x0 = x0, .y0 = y0, .columns = kKeyColumns, .rowNumbers = true,
-                                 .rulesEveryFive = true}))
+    if (catalog_viewer::Print_R(
+            {.x0 = x0, .y0 = y0, .columns = kKeyColumns, .rowNumbers = true, .rulesEveryFive = true}))
         fw::Moji_XY(0, kKeyNoteX, y0 - 2, kSize, "d_Key_(" + fw::NumTextSigned(d_Key_(0, 0)) + ", 8)");
     fw::Moji_XY(kBlue, x0 + 2, y0 - 2, kSize, "JIS 平行キー");
 }
 
 void printLengthTable() {
     catalog_viewer::setPrintColumn(1, {{"L mm"}, kKeyDecimals, kKeyWidth});
-    const int n = d_Key_L_(0) > 0 && d_Key_L_(0) <= static_cast<float>(d_Key_L_.upper())
-                      ? static_cast<int>(d_Key_L_(0))
-                      : 0;
+    const int n =
+        d_Key_L_(0) > 0 && d_Key_L_(0) <= static_cast<float>(d_Key_L_.upper()) ? static_cast<int>(d_Key_L_(0)) : 0;
     for (int i = 1; i <= n; ++i)
         for (int j = 0; j <= kLengthCopyColumns; ++j) {
             fw::O_(i, j) = d_Key_L_(i);

@@ -4,10 +4,10 @@
 namespace hub_lock_dimensions {
 namespace {
 
-constexpr float kThinBlack = 1.0001f;    // plain line, black, width 1
-constexpr float kThickRed = 1.9002f;     // plain arc, red, width 2
-constexpr float kKeyOutline = 2.0002f;   // rectangle on the middle of a side, black, width 2
-constexpr float kOverrun = 2;            // centre lines reach past the section
+constexpr float kThinBlack = 1.0001f;   // plain line, black, width 1
+constexpr float kThickRed = 1.9002f;    // plain arc, red, width 2
+constexpr float kKeyOutline = 2.0002f;  // rectangle on the middle of a side, black, width 2
+constexpr float kOverrun = 2;           // centre lines reach past the section
 // The shaft outline around the key: thin from 110 deg round to 90 deg,
 // thick from 110 deg round to 70 deg, open where the key sits.
 constexpr float kArcStart = 110, kThinSweep = 340, kThickSweep = 320;

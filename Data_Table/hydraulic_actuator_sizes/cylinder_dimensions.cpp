@@ -64,6 +64,7 @@ constexpr Dim across(const char* label, Xs at, Ys upper, Xs line, float offset) 
     return {label, 6, at, {-upper.sign, upper.height, upper.column}, at, upper, offset, line};
 }
 
+// clang-format off
 constexpr Dim kRoundBarHead[] = {
     {"[5]", 1, X, whole(5), x(1), h(18), 1},
     {"[6]", 1, x(1), mh(18), x(2), axis, -1},
@@ -81,10 +82,12 @@ constexpr Dim kRoundBarHead[] = {
     across("9", x(7), h(9), x(7), 0.7f),
     across("B Kn T", x(9), bt, x(9), 1.5f),
 };
+// clang-format on
 // Type 3 moves the two pin-to-pin lines a little further down.
 constexpr float kRamOffsets[] = {-3.5f, -4.5f};
 constexpr int kPinToPinRows[] = {8, 9};
 
+// clang-format off
 constexpr Dim kType2[] = {
     {"B_Kn_B", 1, x(1), bb, x(2), bb, 3},
     {"[8]", 2, x(2), bb, x(4), h(9), -3},
@@ -107,7 +110,9 @@ constexpr Dim kType2[] = {
     across("9", x(14), h(9), x(14), 0.7f),
     across("B Kn T", x(16), bt, x(16), 1.5f),
 };
+// clang-format on
 
+// clang-format off
 constexpr Dim kType4[] = {
     {"[8]", 2, x(2), bb, x(4), h(9), 5},
     {"[8]", 1, x(12), h(9), x(13), h(9), 4.1f},
@@ -128,7 +133,9 @@ constexpr Dim kType4[] = {
     across("9", x(13), h(9), x(13), 0.7f),
     across("B Kn T", x(15), bt, x(15), 1.5f),
 };
+// clang-format on
 
+// clang-format off
 constexpr Dim kEyes[] = {
     {"U12", 1, x(1), h(19), x(2), h(19), 1.8f},
     {"U14", 3, x(1), h(19), x(4), h(20), 3.4f},
@@ -140,6 +147,7 @@ constexpr Dim kEyes[] = {
     across("19", x(1), h(19), x(1), 2),
     across("20", x(3), h(20), x(3), -1),
 };
+// clang-format on
 
 float column(int k) { return Cyl_(Ic, k); }
 

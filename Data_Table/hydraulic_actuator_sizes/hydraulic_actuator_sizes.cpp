@@ -55,8 +55,7 @@ void addControls(pm::Page& page) {
     pm::Page* window = &page;
     fw::addPauseButton(page, {.left = 210, .top = 55, .click = [window] { pauseClicked(*window); }});
     fw::addPauseLabel(page, {.left = 210, .top = 63});
-    for (const auto& [name, caption] :
-         {std::pair{fw::names::cmdDraw, "作図"}, std::pair{fw::names::cmdCalc, "計算"}}) {
+    for (const auto& [name, caption] : {std::pair{fw::names::cmdDraw, "作図"}, std::pair{fw::names::cmdCalc, "計算"}}) {
         auto& button = page.add(pm::ControlKind::CommandButton, name);
         button.setText(caption);
         button.move(210, 75, 21.4, 7);

@@ -33,6 +33,7 @@ constexpr int kDiameterColumn = 2, kNameColumn = 1;
 constexpr int kFirstPageRows = 37;
 
 // Print columns 1..15: header lines, decimals, width, band.
+// clang-format off
 constexpr PrintColumn kColumns[] = {
     {{"", "呼び"}, -1, 15, .997f},
     {{"外径", "mm"}, 1, 5, .989f},
@@ -50,6 +51,7 @@ constexpr PrintColumn kColumns[] = {
     {{"B", "mm"}, 1, 5, .899f},
     {{"T", "mm"}, 1, 4, .899f},
 };
+// clang-format on
 
 // The header box groups the screw, the nut and the flange.
 constexpr int kBoxDividers[] = {0, 11, 13, 16};
@@ -74,9 +76,8 @@ void drawPage(int page, int pages, int first, int last) {
     fw::Moji_XY(-0.1f, 30, 7, -10, "ﾒｰｶｰ 転造 ボ－ル ネジ");
     fw::Moji_XY(3, 80, 7, 10, "外径 で Sort");
     for (int j = 1; j <= kLastColumn; ++j) catalog_viewer::setPrintColumn(j, kColumns[j - 1]);
-    catalog_viewer::setRowRules(std::max(first, 2), last, [](int r) {
-        return fw::O_(r, kDiameterColumn) != fw::O_(r - 1, kDiameterColumn);
-    });
+    catalog_viewer::setRowRules(std::max(first, 2), last,
+                                [](int r) { return fw::O_(r, kDiameterColumn) != fw::O_(r - 1, kDiameterColumn); });
     fw::Moji_XY(-3, 180, 7, 10, fw::NumText(page) + "/" + fw::NumText(pages));
     fw::PrintJL_2(kX0, kY0, 10, 0, 2, first, last, kLastColumn);
 
@@ -117,10 +118,11 @@ catalog_viewer::Viewer viewer() {
         .loadCatalogs = linear_motion::d_Mkr_BSc,
         .display = Print_Screw_Pages,
         .menu = catalog_viewer::standardMenu(Print_Screw_Pages, "       終了"),
-        .addControls = [](pm::Page& page) {
-            fw::addPauseButton(page, {.left = 214, .top = 30, .visible = true});
-            fw::addPauseLabel(page, {.left = 214, .top = 38});
-        },
+        .addControls =
+            [](pm::Page& page) {
+                fw::addPauseButton(page, {.left = 214, .top = 30, .visible = true});
+                fw::addPauseLabel(page, {.left = 214, .top = 38});
+            },
     };
 }
 

@@ -25,6 +25,7 @@ constexpr float kHeaderLines = 5;
 constexpr int kChainNoColumn = 1;
 
 // Table 1, print columns 1..13 = catalog columns 1..13.
+// clang-format off
 constexpr PrintColumn kDimensionColumns[] = {
     {{"(1)", "", "", "No.", "呼び"}, 3, 6, .997f},
     {{"(2)", "P", "ﾋﾟｯﾁ", "", "mm"}, 3, 8, .989f},
@@ -40,10 +41,12 @@ constexpr PrintColumn kDimensionColumns[] = {
     {{"(12)", "Enobi", "伸び率", "mm/ton", "/m"}, 3, 9, .899f},
     {{"(13)", "C", "横ﾋﾟｯﾁ", "多列", "mm"}, 3, 8, .899f},
 };
+// clang-format on
 
 // Table 2, print column 0 the chain No., print columns 1..12 = catalog
 // columns 14..25.
 constexpr int kSecondTableOffset = 13;
+// clang-format off
 constexpr PrintColumn kSprocketColumns[] = {
     {{"(1)", "No", "呼び", "", ""}, 3, 6, .997f},
     {{"(14)", "SpT", "1列", "内幅", "mm"}, 3, 6},
@@ -59,6 +62,7 @@ constexpr PrintColumn kSprocketColumns[] = {
     {{"(24)", "定数", "Bb", " ", " "}, 10, 13},
     {{"(25)", "Kpm", " ", " ", " "}, 9, 11},
 };
+// clang-format on
 constexpr int kSecondTableLast = static_cast<int>(std::size(kSprocketColumns)) - 1;
 constexpr int kFirstTableLast = static_cast<int>(std::size(kDimensionColumns));
 

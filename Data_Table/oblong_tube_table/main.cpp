@@ -1,9 +1,9 @@
 // oblong_tube_table: the rectangular pipes (PipeC_) on one page.
 #include <string>
 
+#include "fw/state.h"
 #include "oblong_tube_table.h"
 #include "program.h"
-#include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@ namespace {
 using catalog_viewer::SteelColumn;
 
 // Print columns 1..10: catalog column, header lines, decimals, width, band.
+// clang-format off
 constexpr SteelColumn kColumns[] = {
     {1, {{" 1", " H", "mm"}, 1, 5, .989f}},
     {2, {{" 2", " B", "mm"}, 1, 5, .989f}},
@@ -21,6 +22,7 @@ constexpr SteelColumn kColumns[] = {
     {9, {{" 9", " Zx", "cm^3"}, 3, 9, .899f}},
     {10, {{" 10", " P", "\\/kg"}, 1, 5}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // ordinary_tube_table: the SGP pipes (Sgp_) on one page.
 #include <string>
 
+#include "fw/state.h"
 #include "ordinary_tube_table.h"
 #include "program.h"
-#include "fw/state.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@ namespace {
 using catalog_viewer::SteelColumn;
 
 // Print columns 1..8: catalog column, header lines, decimals, width, band.
+// clang-format off
 constexpr SteelColumn kColumns[] = {
     {2, {{" 2", " Do", "mm"}, 1, 8, .989f}},
     {3, {{" 3", " T", "mm"}, 1, 6, .989f}},
@@ -19,6 +20,7 @@ constexpr SteelColumn kColumns[] = {
     {9, {{" 9", " Zx", "cm^3"}, 3, 9, .899f}},
     {10, {{"10", " P", "\\/kg"}, 1, 6}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "fw/state.h"
+#include "program.h"
 #include "qtfront/run.h"
 #include "rail_carriage_table.h"
-#include "program.h"
 
 int main(int argc, char** argv) {
     using namespace rail_carriage_table;

@@ -36,6 +36,7 @@ constexpr float kHeavyRule = .7f, kLightRule = .2f;
 constexpr int kPageLengths[] = {29, 34, 33, 33, 38, 34, 20};
 
 // Print columns 0..14: header lines, decimals, width, band.
+// clang-format off
 constexpr PrintColumn kColumns[] = {
     {{"0", "種類", "No."}, 0, 6},
     {{"1", "", "SUS"}, 0, 5},
@@ -53,17 +54,20 @@ constexpr PrintColumn kColumns[] = {
     {{"13", "ﾚ-ﾙ", "kg/m"}, 1, 6},
     {{"14", "通し", "No."}, 1, 6},
 };
+// clang-format on
 
 // The header box groups block, rail, ratings, masses and the row number.
 constexpr int kBoxDividers[] = {0, 4, 8, 10, 12, 14, 15};
 
 constexpr float kNotesX = 20, kNotesY = 9, kNotesStep = 5;
+// clang-format off
 constexpr const char* kNotes[] = {
     "0～14 は rail_carriage_sizer_(i, J) の J     ただし J = 4 は mrail_carriage_sizer_(i) の 呼び",
     "種類 No. は カタログ記載の 種類別 No.",
     "SUS = 0 は SUS の ガイド なし    SUS = 1 は SUS の ガイド も あり",
     "ネジ = 0 は通し穴                ネジ = 1 は ネジ穴",
 };
+// clang-format on
 
 // Catalog rows first..first + rows - 1 into print rows 1..rows, with the rules.
 void fillPage(int first, int rows) {

@@ -9,6 +9,7 @@ namespace {
 using catalog_viewer::SteelColumn;
 
 // Print columns 1..12: catalog column, header lines, decimals, width, band.
+// clang-format off
 constexpr SteelColumn kColumns[] = {
     {1, {{" 1", " H", "mm"}, 1, 5, .989f}},
     {2, {{" 2", " B", "mm"}, 1, 5, .989f}},
@@ -23,6 +24,7 @@ constexpr SteelColumn kColumns[] = {
     {11, {{" 11", " Iy", "cm^4"}, 1, 7}},
     {12, {{" 12", " Zy", "cm^3"}, 1, 6}},
 };
+// clang-format on
 
 }  // namespace
 

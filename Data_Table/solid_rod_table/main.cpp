@@ -1,10 +1,10 @@
 // solid_rod_table: the round bars (Maru_) on one page.
 #include <string>
 
-#include "solid_rod_table.h"
-#include "program.h"
 #include "fw/state.h"
+#include "program.h"
 #include "qtfront/run.h"
+#include "solid_rod_table.h"
 
 int main(int argc, char** argv) {
     using namespace solid_rod_table;

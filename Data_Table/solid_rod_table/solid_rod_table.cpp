@@ -10,6 +10,7 @@ using catalog_viewer::SteelColumn;
 
 // Print columns 1..7: catalog column, header lines, decimals, width, band.
 // Print column 2 shows the area Aa of catalog column 13.
+// clang-format off
 constexpr SteelColumn kColumns[] = {
     {1, {{"1", " D", "mm"}, 0, 7, .989f}},
     {13, {{"13", "Aa", "cm^2"}, 3, 9}},
@@ -19,6 +20,7 @@ constexpr SteelColumn kColumns[] = {
     {9, {{"9", "Zx", "cm^3"}, 4, 10, .899f}},
     {10, {{"10", "P", "\\/kg"}, 1, 6}},
 };
+// clang-format on
 
 }  // namespace
 

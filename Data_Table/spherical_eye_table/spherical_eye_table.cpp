@@ -37,6 +37,7 @@ constexpr PrintColumn kMass{{"質量  ", "  g"}, 3, 5};
 constexpr float kOuter = .989f, kHolder = .899f;
 
 // Print columns 0..18 of the female thread, 0..14 of the male thread.
+// clang-format off
 constexpr PrintColumn kFemaleColumns[] = {
     kDesignation,
     mm("L     ", 5, kOuter), mm("D     ", 4, kOuter), mm("B1    ", 4, kOuter),
@@ -46,13 +47,23 @@ constexpr PrintColumn kFemaleColumns[] = {
     deg("a1    "), deg("a2    "), deg("a3    "),
     kCapacity, kMass,
 };
+// clang-format on
 constexpr PrintColumn kMaleColumns[] = {
     kDesignation,
-    mm("L     ", 5, kOuter), mm("D     ", 4, kOuter), mm("B1    ", 4, kOuter),
-    mm("B     ", 6, kHolder), mm("L1    ", 4, kHolder), mm("Lo    ", 4, kHolder),
-    mm("ﾎﾞｰﾙ径", 8), mm("d1    ", 6), mm("C     ", 5),
-    deg("a1    "), deg("a2    "), deg("a3    "),
-    kCapacity, kMass,
+    mm("L     ", 5, kOuter),
+    mm("D     ", 4, kOuter),
+    mm("B1    ", 4, kOuter),
+    mm("B     ", 6, kHolder),
+    mm("L1    ", 4, kHolder),
+    mm("Lo    ", 4, kHolder),
+    mm("ﾎﾞｰﾙ径", 8),
+    mm("d1    ", 6),
+    mm("C     ", 5),
+    deg("a1    "),
+    deg("a2    "),
+    deg("a3    "),
+    kCapacity,
+    kMass,
 };
 
 // One catalog table on the page and what is written over its header.
@@ -72,13 +83,23 @@ constexpr int kFemaleDividers[] = {0, 1, 4, 11, 14, 17, 18, 19};
 constexpr int kMaleDividers[] = {0, 1, 4, 7, 10, 13, 14, 15};
 
 const RodEndTable kFemale{
-    &linear_motion::Rod_End_NHS_T_, &linear_motion::Rod_End_NHS_Title, "Rod_End_NHS_T_", 150, "NHS", kFemaleColumns,
+    &linear_motion::Rod_End_NHS_T_,
+    &linear_motion::Rod_End_NHS_Title,
+    "Rod_End_NHS_T_",
+    150,
+    "NHS",
+    kFemaleColumns,
     " 0         1    2    3    4   5      6      7     8    9   10    11        12    13   14   15   16  17      18",
     "  外形寸法              ﾎﾙﾀﾞ                       球面内輪寸法    傾斜角",
     kFemaleDividers,
 };
 const RodEndTable kMale{
-    &linear_motion::Rod_End_NOS_T_, &linear_motion::Rod_End_NOS_Title, "Rod_End_NOS_T_", 115, "NOS", kMaleColumns,
+    &linear_motion::Rod_End_NOS_T_,
+    &linear_motion::Rod_End_NOS_Title,
+    "Rod_End_NOS_T_",
+    115,
+    "NOS",
+    kMaleColumns,
     " 0         1    2    3    4     5    6    7       8      9    10   11  12  13      14",
     "  外形寸法       ﾎﾙﾀﾞ        球面内輪寸法       傾斜角",
     kMaleDividers,
@@ -150,7 +171,8 @@ void Print_Rod_End_Tables() {
     printRodEnds(kMale, y0);
     y0 += kFactorTableDy;
     printSafetyFactors(y0);
-    writeFormulas(75, {"許容荷重 P", "Pmax (N) = 許容荷重 = Cs / f", "Cs   (N) = 静負荷容量(ﾗｼﾞｱﾙ)", "f    = 安全係数"});
+    writeFormulas(75,
+                  {"許容荷重 P", "Pmax (N) = 許容荷重 = Cs / f", "Cs   (N) = 静負荷容量(ﾗｼﾞｱﾙ)", "f    = 安全係数"});
     writeFormulas(135, {"動負荷容荷重 Cd", "Cd (N) = 動負荷容荷 = Cs / n^(1/3)", "Cs (N) = 静負荷容量(ﾗｼﾞｱﾙ)",
                         "n  = 毎分回転数 (rpm)"});
 }

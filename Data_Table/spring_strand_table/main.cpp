@@ -2,9 +2,9 @@
 #include <string>
 
 #include "fw/state.h"
+#include "program.h"
 #include "qtfront/run.h"
 #include "spring_strand_table.h"
-#include "program.h"
 
 int main(int argc, char** argv) {
     using namespace spring_strand_table;

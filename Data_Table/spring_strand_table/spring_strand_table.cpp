@@ -34,12 +34,14 @@ constexpr int kPageRows[] = {40, 6};
 // Print columns 1..11 show catalog columns 1..11. The section properties
 // are computed from the diameter in mm, so they are headed mm^4 and mm^3.
 constexpr int kColumns = 11;
+// clang-format off
 constexpr PrintColumn kPrintColumns[kColumns] = {
     {{" 1", "線径"}, 2, 7, .997f},  {{" 2", "Tmax"}, 2, 7, .989f},  {{" 3", "SmMax"}, 3, 7, .899f},
     {{" 4", "Tmax"}, 3, 7, .989f},  {{" 5", "SmMax"}, 4, 7, .899f}, {{" 6", "Tmax"}, 3, 7, .989f},
     {{" 7", "SmMax"}, 3, 7, .899f}, {{" 8", "TMax"}, 3, 7, .989f},  {{" 9", "SmMax"}, 3, 7, .899f},
     {{" 10", " Ix (mm^4)"}, 8, 14}, {{" 11", "ZX (mm^3)"}, 5, 11},
 };
+// clang-format on
 
 // The material bar over the tensile-strength and bending-stress pairs.
 constexpr int kMaterialDividers[] = {1, 2, 4, 6, 8, 10, 12};
@@ -93,10 +95,7 @@ pm::Page Form1("Form1", catalog_viewer::viewerDesign(catalog_viewer::Viewer{
                             .loadCatalogs = springs::d_SWP,
                             .display = Print_SWP,
                             .menu = catalog_viewer::standardMenu(Print_SWP),
-                            .addControls =
-                                [](pm::Page& page) {
-                                    fw::addPauseButton(page, {.left = 210, .top = 20});
-                                },
+                            .addControls = [](pm::Page& page) { fw::addPauseButton(page, {.left = 210, .top = 20}); },
                         }));
 
 }  // namespace spring_strand_table

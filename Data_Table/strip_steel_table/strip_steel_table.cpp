@@ -10,6 +10,7 @@ using catalog_viewer::kRunningNumber;
 using catalog_viewer::SteelColumn;
 
 // Print columns 1..10: catalog column, header lines, decimals, width, band.
+// clang-format off
 constexpr SteelColumn kColumns[] = {
     {1, {{" 1", " H", "mm"}, 1, 6, .989f}},
     {2, {{" 2", " T", "mm"}, 1, 6, .989f}},
@@ -22,6 +23,7 @@ constexpr SteelColumn kColumns[] = {
     {12, {{"12", " Zy", "cm^3"}, 4, 8}},
     {kRunningNumber, {{"  ", "通し", "No."}, 4, 5}},
 };
+// clang-format on
 constexpr int kPageLengths[] = {35, 39, 37, 6};
 
 }  // namespace

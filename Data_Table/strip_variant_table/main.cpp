@@ -1,10 +1,10 @@
 // strip_variant_table: the second flat-bar list (FbarL_), four pages of three seconds.
 #include <string>
 
-#include "strip_variant_table.h"
-#include "program.h"
 #include "fw/state.h"
+#include "program.h"
 #include "qtfront/run.h"
+#include "strip_variant_table.h"
 
 int main(int argc, char** argv) {
     using namespace strip_variant_table;

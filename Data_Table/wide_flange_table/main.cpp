@@ -1,10 +1,10 @@
 // wide_flange_table: the H-sections (Hsteel_) on one page.
 #include <string>
 
-#include "wide_flange_table.h"
-#include "program.h"
 #include "fw/state.h"
+#include "program.h"
 #include "qtfront/run.h"
+#include "wide_flange_table.h"
 
 int main(int argc, char** argv) {
     using namespace wide_flange_table;

@@ -10,6 +10,7 @@ using catalog_viewer::SteelColumn;
 
 // Print columns 1..12: catalog column, header lines, decimals, width, band.
 // Print column 5 shows the fillet radius r of catalog column 13.
+// clang-format off
 constexpr SteelColumn kColumns[] = {
     {1, {{" 1", " H", "mm"}, 0, 5, .989f}},
     {2, {{" 2", " B", "mm"}, 0, 5, .989f}},
@@ -24,6 +25,7 @@ constexpr SteelColumn kColumns[] = {
     {11, {{" 11", "Iy", "cm^4"}, 2, 8}},
     {12, {{" 12", "Zy", "cm^3"}, 3, 8}},
 };
+// clang-format on
 
 }  // namespace
 

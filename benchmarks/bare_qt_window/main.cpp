@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
     auto* canvas = new PaintedWidget(hasOption(argc, argv, "--japanese") ? QStringLiteral("素の Qt ウィンドウ")
-                                                                          : QStringLiteral("bare Qt window"));
+                                                                         : QStringLiteral("bare Qt window"));
     canvas->setMinimumSize(kPageWidthPx, kPageHeightPx);
     window.setCentralWidget(canvas);
     if (hasOption(argc, argv, "--exit-after-first-paint"))

@@ -23,7 +23,9 @@ namespace {
 // width, in page mm.
 constexpr double kBandPenReach = 2 * 25.4 / 96;
 
-bool arcKindAllowed(int kind) { return (kind >= 1 && kind <= 6) || kind == 11 || kind == 12 || kind == 21 || kind == 22; }
+bool arcKindAllowed(int kind) {
+    return (kind >= 1 && kind <= 6) || kind == 11 || kind == 12 || kind == 21 || kind == 22;
+}
 
 // Page angles (degrees) of an arc from A1 sweeping A2, turned by Aoo:
 // counter-clockwise from a to b, brought up to 0 <= a <= 360 (b may pass
@@ -44,8 +46,10 @@ PageSpan pageSpan(double A1, double A2) {
     if (!std::isfinite(s.a) || !std::isfinite(s.b)) return s;
     // Whole turns up while below 0, then down while above 360.
     double turns = 0;
-    if (s.a < 0) turns = std::ceil(-s.a / 360);
-    else if (s.a > 360) turns = -std::ceil((s.a - 360) / 360);
+    if (s.a < 0)
+        turns = std::ceil(-s.a / 360);
+    else if (s.a > 360)
+        turns = -std::ceil((s.a - 360) / 360);
     s.a += 360 * turns;
     s.b += 360 * turns;
     // Far-off angles lose their fraction to rounding; keep them in range.
@@ -117,8 +121,7 @@ void Gc(float Typ, float X, float Y, float R, float A1, float A2) {
     const int kind = 10 * k.tens + k.units;
     if (k.hundreds > 0) Gc_Thick = true;
     if (!arcKindAllowed(kind))
-        fw::endAfterMessage("Typ = 1～6,11,12,21,22      now Typ = " + std::to_string(kind), svc::kOkCancel,
-                            "Sub Gc");
+        fw::endAfterMessage("Typ = 1～6,11,12,21,22      now Typ = " + std::to_string(kind), svc::kOkCancel, "Sub Gc");
 
     const double sx = X + R * fw::CosD(A1), sy = Y + R * fw::SinD(A1);
     const double ex = X + R * fw::CosD(A1 + A2), ey = Y + R * fw::SinD(A1 + A2);

@@ -18,8 +18,8 @@ void gArrow_Bold(float Typ, float X, float Y, float Ang, float L) {
     float s = static_cast<float>(fw::FixLong(std::fabs(static_cast<double>(Typ))));
     if (s == 0) s = 3;
     const float U = s > L ? s : L;
-    const float outline[8][2] = {{0, 0},  {-s, s},         {-s, 0.4f * s}, {-U, 0.4f * s},
-                                 {-U, -0.4f * s}, {-s, -0.4f * s}, {-s, -s}, {0, 0}};
+    const float outline[8][2] = {{0, 0},          {-s, s},         {-s, 0.4f * s}, {-U, 0.4f * s},
+                                 {-U, -0.4f * s}, {-s, -0.4f * s}, {-s, -s},       {0, 0}};
     fw::V_(0, 0) = 8;
     for (int i = 1; i <= 8; ++i) {
         fw::V_(i, 1) = outline[i - 1][0] * Ko;

@@ -13,13 +13,13 @@
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
-#include "fw/trig.h"
 #include "fw/state.h"
+#include "fw/trig.h"
+#include "label_text.h"
 #include "page_output.h"
 #include "pm/page.h"
 #include "pm/text_metrics.h"
 #include "resets/registry.h"
-#include "label_text.h"
 
 namespace drawing {
 

@@ -15,9 +15,9 @@
 #include "fw/state.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "label_text.h"
 #include "leader_direction.h"
 #include "pm/text_metrics.h"
-#include "label_text.h"
 #include "resets/registry.h"
 
 namespace drawing {

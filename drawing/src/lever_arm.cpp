@@ -40,17 +40,14 @@ double intoTurn(double a) {
 float F(double v) { return static_cast<float>(v); }
 
 void line(float code, Pt a, Pt b) { Gi(code, F(a.x), F(a.y), F(b.x), F(b.y)); }
-void arc(float code, Pt c, double r, double start, double sweep) {
-    Gc(code, F(c.x), F(c.y), F(r), F(start), F(sweep));
-}
+void arc(float code, Pt c, double r, double start, double sweep) { Gc(code, F(c.x), F(c.y), F(r), F(start), F(sweep)); }
 
 // Arms closer than this (degrees, either way round 0) point the same way.
 constexpr double kSameWay = 0.1;
 
 }  // namespace
 
-void gLever_Arm(float Typ, float Xo, float Yo, float Ro, float X1, float Y1, float R1, float X2, float Y2,
-                float R2) {
+void gLever_Arm(float Typ, float Xo, float Yo, float Ro, float X1, float Y1, float R1, float X2, float Y2, float R2) {
     Lever_NG = 0;
     scaleOrOne();
     const float o = fw::Frac_Part(std::fabs(Typ));

@@ -54,8 +54,7 @@ void Gi(float Typ, float X1, float Y1, float X2, float Y2) {
     gPen_Typ(Typ);
     const TypKind kind = typKind(Typ);
     if (!lineKindAllowed(kind.whole))
-        fw::endAfterMessage("Abs(Yyp) = 1～8 ,11,12,21,22      now Typ = " + fw::NumText(Typ), svc::kOkOnly,
-                            " Sub Gi");
+        fw::endAfterMessage("Abs(Yyp) = 1～8 ,11,12,21,22      now Typ = " + fw::NumText(Typ), svc::kOkOnly, " Sub Gi");
     const PagePoint p1 = toPage(X1, Y1);
     if (kind.tens == 1) Chain_X0 = static_cast<float>(p1.x), Chain_Y0 = static_cast<float>(p1.y);
     const PagePoint p2 = toPage(X2, Y2);

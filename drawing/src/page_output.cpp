@@ -35,8 +35,7 @@ void circle(PagePoint centre, double radius, pm::Colour c) {
 
 void fillSector(PagePoint centre, double radius, double startDeg, double endDeg, pm::Colour c) {
     if (fw::PubObj)
-        fw::PubObj->fillSector(centre.x, centre.y, radius, c, startDeg * kRadiansPerDegree,
-                               endDeg * kRadiansPerDegree);
+        fw::PubObj->fillSector(centre.x, centre.y, radius, c, startDeg * kRadiansPerDegree, endDeg * kRadiansPerDegree);
 }
 
 void fillCircle(PagePoint centre, double radius, pm::Colour c) { fillSector(centre, radius, 0, 0, c); }

@@ -99,8 +99,7 @@ void roundedOutline(float d, Vec c1, Vec u, Vec n, double W, double H, float A, 
     if (r > 0 && r > H / 2) r = H / 2;
     const double in = r > 0 ? r : R;
     auto arc = [&](float kind, Vec centre, float start, float sweep) {
-        Gc(kind + d, static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(r), start,
-           sweep);
+        Gc(kind + d, static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(r), start, sweep);
     };
     arc(11, c[0] + in * u + in * n, A + 180, 90);
     arc(2, c[1] - in * u + in * n, A + 270, 89);
@@ -114,11 +113,11 @@ void Gs(float Typ, float X, float Y, float A, float W, float H, float R) {
     scaleOrOne();
     const TypKind k = typKind(Typ);
     if (k.units < 1 || k.units > 3)
-        fw::endAfterMessage("Typの小数点上１字目は 1, 2, 3 の 何れか     now  Typ = " + fw::NumText(Typ),
-                            svc::kOkOnly, "Sub Gs");
+        fw::endAfterMessage("Typの小数点上１字目は 1, 2, 3 の 何れか     now  Typ = " + fw::NumText(Typ), svc::kOkOnly,
+                            "Sub Gs");
     if (k.tens == 2 || k.tens == 3)
-        fw::endAfterMessage("Typの 小数点上 2字目は 1, 4～9 の 何れか     now  Typ = " + fw::NumText(Typ),
-                            svc::kOkOnly, "Sub Gs");
+        fw::endAfterMessage("Typの 小数点上 2字目は 1, 4～9 の 何れか     now  Typ = " + fw::NumText(Typ), svc::kOkOnly,
+                            "Sub Gs");
     gPen_Typ(Typ);
     const float d = typDecimals(Typ);
     A = nudgedAngle(A);

@@ -58,7 +58,8 @@ void Draw_C(float Typ, float X, float Y, float Ang, int16_t iStart, int16_t iEnd
         const Corner& P = corners[k];
         const Corner& Q = corners[(k + n - 1) % n];
         const Corner& N = corners[(k + 1) % n];
-        const CornerBisector corner = cornerBisector(fw::Angle_2P(P.x, P.y, Q.x, Q.y), fw::Angle_2P(P.x, P.y, N.x, N.y));
+        const CornerBisector corner =
+            cornerBisector(fw::Angle_2P(P.x, P.y, Q.x, Q.y), fw::Angle_2P(P.x, P.y, N.x, N.y));
         const float r = fw::V_(i, 3);
         const double reach = corner.half == 0 ? r : r / fw::SinD(corner.half);
         fw::V_(i, 6) = F(P.x + reach * fw::CosD(corner.direction));
@@ -67,9 +68,22 @@ void Draw_C(float Typ, float X, float Y, float Ang, int16_t iStart, int16_t iEnd
         fw::V_(i, 9) = F(shortened(corner.turn * 2 * (90 - corner.half)));
 
         const int rec = k + 1;
-        const float record[] = {F(rec),  F(P.x), F(P.y), F(Q.x), F(Q.y), F(N.x), F(N.y), F(corner.direction),
-                                F(corner.half), F(corner.turn), r, F(reach), fw::V_(i, 6), fw::V_(i, 7),
-                                fw::V_(i, 8), fw::V_(i, 9)};
+        const float record[] = {F(rec),
+                                F(P.x),
+                                F(P.y),
+                                F(Q.x),
+                                F(Q.y),
+                                F(N.x),
+                                F(N.y),
+                                F(corner.direction),
+                                F(corner.half),
+                                F(corner.turn),
+                                r,
+                                F(reach),
+                                fw::V_(i, 6),
+                                fw::V_(i, 7),
+                                fw::V_(i, 8),
+                                fw::V_(i, 9)};
         for (int col = 0; col < 16; ++col) fw::O_(rec, col) = record[col];
         fw::O_(0, 0) = F(rec);
     }

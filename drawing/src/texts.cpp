@@ -5,9 +5,9 @@
 #include "drawing/line_type.h"
 #include "drawing/page_mapping.h"
 #include "fw/state.h"
+#include "label_text.h"
 #include "page_output.h"
 #include "pm/page.h"
-#include "label_text.h"
 
 namespace drawing {
 

@@ -57,8 +57,8 @@ void Gc_3P(float Typ, float X1, float Y1, float X2, float Y2, float X3, float Y3
     }
     const double r = std::hypot(X1 - u, Y1 - v);
     const double a1 = fw::Angle_2P(u, v, X1, Y1), a2 = fw::Angle_2P(u, v, X2, Y2), a3 = fw::Angle_2P(u, v, X3, Y3);
-    const bool counterClockwise = (a2 > a1 && a2 < a3 && a1 < a3) || (a2 > a1 && a3 < a2 && a3 < a1) ||
-                                  (a2 < a1 && a2 < a3 && a3 < a1);
+    const bool counterClockwise =
+        (a2 > a1 && a2 < a3 && a1 < a3) || (a2 > a1 && a3 < a2 && a3 < a1) || (a2 < a1 && a2 < a3 && a3 < a1);
     double sweep = a3 - a1;
     if (!counterClockwise && sweep > 0) sweep -= 360;
     if (counterClockwise && sweep < 0) sweep += 360;

@@ -5,19 +5,19 @@
 #include "drawing/texts.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
+#include "label_text.h"
 #include "page_output.h"
 #include "pm/font.h"
 #include "pm/page.h"
 #include "pm/text_metrics.h"
-#include "label_text.h"
 
 namespace drawing {
 namespace {
 
 constexpr double kVerticalSize = 9;
-constexpr double kTextStep = 2;    // page mm between the text's characters
-constexpr double kValueGap = 1;    // before the value
-constexpr double kValueStep = 2.3; // between the value's characters
+constexpr double kTextStep = 2;     // page mm between the text's characters
+constexpr double kValueGap = 1;     // before the value
+constexpr double kValueStep = 2.3;  // between the value's characters
 
 // The full-width form of a letter, digit or blank; other characters stay.
 char32_t fullWidth(char32_t c) {

@@ -24,12 +24,14 @@ TEST_F(Arcs, SweepAdjustments) {
     const struct {
         float a1, a2;
         double from, to;
+        // clang-format off
     } cases[] = {
         {90, 180, 90, 269.99},    // a half turn is 179.99
         {90, -180, 270.01, 450},  // clockwise: drawn from the far end
         {300, 60, 300, 359.999},  // ending on 360
         {30, -30, 359.999, 390},  // ending on 0
     };
+    // clang-format on
     for (const auto& c : cases) {
         clear();
         drawing::Gc(1, 0, 0, 10, c.a1, c.a2);

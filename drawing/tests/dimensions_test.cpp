@@ -103,10 +103,12 @@ TEST_F(Dimensions, LabelColourAndBold) {
         float typ;
         pm::Colour colour;
         bool bold;
+        // clang-format off
     } cases[] = {
         {1.9001f, 0x0000FF, false}, {1.0901f, 0x00FF00, false}, {1.99f, 0x00FF00, false},
         {1.0092f, 0xFF0000, true},  {1.00015f, pm::kBlack, true}, {1, pm::kBlack, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         clear();
         drawing::gSunpo(c.typ, 0, 0, 30, 0, 0, 0, "L", 0);

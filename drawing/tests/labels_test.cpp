@@ -187,7 +187,8 @@ TEST_F(Labels, PageMarker) {
               "このSubの中で決めます。\r\r位置は 決めておいて下さい。");
     EXPECT_TRUE(all().empty());
 
-    pm::Page viewer("Viewer", [](pm::Page& p) { p.add(pm::ControlKind::Label, fw::names::lblChange).setAutoSize(true); });
+    pm::Page viewer("Viewer",
+                    [](pm::Page& p) { p.add(pm::ControlKind::Label, fw::names::lblChange).setAutoSize(true); });
     viewer.load();
     fw::PubObj = &viewer;
     drawing::gAw_Change_Page(1, 20, 20);

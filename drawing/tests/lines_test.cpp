@@ -114,7 +114,7 @@ TEST_F(Lines, ArrowheadAlone) {
     EXPECT_NEAR(heads[0].points[1].y, 174 + 2.8 * std::cos(0.15), 5e-3);  // barbs below the tip
     EXPECT_EQ(heads[0].colour, pm::rgb(255, 0, 0));
     clear();
-    drawing::gArrow(5, 0, 0, 0, 20);  // head 5 mm, shaft 20
+    drawing::gArrow(5, 0, 0, 0, 20);                     // head 5 mm, shaft 20
     EXPECT_EQ(linesBetween(0, 184, -20, 184, 0.02), 1);  // the head's own factor 0.01745 is a little short
     EXPECT_NEAR(drawn(Kind::FilledPolygon)[0].points[1].x, -5 * std::cos(0.15), 5e-3);
     clear();

@@ -31,6 +31,7 @@ TEST_F(Mapping, LineTypeSetsColourWidthAndStyle) {
         float typ;
         int r, g, b, width;
         pm::LineStyle style;
+        // clang-format off
     } cases[] = {
         {1, 0, 0, 0, 1, pm::LineStyle::Solid},          {1.9f, 256, 0, 0, 1, pm::LineStyle::Solid},
         {2.0091f, 0, 0, 256, 1, pm::LineStyle::Solid},  {11.999f, 256, 256, 256, 1, pm::LineStyle::Solid},
@@ -38,6 +39,7 @@ TEST_F(Mapping, LineTypeSetsColourWidthAndStyle) {
         {1.45678f, 114, 142, 171, 7, pm::LineStyle::Dot},  // style 8 keeps the dots
         {1.1234f, 28, 57, 85, 4, pm::LineStyle::Dot},
     };
+    // clang-format on
     for (const auto& c : cases) {
         drawing::gPen_Typ(c.typ);
         EXPECT_EQ(fw::gRed, c.r) << c.typ;
@@ -69,11 +71,13 @@ TEST_F(Mapping, FontTypeColourAndStyle) {
         float typ;
         int colourIndex;
         bool bold, underline;
+        // clang-format off
     } cases[] = {
         {-1.9f, 1, false, true},    {1.9991f, 9, false, false}, {1.0002f, 9, true, false}, {1.00016f, 9, true, false},
         {1.09f, 2, false, false},   {1.009f, 3, false, false},  {1.909f, 8, false, false}, {1.99f, 9, false, false},
         {3, 9, false, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         page.setFontBold(false);
         page.setFontUnderline(false);
@@ -88,6 +92,7 @@ TEST_F(Mapping, ScaleChooser) {
     const struct {
         int mode;
         float W, nW, H, nH, scale;
+        // clang-format off
     } cases[] = {
         {1, 380, 0, 0, 0, 2},   {0, 380, 0, 0, 0, 2},    {1, 600, 2, 100, 0, 4}, {0, 600, 2, 100, 0, 3.33f},
         {1, 190, 0, 0, 0, 1},   {1, 191, 0, 0, 0, 2},    {0, 191, 0, 0, 0, 1.01f}, {1, 19, 0, 0, 0, 0.1f},
@@ -95,6 +100,7 @@ TEST_F(Mapping, ScaleChooser) {
         {1, 1140, 0, 0, 0, 10}, {1, 0, 0, 280, 0, 2},    {1, 0, 0, 0, 0, 1},     {1, 10, 38, 0, 0, 1},
         {0, -5, 0, -5, 0, 1},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(drawing::gScale(c.mode, c.W, c.nW, c.H, c.nH), c.scale)
             << c.mode << " " << c.W << " " << c.nW << " " << c.H << " " << c.nH;

@@ -40,7 +40,7 @@ TEST_F(Outlines, PolylinePlacedTurnedAndInnerLines) {
     EXPECT_EQ(linesBetween(25, 174, 25, 164), 1);  // mirror
     EXPECT_EQ(linesBetween(15, 174, 18, 174), 1);  // to the inner line at y 2
     EXPECT_EQ(linesBetween(25, 164, 23, 164), 1);  // mirror to -3
-    EXPECT_EQ(fw::V_(1, 3), 0);  // column 3 cleared
+    EXPECT_EQ(fw::V_(1, 3), 0);                    // column 3 cleared
     EXPECT_EQ(fw::V_(2, 3), 0);
 }
 
@@ -60,8 +60,10 @@ TEST_F(Outlines, LinkRoundTwoCircles) {
     EXPECT_EQ(drawn(Kind::Arc).size(), 3u);  // the second arc passes 0 degrees: two parts
     const double a = (270 + tilt) * kDeg, b = (90 - tilt) * kDeg;
     // Lower tangent (the join) and upper tangent (the close).
-    EXPECT_EQ(linesBetween(5 * std::cos(a), 184 - 5 * std::sin(a), 30 + 3 * std::cos(a), 184 - 3 * std::sin(a), 2e-3), 1);
-    EXPECT_EQ(linesBetween(5 * std::cos(b), 184 - 5 * std::sin(b), 30 + 3 * std::cos(b), 184 - 3 * std::sin(b), 2e-3), 1);
+    EXPECT_EQ(linesBetween(5 * std::cos(a), 184 - 5 * std::sin(a), 30 + 3 * std::cos(a), 184 - 3 * std::sin(a), 2e-3),
+              1);
+    EXPECT_EQ(linesBetween(5 * std::cos(b), 184 - 5 * std::sin(b), 30 + 3 * std::cos(b), 184 - 3 * std::sin(b), 2e-3),
+              1);
 }
 
 TEST_F(Outlines, RoundedSquareFromFourCorners) {

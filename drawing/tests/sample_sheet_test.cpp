@@ -29,7 +29,8 @@ constexpr double kDpi = 192;
 
 std::filesystem::path sheetPath() {
     const char* bin = std::getenv("SUITE_BIN_DIR");
-    std::filesystem::path dir = bin && *bin ? std::filesystem::path(bin) / "artifacts" : std::filesystem::temp_directory_path();
+    std::filesystem::path dir =
+        bin && *bin ? std::filesystem::path(bin) / "artifacts" : std::filesystem::temp_directory_path();
     std::filesystem::create_directories(dir);
     return dir / "drawing_sample_sheet.png";
 }
@@ -74,7 +75,7 @@ void arcs() {
     Gc(6.0901f, 166, 158, 6, 45, 90);
     Gc(101.9001f, 100, 136, 8, 300, 120);  // filled across 0
     Gc(201.0991f, 122, 136, 8, 20, 110);
-    Gc(101, 144, 136, 0.4f, 0, 360);       // leader dot
+    Gc(101, 144, 136, 0.4f, 0, 360);  // leader dot
     Gc(101.0091f, 150, 136, 4, 0, 360);
     Gc(-201.9901f, 166, 136, 7, 180, 90);
     Gc_3P(1.9001f, 92, 112, 104, 124, 118, 114);

@@ -113,11 +113,9 @@ double FNV(double A, double B, double C) {
     const std::string values = "   A = " + NumTextD(A) + "   B = " + NumTextD(B);
     if (C < 0.99999 * std::fabs(A - B))
         endAfterMessage("C < Abs(A - B)   C = " + NumTextD(C) + values, svc::kOkOnly, "Function FNV");
-    if (C > 1.00001 * (A + B))
-        endAfterMessage("C > A + B   C = " + NumTextD(C) + values, svc::kOkOnly, "Function FNV");
+    if (C > 1.00001 * (A + B)) endAfterMessage("C > A + B   C = " + NumTextD(C) + values, svc::kOkOnly, "Function FNV");
     // A side of length 0 leaves no angle to measure.
-    if (A == 0 || B == 0 || std::isnan(C))
-        endAfterMessage(sidesText(" ", A, B, C), svc::kOkOnly, "Function FNV");
+    if (A == 0 || B == 0 || std::isnan(C)) endAfterMessage(sidesText(" ", A, B, C), svc::kOkOnly, "Function FNV");
     return AcsD(cosineOpposite(A, B, C));
 }
 
@@ -167,8 +165,8 @@ void Kouten(float x1, float y1, float x2, float y2, float x3, float y3, float x4
         auto point = [](int n, float x, float y) {
             return "X" + std::to_string(n) + " = " + NumText(x) + "   Y" + std::to_string(n) + " = " + NumText(y);
         };
-        endAfterMessage("2個の直線 は 平行線です\r\r交点 は 存在しません\r\r" + point(1, x1, y1) + "\r" + point(2, x2, y2) +
-                            "\r" + point(3, x3, y3) + "\r" + point(4, x4, y4),
+        endAfterMessage("2個の直線 は 平行線です\r\r交点 は 存在しません\r\r" + point(1, x1, y1) + "\r" +
+                            point(2, x2, y2) + "\r" + point(3, x3, y3) + "\r" + point(4, x4, y4),
                         svc::kOkOnly, "Sub Kouten");
     };
     // Lines within half a degree of parallel, whichever way they point (the
@@ -212,13 +210,9 @@ void Kouten(float x1, float y1, float x2, float y2, float x3, float y3, float x4
     X_Pub = X, Y_Pub = Y;
 }
 
-float Rot_X(float x, float y, double a) {
-    return CSng(x * std::cos(a * kRotDegree) - y * std::sin(a * kRotDegree));
-}
+float Rot_X(float x, float y, double a) { return CSng(x * std::cos(a * kRotDegree) - y * std::sin(a * kRotDegree)); }
 
-float Rot_Y(float x, float y, double a) {
-    return CSng(y * std::cos(a * kRotDegree) + x * std::sin(a * kRotDegree));
-}
+float Rot_Y(float x, float y, double a) { return CSng(y * std::cos(a * kRotDegree) + x * std::sin(a * kRotDegree)); }
 
 void Rot_XY(float& x, float& y, float a) {
     const float nx = Rot_X(x, y, a), ny = Rot_Y(x, y, a);

@@ -35,34 +35,32 @@ void Msg_2(const std::string& n1, const MsgValue& v1, const std::string& n2, con
     showPairs({{n1, v1}, {n2, v2}}, title);
 }
 
-void Msg_3(const std::string& n1, const MsgValue& v1, const std::string& n2, const MsgValue& v2,
-           const std::string& n3, const MsgValue& v3, const std::string& title) {
+void Msg_3(const std::string& n1, const MsgValue& v1, const std::string& n2, const MsgValue& v2, const std::string& n3,
+           const MsgValue& v3, const std::string& title) {
     showPairs({{n1, v1}, {n2, v2}, {n3, v3}}, title);
 }
 
-void Msg_4(const std::string& n1, const MsgValue& v1, const std::string& n2, const MsgValue& v2,
-           const std::string& n3, const MsgValue& v3, const std::string& n4, const MsgValue& v4,
-           const std::string& title) {
+void Msg_4(const std::string& n1, const MsgValue& v1, const std::string& n2, const MsgValue& v2, const std::string& n3,
+           const MsgValue& v3, const std::string& n4, const MsgValue& v4, const std::string& title) {
     showPairs({{n1, v1}, {n2, v2}, {n3, v3}, {n4, v4}}, title);
 }
 
-void Msg_5(const std::string& n1, const MsgValue& v1, const std::string& n2, const MsgValue& v2,
-           const std::string& n3, const MsgValue& v3, const std::string& n4, const MsgValue& v4,
-           const std::string& n5, const MsgValue& v5, const std::string& title) {
+void Msg_5(const std::string& n1, const MsgValue& v1, const std::string& n2, const MsgValue& v2, const std::string& n3,
+           const MsgValue& v3, const std::string& n4, const MsgValue& v4, const std::string& n5, const MsgValue& v5,
+           const std::string& title) {
     showPairs({{n1, v1}, {n2, v2}, {n3, v3}, {n4, v4}, {n5, v5}}, title);
 }
 
-void Msg_6(const std::string& n1, const MsgValue& v1, const std::string& n2, const MsgValue& v2,
-           const std::string& n3, const MsgValue& v3, const std::string& n4, const MsgValue& v4,
-           const std::string& n5, const MsgValue& v5, const std::string& n6, const MsgValue& v6,
-           const std::string& title) {
+void Msg_6(const std::string& n1, const MsgValue& v1, const std::string& n2, const MsgValue& v2, const std::string& n3,
+           const MsgValue& v3, const std::string& n4, const MsgValue& v4, const std::string& n5, const MsgValue& v5,
+           const std::string& n6, const MsgValue& v6, const std::string& title) {
     showPairs({{n1, v1}, {n2, v2}, {n3, v3}, {n4, v4}, {n5, v5}, {n6, v6}}, title);
 }
 
-void Msg_7(const std::string& n1, const MsgValue& v1, const std::string& n2, const MsgValue& v2,
-           const std::string& n3, const MsgValue& v3, const std::string& n4, const MsgValue& v4,
-           const std::string& n5, const MsgValue& v5, const std::string& n6, const MsgValue& v6,
-           const std::string& n7, const MsgValue& v7, const std::string& title) {
+void Msg_7(const std::string& n1, const MsgValue& v1, const std::string& n2, const MsgValue& v2, const std::string& n3,
+           const MsgValue& v3, const std::string& n4, const MsgValue& v4, const std::string& n5, const MsgValue& v5,
+           const std::string& n6, const MsgValue& v6, const std::string& n7, const MsgValue& v7,
+           const std::string& title) {
     showPairs({{n1, v1}, {n2, v2}, {n3, v3}, {n4, v4}, {n5, v5}, {n6, v6}, {n7, v7}}, title);
 }
 

@@ -42,9 +42,7 @@ std::string NumTextSigned(float x) { return withSignBlank(x, NumText(x)); }
 std::string NumTextD(double x) { return generalForm(x, kDoubleDigits); }
 std::string NumTextDSigned(double x) { return withSignBlank(x, NumTextD(x)); }
 
-std::string AnyNumber::text() const {
-    return single_ ? NumText(static_cast<float>(value_)) : NumTextD(value_);
-}
+std::string AnyNumber::text() const { return single_ ? NumText(static_cast<float>(value_)) : NumTextD(value_); }
 
 std::string Str_Keta8(double xIn) {
     const float x = CSng(xIn);

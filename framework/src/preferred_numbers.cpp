@@ -58,9 +58,7 @@ void reseedFromClock() {
 }
 
 // A box with the program's name as its title, then the end.
-[[noreturn]] void endWithPlainBox(const std::string& prompt) {
-    endAfterMessage(prompt, svc::kOkOnly, programName());
-}
+[[noreturn]] void endWithPlainBox(const std::string& prompt) { endAfterMessage(prompt, svc::kOkOnly, programName()); }
 
 std::string tooManyCandidates(std::size_t limit) { return "Io > " + std::to_string(limit) + " です。"; }
 
@@ -130,8 +128,7 @@ void Prime_N(int16_t n, int16_t m) {
     const int wanted = std::min(8 * static_cast<int>(n), kMaxPrimeList);
     std::vector<int> list = {1, 2, 3};
     for (int i = 4; i <= kPrimeSearchEnd && static_cast<int>(list.size()) < wanted; ++i) {
-        const bool divided =
-            std::any_of(list.begin() + 1, list.end(), [i](int p) { return i % p == 0; });
+        const bool divided = std::any_of(list.begin() + 1, list.end(), [i](int p) { return i % p == 0; });
         if (!divided) list.push_back(i);
     }
     int count = 0;

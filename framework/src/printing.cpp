@@ -140,6 +140,7 @@ void Print_Abs_Day(float x, float y) {
     const float seconds = Now_Sec();
     const std::string date = now.dateText();
     const auto place = [&](float dy) { return NumTextSigned(y + dy); };
+    // clang-format off
     const Line lines[] = {
         {0, 1, 11, "Print_Abs_Day X, Y で 表示する データ"},
         {5, 0, 10, "今は X =" + NumTextSigned(x) + "   Y =" + place(5)},
@@ -162,6 +163,7 @@ void Print_Abs_Day(float x, float y) {
         {5, 0, 10, "2005/06/26 14/06/11   の様になるので"},
         {5, 0, 10, "Mid を使用する時 面倒になる"},
     };
+    // clang-format on
     float at = y;
     for (const Line& line : lines) {
         at += line.step;

@@ -32,7 +32,8 @@ void design(pm::Page& p) {
     size.move(120, 1);
     addFrameworkControls(p, {.focusLabel = true});
     if (!variant().readMeWithoutGrid) {
-        for (int i = 0; i <= kGridLabels; ++i) p.add(ControlKind::Label, names::lblOOF, i).move(206, kLabelGridTop, 10, 4);
+        for (int i = 0; i <= kGridLabels; ++i)
+            p.add(ControlKind::Label, names::lblOOF, i).move(206, kLabelGridTop, 10, 4);
     }
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        <--- 戻る", "     印刷", "     終了"};
     for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, names::mnu_Form_Read_Me, i).setText(menu[i]);

@@ -54,8 +54,8 @@ double decadeOf(float vmax) {
     struct Step {
         double below, decade;
     };
-    static const Step steps[] = {{0.009999, 0.001}, {0.09999, 0.01},   {0.9999, 0.1},       {9.9999, 1},
-                                 {99.9999, 10},     {999.9999, 100},   {10000, 1000},       {100000, 10000},
+    static const Step steps[] = {{0.009999, 0.001}, {0.09999, 0.01},    {0.9999, 0.1}, {9.9999, 1},
+                                 {99.9999, 10},     {999.9999, 100},    {10000, 1000}, {100000, 10000},
                                  {1000000, 100000}, {10000000, 1000000}};
     for (const Step& s : steps)
         if (vmax < s.below) return s.decade;

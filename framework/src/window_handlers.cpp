@@ -20,7 +20,8 @@ void cmdPause_Click(pm::Page& window) {
 
 bool optWait_Click(pm::Page& window, float& displayTime) {
     if (!takeChosenDisplayTime(window, displayTime)) return false;
-    if (pm::Control* label = window.find(names::lblPause)) label->setText("表示時間 " + NumTextSigned(displayTime) + "(sec)");
+    if (pm::Control* label = window.find(names::lblPause))
+        label->setText("表示時間 " + NumTextSigned(displayTime) + "(sec)");
     return true;
 }
 

@@ -44,11 +44,13 @@ TEST_F(FormIni, GuideLabelPlacesColoursAndSizes) {
         pm::Colour colour;
     };
     const pm::Colour blue = 0xFF0000, green = 0x8000, red = 0xFF;
+    // clang-format off
     const Guide guides[] = {
         {0, 5, 1, 10, blue},    {1, 15, 1, 10, blue},   {2, 15, 6, 8, blue}, {3, 88, 1, 8, green},
         {4, 126, 6, 8, blue},   {5, 126, 6, 8, red},    {6, 126, 6, 8, red}, {7, 15, 167, 8, green},
         {8, 15, 171, 8, green}, {9, 15, 176, 8, green},
     };
+    // clang-format on
     fw::Form_Ini();
     for (const Guide& g : guides) {
         pm::Control& l = ctl(fw::names::lblSousa, g.index);
@@ -99,7 +101,8 @@ TEST_F(FormIni, DeveloperGrid) {
     }
     for (int r = 1; r <= 30; ++r) {
         const float y = static_cast<float>(44.45 + 4.233 * r);
-        for (int column = 0; column < 4; ++column) EXPECT_FLOAT_EQ(ctl(fw::names::lblOOF, r + 30 * column).top(), y) << r;
+        for (int column = 0; column < 4; ++column)
+            EXPECT_FLOAT_EQ(ctl(fw::names::lblOOF, r + 30 * column).top(), y) << r;
     }
     EXPECT_EQ(fw::Y_Pub, static_cast<float>(44.45 + 4.233 * 30));
 }
@@ -195,7 +198,8 @@ TEST_F(SousaHide, HidesFromItsFirstLabel) {
     for (const Case& c : cases) {
         for (int i = 0; i <= 9; ++i) ctl(fw::names::lblSousa, i).setVisible(true);
         c.hide();
-        for (int i = 0; i <= 9; ++i) EXPECT_EQ(ctl(fw::names::lblSousa, i).visible(), i < c.first) << c.first << " " << i;
+        for (int i = 0; i <= 9; ++i)
+            EXPECT_EQ(ctl(fw::names::lblSousa, i).visible(), i < c.first) << c.first << " " << i;
     }
 }
 

@@ -57,8 +57,8 @@ TEST_F(Geometry, TrianglesFromTheirSides) {
     EXPECT_EQ(fw::FNV_S(3, 4, 7.5f), 180);
     EXPECT_EQ(fw::FNV_S(3, 4, 7), 180);
     EXPECT_NEAR(fw::FNR(5, 5, 8), 3, 1e-12);
-    EXPECT_NEAR(fw::FNR(5, 5, 0), 5, 1e-12);  // no 0 / 0
-    EXPECT_EQ(fw::FNR(5, 3, 2), 0);           // flat: the root of a rounding residue is 0
+    EXPECT_NEAR(fw::FNR(5, 5, 0), 5, 1e-12);     // no 0 / 0
+    EXPECT_EQ(fw::FNR(5, 3, 2), 0);              // flat: the root of a rounding residue is 0
     EXPECT_NEAR(fw::Side_C(3, 4, 90), 5, 1e-8);  // the factor is a little short of pi/180
     EXPECT_TRUE(h->boxes.empty());
 }
@@ -108,6 +108,7 @@ TEST_F(Geometry, StraightLineEquation) {
 TEST_F(Geometry, IntersectionOfTwoLines) {
     const struct {
         float x1, y1, x2, y2, x3, y3, x4, y4, x, y;
+        // clang-format off
     } cases[] = {
         {0, 0, 10, 0, 5, -5, 5, 5, 5, 0},     // horizontal and vertical
         {5, -5, 5, 5, 0, 0, 10, 0, 5, 0},     // vertical first
@@ -117,6 +118,7 @@ TEST_F(Geometry, IntersectionOfTwoLines) {
         {0, 0, 10, 0, 0, 1, 100, 0, 100, 0},  // 0.57 degrees apart: still meets
         {0, 0, 100, -1, 0, 1, 100, 1, -100, 1},  // 359.43 and 0: 0.57 degree across 0
     };
+    // clang-format on
     for (const auto& c : cases) {
         fw::Kouten(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
         EXPECT_NEAR(fw::Xc, c.x, 1e-3) << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;
@@ -157,7 +159,8 @@ TEST_F(Geometry, ParallelLinesAreRefused) {
     EXPECT_EQ(h->boxes.size(), 6u);
     EXPECT_THROW(fw::Kouten(1, 2, 3, 2, 5, 6, 7, 6), svc::ProgramEnded);
     EXPECT_EQ(h->boxes.back().prompt,
-              "2個の直線 は 平行線です\r\r交点 は 存在しません\r\rX1 = 1   Y1 = 2\rX2 = 3   Y2 = 2\rX3 = 5   Y3 = 6\rX4 = 7   Y4 = 6");
+              "2個の直線 は 平行線です\r\r交点 は 存在しません\r\rX1 = 1   Y1 = 2\rX2 = 3   Y2 = 2\rX3 = 5   Y3 = "
+              "6\rX4 = 7   Y4 = 6");
 }
 
 TEST_F(Geometry, TurnsAboutTheOrigin) {

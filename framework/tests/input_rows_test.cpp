@@ -80,7 +80,8 @@ TEST_F(InputRowsTest, FocusColoursAndTheDefaultHint) {
         page.setFocus(ctl(fw::names::txtInp, 2));
         EXPECT_EQ(ctl(fw::names::txtInp, 2).backColor(), kCyan);
         if (c.hint) {
-            EXPECT_EQ(ctl(fw::names::lblSousa, 3).text(), "数値を入れずに Enter を ｸﾘｯｸ すると  150  が ｲﾝﾌﾟｯﾄ されます");
+            EXPECT_EQ(ctl(fw::names::lblSousa, 3).text(),
+                      "数値を入れずに Enter を ｸﾘｯｸ すると  150  が ｲﾝﾌﾟｯﾄ されます");
             EXPECT_TRUE(ctl(fw::names::lblSousa, 3).visible());
         } else {
             EXPECT_EQ(ctl(fw::names::lblSousa, 3).text(), "前の案内");
@@ -124,6 +125,7 @@ TEST_F(InputRowsTest, EnterChecksUnusualAndUnacceptableValues) {
     };
     const int okCancelWarning = svc::kOkCancel | svc::kExclamation;
     const int okWarning = svc::kOkOnly | svc::kExclamation;
+    // clang-format off
     const Case cases[] = {
         {"20000", -1, svc::kAnswerCancel, "txtInp_KeyPress", " 荷重 = 20000 でも  OK ?", okCancelWarning, 2, 1},
         {"20000", -1, svc::kAnswerOk, "txtInp_KeyPress", " 荷重 = 20000 でも  OK ?", okCancelWarning, 1, 2},
@@ -134,6 +136,7 @@ TEST_F(InputRowsTest, EnterChecksUnusualAndUnacceptableValues) {
         // Without the hint flag an empty box stays empty and reads as 0.
         {"", 0, 0, "Sub Inp_NG", std::string(" 荷重 = 0 です") + kRetry, okWarning, 0, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         services->boxes.clear();

@@ -12,6 +12,7 @@ struct SingleCase {
 };
 
 TEST(NumText, SingleGeneralForm) {
+    // clang-format off
     const SingleCase cases[] = {
         {0.0f, "0"},           {-0.0f, "0"},          {0.5f, ".5"},          {-0.5f, "-.5"},
         {1.0f, "1"},           {123.25f, "123.25"},   {0.1f, ".1"},          {0.909f, ".909"},
@@ -20,6 +21,7 @@ TEST(NumText, SingleGeneralForm) {
         {1.25e-4f, ".000125"}, {1e-5f, "1E-05"},      {1.5e-5f, "1.5E-05"},  {-2.5e-6f, "-2.5E-06"},
         {3e38f, "3E+38"},      {100.0f, "100"},       {-3.5f, "-3.5"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(fw::NumText(c.value), c.text) << c.value;
 }
 
@@ -64,12 +66,14 @@ TEST(Val, ReadsTheLeadingNumber) {
     const struct {
         const char* text;
         double value;
+        // clang-format off
     } cases[] = {
         {"  -5", -5},    {"12abc", 12},   {"1e3", 1000},   {"1E-2", 0.01},  {"2.5D2", 250},  {"", 0},
         {"abc", 0},      {"-", 0},        {".", 0},        {".5", 0.5},     {"-.5", -0.5},   {"+7", 7},
         {" 1 2 3", 123}, {"\t4\n5", 45},  {"1.2.3", 1.2},  {"1e", 1},       {"1e+", 1},      {"--5", 0},
         {"3,5", 3},      {"2026/12/16", 2026}, {"1e999", 0}, {"1e-999", 0}, {"0.000123", 0.000123},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(fw::Val(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -77,6 +81,7 @@ TEST(StrKeta8, IntegerPartEndsInColumnEight) {
     const struct {
         double x;
         const char* text;
+        // clang-format off
     } cases[] = {
         {0, "       0"},
         {0.25, "       0.25"},
@@ -96,6 +101,7 @@ TEST(StrKeta8, IntegerPartEndsInColumnEight) {
         {-1000000, "-1000000"},
         {1e300, " 1.#INF"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(fw::Str_Keta8(c.x), c.text) << c.x;
 }
 

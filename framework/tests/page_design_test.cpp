@@ -73,7 +73,8 @@ TEST(FrameworkControls, Options) {
 
 pm::Page gridPage(int lastLabel, bool withHeading) {
     return pm::Page("Grid", [=](pm::Page& p) {
-        for (int i = withHeading ? 0 : 1; i <= lastLabel; ++i) p.add(pm::ControlKind::Label, fw::names::lblOOF, i).move(250, 10);
+        for (int i = withHeading ? 0 : 1; i <= lastLabel; ++i)
+            p.add(pm::ControlKind::Label, fw::names::lblOOF, i).move(250, 10);
     });
 }
 

@@ -18,11 +18,13 @@ TEST_F(Pen, CodesGiveColourWidthAndStyle) {
         float code;
         int r, g, b, width;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 0, 0, 0, 1},        {7, 0, 0, 0, 1},           {.9f, 255, 0, 0, 1},       {.09f, 0, 255, 0, 1},
         {.009f, 0, 0, 255, 1},  {.999f, 255, 255, 255, 1}, {.066f, 0, 170, 170, 1},   {.9002f, 255, 0, 0, 2},
         {.123f, 28, 57, 85, 1}, {.456f, 113, 142, 170, 1}, {.789f, 198, 227, 255, 1}, {-.9f, 255, 0, 0, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fw::Pen_Set(c.code);
         EXPECT_EQ(fw::gRed, c.r) << c.code;
@@ -177,12 +179,14 @@ TEST_F(Pen, BoxAnchorsAndOutlines) {
         int fills, lines;
         pm::Colour lineColour;
     };
+    // clang-format off
     const Case cases[] = {
         {1.9f, 10, 20, 0, 4, 0xFF}, {2.9f, 10, 17, 0, 4, 0xFF}, {3.9f, 5, 17, 0, 4, 0xFF}, {0.9f, 10, 20, 1, 0, 0},
         {41.9f, 10, 20, 1, 4, 0},   {43.9f, 5, 17, 1, 4, 0},    {51.9f, 10, 20, 1, 1, 0},  {62.9f, 10, 17, 1, 1, 0},
         {73.9f, 5, 17, 1, 1, 0},    {81.9f, 10, 20, 1, 1, 0},   {91.9f, 10, 20, 1, 3, 0},  {21.9f, 0, 0, 1, 0, 0},
         {4.9f, 0, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         page.cls();
         fw::Box_XY(c.code, 10, 20, 0, 10, 6);
@@ -303,10 +307,12 @@ TEST_F(Pen, ArcsAndCircles) {
         float start, sweep;
         int circles, arcs, lines;
     };
+    // clang-format off
     const Case cases[] = {
         {.9, 0, 0, 1, 0, 0},    {.9, 30, 360, 1, 0, 0}, {.9, 30, -400, 1, 0, 0}, {.9, 30, 90, 0, 1, 0},
         {.9, 270, 90, 0, 1, 0}, {-.9, 30, 90, 0, 1, 4}, {-12.9, 0, 0, 1, 0, 4},
     };
+    // clang-format on
     for (const Case& c : cases) {
         page.cls();
         fw::Circle_Arc(c.code, 50, 50, 10, c.start, c.sweep);

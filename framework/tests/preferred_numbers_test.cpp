@@ -39,6 +39,7 @@ TEST_F(Preferred, RenardSeriesBetweenLimits) {
         float R, Min, Max;
         std::vector<float> values;
     };
+    // clang-format off
     const Case cases[] = {
         {5, 1, 10, {1, 1.6f, 2.5f, 4, 6.3f, 10}},
         {40, 1.25f, 1.3f, {1.25f, 1.32f}},
@@ -47,6 +48,7 @@ TEST_F(Preferred, RenardSeriesBetweenLimits) {
         {10, 20, 2000, {20,  25,  31.5f, 40,  50,  63,  80,  100, 125,  160, 200,
                         250, 315, 400,   500, 630, 800, 1000, 1250, 1600, 2000}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fw::Ref_Num(c.R, c.Min, c.Max);
         ASSERT_EQ(fw::Ref_Val(0), static_cast<float>(c.values.size())) << c.R << " " << c.Min;
@@ -74,10 +76,12 @@ TEST_F(Preferred, RenardRefusalsOnlyReturnInFeedSpindleTransfer) {
     const struct {
         float R, Min, Max;
         const char* prompt;
+        // clang-format off
     } cases[] = {
         {30, 1, 10, "R は 5 10 20 40 の何れか  now R =30"},
         {10, 5, 2.5f, "Min =5   Max =2.5"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         services->boxes.clear();
         EXPECT_NO_THROW(fw::Ref_Num(c.R, c.Min, c.Max)) << c.prompt;
@@ -95,11 +99,13 @@ TEST_F(Preferred, PrimesFromTheCutList) {
         int16_t n, m;
         std::vector<int16_t> values;
     };
+    // clang-format off
     const Case cases[] = {
         {3, 0, {1, 2, 3}},
         {4, 10, {11, 13, 17, 19}},
         {5, 100, {101, 103, 107, 109, 113}},  // from a list of 40 entries
     };
+    // clang-format on
     for (const Case& c : cases) {
         fw::Prime_N(c.n, c.m);
         ASSERT_EQ(fw::Prime_Tbl(0), static_cast<int16_t>(c.values.size())) << c.n << " " << c.m;
@@ -266,12 +272,14 @@ TEST_F(Preferred, ValueListRefusals) {
         int16_t Min, Max;
         const char* prompt;
     };
+    // clang-format off
     const Case cases[] = {
         {{1, 5}, 1, 9, "N_(0) <= 1"},
         {{NAN}, 1, 9, "N_(0) <= 1"},
         {{2, 1, 2}, 3, 9, "Min < N_(1～N_(0))"},
         {{2, 5, 6}, 1, 4, "Max > N_(1～N_(0))"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fw::N_.clear();
         for (std::size_t i = 0; i < c.list.size(); ++i) fw::N_(static_cast<int>(i)) = c.list[i];

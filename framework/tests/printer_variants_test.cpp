@@ -55,6 +55,7 @@ TEST_F(PrinterVariants, RulesAndBandsOfEachProgram) {
     };
     constexpr fw::Variant kOlderPen = fw::variantWith(fw::preset::olderEditionWithOlderPen);
     constexpr fw::Variant kOlderPrinters = fw::variantWith(fw::preset::olderEditionWithOlderPrinters);
+    // clang-format off
     const Case cases[] = {
         {"older pen", kOlderPen, Printer::JL, kGrey444, kGrey444, true},
         {"older pen", kOlderPen, Printer::iL_V, kGrey444, pm::kBlack, true},
@@ -62,6 +63,7 @@ TEST_F(PrinterVariants, RulesAndBandsOfEachProgram) {
         {"older printers", kOlderPrinters, Printer::JL, pm::kBlack, pm::kBlack, false},
         {"older printers", kOlderPrinters, Printer::iL_V, pm::kBlack, pm::kBlack, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::string name = std::string(c.edition) + " " + std::to_string(static_cast<int>(c.printer));
         fw::selectVariant(c.variant);
@@ -111,6 +113,7 @@ TEST_F(PrinterVariants, OlderTitledPrinterOfFeedSpindleTransfer) {
         const char* text;
         double x, y;
     };
+    // clang-format off
     const Cell cells[] = {
         {" 名称", 10, 20},
         {" A", 29.47, 20},
@@ -124,6 +127,7 @@ TEST_F(PrinterVariants, OlderTitledPrinterOfFeedSpindleTransfer) {
         {" 3 ", 29.47, 32.39},
         {"0", 45.40 + 2 * M10, 32.39},
     };
+    // clang-format on
     for (const Cell& c : cells) {
         EXPECT_NEAR(text(c.text).x1, c.x, kMm) << c.text;
         EXPECT_NEAR(text(c.text).y1, c.y, kMm) << c.text;

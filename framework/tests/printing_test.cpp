@@ -21,8 +21,7 @@ constexpr pm::Colour kBlue = 0xFF0000;
 const pm::Primitive* textAt(const pm::Page& p, double x, double y, const std::string& text) {
     for (const auto& prim : p.displayList()) {
         if (prim.kind != pm::Primitive::Kind::Text || prim.text != text) continue;
-        if (std::fabs(prim.x1 - x) < 1e-4 && std::fabs(prim.y1 + fw::Moji_H(prim.font.size) - y) < 1e-4)
-            return &prim;
+        if (std::fabs(prim.x1 - x) < 1e-4 && std::fabs(prim.y1 + fw::Moji_H(prim.font.size) - y) < 1e-4) return &prim;
     }
     return nullptr;
 }
@@ -219,7 +218,7 @@ TEST_F(ReadMeTest, LoadLaysOutThePageAndTheCalculatorWritesOnIt) {
         int index;
         double left;
         int row;
-    } grid[] = {{0, 206, 0}, {1, 206, 1}, {30, 206, 30}, {31, 216, 1}, {60, 216, 30},
+    } grid[] = {{0, 206, 0},  {1, 206, 1},  {30, 206, 30}, {31, 216, 1},  {60, 216, 30},
                 {61, 226, 1}, {91, 236, 1}, {121, 246, 1}, {150, 246, 30}};
     for (const auto& g : grid) {
         pm::Control& l = readMe(fw::names::lblOOF, g.index);
@@ -283,10 +282,12 @@ TEST_F(ReadMeTest, OlderFrameworksHaveNoDeveloperGrid) {
         fw::Variant variant;
         std::string caption;
     };
+    // clang-format off
     const Case cases[] = {
         {"older printers", fw::variantWith(fw::preset::olderEditionWithOlderPrinters), "beam_check の Read_Me          26/12/01"},
         {"older pen", fw::variantWith(fw::preset::olderEditionWithOlderPen), "26/12/01  R.Kasumi     beam_check     Read_Me" + std::string(20, ' ')},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edition);
         fw::selectVariant(c.variant);

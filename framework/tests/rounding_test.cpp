@@ -20,10 +20,12 @@ struct RoundCase {
 };
 
 TEST(Pround, HalvesGoUp) {
+    // clang-format off
     const RoundCase cases[] = {
         {1.25, 1, 1.3f},  {-1.25, 1, -1.2f}, {1234, -2, 1200.0f}, {2.45, 1, 2.5f},  {-2.45, 1, -2.4f},
         {-2.46, 1, -2.5f}, {2.5, 0, 3.0f},    {-2.5, 0, -2.0f},    {0.125, 2, 0.13f}, {1250, -2, 1300.0f},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(fw::Pround(c.x, c.n), c.expected) << c.x << ", " << c.n;
 }
 
@@ -33,7 +35,7 @@ TEST(Pround, SingleArgumentRoundsItsExactValue) {
 }
 
 TEST(Pround, ExtremeDecimalCountsStaySound) {
-    EXPECT_EQ(fw::Pround(1.5, 400), 1.5f);   // finer than any double: unchanged
+    EXPECT_EQ(fw::Pround(1.5, 400), 1.5f);  // finer than any double: unchanged
     EXPECT_EQ(fw::Pround(0, 400), 0.0f);
     EXPECT_EQ(fw::Pround(123, -400), 0.0f);  // coarser than any double: 0
     EXPECT_EQ(fw::Pround(1e300, 2), std::numeric_limits<float>::infinity());
@@ -49,11 +51,13 @@ TEST(Pround5, StepsOfFiveTimesAPowerOfTen) {
 }
 
 TEST(ProundSig, SignificantDigitsHalvesAwayFromZero) {
+    // clang-format off
     const RoundCase cases[] = {
         {0.012345, 2, 0.012f}, {987.6, 2, 990.0f}, {2.45, 2, 2.5f},   {-2.45, 2, -2.5f},
         {5, 0, 0.0f},          {5, -3, 0.0f},      {0, 3, 0.0f},      {1000, 3, 1000.0f},
         {123456, 3, 123000.0f}, {-0.0098765, 3, -0.00988f},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(fw::Pround_Sig(c.x, c.n), c.expected) << c.x << ", " << c.n;
     EXPECT_EQ(fw::Pround_Sig(1.5, 32767), 1.5f);
     EXPECT_EQ(fw::Pround_Sig(-std::numeric_limits<double>::infinity(), 3), -std::numeric_limits<float>::infinity());
@@ -74,11 +78,13 @@ TEST(KetaN, DigitsAsTheyReadInTheNumberText) {
         float x;
         int n;
         int digit;
+        // clang-format off
     } cases[] = {
         {0.066f, 2, 6}, {0.066f, 1, 0}, {0.066f, 3, 6}, {0.9f, 2, 0},  {0.9f, 1, 9},     {3, 1, 0},
         {12.5f, 2, 0},  {-0.909f, 1, 9}, {-0.909f, 3, 9}, {234.5f, -1, 4}, {234.5f, -3, 2}, {234.5f, -4, 0},
         {234.5f, 0, 0}, {0.90001f, 5, 1}, {0.9002f, 4, 2}, {-234.5f, -2, 3}, {1.5e-5f, 1, 5}, {1.5e-5f, 2, 0},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(fw::Keta_N(c.x, c.n), c.digit) << c.x << ", " << c.n;
     EXPECT_EQ(fw::Keta_N(std::nan(""), 1), 0);
     EXPECT_EQ(fw::Keta_N(1e300, -1), 0);
@@ -121,8 +127,7 @@ TEST(NKeta, DeveloperLinesGoToTheHook) {
     fw::Debug_On = 0;
     fw::nKETA(0.5f);
     fw::debugPrintHook = nullptr;  // it holds the local lines
-    ASSERT_EQ
-(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].first, 50);
     EXPECT_EQ(lines[0].second, "桁 = 1 ");
     // Items at columns 65, 75, 83 and 93 (the heading is 15 cells wide).

@@ -20,8 +20,9 @@ TEST(SecondaryMenu, OwnBackAndPrintServeTheirEntriesAndClosing) {
     pm::Page page("Second", [&done](pm::Page& p) {
         p.add(pm::ControlKind::Label, fw::names::lblAN);
         for (int i = 0; i <= 3; ++i) p.add(pm::ControlKind::Menu, "mnu_Second", i);
-        fw::onSecondaryMenu(p, "mnu_Second",
-                            {.back = [&done] { done.push_back("back"); }, .print = [&done] { done.push_back("print"); }});
+        fw::onSecondaryMenu(
+            p, "mnu_Second",
+            {.back = [&done] { done.push_back("back"); }, .print = [&done] { done.push_back("print"); }});
     });
     page.show();
     pm::user::click(*page.find("mnu_Second", 1));

@@ -88,6 +88,7 @@ TEST_F(StartUp, CaptionForms) {
         std::string caption;
     };
     const std::string eight(8, ' ');
+    // clang-format off
     const Case cases[] = {
         {{"profile_efficiency_chart", fw::variantWith(fourBlankCaption, penKeepsForeColor)}, "ﾃｽﾄ", "26/12/01    R.Kasumi    profile_efficiency_chart の Form1    ﾃｽﾄ"},
         // Four-blank form without a file date.
@@ -99,6 +100,7 @@ TEST_F(StartUp, CaptionForms) {
         // Project-file date.
         {kProjectDated, "T", "25/03/04    R.Kasumi    motion_formula_sheet の Form1    T"},
     };
+    // clang-format on
     ProjectDated dated;
     svc::install(&dated);
     for (const Case& c : cases) {
@@ -123,6 +125,7 @@ TEST_F(StartUp, DeclaredVariantReachesStartUp) {
         int eRows, rRows;     // last rows of E_ and R_
         bool penKeepsColour;  // Pen_Set leaves the page's fore colour
     };
+    // clang-format off
     const Case cases[] = {
         {{"standard_tool"},
          "26/12/01  R.Kasumi     standard_tool の Form1" + std::string(20, ' ') + "T", 5000, 5000, false},
@@ -133,6 +136,7 @@ TEST_F(StartUp, DeclaredVariantReachesStartUp) {
         {{"older_tool", fw::variantWith(olderEditionWithOlderPrinters)},
          "26/12/01  R.Kasumi     older_tool の Form1" + std::string(20, ' ') + "T", 1000, 500, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program.name);
         page.unload();

@@ -67,12 +67,14 @@ TEST_F(PrintTable, WorkedLayoutToTheHundredth) {
         const char* text;
         double x, y;
     };
+    // clang-format off
     const Cell cells[] = {
         {" 12.5 ", 21.916 - M10, 35.0268},  // d 1
         {" 3 ", 21.916, 38.9208},           // d 0
         {" 250 ", 39.616 - M10, 35.0268},   // blank, then 250
         {"-3.5 ", 39.616 + M10, 38.9208},   // minus, 3, point, 5: no shift below the decade 100
     };
+    // clang-format on
     for (const Cell& c : cells) {
         const pm::Primitive& p = text(c.text);
         EXPECT_NEAR(p.x1, c.x, kMm) << c.text;
@@ -160,6 +162,7 @@ TEST_F(PrintTable, DigitCountsAndDecadeThresholds) {
         int digits;
         bool shifted;
     };
+    // clang-format off
     const Case cases[] = {
         {{9.9999f}, 2, false},
         {{0.5f}, 1, false},
@@ -173,6 +176,7 @@ TEST_F(PrintTable, DigitCountsAndDecadeThresholds) {
         {{-3e7f, 2e7f}, 8, true},
         {{}, 1, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fw::resetTables();
         for (std::size_t i = 0; i < c.values.size(); ++i) fw::O_(static_cast<int>(i + 1), 1) = c.values[i];
@@ -192,11 +196,13 @@ TEST_F(PrintTable, RowSpaceGapsAndRules) {
         double row2, row3;
         std::size_t rules;  // horizontal: first row, bottom, and one above row 2 for a positive space
     };
+    // clang-format off
     const Case cases[] = {
         {0, 30 + pitch, 30 + 2 * pitch, 2},
         {-0.5f, 30 + 1.5 * pitch, 30 + 2.5 * pitch, 2},
         {0.5f, 30 + pitch, 30 + 2 * pitch, 3},
     };
+    // clang-format on
     for (const Case& c : cases) {
         page.cls();
         fw::Row_Space(2) = c.space;
@@ -245,7 +251,7 @@ TEST_F(PrintTable, NegativeJmaxPrintsTheTextColumnZero) {
     fw::PrintJL(20, 30, 10, 0, 1, -1, 2, -1);
 
     EXPECT_NEAR(text("SS400").x1, 21.916, kMm);
-    EXPECT_NEAR(text("  S45C").x1, 21.916, kMm);  // leading blanks kept
+    EXPECT_NEAR(text("  S45C").x1, 21.916, kMm);         // leading blanks kept
     EXPECT_NEAR(text(" 7 ").x1, 21.916 + 7 * M10, kMm);  // units digit on column 1's start
     // Column 0's rule, column 1's rule, the right frame.
     EXPECT_EQ(verticalRules().size(), 3u);
@@ -335,6 +341,7 @@ TEST_F(PrintTable, RefusedCallsEndTheProgramBeforeDrawing) {
         int Ista, Iend, Jmax;
         const char* prompt;
     };
+    // clang-format off
     const Case cases[] = {
         {1, -1, 2, 0, "Jmax = 0"},
         {1, -1, 2, 51, "Jmax = 51"},
@@ -342,6 +349,7 @@ TEST_F(PrintTable, RefusedCallsEndTheProgramBeforeDrawing) {
         {1, 1, 5001, 2, "Ista = 1   Iend = 5001"},
         {500, 1, 2, 2, "nHead = 500"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         services->boxes.clear();
         EXPECT_THROW(fw::PrintJL(20, 30, 10, 0, c.nHead, c.Ista, c.Iend, c.Jmax), svc::ProgramEnded) << c.prompt;

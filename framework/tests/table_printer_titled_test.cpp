@@ -55,6 +55,7 @@ TEST_F(PrintTitled, WorkedLayoutToTheHundredth) {
         const char* text;
         double x, y;
     };
+    // clang-format off
     const Cell cells[] = {
         {"項目", 22, 20.7788},
         {" K1", 75.56, 20.7788},
@@ -67,6 +68,7 @@ TEST_F(PrintTitled, WorkedLayoutToTheHundredth) {
         {" 40 ", 75.56 + M10, 33.3458},
         {"0", 100.34, 25.5578},
     };
+    // clang-format on
     for (const Cell& c : cells) {
         EXPECT_NEAR(text(c.text).x1, c.x, kMm) << c.text;
         EXPECT_NEAR(text(c.text).y1, c.y, kMm) << c.text;
@@ -167,12 +169,14 @@ TEST_F(PrintTitled, RefusedCallsEndTheProgramBeforeDrawing) {
         float Lm, Ld;
         const char* prompt;
     };
+    // clang-format off
     const Case cases[] = {
         {3, 1, 0, 10, "Lm = 0"},
         {3, 2, 18, 0, "Jmax = 2\r\rLd = 0"},
         {3, 51, 18, 10, "Jmax = 51"},
         {501, 1, 18, 10, "Ista = 1\r\rIend = 501"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         services->boxes.clear();
         EXPECT_THROW(fw::PrintiL_V(20, 20, 10, 0, 0, -1, c.Iend, c.Jmax, c.Lm, c.Ld), svc::ProgramEnded) << c.prompt;

@@ -59,6 +59,7 @@ TEST_F(Text, MojiXYColourAndSizeConventions) {
         double drawnSize;
         float lastXFrom;  // width added to x
     };
+    // clang-format off
     const Case cases[] = {
         {0, -5, pm::kBlack, false, false, 8, 4.2f},  // the sign is lost with the minimum size
         {255, 10, 255, false, false, 10, kAbcAt10},  // 10 and more: the colour value itself
@@ -68,6 +69,7 @@ TEST_F(Text, MojiXYColourAndSizeConventions) {
         {9, 20, pm::kBlack, false, false, 20, 10.6f},
         {2.7f, 8, 0xC000, false, false, 8, 4.2f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         page.cls();
         fw::Moji_XY(c.Cz, 10, 50, c.size, "ABC");

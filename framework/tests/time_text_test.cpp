@@ -10,11 +10,13 @@ TEST(SecHms, SplitsWholeSeconds) {
     const struct {
         double s;
         float h, m, sec;
+        // clang-format off
     } cases[] = {
         {3660, 1, 1, 0},  // 1 h 1 min 0 s (single precision gave 0 min 59 s)
         {45, 0, 0, 45},   {3600, 1, 0, 0},   {3599.9, 0, 59, 59}, {86399, 23, 59, 59},
         {7322, 2, 2, 2},  {-3660, -1, -1, 0}, {0, 0, 0, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         fw::Sec_HMS(c.s);
         EXPECT_EQ(fw::HMS_Tbl(1), c.h) << c.s;

@@ -67,10 +67,12 @@ TEST(AtnD, FullCircleInSinglePrecision) {
     const struct {
         double x, y;
         float a;
+        // clang-format off
     } cases[] = {
         {1, 1, 45},   {-1, 1, 135}, {-1, -1, 225}, {1, -1, 315}, {0, 2, 90},
         {0, -2, 270}, {3, 0, 0},    {-3, 0, 180},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(fw::AtnD(c.x, c.y), c.a) << c.x << ", " << c.y;
     // A single: the nearest single to 57.29577951 * atan(2), shown as 63.43495.
     EXPECT_EQ(fw::AtnD(1, 2), static_cast<float>(57.29577951 * std::atan(2.0)));
@@ -110,8 +112,7 @@ TEST(Lgt, OlderFrameworkReturnsZero) {
     svc::ScopedHeadless h;
     fw::selectVariant(fw::variantWith(fw::preset::olderEditionWithOlderPrinters));
     EXPECT_EQ(fw::Lgt(-1), 0);
-    ASSERT_EQ
-(h->boxes.size(), 1u);
+    ASSERT_EQ(h->boxes.size(), 1u);
     EXPECT_EQ(h->boxes[0].prompt, "X <= 0   今の X = -1");
 }
 

@@ -65,8 +65,8 @@ TEST_F(WaitControlsTest, BarTakesTenthsOfASecondAndShowsThem) {
         float seconds;
         const char* shown;
     };
-    const Case cases[] = {{5, .5f, "0.5"}, {1, .1f, "0.1"}, {15, 1.5f, "1.5"}, {50, 5, "5"}, {0, 0, "0"},
-                          {60, 5, "5"}};  // clamped at the top
+    const Case cases[] = {{5, .5f, "0.5"}, {1, .1f, "0.1"}, {15, 1.5f, "1.5"},
+                          {50, 5, "5"},    {0, 0, "0"},     {60, 5, "5"}};  // clamped at the top
     for (const Case& c : cases) {
         pm::user::scrollTo(ctl("vscT_Wait"), c.value);
         EXPECT_FLOAT_EQ(displayTime, c.seconds) << c.value;

@@ -34,9 +34,10 @@ TEST_F(PauseTest, PauseChgTogglesFlagCaptionsAndRunningLabel) {
         const char* pausedCaption;
         const char* runningCaption;
     };
-    const Case cases[] = {{"standard", fw::kStandardVariant, "中止解除", "中止"},
-                          {"older printers", fw::variantWith(fw::preset::olderEditionWithOlderPrinters), "Puase 解除", "Puase"},
-                          {"older pen", fw::variantWith(fw::preset::olderEditionWithOlderPen), "Puase 解除", "Puase"}};
+    const Case cases[] = {
+        {"standard", fw::kStandardVariant, "中止解除", "中止"},
+        {"older printers", fw::variantWith(fw::preset::olderEditionWithOlderPrinters), "Puase 解除", "Puase"},
+        {"older pen", fw::variantWith(fw::preset::olderEditionWithOlderPen), "Puase 解除", "Puase"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edition);
         fw::selectVariant(c.variant);

@@ -26,8 +26,8 @@ void design(pm::Page& p) {
         cell.move(206, fw::kLabelGridTop);
     }
     // The display interval is read at load, not on a click.
-    fw::addPauseButton(
-        p, {.left = 206, .top = 3, .width = 21.4, .visible = true, .paleGreen = false, .fontSize = 11.25});
+    fw::addPauseButton(p,
+                       {.left = 206, .top = 3, .width = 21.4, .visible = true, .paleGreen = false, .fontSize = 11.25});
     fw::addDisplayTimeOptions(p, {.left = 230,
                                   .top = 2,
                                   .width = 55,

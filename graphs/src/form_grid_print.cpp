@@ -18,8 +18,11 @@ struct Shown {
     fw::ControlName name;
     int index;
 };
-constexpr Shown kReadOutRow[] = {{fw::names::lblCheck, -1}, {fw::names::txmInp, 1}, {fw::names::txmInp, 2},
-                                 {fw::names::txtInp, 1},    {fw::names::txtInp, 2}};
+constexpr Shown kReadOutRow[] = {{fw::names::lblCheck, -1},
+                                 {fw::names::txmInp, 1},
+                                 {fw::names::txmInp, 2},
+                                 {fw::names::txtInp, 1},
+                                 {fw::names::txtInp, 2}};
 constexpr Shown kFrameLines[] = {{fw::names::Line0, -1}, {fw::names::Line1, -1}};
 
 template <std::size_t N>

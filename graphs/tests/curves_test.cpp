@@ -135,6 +135,7 @@ TEST_F(CurvesTest, Refusals) {
         std::function<void()> call;
         const char* box;
     };
+    // clang-format off
     const Case cases[] = {
         {"V count 0", [] { graphs::Grid_D_Line_V(0, 1, 2); }, "Sub Grid_D_Line_V|V_(0, jy) = 0 です"},
         {"D count 0", [] { graphs::Grid_D_Line_D(0, 1, 2); }, "Sub Grid_D_Line_D|D_(0, jy) = 0 です"},
@@ -195,6 +196,7 @@ TEST_F(CurvesTest, Refusals) {
          },
          "Sub Grid_LL_Line_E|i = 4\r\rE_(i, 1) = 3\r\rE_(i, 2) = 0"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fw::resetTables();
         graphs::Ei_MAX = 0;

@@ -168,12 +168,14 @@ TEST_F(FormGridTest, OtherCurveForms) {
         const char* x;
         const char* y;
     };
+    // clang-format off
     const Case cases[] = {
         {22, 2, 2, 1, "3", " 19"},  // 2 * 3^2 + 1
         {24, 1, 0, 5, "3", " 6"},   // 1 * e^0 + 5
         {15, 0, 0, 0, "3", " 0"},   // degree 5, all zero
         {27, 9, 9, 9, "3", " 0"},   // units 5 to 9: 0
     };
+    // clang-format on
     graphs::Grid_1(0, 10, 0, 100, "X", "Y");
     for (const Case& c : cases) {
         fw::resetTables();
@@ -226,6 +228,7 @@ TEST_F(FormGridTest, UnmarkableReadOutsGetAMessage) {
         const char* box;
         const char* y;
     };
+    // clang-format off
     const Case cases[] = {
         {21, 2, "", "Form_Grid|X には 正の数値 を ｲﾝﾌﾟｯﾄして下さい", ""},
         {21, 2, "abc", "Form_Grid|X には 正の数値 を ｲﾝﾌﾟｯﾄして下さい", ""},
@@ -235,6 +238,7 @@ TEST_F(FormGridTest, UnmarkableReadOutsGetAMessage) {
         {23, 2, "x", "Form_Grid|X には 数値 を ｲﾝﾌﾟｯﾄして下さい", ""},
         {23, -1, "0", "Form_Grid|Y =-1 は 対数目盛 に 記入 できません", "-1"},
     };
+    // clang-format on
     graphs::Grid_LL_1(1, 100, 1, 100, "X", "Y");
     const std::size_t before = Form_Grid.displayList().size();
     for (const Case& c : cases) {

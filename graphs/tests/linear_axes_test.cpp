@@ -98,6 +98,7 @@ TEST_F(LinearAxesTest, TickStepsOnTheFullPage) {
         double range, extent, parts;
         float step;
     };
+    // clang-format off
     const Case cases[] = {
         {100, 181, 8, 5},       // raw 4.42
         {1000, 181, 8, 50},     // raw 44.2
@@ -107,6 +108,7 @@ TEST_F(LinearAxesTest, TickStepsOnTheFullPage) {
         {30, 181, 8, 2},        // raw 1.33
         {2000, 181, 8, 100},    // raw 88.4
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(graphs::detail::tickStep(c.range, c.extent, c.parts), c.step) << c.range;
 }
@@ -142,6 +144,7 @@ TEST_F(LinearAxesTest, RangeCheck) {
         float xmin, xmax, ymin, ymax;
         float wxmin, wxmax, wymin, wymax;
     };
+    // clang-format off
     const Case cases[] = {
         {100, 105, 0, 50, 95, 110.25f, 0, 50},      // narrow: widened
         {105, 100, 50, 0, 95, 110.25f, 0, 50},      // reversed: swapped, then widened
@@ -149,6 +152,7 @@ TEST_F(LinearAxesTest, RangeCheck) {
         {7, 7, 0, 0, 6.65f, 7.35f, -1, 1},          // constant data: an axis around it
         {-2, -2, 0, 10, -2.1f, -1.9f, 0, 10},      {0, 100, 10, 11.5f, 0, 100, 10, 11.5f},  // wide enough: kept
     };
+    // clang-format on
     for (const Case& c : cases) {
         float x1 = c.xmin, x2 = c.xmax, y1 = c.ymin, y2 = c.ymax;
         graphs::Grid_Range("Grid_0", x1, x2, y1, y2);

@@ -160,6 +160,7 @@ TEST_F(SemiLogTest, StepTable) {
         bool logLog;
         double step;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 36, false, 0.2},
         {2, 36, false, 0.5},
@@ -179,6 +180,7 @@ TEST_F(SemiLogTest, StepTable) {
         {0.00005f, 36, true, 0.00001},
         {0.000005f, 36, true, 0.000002},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_NEAR(graphs::detail::logStep(c.v, c.D, c.logLog), c.step, c.step * 1e-9) << c.v << " " << c.D;
 }

@@ -69,13 +69,15 @@ void wireMain(pm::Page& page) {
         note("Form1 Load");
     });
     page.on(Event::Click, "optWait", [](int i) { note("optWait(" + std::to_string(i) + ") Click"); });
-    page.on(Event::Click, "chkGrid", [&page](int) { note("chkGrid " + std::to_string(page.find("chkGrid")->value())); });
+    page.on(Event::Click, "chkGrid",
+            [&page](int) { note("chkGrid " + std::to_string(page.find("chkGrid")->value())); });
     page.on(Event::Change, "vscT_Wait",
             [&page](int) { note("vscT_Wait " + std::to_string(page.find("vscT_Wait")->value())); });
     page.onKey("txtInp", [&page](int i, int& k) {
         if (k == pm::kKeyEnter) note("Enter " + page.find("txtInp", i)->text());
     });
-    page.on(Event::Timer, "Timer1", [&page](int) { page.find("lblTick")->setText("tick " + std::to_string(++g_ticks)); });
+    page.on(Event::Timer, "Timer1",
+            [&page](int) { page.find("lblTick")->setText("tick " + std::to_string(++g_ticks)); });
     page.on(Event::Click, "cmdLoop", [&page](int) {
         for (int round = 1; round <= 3; ++round) {
             page.cls();

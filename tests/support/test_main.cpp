@@ -6,11 +6,11 @@
 // shuffled).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "resets/registry.h"
 #include "svc/headless.h"
@@ -37,7 +37,8 @@ class ResetBeforeEveryTest : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
-        std::string dir = (std::filesystem::temp_directory_path() / ("suite-runtime-" + std::to_string(getuid()))).string();
+        std::string dir =
+            (std::filesystem::temp_directory_path() / ("suite-runtime-" + std::to_string(getuid()))).string();
         std::filesystem::create_directories(dir);
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
         setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);

@@ -11,7 +11,8 @@ using EqualLegTableLayout = catalog_viewer::testing::SteelLayoutTest;
 using equal_leg_table::layout;
 
 TEST_F(EqualLegTableLayout, ShowsTheWholeFamilyInItsColumnsWithItsRules) {
-    catalog_viewer::testing::checkSteelLayout(layout, {21, -14, {2, 3, 4, 6, 8, 10, 13, 16, 19, 21}, HeaderNumbers::PrintColumns});
+    catalog_viewer::testing::checkSteelLayout(
+        layout, {21, -14, {2, 3, 4, 6, 8, 10, 13, 16, 19, 21}, HeaderNumbers::PrintColumns});
 }
 
 }  // namespace

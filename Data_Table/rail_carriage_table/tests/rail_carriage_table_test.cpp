@@ -11,6 +11,7 @@ TEST(GuideRule, HeavyWhereTheTypeChangesLightUnderTwoRowsOfOneHeight) {
     struct Row {
         float type, height, rule;  // rule: Row_Space expected above the row
     };
+    // clang-format off
     const Row rows[] = {
         {1, 10, 0},    // row 1: the printer's own rule
         {1, 10, 0},    // no two rows above yet
@@ -21,6 +22,7 @@ TEST(GuideRule, HeavyWhereTheTypeChangesLightUnderTwoRowsOfOneHeight) {
         {2, 30, .2f},  // rows 5 and 6: type 2, height 20
         {3, 30, .7f},  // a new type wins over equal heights above
     };
+    // clang-format on
     for (int r = 1; r <= 8; ++r) {
         fw::O_(r, 0) = rows[r - 1].type;
         fw::O_(r, 5) = rows[r - 1].height;

@@ -18,8 +18,8 @@ TEST_F(SphericalEyeTableViewer, DeclaredVariantLeavesTheProgramDateOut) {
     EXPECT_EQ(fw::variant().date, fw::DateSource::None);
     EXPECT_EQ(fw::programName(), "spherical_eye_table");
     EXPECT_EQ(fw::Pro_Date, "");
-    EXPECT_EQ(spherical_eye_table::Form1.caption(), "  R.Kasumi     spherical_eye_table の Form1" + std::string(20, ' ') +
-                                                        "機械要素 ﾃﾞｰﾀ    ( 重力 単位 )");
+    EXPECT_EQ(spherical_eye_table::Form1.caption(),
+              "  R.Kasumi     spherical_eye_table の Form1" + std::string(20, ' ') + "機械要素 ﾃﾞｰﾀ    ( 重力 単位 )");
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ using FlatBarViewer = catalog_viewer::testing::ViewerTest;
 using strip_steel_table::layout;
 
 TEST_F(FlatBarLayout, ShowsTheWholeFamilyInItsColumnsWithItsRules) {
-    catalog_viewer::testing::checkSteelLayout(layout, {117, -10, {4, 8, 12, 16, 23, 30}, HeaderNumbers::CatalogColumns});
+    catalog_viewer::testing::checkSteelLayout(layout,
+                                              {117, -10, {4, 8, 12, 16, 23, 30}, HeaderNumbers::CatalogColumns});
 }
 
 TEST_F(FlatBarLayout, ShowsEveryCatalogRowOnceWithItsRunningNumber) {
@@ -51,8 +52,8 @@ TEST_F(FlatBarViewer, StartUpCaptionFrameControlsAndMenu) {
     start(form);
     EXPECT_EQ(fw::PubObj, &form);
     EXPECT_EQ(fw::Author_Lbl, "R.Kasumi");
-    EXPECT_EQ(form.caption(), "26/12/01  R.Kasumi     strip_steel_table の Form1" + std::string(20, ' ') +
-                                  "材料 ﾃﾞｰﾀ    ");
+    EXPECT_EQ(form.caption(),
+              "26/12/01  R.Kasumi     strip_steel_table の Form1" + std::string(20, ' ') + "材料 ﾃﾞｰﾀ    ");
     const char* const captions[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        再表示", "        印刷", "       終了"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(form.find("mnu_Form1", i)->text(), captions[i]);
     EXPECT_EQ(form.find("mnu_Form1", 4), nullptr);
@@ -85,11 +86,13 @@ TEST_F(FlatBarViewer, RedisplayDuringAWaitStartsOverFromPageOne) {
         std::vector<Choice> choices;
         std::vector<std::string> marks;
     };
+    // clang-format off
     const Case cases[] = {
         {{{2, 1}}, {" 1/4", " 2/4", " 1/4", " 2/4", " 3/4", " 4/4"}},
         {{{4, 1}}, {" 1/4", " 2/4", " 3/4", " 4/4", " 1/4", " 2/4", " 3/4", " 4/4"}},
         {{{1, 1}, {3, 1}}, {" 1/4", " 1/4", " 2/4", " 1/4", " 2/4", " 3/4", " 4/4"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         marks.clear();
         strip_steel_table::Form1.unload();

@@ -32,10 +32,12 @@ struct Series {
     std::span<const std::string_view> rows;
 };
 
+// clang-format off
 const Series kSeries[] = {
     {60, BeaBa60_, ballBearingRows60}, {62, BeaBa62_, ballBearingRows62}, {63, BeaBa63_, ballBearingRows63},
     {67, BeaBa67_, ballBearingRows67}, {68, BeaBa68_, ballBearingRows68}, {69, BeaBa69_, ballBearingRows69},
 };
+// clang-format on
 
 struct Field {
     int start, length;

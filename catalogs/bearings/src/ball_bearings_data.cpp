@@ -24,6 +24,7 @@ namespace catalogs {
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kSeries60[] = {
     "6000  10  26  8 0.3   4.55   1.96  0.019   0      141      0      0",
     "6001  12  28  8 0.3   5.1    2.39  0.022   0      144      0      0",
@@ -58,7 +59,9 @@ constexpr std::string_view kSeries60[] = {
     "6038 190 290 46 2   197    215     8.86    0        0      0      0",
     "6040 200 310 51 2   218    240    11.7     0        0      0      0",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kSeries62[] = {
     "6200  10  30  9 0.6   5.1    2.39  0.032   3.11   152      0      0",
     "6201  12  32 10 0.6   6.8    3.05  0.037   3.43   156      0      0",
@@ -93,7 +96,9 @@ constexpr std::string_view kSeries62[] = {
     "6238 190 340 55 3   255    280    18.6     0        0      0      0",
     "6240 200 360 58 3   269    296    22       0        0      0      0",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kSeries63[] = {
     "6300  10  35 11 0.6   8.2    3.5   0.053   4.73   164      0      0",
     "6301  12  37 12 1     9.7    4.2   0.06    5.01   167      0      0",
@@ -128,7 +133,9 @@ constexpr std::string_view kSeries63[] = {
     "6338 190 400 78 4   355    390    43       0        0      0      0",
     "6340 200 420 80 4   380    415    49.3     0        0      0      0",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kSeries67[] = {
     "6700  10  15  3 0.1   1.01   0.56  0.002   0        0      0      0",
     "6701  12  18  4 0.2   1.08   0.63  0.003   0        0      0      0",
@@ -138,7 +145,9 @@ constexpr std::string_view kSeries67[] = {
     "6705  25  32  4 0.2   1.29   1     0.006   0        0      0      0",
     "6706  30  37  4 0.2   1.34   1.12  0.007   0        0      0      0",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kSeries68[] = {
     "6800  10  19  5 0.3   1.72   0.84  0.005   0        0      0      0",
     "6801  12  21  5 0.3   1.92   1.04  0.006   0        0      0      0",
@@ -173,7 +182,9 @@ constexpr std::string_view kSeries68[] = {
     "6838 190 240 24 1.5  73     80     2.1     0        0      0      0",
     "6840 200 250 24 1.5  74.5   82     2.19    0        0      0      0",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kSeries69[] = {
     "6900  10  22  6 0.3   2.7    1.27  0.009   0        0      0      0",
     "6901  12  24  6 0.3   2.89   1.46  0.011   0        0      0      0",
@@ -208,6 +219,7 @@ constexpr std::string_view kSeries69[] = {
     "6938 190 260 33 2   120    131     4.3     0        0      0      0",
     "6940 200 280 38 2   145    158     5.98    0        0      0      0",
 };
+// clang-format on
 
 }  // namespace
 

@@ -31,6 +31,7 @@ struct Column {
     float band;
 };
 constexpr float kYellow = .997f, kMagenta = .989f, kCyan = .899f;
+// clang-format off
 constexpr Column kColumns[kLastColumn + 1] = {
     {},
     {"m         J", "", "呼び", -1, 13, kYellow},
@@ -48,6 +49,7 @@ constexpr Column kColumns[kLastColumn + 1] = {
     {"13", "Y2", " ", 4, 7, kCyan},
     {"14", "Yo", " ", 4, 6, kCyan},
 };
+// clang-format on
 
 // The sorting modes and the names of their columns.
 const char* sortLabel(int sort) {

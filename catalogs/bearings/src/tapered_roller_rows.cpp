@@ -22,6 +22,7 @@ namespace bearings {
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kRows[] = {
     "0  15  35 11.75 11   10   0.6 0.6  15.8  14.5 H-E30202      3.4 0.32 1.88 1.04",
     "1  15  42 14.25 13   11   1   1    21.9  19.2 H-E30302J     4.3 0.29 2.11 1.16",
@@ -179,6 +180,7 @@ constexpr std::string_view kRows[] = {
     "0 100 215 51.5  47   33   4   3   281   366    30320D     -14.5 0.83 0.73 0.4 ",
     "1 100 215 77.5  73   60   4   3   465   670    32320       26.5 0.35 1.73 0.95",
 };
+// clang-format on
 
 }  // namespace
 

@@ -23,6 +23,7 @@ struct Series {
     int count;
 };
 
+// clang-format off
 const Series kSeries[] = {
     {60, catalogs::BeaBa60_, catalogs::ballBearingRows60, 32},
     {62, catalogs::BeaBa62_, catalogs::ballBearingRows62, 32},
@@ -31,6 +32,7 @@ const Series kSeries[] = {
     {68, catalogs::BeaBa68_, catalogs::ballBearingRows68, 32},
     {69, catalogs::BeaBa69_, catalogs::ballBearingRows69, 32},
 };
+// clang-format on
 
 class BallBearings : public ::testing::Test {
 protected:
@@ -51,6 +53,7 @@ struct QuotedRow {
     std::string_view text;
     float values[13];
 };
+// clang-format off
 constexpr QuotedRow kQuoted[] = {
     {"6000  10  26  8 0.3   4.55   1.96  0.019   0      141      0      0",
      {60, 6000, 10, 26, 8, 0.3f, 464, 200, 0.019f, 0, 141, 0, 0}},
@@ -67,6 +70,7 @@ constexpr QuotedRow kQuoted[] = {
     {"6934 170 230 28 2    86     95.5   2.74    0        0      0      0",
      {69, 6934, 170, 230, 28, 2, 8780, 9740, 2.74f, 0, 0, 0, 0}},
 };
+// clang-format on
 
 // The maker's 6300-series data sheet: d, D, B, R, Cr and Cor in kN, the
 // outer-ring factor I*N/(Y*R).
@@ -74,6 +78,7 @@ struct SheetRow {
     int no;
     float d, D, B, R, Cr, Cor, factor;
 };
+// clang-format off
 constexpr SheetRow kSheet[] = {
     {6300, 10, 35, 11, 0.6f, 8.2f, 3.5f, 4.73f},  {6301, 12, 37, 12, 1, 9.7f, 4.2f, 5.01f},
     {6302, 15, 42, 13, 1, 11.4f, 5.45f, 5.22f},   {6303, 17, 47, 14, 1, 13.5f, 6.55f, 9.58f},
@@ -87,6 +92,7 @@ constexpr SheetRow kSheet[] = {
     {6318, 90, 190, 43, 2.5f, 143, 107, 79.81f},  {6319, 95, 200, 45, 2.5f, 153, 119, 89.64f},
     {6320, 100, 215, 47, 2.5f, 173, 141, 102.3f},
 };
+// clang-format on
 
 // x to n significant digits (no value here falls on a half).
 float significant(double x, int n) {

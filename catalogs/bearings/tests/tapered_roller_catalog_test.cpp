@@ -21,6 +21,7 @@ using bearings::BeaTm_;
 constexpr int kRows = 155;
 
 // The catalog's designations, rows 1 to 155.
+// clang-format off
 constexpr const char* kDesignations[kRows] = {
     "H-E30202", "H-E30302J", "E30203J", "32203",     "E30303J",   "32303",    "E32004J",   "E30204J",    "32204",
     "E30304J",  "H-E32304J", "E32005J", "E33005J",   "H-30205J",  "32205",    "H-E30305J", "H-E30305DJ", "H-E32305J",
@@ -41,6 +42,7 @@ constexpr const char* kDesignations[kRows] = {
     "30319D",   "32319",     "E32920J", "E32020J",   "E33020J",   "E33120J",  "E30220J",   "E32220J",    "30320",
     "30320D",   "32320",
 };
+// clang-format on
 
 // The rows quoted in the catalog's description and their table rows:
 // flag, d, D, T, B, C, R1, R, Cr, Cor (kgf), a, e, Y2, Yo, Cor / Yo.
@@ -49,6 +51,7 @@ struct QuotedRow {
     std::string_view text;
     float flag, d, D, T, B, C, R1, R, Cr, Cor, a, e, Y2, Yo, CorYo;
 };
+// clang-format off
 constexpr QuotedRow kQuoted[] = {
     {1, "0  15  35 11.75 11   10   0.6 0.6  15.8  14.5 H-E30202      3.4 0.32 1.88 1.04", 0, 15, 35, 11.75f, 11, 10,
      .6f, .6f, 1610, 1480, 3.4f, .32f, 1.88f, 1.04f, 1420},
@@ -65,6 +68,7 @@ constexpr QuotedRow kQuoted[] = {
     {155, "1 100 215 77.5  73   60   4   3   465   670    32320       26.5 0.35 1.73 0.95", 1, 100, 215, 77.5f, 73, 60,
      4, 3, 47400, 68400, 26.5f, .35f, 1.73f, .95f, 72000},
 };
+// clang-format on
 
 std::string trimmed(const std::string& s) {
     const auto a = s.find_first_not_of(' ');

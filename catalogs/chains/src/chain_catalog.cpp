@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "fw/fixed_fields.h"
 #include "chains/chain_rows.h"
 #include "fw/convert.h"
+#include "fw/fixed_fields.h"
 #include "fw/rounding.h"
 #include "resets/registry.h"
 
@@ -30,7 +30,7 @@ struct Field {
 constexpr Field kDimensionFields[] = {{1, 1, 3},  {2, 5, 7},  {3, 13, 6}, {4, 20, 5}, {5, 26, 4},
                                       {6, 31, 5}, {7, 37, 5}, {8, 43, 5}, {9, 49, 5}};
 constexpr Field kLoadKN{10, 55, 5};
-constexpr Field kSprocketFields[] = {{11, 5, 6}, {12, 13, 6}, {13, 20, 4}, {14, 25, 4},
+constexpr Field kSprocketFields[] = {{11, 5, 6},  {12, 13, 6}, {13, 20, 4}, {14, 25, 4},
                                      {15, 30, 4}, {17, 35, 4}, {20, 46, 2}};
 constexpr Field kRollerLoad{19, 40, 5};
 constexpr Field kCapacityFields[] = {{21, 5, 10}, {22, 16, 6}, {23, 23, 5}, {24, 29, 10}, {25, 40, 10}};

@@ -14,6 +14,7 @@ namespace {
 // No. (1-3), P (5-11), roller D (13-18), inner width W (20-24), plate T
 // (26-29), plate H (31-35), pin d (37-41), Lp1 (43-47), Lp2 (49-53),
 // maximum allowable load kN (55-59).
+// clang-format off
 constexpr std::string_view kDimensions[] = {
     " 11  3.7465  2.285  1.83 0.38  3.5   1.57  2.28  3.17  0.05",
     " 15  4.762   2.48   2.38  0.6  4.3   1.62  3.05  3.85  0.31",
@@ -31,12 +32,14 @@ constexpr std::string_view kDimensions[] = {
     "200  63.5    39.69  38.1    8  60.3 19.85  39    44.8  71.6",
     "240  76.2    47.63 47.63  9.5  72.4 23.81  47.9  55.5  99  ",
 };
+// clang-format on
 
 // No. (1-3), mass kg/m (5-10), elongation (13-18), transverse pitch C
 // (20-23), tooth width 1 strand (25-28), 2 strands (30-33), chamfer depth
 // (35-38), maximum roller load kgf (40-44), rail width (46-47). The 10 of
 // No. 40's elongation stands wholly inside its field: one place further
 // left it would load as 0.
+// clang-format off
 constexpr std::string_view kSprocket[] = {
     " 11  0.052  0         0  1.6  0    1.9  1.3   0  ",
     " 15  0.075  0         0  2    0    2.4  2.2   2  ",
@@ -54,8 +57,10 @@ constexpr std::string_view kSprocket[] = {
     "200  16.49  0.385  71.6 35.3 34.1 31.8 294.5 35  ",
     "240  24.5   0.281  87.8 44.1 42.7 38.1 415.1 45  ",
 };
+// clang-format on
 
 // No. (1-3), Aa (5-14), Ab (16-21), Ba (23-27), Bb (29-38), Kpm (40-49).
+// clang-format off
 constexpr std::string_view kCapacity[] = {
     " 11                                    0.00000306",
     " 15                                     0.0000249",
@@ -73,6 +78,7 @@ constexpr std::string_view kCapacity[] = {
     "200    0.05197 0.8999  1.08  -0.000047    0.04404",
     "240    0.08927 0.9007 1.081 -0.0001129    0.07089",
 };
+// clang-format on
 
 }  // namespace
 

@@ -34,6 +34,7 @@ struct StockBores {
     int count;
     Band bands[kMostBands];
 };
+// clang-format off
 constexpr StockBores kStockBores[] = {
     {35, 9, 12, {{9, 10}, {10, 12}, {11, 14}, {12, 16}, {14, 18}, {15, 19}, {16, 20}, {18, 24}, {19, 28},
                  {20, 30}, {36, 32}, {kAbove, 38}}},
@@ -44,6 +45,7 @@ constexpr StockBores kStockBores[] = {
     {80, 9, 6, {{9, 35}, {10, 32}, {11, 38}, {12, 45}, {14, 50}, {kAbove, 60}}},
     {100, 10, 4, {{10, 42}, {11, 50}, {14, 55}, {kAbove, 60}}},
 };
+// clang-format on
 
 }  // namespace
 

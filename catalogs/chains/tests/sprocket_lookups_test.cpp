@@ -7,14 +7,14 @@
 
 namespace {
 
-using chains::Spro_Boss_Max;
 using chains::Spro_Bore_Max;
+using chains::Spro_Boss_Max;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 TEST(SprocketBoss, FromPitchAndTeeth) {
     chains::d_Chain_RS();
-    EXPECT_FLOAT_EQ(Spro_Boss_Max(40, 15), 46.29f);  // 12.7 x (4.7046 - 1) - 0.76
+    EXPECT_FLOAT_EQ(Spro_Boss_Max(40, 15), 46.29f);   // 12.7 x (4.7046 - 1) - 0.76
     EXPECT_FLOAT_EQ(Spro_Boss_Max(80, 20), 134.21f);  // 25.4 x (6.3138 - 1) - 0.76
     EXPECT_GT(Spro_Boss_Max(40, 16), Spro_Boss_Max(40, 15));
     // no such chain, too few teeth, no room for a hub
@@ -27,6 +27,7 @@ TEST(SprocketBore, StockBoresByChainAndTeeth) {
     struct Case {
         float No, z, bore;
     };
+    // clang-format off
     const Case cases[] = {
         {35, 8, 0},   {35, 9, 10},  {35, 13, 18}, {35, 14, 18}, {35, 36, 32}, {35, 37, 38}, {35, 90, 38},
         {40, 9, 15},  {40, 12, 22}, {40, 23, 45}, {40, 24, 42}, {40, 30, 42}, {40, 31, 40},
@@ -36,6 +37,7 @@ TEST(SprocketBore, StockBoresByChainAndTeeth) {
         {100, 9, 0},  {100, 10, 42}, {100, 12, 55}, {100, 15, 60},
         {25, 20, 0},  {120, 20, 0}, {40, kNaN, 0},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(Spro_Bore_Max(c.No, c.z), c.bore) << "No. " << c.No << " z " << c.z;
 }
 

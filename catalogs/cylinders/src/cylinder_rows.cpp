@@ -11,6 +11,7 @@ namespace {
 
 // Body of types 1 and 2: bore 1-3, a 5-8, b 10-11, L4 13-15, L5 17-20, L6 22-23,
 // L7 25, L8 27-28, L9 30-34, L19 36-40, L20 42-44.
+// clang-format off
 constexpr std::string_view kBody12[] = {
     " 40 0.25 20  86  6    0 3 12  31.8  50    22",
     " 50 0.25 20 102  8   24 3 12  38.1  65    28",
@@ -23,8 +24,10 @@ constexpr std::string_view kBody12[] = {
     "180 0.25 20 298 25   20 6 18 114.3 216.3 100",
     "200 0.25 20 326 25   23 7 24 139.8 242   110",
 };
+// clang-format on
 
 // Type 1: bore label 1-3, L12 5-6, L13 8-10, L18 12-14.
+// clang-format off
 constexpr std::string_view kType1[] = {
     " 40 12 110  50",
     " 50 16 125  55",
@@ -37,8 +40,10 @@ constexpr std::string_view kType1[] = {
     "180 50 330 186",
     "200 50 340 206",
 };
+// clang-format on
 
 // Type 2: bore label 1-3, a field at 5-6 the loader does not keep, L18 8-10.
+// clang-format off
 constexpr std::string_view kType2[] = {
     " 40  0  42",
     " 50  0  55",
@@ -51,9 +56,11 @@ constexpr std::string_view kType2[] = {
     "180  0 186",
     "200  0 206",
 };
+// clang-format on
 
 // Body of types 3 and 4: bore 1-3, a 5-8, b 10-11, L4 13-17, L6 19-20, L7 22,
 // L8 24-25, L9 27-31, L19 33-37, L20 39-41.
+// clang-format off
 constexpr std::string_view kBody34[] = {
     " 40 0.25 20  88    9 2 15  48.6  60.5  40",
     " 50 0.25 20 102    9 2 15  60.5  76    50",
@@ -67,8 +74,10 @@ constexpr std::string_view kBody34[] = {
     "224 0.25 20 419   55 7 25 267.5 298.5 224",
     "250 0.25 20 480   67 8 30 267.5 339.7 250",
 };
+// clang-format on
 
 // Type 3: bore label 1-3, L5 5-8, L12 10-11, L13 13-15, L18 17-21.
+// clang-format off
 constexpr std::string_view kType3[] = {
     " 40  6   12 120  54",
     " 50  8   16 145  68",
@@ -82,8 +91,10 @@ constexpr std::string_view kType3[] = {
     "224 30   60 440 298.5",
     "250 30   60 450 339.7",
 };
+// clang-format on
 
 // Type 4: bore label 1-3, L11 5-8, L18 10-14.
+// clang-format off
 constexpr std::string_view kType4[] = {
     " 40  6    50.5",
     " 50  6    66",
@@ -97,9 +108,11 @@ constexpr std::string_view kType4[] = {
     "224  7   260",
     "250  8   290",
 };
+// clang-format on
 
 // Body of types 5 and 6: bore 1-3, a 5-9, b 11-12, L4 14-16, L5 18-20, L6 22-23,
 // L7 25-26, L12 28-32, L13 34-38, L17 40-44, L19 46-48, L20 50-54.
+// clang-format off
 constexpr std::string_view kBody56[] = {
     " 30 0.286 15 171  38 12 19  16    25    16    55  18",
     " 40 0.286 15 171  38 12 17  16    25    16    65  22.4",
@@ -114,9 +127,11 @@ constexpr std::string_view kBody56[] = {
     "224 0.167 20 365 185 41 15 100   125   100   292 125",
     "250 0.167 15 411 185 45 15 100   125   100   325 140",
 };
+// clang-format on
 
 // Type 5 (rod eye with a plain bearing): bore label 1-3, L10 5-7, L11 9-13,
 // L14 15-17, L15 19-21.
+// clang-format off
 constexpr std::string_view kType5[] = {
     " 30  50  16    16  25",
     " 40  60  20    20  30",
@@ -131,9 +146,11 @@ constexpr std::string_view kType5[] = {
     "224 305 105   110 170",
     "250 330 115   120 185",
 };
+// clang-format on
 
 // Type 6 (rod eye with a spherical roller bearing): bore label 1-3, L10 5-7,
 // L11 9-11, L14 13-15, L15 17-19. The catalog gives no rod eye for bore 30.
+// clang-format off
 constexpr std::string_view kType6[] = {
     " 30   0   0   0   0",
     " 40  59  36  25  32",
@@ -148,6 +165,7 @@ constexpr std::string_view kType6[] = {
     "224 305 152 110 192",
     "250 340 180 130 208",
 };
+// clang-format on
 
 }  // namespace
 

@@ -21,11 +21,13 @@ struct ItemRow {
     int16_t decimals;
 };
 
+// clang-format off
 constexpr ItemRow kCommonRows[] = {
     {"Dc  (呼び 径)   ", 1}, {"Saba(ｽﾄﾛ-ｸ ｻﾊﾞ)", 1},  {"Sc (呼び ｽﾄﾛ-ｸ)", 1},  {"Rc  (ｱ-ﾑ 半径)", 2},
     {"Lcc (取付 距離)", 2},  {"Lcs (下降端 Lc)", 2},  {"Lcu (上昇端 Lc)", 2},  {"Rms (下降端 Rm)", 2},
     {"Rmu (上昇端 Rm)", 2},  {"所要 油圧 圧力  ", 1}, {"ｼﾘﾝﾀﾞ 推力 (kgf)", 1},
 };
+// clang-format on
 constexpr ItemRow kHeadBarRow{"ｼﾘﾝﾀﾞ ﾋﾟﾝ 径", 1};
 constexpr ItemRow kRodKnuckleRows[] = {{"ﾛｯﾄﾞ側 角材 ﾋﾟﾝ径", 1}, {"ﾛｯﾄﾞ側 角材 巾 ", 1}};
 constexpr ItemRow kHeadKnuckleRows[] = {{"ﾎﾞﾄﾑ ﾅｯｸﾙ ﾋﾟﾝ径", 1}, {"ﾎﾞﾄﾑ ﾅｯｸﾙ材 巾 ", 1}};

@@ -14,6 +14,7 @@ using catalogs::CatalogTable;
 using namespace cylinders;
 
 // Type 1: columns 1 to 21 of each row.
+// clang-format off
 constexpr float kType1[][kColumns] = {
     {40, 0.25f, 20, 86, 6, 0, 3, 12, 31.8f, 0, 0, 12, 110, 0, 0, 0, 0, 50, 50, 22, 92},
     {50, 0.25f, 20, 102, 8, 24, 3, 12, 38.1f, 0, 0, 16, 125, 0, 0, 0, 0, 55, 65, 28, 110},
@@ -26,7 +27,9 @@ constexpr float kType1[][kColumns] = {
     {180, 0.25f, 20, 298, 25, 20, 6, 18, 114.3f, 0, 0, 50, 330, 0, 0, 0, 0, 186, 216.3f, 100, 323},
     {200, 0.25f, 20, 326, 25, 23, 7, 24, 139.8f, 0, 0, 50, 340, 0, 0, 0, 0, 206, 242, 110, 351},
 };
+// clang-format on
 // Type 2: columns 1 to 21 of each row.
+// clang-format off
 constexpr float kType2[][kColumns] = {
     {40, 0.25f, 20, 86, 6, 0, 3, 12, 31.8f, 0, 0, 0, 0, 0, 0, 0, 0, 42, 50, 22, 101},
     {50, 0.25f, 20, 102, 8, 24, 3, 12, 38.1f, 0, 0, 0, 0, 0, 0, 0, 0, 55, 65, 28, 117},
@@ -39,7 +42,9 @@ constexpr float kType2[][kColumns] = {
     {180, 0.25f, 20, 298, 25, 20, 6, 18, 114.3f, 0, 0, 0, 0, 0, 0, 0, 0, 186, 216.3f, 100, 322},
     {200, 0.25f, 20, 326, 25, 23, 7, 24, 139.8f, 0, 0, 0, 0, 0, 0, 0, 0, 206, 242, 110, 357},
 };
+// clang-format on
 // Type 3: columns 1 to 21 of each row.
+// clang-format off
 constexpr float kType3[][kColumns] = {
     {40, 0.25f, 20, 88, 6, 9, 2, 15, 48.6f, 0, 0, 12, 120, 0, 0, 0, 0, 54, 60.5f, 40, 94},
     {50, 0.25f, 20, 102, 8, 9, 2, 15, 60.5f, 0, 0, 16, 145, 0, 0, 0, 0, 68, 76, 50, 110},
@@ -53,7 +58,9 @@ constexpr float kType3[][kColumns] = {
     {224, 0.25f, 20, 419, 30, 55, 7, 25, 267.5f, 0, 0, 60, 440, 0, 0, 0, 0, 298.5f, 298.5f, 224, 449},
     {250, 0.25f, 20, 480, 30, 67, 8, 30, 267.5f, 0, 0, 60, 450, 0, 0, 0, 0, 339.7f, 339.7f, 250, 510},
 };
+// clang-format on
 // Type 4: columns 1 to 21 of each row.
+// clang-format off
 constexpr float kType4[][kColumns] = {
     {40, 0.25f, 20, 88, 0, 9, 2, 15, 48.6f, 0, 6, 0, 0, 0, 0, 0, 0, 50.5f, 60.5f, 40, 109},
     {50, 0.25f, 20, 102, 0, 9, 2, 15, 60.5f, 0, 6, 0, 0, 0, 0, 0, 0, 66, 76, 50, 123},
@@ -67,7 +74,9 @@ constexpr float kType4[][kColumns] = {
     {224, 0.25f, 20, 419, 0, 55, 7, 25, 267.5f, 0, 7, 0, 0, 0, 0, 0, 0, 260, 298.5f, 224, 451},
     {250, 0.25f, 20, 480, 0, 67, 8, 30, 267.5f, 0, 8, 0, 0, 0, 0, 0, 0, 290, 339.7f, 250, 518},
 };
+// clang-format on
 // Type 5: columns 1 to 21 of each row.
+// clang-format off
 constexpr float kType5[][kColumns] = {
     {30, 0.286f, 15, 171, 38, 12, 19, 0, 0, 50, 16, 16, 25, 16, 25, 0, 16, 0, 55, 18, 259},
     {40, 0.286f, 15, 171, 38, 12, 17, 0, 0, 60, 20, 16, 25, 20, 30, 0, 16, 0, 65, 22.4f, 269},
@@ -82,7 +91,9 @@ constexpr float kType5[][kColumns] = {
     {224, 0.167f, 20, 365, 185, 41, 15, 0, 0, 305, 105, 100, 125, 110, 170, 0, 100, 0, 292, 125, 855},
     {250, 0.167f, 15, 411, 185, 45, 15, 0, 0, 330, 115, 100, 125, 120, 185, 0, 100, 0, 325, 140, 926},
 };
+// clang-format on
 // Type 6: columns 1 to 21 of each row.
+// clang-format off
 constexpr float kType6[][kColumns] = {
     {30, 0.286f, 15, 171, 38, 12, 19, 0, 0, 0, 0, 16, 25, 0, 0, 0, 16, 0, 55, 18, 209},
     {40, 0.286f, 15, 171, 38, 12, 17, 0, 0, 59, 36, 16, 25, 25, 32, 0, 16, 0, 65, 22.4f, 268},
@@ -97,6 +108,7 @@ constexpr float kType6[][kColumns] = {
     {224, 0.167f, 20, 365, 185, 41, 15, 0, 0, 305, 152, 100, 125, 110, 192, 0, 100, 0, 292, 125, 855},
     {250, 0.167f, 15, 411, 185, 45, 15, 0, 0, 340, 180, 100, 125, 130, 208, 0, 100, 0, 325, 140, 936},
 };
+// clang-format on
 
 struct TypeCase {
     int Kc;
@@ -104,10 +116,12 @@ struct TypeCase {
     std::span<const float[kColumns]> rows;
 };
 
+// clang-format off
 const TypeCase kTypeCases[] = {
     {1, &Cyl_1_, kType1}, {2, &Cyl_2_, kType2}, {3, &Cyl_3_, kType3},
     {4, &Cyl_4_, kType4}, {5, &Cyl_5_, kType5}, {6, &Cyl_6_, kType6},
 };
+// clang-format on
 
 // Every row of every type as the catalog lists it, the derived column 21
 // included; rows past the count stay empty.

@@ -79,6 +79,7 @@ TEST_F(CylinderDrawing, PinDistanceOfEveryType) {
         int points;
         float distance;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 9, 150 + 116.5f + 18 + 37.5f},
         {2, 16, 45 + 150 + 122 + 18 + 37.5f},
@@ -87,6 +88,7 @@ TEST_F(CylinderDrawing, PinDistanceOfEveryType) {
         {5, 4, 150 + 399 + 18},
         {6, 4, 150 + 399 + 18},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Kc = c.type;
         fw::V_(c.points + 1, 1) = -7;
@@ -159,6 +161,7 @@ struct Refusal {
     const char* prompt;
 };
 
+// clang-format off
 const Refusal kRefusals[] = {
     {"no type", [] { Kc = 0; }, "Sub gCyl", "Kc = 0"},
     {"no bore", [] { Dc = 0; }, "Sub gCyl", "Dc = 0"},
@@ -174,6 +177,7 @@ const Refusal kRefusals[] = {
     {"head knuckle not sized", [] { Kc = 2, L_kn_B = 1.0e6f; }, "Function SL_Bkn", "ﾅｯｸﾙ巾が 1000でも仕様を満足しない"},
     {"no rod eye in the catalog", [] { Kc = 6, Dc = 30; }, "Sub gCyl", "ｱｲ の 寸法が ない   Kc = 6   Dc = 30"},
 };
+// clang-format on
 
 // Each refusal: its one box and nothing drawn, no knuckle or pin distance left.
 TEST_F(CylinderDrawing, RefusalsDrawNothing) {

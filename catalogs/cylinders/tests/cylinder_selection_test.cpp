@@ -166,6 +166,7 @@ struct Refusal {
     const char* prompt;
 };
 
+// clang-format off
 const Refusal kRefusals[] = {
     {"three cylinders", [] { N_Cyl = 3; }, 100, "Sub c_Ocyl_02", "ｼﾘﾝﾀﾞ 個数 = 3"},
     {"type 7", [] { Kc = 7; }, 100, "Sub c_Ocyl_02", "ｼﾘﾝﾀﾞ ﾀｲﾌﾟ は 1～6  今は ﾀｲﾌﾟ = 7"},
@@ -177,6 +178,7 @@ const Refusal kRefusals[] = {
     {"no moment", [] {}, 0, "Sub c_Ocyl_02", "下降端所要 ﾓ-ﾒﾝﾄ = 0"},
     {"knuckle not sized", [] { L_kn_T = 1.0e6f; }, 100, "Function SL_Bkn", "ﾅｯｸﾙ巾が 1000でも仕様を満足しない"},
 };
+// clang-format on
 
 // Each refusal: its one box, nothing printed or drawn.
 TEST_F(CylinderSelection, RefusalsSelectNothing) {

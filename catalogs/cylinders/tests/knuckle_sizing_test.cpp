@@ -65,6 +65,7 @@ struct Misuse {
     const char* prompt;
 };
 
+// clang-format off
 const Misuse kMisuses[] = {
     {"no cylinder", [] { N_Cyl = 0; }, 530, "ｼﾘﾝﾀﾞ個数 = 0"},
     {"three cylinders", [] { N_Cyl = 3; }, 530, "ｼﾘﾝﾀﾞ個数 = 3"},
@@ -81,6 +82,7 @@ const Misuse kMisuses[] = {
     {"negative span", [] {}, -530, "ﾅｯｸﾙ長さ =-530"},
     {"no bar is stiff enough", [] {}, 1.0e6f, "ﾅｯｸﾙ巾が 1000でも仕様を満足しない"},
 };
+// clang-format on
 
 // Each misuse: one box titled "Function SL_Bkn", width 0, V_ untouched.
 TEST_F(KnuckleSizing, MisusesAreReported) {
@@ -124,12 +126,14 @@ TEST_F(KnuckleSizing, KnucklesAreSetTogetherOrNotAtAll) {
         bool sized;
         float rodWidth, rodPin, headWidth, headPin;
     };
+    // clang-format off
     const Case cases[] = {
         {"rod knuckle only", 1, 600, true, 75, 40, 0, 0},
         {"both ends", 2, 600, true, 75, 40, 90, 40},
         {"eyes, no knuckle", 5, 600, true, 0, 0, 0, 0},
         {"head knuckle not sized", 2, 1.0e6f, false, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetUp();
         B_Kn_T = Dp_Cyl_T = B_Kn_B = Dp_Cyl_B = 99;

@@ -53,6 +53,7 @@ const resets::Entry kReset{"bolt and nut catalog", resets::Layer::Catalogs, &cle
 namespace {
 
 // d   Pc   Pf    H     B     C     S1  S2  S3 Lmin Lmax
+// clang-format off
 constexpr std::string_view kHexBoltRows[] = {
     " 3  0.5  0     2     5.5   6.4  12   0   0   5  32",
     " 4  0.7  0     2.8   7     8.1  14   0   0   6  40",
@@ -74,7 +75,9 @@ constexpr std::string_view kHexBoltRows[] = {
     "72  0    6    45   105   121   150 156 169 110 400",
     "80  0    6    50   115   133     0 172 185 130 400",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kSmallHexBoltRows[] = {
     " 8  1.25 1     5.5  12    13.9  22   0   0  11 100",
     "10  1.5  1.25  7    14    16.2  26   0   0  14 100",
@@ -86,8 +89,10 @@ constexpr std::string_view kSmallHexBoltRows[] = {
     "30  3.5  2    19    41    47.3  66  72  85  45 240",
     "36  4    3    23    50    57.7  78  84  97  55 300",
 };
+// clang-format on
 
 // d   Pc    D    H     B     C     S1  S2  S3 Lmin Lmax
+// clang-format off
 constexpr std::string_view kSocketHeadBoltRows[] = {
     " 3  0.5   5.5  3     2.5   2.9  12   0   0   4  20",
     " 4  0.7   7    4     3     3.5  14   0   0   6  40",
@@ -105,8 +110,10 @@ constexpr std::string_view kSocketHeadBoltRows[] = {
     "42  4.5  63   42    32    37    90  96 109  60 300",
     "48  5    72   48    36    41.8 102 108 121  90 300",
 };
+// clang-format on
 
 // d   H1   H2    B     C     D     T
+// clang-format off
 constexpr std::string_view kNutRows[] = {
     " 3  2.4  1.8   6.4   6.4 5.9  0.7",
     " 4  3.2  2.4   8.1   8.1 7.6  1  ",
@@ -128,6 +135,7 @@ constexpr std::string_view kNutRows[] = {
     "72 58   42   121     0     0    0  ",
     "80 64   48  133     0    0    0  ",
 };
+// clang-format on
 
 // The numbers of a row, split at blanks: a field ends at every non-blank
 // character followed by a blank, and at the end of the row; blanks after

@@ -47,12 +47,14 @@ TEST_F(BoltNutCatalog, CountsSizesAndTheCatalogsOwnRows) {
         float columns;
         std::vector<float> sizes;
     };
+    // clang-format off
     const Table tables[] = {
         {&Bolt_, 19, 11, {std::begin(kSizes), std::end(kSizes)}},
         {&Bolt_S_, 9, 11, {8, 10, 12, 14, 16, 20, 24, 30, 36}},
         {&Bolt_SB_, 15, 11, {std::begin(kSizes), std::begin(kSizes) + 15}},
         {&Nut_, 19, 7, {std::begin(kSizes), std::end(kSizes)}},
     };
+    // clang-format on
     for (const Table& t : tables) {
         SCOPED_TRACE(t.t->name());
         EXPECT_EQ((*t.t)(0, 0), t.n);
@@ -67,6 +69,7 @@ TEST_F(BoltNutCatalog, CountsSizesAndTheCatalogsOwnRows) {
         const CatalogTable* t;
         const char* row;
     };
+    // clang-format off
     const Quoted quoted[] = {
         {&Bolt_, " 3  0.5  0     2     5.5   6.4  12   0   0   5  32"},
         {&Bolt_, "30  3.5  2    19    46    53.1  66  72  85  40 240"},
@@ -78,13 +81,15 @@ TEST_F(BoltNutCatalog, CountsSizesAndTheCatalogsOwnRows) {
         {&Nut_, " 4  3.2  2.4   8.1   8.1 7.6  1  "},
         {&Nut_, "80 64   48  133     0    0    0  "},
     };
+    // clang-format on
     for (const Quoted& q : quoted) {
         const std::vector<float> want = numbers(q.row);
         const int r = rowOf(*q.t, want[0]);
         ASSERT_NE(r, 0) << q.row;
         ASSERT_EQ(want.size(), static_cast<std::size_t>((*q.t)(0, 1)));
         for (std::size_t j = 0; j < want.size(); ++j)
-            EXPECT_EQ((*q.t)(r, static_cast<int>(j + 1)), want[j]) << q.t->name() << " " << q.row << " column " << j + 1;
+            EXPECT_EQ((*q.t)(r, static_cast<int>(j + 1)), want[j])
+                << q.t->name() << " " << q.row << " column " << j + 1;
     }
 }
 
@@ -117,10 +122,10 @@ TEST_F(BoltNutCatalog, BoltDimensionsFollowTheirSizeAndTheThreadLengthRule) {
     }
     for (int r = 1; r <= 15; ++r) {
         const float d = Bolt_SB_(r, 1);
-        EXPECT_EQ(Bolt_SB_(r, 4), d);                    // head height
-        EXPECT_GE(Bolt_SB_(r, 3), 1.5 * d);              // head diameter
+        EXPECT_EQ(Bolt_SB_(r, 4), d);        // head height
+        EXPECT_GE(Bolt_SB_(r, 3), 1.5 * d);  // head diameter
         EXPECT_LE(Bolt_SB_(r, 3), 1.85 * d);
-        EXPECT_LT(Bolt_SB_(r, 5), Bolt_(r, 5));          // socket smaller than a hex head
+        EXPECT_LT(Bolt_SB_(r, 5), Bolt_(r, 5));  // socket smaller than a hex head
     }
     for (int r = 1; r <= 9; ++r) {
         const int hex = rowOf(Bolt_, Bolt_S_(r, 1));
@@ -143,7 +148,7 @@ TEST_F(BoltNutCatalog, NutsFitTheirBoltsAndSpringWashersStopAtM36) {
             continue;
         }
         EXPECT_EQ(Nut_(r, 5), Nut_(r, 4));
-        EXPECT_GT(Nut_(r, 6), 1.5 * d);   // washer outside diameter
+        EXPECT_GT(Nut_(r, 6), 1.5 * d);            // washer outside diameter
         EXPECT_NEAR(Nut_(r, 7), .25 * d, .1 * d);  // washer thickness
         if (r > 1) {
             EXPECT_GT(Nut_(r, 2), Nut_(r - 1, 2));

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "fw/fixed_fields.h"
 #include "fw/rounding.h"
 #include "gears/cycloidal_reducer_rows.h"
-#include "fw/fixed_fields.h"
 #include "resets/registry.h"
 
 namespace gears {

@@ -8,6 +8,7 @@
 namespace gears {
 namespace {
 
+// clang-format off
 constexpr std::string_view kRatingRows[] = {
     "0.1     3   500   600  0.18  0.15  62",
     "0.1     5   300   360   0.3  0.25 102",
@@ -142,7 +143,9 @@ constexpr std::string_view kRatingRows[] = {
     "3.7    17    88   106  37.8  31.5 740",
     "3.7    21    71    86  46.7  38.9 740",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kDimensionRows[] = {
     "0.1    3    5 PNVM01-5081-B   40 54 272 4 13  47 22  75 110 124 130  9  85  7.5",
     "0.1    6   51 CNVM01-5075-B   32 46 259 4 13  42 18  75 110 124 130  9  85  6.9",
@@ -188,6 +191,7 @@ constexpr std::string_view kDimensionRows[] = {
     "3.7   11   13 CNVM5-5115-B    68 86 588 6 18  88 38 130 185 212 215 14 147 55  ",
     "3.7   15   21 CNVM5-5125-B    75 93 600 6 20  93 42 150 205 212 235 14 147 63  ",
 };
+// clang-format on
 
 }  // namespace
 

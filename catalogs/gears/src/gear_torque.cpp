@@ -45,16 +45,14 @@ constexpr SpeedFactor kSpeedFactor[kModules + 1] = {
 float Tor_Ns(float K, float Z, float Ns) {
     Gear_Data_Set();
     const int k = moduleIndex(K);
-    if (k == 0)
-        misuse("K は 1,2,3,4,5 です　Module が入っていませんか　今は " + fw::NumText(K), kTorNsTitle);
+    if (k == 0) misuse("K は 1,2,3,4,5 です　Module が入っていませんか　今は " + fw::NumText(K), kTorNsTitle);
     const float first = fw::V_(NHG_Row_First(k), 0);
     const float last = fw::V_(NHG_Row_Last(k), 0);
     if (!(Z >= first && Z <= last))
         misuse("K =" + fw::NumText(K) + " の 時\r\r歯数 は " + fw::NumText(first) + "～" + fw::NumText(last) +
                    "です\r\r今は 歯数 Z が " + fw::NumText(Z) + " です",
                kTorNsTitle);
-    if (!(Ns >= .001f && Ns <= 3000))
-        misuse("回転数 は 0.001～3000 です　　今は " + fw::NumText(Ns), kTorNsTitle);
+    if (!(Ns >= .001f && Ns <= 3000)) misuse("回転数 は 0.001～3000 です　　今は " + fw::NumText(Ns), kTorNsTitle);
 
     int row = 0;
     for (int i = NHG_Row_First(k); i <= NHG_Row_Last(k); ++i)
@@ -81,8 +79,7 @@ float Tor_Ns(float K, float Z, float Ns) {
 
 float Tor_Ns_100(float K, float Z) {
     const int k = moduleIndex(K);
-    if (k == 0)
-        misuse("正面モジュール は 1, 2, 3, 4, 5 の何れかです。 now K = " + fw::NumText(K), kTorNs100Title);
+    if (k == 0) misuse("正面モジュール は 1, 2, 3, 4, 5 の何れかです。 now K = " + fw::NumText(K), kTorNs100Title);
     Gear_Label_Set();
     if (!insideToothRange(k, Z)) misuse("歯数 が 標準以外です。 now " + fw::NumText(Z), kTorNs100Title);
     return fw::Pround_Sig(Tor_Ns(K, Z, 100), 3);

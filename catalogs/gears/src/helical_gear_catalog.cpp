@@ -1,10 +1,10 @@
 #include "gears/helical_gear_catalog.h"
 
+#include "fw/fixed_fields.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/tables.h"
 #include "gears/helical_gear_rows.h"
-#include "fw/fixed_fields.h"
 #include "resets/registry.h"
 
 namespace gears {

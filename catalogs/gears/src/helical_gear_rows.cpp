@@ -23,6 +23,7 @@
 namespace gears {
 namespace {
 
+// clang-format off
 constexpr std::string_view kDimensionRows[] = {
     " 15    18 24 30  36        10 8  15 12 18 12 22 18",
     " 16    20 26 32  38        10 8  15 12 18 12 22 18",
@@ -53,7 +54,9 @@ constexpr std::string_view kDimensionRows[] = {
     "112 60 80            30 20    25                  ",
     "120 60 80            30 20    25                  ",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kTorqueRows[] = {
     // m 1.0
     " 18   1.24   1.24   1.24   1.23   1.23   1.23   1.22   1.21",
@@ -187,9 +190,11 @@ constexpr std::string_view kTorqueRows[] = {
     " 75    162    162    161    160    158    157    155    150",
     " 80    172    171    170    169    168    166    164    159",
 };
+// clang-format on
 
 constexpr std::string_view kPairRatioRow = "    1.5 2.0 2.5 3.0 4.0 5.0 6.0 7.0";
 
+// clang-format off
 constexpr std::string_view kPairRows[] = {
     "1.0 20 18 18 18 18 20 20   ",
     "1.0 24 20 20 20 20 24      ",
@@ -255,6 +260,7 @@ constexpr std::string_view kPairRows[] = {
     "3.0 50 36                  ",
     "3.0    40                  ",
 };
+// clang-format on
 
 }  // namespace
 

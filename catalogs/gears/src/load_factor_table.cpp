@@ -20,6 +20,7 @@ struct Text {
     const char* text;
 };
 
+// clang-format off
 constexpr Text kTexts[] = {
     {1, 3, 5, 2, 1.1, 11, "負荷係数"},
     {0, 2, 10, 3, 1.1, 11, "被動機械からの衝撃"},
@@ -32,6 +33,7 @@ constexpr Text kTexts[] = {
     {3, 1, 1, 6, 1.5, 10, "軽度の衝撃　 (多気筒ｴﾝｼﾞﾝ)"},
     {3, 1, 1, 7, 1.5, 10, "中程度の衝撃 (単気筒ｴﾝｼﾞﾝ)"},
 };
+// clang-format on
 
 }  // namespace
 

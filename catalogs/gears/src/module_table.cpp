@@ -10,7 +10,10 @@ std::string bounds(int lo, int hi) { return std::to_string(lo) + " To " + std::t
 }  // namespace
 
 ModuleTable::ModuleTable(std::string name, int lastRow, int lastCol, int firstModule, int lastModule)
-    : name_(std::move(name)), lastRow_(lastRow), lastCol_(lastCol), firstModule_(firstModule),
+    : name_(std::move(name)),
+      lastRow_(lastRow),
+      lastCol_(lastCol),
+      firstModule_(firstModule),
       lastModule_(lastModule < firstModule ? firstModule - 1 : lastModule) {
     for (int k = firstModule_; k <= lastModule_; ++k) modules_.emplace_back(name_, lastRow, lastCol);
 }
@@ -30,10 +33,9 @@ const fw::Table2<float>& ModuleTable::module(int i, int j, int k) const {
 }
 
 void ModuleTable::misuse(int i, int j, int k) const {
-    fw::Msg_4("Index",
-              name_ + "(" + std::to_string(i) + ", " + std::to_string(j) + ", " + std::to_string(k) + ")",
-              "Rows", bounds(0, lastRow_), "Columns", bounds(0, lastCol_), "Modules",
-              bounds(firstModule_, lastModule_), "Table " + name_);
+    fw::Msg_4("Index", name_ + "(" + std::to_string(i) + ", " + std::to_string(j) + ", " + std::to_string(k) + ")",
+              "Rows", bounds(0, lastRow_), "Columns", bounds(0, lastCol_), "Modules", bounds(firstModule_, lastModule_),
+              "Table " + name_);
     fw::endProgram();
 }
 

@@ -32,20 +32,22 @@ TEST_F(GearTorque, CatalogSpeedsGiveCatalogValuesAndOtherSpeedsTheStraightLineVa
     struct Case {
         float k, z, ns, torque;
     };
+    // clang-format off
     const Case cases[] = {
         {5, 30, 3000, 56.7f}, {5, 30, 20, 60.9f},  {5, 30, .001f, 60.9f}, {5, 30, 50, 60.9f},  {5, 30, 450, 60.3f},
         {5, 30, 1500, 58.8f}, {1, 18, 100, 1.24f}, {1, 120, 900, 9.67f},  {3, 100, 1200, 62.7f},
         {2, 120, 75, 32.7f},  // between equal values
         {4, 80, 2400, 94.3f},  // 95.5 + (93.1 - 95.5) * .5
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(gears::Tor_Ns(c.k, c.z, c.ns), c.torque) << c.k << " " << c.z << " " << c.ns;
     EXPECT_TRUE(services->boxes.empty());
 }
 
 TEST_F(GearTorque, DebugOnGivesFourDigitsToInterpolatedValuesOnly) {
     fw::Debug_On = -1;
-    EXPECT_EQ(gears::Tor_Ns(1, 120, 450), 9.72f);    // 9.74 + (9.7 - 9.74) * .5
-    EXPECT_EQ(gears::Tor_Ns(5, 80, 1000), 167.3f);   // 168 + (166 - 168) / 3 = 167.33
+    EXPECT_EQ(gears::Tor_Ns(1, 120, 450), 9.72f);   // 9.74 + (9.7 - 9.74) * .5
+    EXPECT_EQ(gears::Tor_Ns(5, 80, 1000), 167.3f);  // 168 + (166 - 168) / 3 = 167.33
     EXPECT_EQ(gears::Tor_Ns(5, 80, 1200), 166.0f);
     fw::Debug_On = 0;
     EXPECT_EQ(gears::Tor_Ns(5, 80, 1000), 167.0f);
@@ -64,7 +66,8 @@ TEST_F(GearTorque, CallsOutsideTheCatalogEndTheProgramWithTheirMessage) {
     expectEnd([] { gears::Tor_Ns(6, 30, 100); }, "K は 1,2,3,4,5 です　Module が入っていませんか　今は 6", title);
     expectEnd([] { gears::Tor_Ns(2.5f, 30, 100); }, "K は 1,2,3,4,5 です　Module が入っていませんか　今は 2.5", title);
     expectEnd([] { gears::Tor_Ns(1, 15, 100); }, "K =1 の 時\r\r歯数 は 18～120です\r\r今は 歯数 Z が 15 です", title);
-    expectEnd([] { gears::Tor_Ns(3, 112, 100); }, "K =3 の 時\r\r歯数 は 15～100です\r\r今は 歯数 Z が 112 です", title);
+    expectEnd([] { gears::Tor_Ns(3, 112, 100); }, "K =3 の 時\r\r歯数 は 15～100です\r\r今は 歯数 Z が 112 です",
+              title);
     expectEnd([] { gears::Tor_Ns(3, 30, 3001); }, "回転数 は 0.001～3000 です　　今は 3001", title);
     expectEnd([] { gears::Tor_Ns(3, 30, 0); }, "回転数 は 0.001～3000 です　　今は 0", title);
     expectEnd([] { gears::Tor_Ns(1, 19, 100); }, "歯数 = 19", title);
@@ -103,8 +106,8 @@ TEST_F(GearTorque, ThrustOfAHelicalGear) {
 }
 
 TEST_F(GearTorque, TheRetiredEntryPointOnlyPointsToItsSuccessor) {
-    expectEnd([] { gears::Tor_Data(); }, "Sub の Tor_Data は使わないで下さい\r\r(ex) Tor = Tor_Ns(K, Z, Ns) に変更して下さい",
-              "Sub Tor_Data");
+    expectEnd([] { gears::Tor_Data(); },
+              "Sub の Tor_Data は使わないで下さい\r\r(ex) Tor = Tor_Ns(K, Z, Ns) に変更して下さい", "Sub Tor_Data");
 }
 
 }  // namespace

@@ -54,13 +54,14 @@ TEST_F(HelicalGearCatalog, RowLimitsLabelsAndHeadersOfThePointTable) {
         EXPECT_EQ(fw::V_Txt(1, j), speeds[j]);
         EXPECT_EQ(fw::V_(0, j), rpm[j]);
     }
-    const float teeth[] = {0,  15, 16, 18, 20, 22, 24, 25, 28, 30, 32,  36,  40,  44, 45,
+    const float teeth[] = {0,  15, 16, 18, 20, 22, 24, 25, 28, 30, 32, 36,  40,  44, 45,
                            48, 50, 54, 60, 64, 66, 72, 75, 80, 88, 96, 100, 112, 120};
     for (int i = 1; i <= 28; ++i) EXPECT_EQ(fw::V_(i, 0), teeth[i]);
     EXPECT_EQ(fw::V_(0, 0), 28);
 }
 
 // The maker's Db / Ds / Ds min by tooth number and module (0: none).
+// clang-format off
 const char* const kDimensions[] = {
     "15 | 0/0/0 | 18/10/8 | 24/15/12 | 30/18/12 | 36/22/18",
     "16 | 0/0/0 | 20/10/8 | 26/15/12 | 32/18/12 | 38/22/18",
@@ -91,6 +92,7 @@ const char* const kDimensions[] = {
     "112 | 60/30/20 | 80/0/25 | 0/0/0 | 0/0/0 | 0/0/0",
     "120 | 60/30/20 | 80/0/25 | 0/0/0 | 0/0/0 | 0/0/0",
 };
+// clang-format on
 
 TEST_F(HelicalGearCatalog, DimensionsAsTheMakerListsThem) {
     ASSERT_EQ(gears::gearDimensionRows().size(), 28u);
@@ -144,6 +146,7 @@ struct QuotedTorque {
     float z;
     float t[8];
 };
+// clang-format off
 const QuotedTorque kQuotedTorques[] = {
     {1, 18, {1.24f, 1.24f, 1.24f, 1.23f, 1.23f, 1.23f, 1.22f, 1.21f}},
     {1, 30, {2.28f, 2.28f, 2.27f, 2.26f, 2.26f, 2.26f, 2.23f, 2.2f}},
@@ -158,6 +161,7 @@ const QuotedTorque kQuotedTorques[] = {
     {5, 30, {60.9f, 60.8f, 60.5f, 60.1f, 59.6f, 59.2f, 58.4f, 56.7f}},
     {5, 80, {172, 171, 170, 169, 168, 166, 164, 159}},
 };
+// clang-format on
 
 int rowOf(float z) {
     for (int i = 1; i <= 28; ++i)
@@ -270,7 +274,8 @@ TEST_F(HelicalGearCatalog, AnIndexOutsideTheTablesIsAReportedMisuse) {
     EXPECT_THROW(NHG_Tor_Cat_F_(1, 9, 1), svc::ProgramEnded);
     ASSERT_EQ(services->boxes.size(), 3u);
     EXPECT_EQ(services->boxes[0].title, "Table NHG_");
-    EXPECT_EQ(services->boxes[0].prompt, "Index = NHG_(0, 0, 6)\r\rRows = 0 To 28\r\rColumns = 0 To 9\r\rModules = 1 To 5");
+    EXPECT_EQ(services->boxes[0].prompt,
+              "Index = NHG_(0, 0, 6)\r\rRows = 0 To 28\r\rColumns = 0 To 9\r\rModules = 1 To 5");
     EXPECT_EQ(services->boxes[2].title, "Table NHG_Tor_Cat_F_");
 }
 

@@ -31,12 +31,14 @@ TEST_F(LoadFactorTable, GridAtTheDefaultCorner) {
     struct Line {
         double x1, y1, x2, y2;
     };
+    // clang-format off
     const Line want[] = {
         {20, 150, 133.5, 150}, {20, 155, 133.5, 155}, {20, 165, 133.5, 165}, {20, 170, 133.5, 170},
         {20, 175, 133.5, 175}, {20, 180, 133.5, 180}, {73, 160, 133.5, 160}, {20, 150, 20, 180},
         {133.5, 150, 133.5, 180}, {73, 160, 73, 180}, {89.3, 160, 89.3, 180}, {113.5, 160, 113.5, 180},
         {20, 155, 73, 160},
     };
+    // clang-format on
     const auto lines = drawn(Kind::Line);
     ASSERT_EQ(lines.size(), std::size(want));
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -58,6 +60,7 @@ TEST_F(LoadFactorTable, TitlesHeadingsAndFactorsInTheirColours) {
         pm::Colour colour;
     };
     const pm::Colour red = 0xFF, blue = 0xFF0000, black = pm::kBlack;
+    // clang-format off
     const Text want[] = {
         {"負荷係数", 84.3, 43.9, 11, red},
         {"被動機械からの衝撃", 73, 48.9, 11, black},
@@ -70,6 +73,7 @@ TEST_F(LoadFactorTable, TitlesHeadingsAndFactorsInTheirColours) {
         {"軽度の衝撃　 (多気筒ｴﾝｼﾞﾝ)", 11, 63.5, 10, blue},
         {"中程度の衝撃 (単気筒ｴﾝｼﾞﾝ)", 11, 68.5, 10, blue},
     };
+    // clang-format on
     const auto texts = drawn(Kind::Text);
     ASSERT_EQ(texts.size(), std::size(want));
     for (std::size_t n = 0; n < texts.size(); ++n) {

@@ -33,6 +33,7 @@ const resets::Entry kReset{"parallel key catalog", resets::Layer::Catalogs, &cle
 namespace {
 
 // B  H   t1   t2 Dmin Dmax Lmin Lmax; a blank field reads 0.
+// clang-format off
 constexpr std::string_view kKeyRows[] = {
     " 2  2  1.2  1.0   6   8  6  20",
     " 3  3  1.8  1.4   8  10  6  36",
@@ -58,12 +59,13 @@ constexpr std::string_view kKeyRows[] = {
     "63 32 20.0 12.4 260 290",
     "70 36 22.0 14.4 290 330",
 };
+// clang-format on
 
 constexpr fw::TextField kKeyFields[] = {
     {1, 1, 2}, {2, 4, 2}, {3, 7, 4}, {4, 12, 4}, {5, 17, 3}, {6, 21, 3}, {7, 25, 2}, {8, 28, 3},
 };
 
-constexpr float kLengths[] = {6,  8,  10, 12, 14, 16, 18, 20,  22,  25,  28,  32,  36,  40,  45,  50,  56,
+constexpr float kLengths[] = {6,  8,  10, 12, 14,  16,  18,  20,  22,  25,  28,  32,  36,  40,  45,  50, 56,
                               63, 70, 80, 90, 100, 110, 125, 140, 160, 180, 200, 220, 250, 280, 320, 360};
 
 }  // namespace

@@ -14,6 +14,7 @@ using catalogs::d_Key_L_;
 
 using KeyRow = std::array<float, 8>;  // B, H, t1, t2, Dmin, Dmax, Lmin, Lmax
 
+// clang-format off
 constexpr KeyRow kQuotedRows[] = {
     {2, 2, 1.2f, 1, 6, 8, 6, 20},         {3, 3, 1.8f, 1.4f, 8, 10, 6, 36},
     {4, 4, 2.5f, 1.8f, 10, 12, 8, 45},    {5, 5, 3, 2.3f, 12, 17, 10, 56},
@@ -28,9 +29,10 @@ constexpr KeyRow kQuotedRows[] = {
     {56, 32, 20, 12.4f, 230, 260, 0, 0},  {63, 32, 20, 12.4f, 260, 290, 0, 0},
     {70, 36, 22, 14.4f, 290, 330, 0, 0},
 };
+// clang-format on
 constexpr int kKeys = 23;
 
-constexpr float kLengths[] = {6,  8,  10, 12, 14, 16, 18, 20,  22,  25,  28,  32,  36,  40,  45,  50,  56,
+constexpr float kLengths[] = {6,  8,  10, 12, 14,  16,  18,  20,  22,  25,  28,  32,  36,  40,  45,  50, 56,
                               63, 70, 80, 90, 100, 110, 125, 140, 160, 180, 200, 220, 250, 280, 320, 360};
 
 class KeyCatalog : public ::testing::Test {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "fw/convert.h"
-#include "linear_motion/ball_screw_rows.h"
 #include "fw/fixed_fields.h"
+#include "linear_motion/ball_screw_rows.h"
 #include "resets/registry.h"
 
 namespace linear_motion {
@@ -23,9 +23,9 @@ const resets::Entry kReset{"ball screw catalog", resets::Layer::Catalogs, &clear
 
 namespace {
 
-constexpr fw::TextField kFields[] = {{2, 14, 2},  {3, 17, 3},  {4, 21, 4},  {5, 26, 5},  {6, 32, 4},
-                                 {7, 37, 5},  {8, 43, 4},  {9, 48, 4},  {11, 61, 3}, {12, 65, 3},
-                                 {13, 69, 3}, {14, 73, 3}, {15, 77, 2}};
+constexpr fw::TextField kFields[] = {{2, 14, 2},  {3, 17, 3},  {4, 21, 4}, {5, 26, 5},  {6, 32, 4},
+                                     {7, 37, 5},  {8, 43, 4},  {9, 48, 4}, {11, 61, 3}, {12, 65, 3},
+                                     {13, 69, 3}, {14, 73, 3}, {15, 77, 2}};
 // The inertia field holds the catalog figure in units of 1e-4 kg cm^2/mm.
 constexpr fw::TextField kInertia{10, 53, 7};
 constexpr double kInertiaUnit = 10000;

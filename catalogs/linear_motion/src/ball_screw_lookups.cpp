@@ -40,6 +40,7 @@ struct LeadDiameters {
     int count;
     float diameters[kMostDiameters];
 };
+// clang-format off
 constexpr LeadDiameters kLeadDiameters[] = {
     {1, 1, {6}},       {2, 3, {8, 10, 12}}, {4, 1, {14}},  {5, 4, {14, 16, 20, 25}},
     {6, 1, {28}},      {8, 1, {18}},        {10, 6, {15, 20, 25, 32, 36, 40}},
@@ -48,6 +49,7 @@ constexpr LeadDiameters kLeadDiameters[] = {
     {40, 2, {20, 40}}, {50, 2, {25, 50}},   {60, 1, {30}}, {80, 1, {40}},
     {100, 1, {50}},
 };
+// clang-format on
 
 struct BucklingMount {
     float typ;
@@ -63,6 +65,7 @@ struct RootRule {
 // The 50 mm shafts of leads 50 and 100 have the catalog's root diameter
 // 44.1; the 52.2 once listed for them is their ball centre diameter, above
 // the shaft's own diameter.
+// clang-format off
 constexpr RootRule kRootRules[] = {
     {6, 0, 5.3},    {8, 0, 6.6},    {10, 6, 7.8},   {10, 2, 8.6},   {10, 0, 0},     {12, 8, 9.7},
     {12, 2, 10.6},  {12, 0, 5.3},   {14, 5, 11.2},  {14, 4, 11.5},  {14, 0, 0},     {15, 0, 12.5},
@@ -72,6 +75,7 @@ constexpr RootRule kRootRules[] = {
     {36, 20, 31.2}, {36, 0, 30.5},  {40, 0, 35.2},  {45, 0, 39.2},  {50, 100, 44.1}, {50, 50, 44.1},
     {50, 0, 42.9},
 };
+// clang-format on
 
 }  // namespace
 

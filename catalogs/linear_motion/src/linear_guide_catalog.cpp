@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "linear_motion/linear_guide_rows.h"
 #include "fw/fixed_fields.h"
+#include "linear_motion/linear_guide_rows.h"
 #include "resets/registry.h"
 
 namespace linear_motion {
@@ -23,9 +23,9 @@ const resets::Entry kReset{"linear guide catalog", resets::Layer::Catalogs, &cle
 namespace {
 
 // Column 4 has no field: the designation stands in mrail_carriage_sizer_.
-constexpr fw::TextField kFields[] = {{0, 1, 2},   {1, 4, 1},   {2, 6, 1},   {3, 8, 1},   {5, 22, 5},
-                                 {6, 28, 5},  {7, 34, 5},  {8, 40, 5},  {9, 46, 4},  {10, 51, 6},
-                                 {11, 58, 6}, {12, 65, 6}, {13, 72, 4}};
+constexpr fw::TextField kFields[] = {{0, 1, 2},   {1, 4, 1},   {2, 6, 1},  {3, 8, 1},  {5, 22, 5},
+                                     {6, 28, 5},  {7, 34, 5},  {8, 40, 5}, {9, 46, 4}, {10, 51, 6},
+                                     {11, 58, 6}, {12, 65, 6}, {13, 72, 4}};
 constexpr int kDesignationStart = 10;
 constexpr int kDesignationLength = 12;
 

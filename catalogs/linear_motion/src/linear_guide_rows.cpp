@@ -28,6 +28,7 @@ namespace {
 // type (1-2), SUS (4), bolts (6), tapped (8), designation (10-21), M (22-26),
 // W (28-32), L (34-38), W1 (40-44), M1 (46-49), C kN (51-56), C0 kN (58-63),
 // block kg (65-70), rail kg/m (72-75).
+// clang-format off
 constexpr std::string_view kRows[] = {
     " 1 1 4 0 SR  15 TB      24    52    57    15 12.5   9.51   19.3    0.2  1.2",
     " 1 1 4 0 SR  15 SB      24    52    41    15 12.5   5.39   11.1   0.15  1.2",
@@ -251,6 +252,7 @@ constexpr std::string_view kRows[] = {
     "22 0 4 1 NSR 50 TBA     70   100   117    50   41   52.4     94    2.9 14.2",
     "22 0 4 1 NSR 70 TBA     90   126   150    70 51.4   94.3    170    5.8 23.6",
 };
+// clang-format on
 
 }  // namespace
 

@@ -25,6 +25,7 @@ namespace {
 
 // No. (1-2), M (4-6), pitch (8-11), outside (13-15), shoulder (17-19),
 // width (21-22), washer thickness (24-26), washer outside (28-30).
+// clang-format off
 constexpr std::string_view kRows[] = {
     "00  10 0.75  18  13  4 1    21", "01  12 1     22  17  4 1    25", "02  15 1     25  21  5 1    28",
     "03  17 1     28  24  5 1    32", "04  20 1     32  26  6 1    36", "05  25 1.5   38  32  7 1.2  42",
@@ -34,6 +35,7 @@ constexpr std::string_view kRows[] = {
     "15  75 2     98  90 13 1.5 104", "16  80 2    105  95 15 1.8 112", "17  85 2    110 102 16 1.8 119",
     "18  90 2    120 108 16 1.8 126", "19  95 2    125 113 17 1.8 133", "20 100 2    130 120 18 1.8 142",
 };
+// clang-format on
 
 // Columns 1 to 8: number, thread, pitch, outside and shoulder diameters,
 // width, washer thickness and outside diameter.

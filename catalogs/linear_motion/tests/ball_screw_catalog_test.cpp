@@ -18,6 +18,7 @@ struct ListedScrew {
     std::string_view name;
     std::array<float, 15> values;
 };
+// clang-format off
 constexpr ListedScrew kScrews[] = {
     {"BTK 1006-2.6", {1, 10, 6, 2.8, 4.9, 88, 10.5, 7.8, 0.05, 0.771, 26, 36, 42, 29, 8}},
     {"BTK 1208-2.6", {1, 12, 8, 3.8, 6.8, 108, 12.65, 9.7, 0.05, 1.6, 29, 44, 45, 32, 8}},
@@ -78,6 +79,7 @@ constexpr ListedScrew kScrews[] = {
     {"CNF 2550-6", {5, 25, 50, 18.9, 53.9, 460, 26, 21.9, 0.1, 30.1, 45, 102, 69, 69, 12}},
     {"CNF 3060-6", {5, 30, 60, 26.2, 77.7, 600, 31.25, 26.4, 0.14, 62.4, 55, 122, 89, 89, 15}},
 };
+// clang-format on
 constexpr int kColumns[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 void expectCatalog() {

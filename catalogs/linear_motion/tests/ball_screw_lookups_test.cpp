@@ -19,6 +19,7 @@ TEST(BallScrewGrade, ErrorPer300mmPicksTheGrade) {
         float L, e;
         const char* grade;
     };
+    // clang-format off
     const Case cases[] = {
         {1000, 0.02f, "C0"},  // x = 6
         {300, 0.0065f, "C0"}, {300, 0.0085f, "C1"}, {300, 0.0125f, "C2"}, {300, 0.0245f, "C3"},
@@ -29,6 +30,7 @@ TEST(BallScrewGrade, ErrorPer300mmPicksTheGrade) {
         {0, 0.02f, ""},       {-300, 0.02f, ""},   {300, -0.01f, ""},    {kNaN, 0.02f, ""},
         {300, kNaN, ""},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(BSc_Grade(c.L, c.e), c.grade) << "L " << c.L << " e " << c.e;
 }
 
@@ -72,6 +74,7 @@ TEST(BallScrewRootDiameter, ByShaftAndLead) {
     struct Case {
         float d, Ph, root;
     };
+    // clang-format off
     const Case cases[] = {
         {6, 1, 5.3f},     {8, 2, 6.6f},     {10, 6, 7.8f},    {10, 2, 8.6f},    {10, 5, 0},
         {12, 8, 9.7f},    {12, 2, 10.6f},   {12, 5, 5.3f},    {14, 5, 11.2f},   {14, 4, 11.5f},
@@ -83,6 +86,7 @@ TEST(BallScrewRootDiameter, ByShaftAndLead) {
         // the catalog's root of the 50 mm shafts of long lead, below the shaft diameter
         {50, 50, 44.1f},  {50, 100, 44.1f},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(BSc_Root_Dia(c.d, c.Ph), c.root) << "d " << c.d << " lead " << c.Ph;
     EXPECT_TRUE(headless->boxes.empty());
 

@@ -19,43 +19,34 @@ constexpr int kRows = 221;
 
 // The designations of rows 1 to 221 in catalog order.
 constexpr std::array<std::string_view, kRows> kDesignations{
-    "SR  15 TB", "SR  15 SB", "SR  20 TB", "SR  20 SB", "SR  25 TB-Y", "SR  25 SB-Y",
-    "SR  30 TB", "SR  30 SB", "SR  35 TB", "SR  35 SB", "SR  45 TB", "SR  55 TB",
-    "SR  15 W", "SR  15 V", "SR  20 W", "SR  20 V", "SR  25 W-Y", "SR  25 V-Y",
-    "SR  30 W", "SR  30 V", "SR  35 W", "SR  35 V", "SR  45 W", "SR  55 W",
-    "SR  70 T", "SR  85 T", "SR  100 T", "SR  120 T", "SR  150 T", "HSR 15 A",
-    "HSR 20 A", "HSR 20 LA", "HSR 25 A", "HSR 25 LA", "HSR 30 A", "HSR 30 LA",
-    "HSR 35 A", "HSR 35 LA", "HSR 45 A", "HSR 45 LA", "HSR 55 A", "HSR 55 LA",
-    "HSR 65 A", "HSR 65 LA", "HSR 85 A", "HSR 85 LA", "HSR 15 B", "HSR 20 B",
-    "HSR 20 LB", "HSR 25 B", "HSR 25 LB", "HSR 30 B", "HSR 30 LB", "HSR 35 B",
-    "HSR 35 LB", "HSR 45 B", "HSR 45 LB", "HSR 55 B", "HSR 55 LB", "HSR 65 B",
-    "HSR 65 LB", "HSR 85 B", "HSR 85 LB", "HSR 15 R", "HSR 20 R", "HSR 20 LR",
-    "HSR 25 R", "HSR 25 LR", "HSR 30 R", "HSR 30 LR", "HSR 35 R", "HSR 35 LR",
-    "HSR 45 R", "HSR 45 LR", "HSR 55 R", "HSR 55 LR", "HSR 65 R", "HSR 65 LR",
-    "HSR 85 R", "HSR 85 LR", "HSR 20 CA", "HSR 20 HA", "HSR 25 CA", "HSR 25 HA",
-    "HSR 30 CA", "HSR 30 HA", "HSR 35 CA", "HSR 35 HA", "HSR 45 CA", "HSR 45 HA",
-    "HSR 55 CA", "HSR 55 HA", "HSR 65 CA", "HSR 65 HA", "HSR 85 CA", "HSR 85 HA",
-    "HSR 20 CB", "HSR 20 HA", "HSR 25 CA", "HSR 25 HA", "HSR 30 CA", "HSR 30 HA",
-    "HSR 35 CA", "HSR 35 HA", "HSR 45 CA", "HSR 45 HA", "HSR 55 CA", "HSR 55 HA",
-    "HSR 65 CA", "HSR 65 HA", "HSR 85 CA", "HSR 85 HA", "HSR 100 HA", "HSR 100 HB",
-    "HSR 100 HR", "HSR 120 HA", "HSR 120 HB", "HSR 120 HR", "HSR 150 HA", "HSR 150 HB",
-    "HSR 150 HR", "HSR 15 YR", "HSR 20 YR", "HSR 25 YR", "HSR 30 YR", "HSR 35 YR",
-    "HSR 45 YR", "HSR 55 YR", "HSR 65 YR", "HSR 35 HA", "HSR 45 HA", "HSR 55 HA",
-    "HSR 65 HA", "HSR 35 HB", "HSR 45 HB", "HSR 55 HB", "HSR 65 HB", "HSR 35 LR",
-    "HSR 45 LR", "HSR 55 LR", "HSR 65 LR", "CSR 15", "CSR 20 S", "CSR 20",
-    "CSR 25 S", "CSR 25", "CSR 30 S", "CSR 30", "CSR 35", "CSR 45",
-    "JR  25 A", "JR  25 B", "JR  25 R", "JR  35 A", "JR  35 B", "JR  35 R",
-    "JR  45 A", "JR  45 B", "JR  45 R", "JR  55 A", "JR  55 B", "JR  55 R",
-    "GSR 15 T", "GSR 20 T", "GSR 25 T", "GSR 30 T", "GSR 35 T", "HRW 17 CA",
-    "HRW 21 CA", "HRW 27 CA", "HRW 35 CA", "HRW 50 CA", "HRW 60 CA", "HRW 17 CR",
-    "HRW 21 CR", "HRW 27 CR", "HRW 35 CR", "HRW 50 CR", "HR  918", "HR  1123",
-    "HR  1530", "HR  2042", "HR  2042 T", "HR  2555", "HR  2555 T", "HR  3065",
-    "HR  3065 T", "HR  3575", "HR  3575 T", "HR  4085", "HR  4085 T", "HR  50105",
-    "HR  50105 T", "HR  60125", "HRA 1760", "HRA 2170", "HRA 2780", "HRA 35120",
-    "HRA 50166", "HRT 918", "HRT 1123", "HRT 1530", "HRT 2042", "HRT 2042 T",
-    "HRT 2555", "HRT 2555 T", "NSR 20 TBC", "NSR 25 TBC", "NSR 30 TBC", "NSR 40 TBC",
-    "NSR 50 TBC", "NSR 70 TBC", "NSR 85 TBF", "NSR 100 TBF", "NSR 15 TBA", "NSR 20 TBA",
-    "NSR 25 TBA", "NSR 30 TBA", "NSR 40 TBA", "NSR 50 TBA", "NSR 70 TBA",
+    "SR  15 TB",   "SR  15 SB",  "SR  20 TB",  "SR  20 SB",  "SR  25 TB-Y", "SR  25 SB-Y", "SR  30 TB",  "SR  30 SB",
+    "SR  35 TB",   "SR  35 SB",  "SR  45 TB",  "SR  55 TB",  "SR  15 W",    "SR  15 V",    "SR  20 W",   "SR  20 V",
+    "SR  25 W-Y",  "SR  25 V-Y", "SR  30 W",   "SR  30 V",   "SR  35 W",    "SR  35 V",    "SR  45 W",   "SR  55 W",
+    "SR  70 T",    "SR  85 T",   "SR  100 T",  "SR  120 T",  "SR  150 T",   "HSR 15 A",    "HSR 20 A",   "HSR 20 LA",
+    "HSR 25 A",    "HSR 25 LA",  "HSR 30 A",   "HSR 30 LA",  "HSR 35 A",    "HSR 35 LA",   "HSR 45 A",   "HSR 45 LA",
+    "HSR 55 A",    "HSR 55 LA",  "HSR 65 A",   "HSR 65 LA",  "HSR 85 A",    "HSR 85 LA",   "HSR 15 B",   "HSR 20 B",
+    "HSR 20 LB",   "HSR 25 B",   "HSR 25 LB",  "HSR 30 B",   "HSR 30 LB",   "HSR 35 B",    "HSR 35 LB",  "HSR 45 B",
+    "HSR 45 LB",   "HSR 55 B",   "HSR 55 LB",  "HSR 65 B",   "HSR 65 LB",   "HSR 85 B",    "HSR 85 LB",  "HSR 15 R",
+    "HSR 20 R",    "HSR 20 LR",  "HSR 25 R",   "HSR 25 LR",  "HSR 30 R",    "HSR 30 LR",   "HSR 35 R",   "HSR 35 LR",
+    "HSR 45 R",    "HSR 45 LR",  "HSR 55 R",   "HSR 55 LR",  "HSR 65 R",    "HSR 65 LR",   "HSR 85 R",   "HSR 85 LR",
+    "HSR 20 CA",   "HSR 20 HA",  "HSR 25 CA",  "HSR 25 HA",  "HSR 30 CA",   "HSR 30 HA",   "HSR 35 CA",  "HSR 35 HA",
+    "HSR 45 CA",   "HSR 45 HA",  "HSR 55 CA",  "HSR 55 HA",  "HSR 65 CA",   "HSR 65 HA",   "HSR 85 CA",  "HSR 85 HA",
+    "HSR 20 CB",   "HSR 20 HA",  "HSR 25 CA",  "HSR 25 HA",  "HSR 30 CA",   "HSR 30 HA",   "HSR 35 CA",  "HSR 35 HA",
+    "HSR 45 CA",   "HSR 45 HA",  "HSR 55 CA",  "HSR 55 HA",  "HSR 65 CA",   "HSR 65 HA",   "HSR 85 CA",  "HSR 85 HA",
+    "HSR 100 HA",  "HSR 100 HB", "HSR 100 HR", "HSR 120 HA", "HSR 120 HB",  "HSR 120 HR",  "HSR 150 HA", "HSR 150 HB",
+    "HSR 150 HR",  "HSR 15 YR",  "HSR 20 YR",  "HSR 25 YR",  "HSR 30 YR",   "HSR 35 YR",   "HSR 45 YR",  "HSR 55 YR",
+    "HSR 65 YR",   "HSR 35 HA",  "HSR 45 HA",  "HSR 55 HA",  "HSR 65 HA",   "HSR 35 HB",   "HSR 45 HB",  "HSR 55 HB",
+    "HSR 65 HB",   "HSR 35 LR",  "HSR 45 LR",  "HSR 55 LR",  "HSR 65 LR",   "CSR 15",      "CSR 20 S",   "CSR 20",
+    "CSR 25 S",    "CSR 25",     "CSR 30 S",   "CSR 30",     "CSR 35",      "CSR 45",      "JR  25 A",   "JR  25 B",
+    "JR  25 R",    "JR  35 A",   "JR  35 B",   "JR  35 R",   "JR  45 A",    "JR  45 B",    "JR  45 R",   "JR  55 A",
+    "JR  55 B",    "JR  55 R",   "GSR 15 T",   "GSR 20 T",   "GSR 25 T",    "GSR 30 T",    "GSR 35 T",   "HRW 17 CA",
+    "HRW 21 CA",   "HRW 27 CA",  "HRW 35 CA",  "HRW 50 CA",  "HRW 60 CA",   "HRW 17 CR",   "HRW 21 CR",  "HRW 27 CR",
+    "HRW 35 CR",   "HRW 50 CR",  "HR  918",    "HR  1123",   "HR  1530",    "HR  2042",    "HR  2042 T", "HR  2555",
+    "HR  2555 T",  "HR  3065",   "HR  3065 T", "HR  3575",   "HR  3575 T",  "HR  4085",    "HR  4085 T", "HR  50105",
+    "HR  50105 T", "HR  60125",  "HRA 1760",   "HRA 2170",   "HRA 2780",    "HRA 35120",   "HRA 50166",  "HRT 918",
+    "HRT 1123",    "HRT 1530",   "HRT 2042",   "HRT 2042 T", "HRT 2555",    "HRT 2555 T",  "NSR 20 TBC", "NSR 25 TBC",
+    "NSR 30 TBC",  "NSR 40 TBC", "NSR 50 TBC", "NSR 70 TBC", "NSR 85 TBF",  "NSR 100 TBF", "NSR 15 TBA", "NSR 20 TBA",
+    "NSR 25 TBA",  "NSR 30 TBA", "NSR 40 TBA", "NSR 50 TBA", "NSR 70 TBA",
 };
 
 // Rows the catalog lists in full: columns 0 to 3 and 5 to 13.
@@ -64,6 +55,7 @@ struct ListedRow {
     std::string_view designation;
     std::array<float, 13> values;
 };
+// clang-format off
 constexpr ListedRow kListedRows[] = {
     {1, "SR  15 TB", {1, 1, 4, 0, 24, 52, 57, 15, 12.5, 9.51, 19.3, 0.2, 1.2}},
     {2, "SR  15 SB", {1, 1, 4, 0, 24, 52, 41, 15, 12.5, 5.39, 11.1, 0.15, 1.2}},
@@ -77,6 +69,7 @@ constexpr ListedRow kListedRows[] = {
     {215, "NSR 15 TBA", {22, 0, 4, 1, 27, 34, 43, 15, 16.5, 4.41, 7.84, 0.16, 1.6}},
     {221, "NSR 70 TBA", {22, 0, 4, 1, 90, 126, 150, 70, 51.4, 94.3, 170, 5.8, 23.6}},
 };
+// clang-format on
 constexpr int kListedColumns[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 
 // The type groups: rows, the last row with a stainless version (0: none),
@@ -84,6 +77,7 @@ constexpr int kListedColumns[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 struct TypeGroup {
     int type, first, last, lastStainless, bolts, tapped;
 };
+// clang-format off
 constexpr TypeGroup kGroups[] = {
     {1, 1, 12, 12, 4, 0},         {2, 13, 29, 20, 4, 1},      {3, 30, 46, 38, 4, 1},
     {4, 47, 63, 55, 4, 0},        {5, 64, 80, 72, 4, 1},      {6, 81, 96, 88, 6, 1},
@@ -94,6 +88,7 @@ constexpr TypeGroup kGroups[] = {
     {19, 195, 199, 0, 4, 1},      {20, 200, 206, 0, 4, 1},    {21, 207, 214, 0, 4, 0},
     {22, 215, 221, 0, 4, 1},
 };
+// clang-format on
 
 float cell(int r, int j) { return rail_carriage_sizer_(r, j); }
 std::string designation(int r) { return mrail_carriage_sizer_(r); }

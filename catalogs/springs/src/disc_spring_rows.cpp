@@ -7,6 +7,7 @@
 namespace springs {
 namespace {
 
+// clang-format off
 constexpr std::string_view kLightRows[] = {
     " 4  4.2   8   0.3  0.55    9  96   12 134   37.88 0.552   -2.956",
     " 5  5.2  10   0.4  0.7    16  93   21 131   57.04 0.5245  -5.085",
@@ -30,7 +31,9 @@ constexpr std::string_view kLightRows[] = {
     "45 46    90   3.5  6    1060  81 1440 113  925.9  0.7366 -31.14 ",
     "50 51   100   3.5  6.3  1000  76 1335 107  818.8  0.6925 -33.73 ",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kHeavyRows[] = {
     " 4  4.2   8   0.4  0.6    15  76   21 124   90.29 0.6773  -3.981",
     " 5  5.2  10   0.5  0.75   23  76   33 124  136.7  0.7865  -3.643",
@@ -50,6 +53,7 @@ constexpr std::string_view kHeavyRows[] = {
     "28 28.5  56   3    4.3   800  80 1130 129 1180    0.8289 -25.94 ",
     "30 31    63   3.5  4.9  1060  84 1530 132 1489    0.8878 -24.95 ",
 };
+// clang-format on
 
 }  // namespace
 

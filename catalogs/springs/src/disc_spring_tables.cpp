@@ -3,9 +3,9 @@
 #include <span>
 #include <string_view>
 
+#include "fw/fixed_fields.h"
 #include "resets/registry.h"
 #include "springs/spring_rows.h"
-#include "fw/fixed_fields.h"
 
 namespace springs {
 

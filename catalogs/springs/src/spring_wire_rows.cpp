@@ -7,6 +7,7 @@
 namespace springs {
 namespace {
 
+// clang-format off
 constexpr std::string_view kRows[] = {
     " 0.08 295 325   0   0",
     " 0.09 290 320 165 220",
@@ -55,6 +56,7 @@ constexpr std::string_view kRows[] = {
     " 16   140 140   0   0",
     " 20   140 140   0   0",
 };
+// clang-format on
 
 }  // namespace
 

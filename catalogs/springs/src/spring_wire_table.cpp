@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "fw/fixed_fields.h"
 #include "fw/rounding.h"
 #include "resets/registry.h"
 #include "springs/spring_rows.h"
-#include "fw/fixed_fields.h"
 
 namespace springs {
 

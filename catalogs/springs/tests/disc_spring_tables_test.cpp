@@ -24,6 +24,7 @@ protected:
     svc::ScopedHeadless services;
 };
 
+// clang-format off
 const float kLight[21][12] = {
     {4, 4.2f, 8, 0.3f, 0.55f, 9, 96, 12, 134, 37.88f, 0.552f, -2.956f},
     {5, 5.2f, 10, 0.4f, 0.7f, 16, 93, 21, 131, 57.04f, 0.5245f, -5.085f},
@@ -47,7 +48,9 @@ const float kLight[21][12] = {
     {45, 46, 90, 3.5f, 6, 1060, 81, 1440, 113, 925.9f, 0.7366f, -31.14f},
     {50, 51, 100, 3.5f, 6.3f, 1000, 76, 1335, 107, 818.8f, 0.6925f, -33.73f},
 };
+// clang-format on
 
+// clang-format off
 const float kHeavy[17][12] = {
     {4, 4.2f, 8, 0.4f, 0.6f, 15, 76, 21, 124, 90.29f, 0.6773f, -3.981f},
     {5, 5.2f, 10, 0.5f, 0.75f, 23, 76, 33, 124, 136.7f, 0.7865f, -3.643f},
@@ -67,6 +70,7 @@ const float kHeavy[17][12] = {
     {28, 28.5f, 56, 3, 4.3f, 800, 80, 1130, 129, 1180, 0.8289f, -25.94f},
     {30, 31, 63, 3.5f, 4.9f, 1060, 84, 1530, 132, 1489, 0.8878f, -24.95f},
 };
+// clang-format on
 
 // F = a delta^b + c at a deflection of the given share of h = H - t.
 double curveLoad(const fw::Table2<float>& t, int r, double share) {

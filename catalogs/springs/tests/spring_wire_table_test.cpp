@@ -19,6 +19,7 @@ protected:
 };
 
 // Diameter and the listed strengths of SWP-A, SWP-B, SUS A, SUS B.
+// clang-format off
 const float kListed[46][5] = {
     {0.08f, 295, 325, 0, 0},   {0.09f, 290, 320, 165, 220}, {0.1f, 285, 315, 0, 0},     {0.12f, 280, 310, 165, 220},
     {0.14f, 275, 305, 165, 220}, {0.16f, 270, 300, 0, 0},   {0.18f, 265, 295, 165, 220}, {0.2f, 265, 290, 0, 0},
@@ -33,6 +34,7 @@ const float kListed[46][5] = {
     {8, 150, 140, 100, 0},      {9, 145, 140, 0, 0},        {10, 145, 140, 0, 0},        {12, 140, 140, 0, 0},
     {16, 140, 140, 0, 0},       {20, 140, 140, 0, 0},
 };
+// clang-format on
 
 TEST_F(SpringWireTable, RowsAsCompiledInAndTheListedStrengths) {
     const auto rows = springs::springWireRows();
@@ -70,10 +72,12 @@ TEST_F(SpringWireTable, FittedStressesAndSectionPropertiesAtTheCheckDiameters) {
         int row;
         float swpA, swpB, susA, susB;
     };
+    // clang-format off
     const Check checks[] = {
         {1, 200, 220, 0, 0}, {23, 169, 184, 106, 133}, {38, 131, 136, 81, 97}, {41, 122, 127, 77, 0},
         {46, 99, 99, 0, 0},  {39, 0, 0, 80, 0},        {40, 0, 0, 78, 0},
     };
+    // clang-format on
     for (const Check& c : checks) {
         SCOPED_TRACE(SWP_(c.row, 1));
         EXPECT_EQ(SWP_(c.row, 3), c.swpA);
@@ -83,7 +87,7 @@ TEST_F(SpringWireTable, FittedStressesAndSectionPropertiesAtTheCheckDiameters) {
     }
     EXPECT_EQ(SWP_(28, 10), .7854f);  // d = 2
     EXPECT_EQ(SWP_(28, 11), .7854f);
-    EXPECT_EQ(SWP_(46, 10), 7854);    // d = 20
+    EXPECT_EQ(SWP_(46, 10), 7854);  // d = 20
     EXPECT_EQ(SWP_(46, 11), 785.4f);
     for (int r = 2; r <= 46; ++r) {
         EXPECT_GT(SWP_(r, 10), SWP_(r - 1, 10));

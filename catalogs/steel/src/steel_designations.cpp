@@ -52,12 +52,14 @@ std::string pipeBSize(float A) {
         float A;
         const char* B;
     };
+    // clang-format off
     static constexpr Size sizes[] = {
         {6, "   1/8"},   {8, "   1/4"},   {10, "   3/8"},  {15, "   1/2"},  {20, "   3/4"},
         {25, " 1    "},  {32, " 1 1/4"},  {40, " 1 1/2"},  {50, " 2    "},  {65, " 2 1/2"},
         {80, " 3    "},  {90, " 3 1/2"},  {100, " 4    "}, {125, " 5    "}, {150, " 6    "},
         {175, " 7    "}, {200, " 8    "}, {250, "10    "}, {300, "12    "}, {350, "14    "},
     };
+    // clang-format on
     for (const Size& s : sizes)
         if (s.A == A) return s.B;
     return {};
@@ -84,10 +86,10 @@ void lightChannelTexts(DesignationTable& t, int r, float H, float B, float T) {
 }
 
 void hSectionTexts(DesignationTable& t, int r, float H, float B, float T1, float T2) {
-    setTexts(t, r,
-             lengthField(H, false) + lengthField(B, true) + thicknessField(T1, true, true) +
-                 thicknessField(T2, true, false),
-             num(H) + "x" + num(B) + "x" + num(T1) + "x" + num(T2));
+    setTexts(
+        t, r,
+        lengthField(H, false) + lengthField(B, true) + thicknessField(T1, true, true) + thicknessField(T2, true, false),
+        num(H) + "x" + num(B) + "x" + num(T1) + "x" + num(T2));
 }
 
 void roundBarTexts(DesignationTable& t, int r, float D) {

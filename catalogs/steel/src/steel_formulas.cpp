@@ -79,9 +79,8 @@ LightChannelValues lightChannelValues(double H, double B, double T) {
     const double leg = B - Ro;      // straight part of a flange
     const double A = b.Ac + T * (2 * leg + web);
     const double Cy = (T * web * T / 2 + b.Ac * b.e + T * leg * (B + Ro)) / A;
-    const double Ix =
-        (leg * (std::pow(H, 3) - std::pow(H - 2 * T, 3)) + T * std::pow(web, 3)) / 12 +
-        2 * (b.Ic / 2 + (b.Ac / 2) * std::pow(H / 2 - b.e, 2));
+    const double Ix = (leg * (std::pow(H, 3) - std::pow(H - 2 * T, 3)) + T * std::pow(web, 3)) / 12 +
+                      2 * (b.Ic / 2 + (b.Ac / 2) * std::pow(H / 2 - b.e, 2));
     const double Iy = web * std::pow(T, 3) / 12 + T * web * std::pow(T / 2 - Cy, 2) + 2 * T * std::pow(leg, 3) / 12 +
                       2 * T * leg * std::pow((B + Ro) / 2 - Cy, 2) + b.Ic + b.Ac * std::pow(b.e - Cy, 2);
     LightChannelValues v{};

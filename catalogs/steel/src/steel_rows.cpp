@@ -41,6 +41,7 @@ namespace catalogs {
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kFlatBars[] = {
     " 13  80  80  80   0   0   0   0   0   0",
     " 16  71  75  78  81   0   0   0   0   0",
@@ -60,7 +61,9 @@ constexpr std::string_view kFlatBars[] = {
     "200   0   0  54  52  52  52  52  52  52",
     "250   0   0   0  52  52  52  52  52  52",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kFlatBarsL[] = {
     " 44   74  68  68  68  71  71   0   0   0   0   0   0   0   0   0   0",
     " 50   72  65  65  65  69  71  73  73   0   0   0   0   0   0   0   0",
@@ -79,7 +82,9 @@ constexpr std::string_view kFlatBarsL[] = {
     "450    0   0   0   0   0   0   0   0   0   0   0 185 185 185 185 185",
     "500    0   0   0   0   0   0   0   0   0   0   0   0 185 185 185 185",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kAngles[] = {
     " 20  3  4    2    1.127 0.6     0.39    0.16 0.38  95",
     " 25  3  4    2    1.427 0.72    0.80    0.33 0.48  50",
@@ -106,7 +111,9 @@ constexpr std::string_view kAngles[] = {
     "200 15 17   12   57.75  5.46  2180    891    3.93   0",
     "200 20 17   12   76.00  5.67  2820    1160   3.90   0",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kChannels[] = {
     " 75  40  5    7    8  4   8.818 1.28    75.3  12.2  41  6  63.5",
     "100  50  5    7.5  8  4   11.92 1.54   188    26.0  41  6  88.4",
@@ -125,7 +132,9 @@ constexpr std::string_view kChannels[] = {
     "380 100 13   16.5 18  9   78.96 2.33 15600   565    67 16 353.2",
     "380 100 13   20   24 12   85.71 2.54 17600   655     0 16 346.2",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kLightChannels[] = {
     " 19   12 1.6   0",
     " 38   15 1.6   0",
@@ -158,7 +167,9 @@ constexpr std::string_view kLightChannels[] = {
     "250   50 4.5  68",
     "300   50 4     0",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kHSections[] = {
     "100  50  5    7    8  11.85    187     14.8  73",
     "100 100  6    8    8  21.59    378    134    51",
@@ -212,7 +223,9 @@ constexpr std::string_view kHSections[] = {
     "800 300 14   26   18 263.5  286000  11700     0",
     "900 300 16   28   18 305.8  404000  12600     0",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kSgp[] = {
     "  6  10.5  2   229",
     "  8  13.8  2.3 149",
@@ -238,7 +251,9 @@ constexpr std::string_view kSgp[] = {
     "450 457.2  7.9   0",
     "500 508    7.9   0",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kSch80[] = {
     "  6  10.5  2.4 610",
     "  8  13.8  3   550",
@@ -260,7 +275,9 @@ constexpr std::string_view kSch80[] = {
     "300 318.5 17.4 110",
     "350 355.6 19   150",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kSch160[] = {
     " 15  21.7  4.7 305",
     " 20  27.2  5.5 285",
@@ -278,7 +295,9 @@ constexpr std::string_view kSch160[] = {
     "300 318.5 33.3 229",
     "350 355.6 35.7 250",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kSquarePipes[] = {
     " 21  1.6   0",
     " 28  1.6   0",
@@ -329,7 +348,9 @@ constexpr std::string_view kSquarePipes[] = {
     "350  9     0",
     "350 12     0",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::string_view kRectPipes[] = {
     " 40  20  1.6  82",
     " 50  20  1.6   0",
@@ -398,6 +419,7 @@ constexpr std::string_view kRectPipes[] = {
     "400 200 12     0",
     "500 300  9.5 203",
 };
+// clang-format on
 
 }  // namespace
 

@@ -33,11 +33,11 @@ DesignationTable PipeC_Txt("PipeC_Txt", 50, 3);
 
 namespace {
 void clearSteelTables() {
-    for (CatalogTable* t : {&Fbar_, &FbarL_, &Angle_, &Chan_, &Mizo_, &Hsteel_, &Maru_, &Sgp_, &Sch80_, &Sch160_, &PipeS_,
-                            &PipeC_})
+    for (CatalogTable* t :
+         {&Fbar_, &FbarL_, &Angle_, &Chan_, &Mizo_, &Hsteel_, &Maru_, &Sgp_, &Sch80_, &Sch160_, &PipeS_, &PipeC_})
         t->clear();
-    for (DesignationTable* t : {&Fbar_Txt, &FbarL_Txt, &Angle_Txt, &Chan_Txt, &Mizo_Txt, &Hsteel_Txt, &Maru_Txt, &Sgp_Txt,
-                                &Sch80_Txt, &Sch160_Txt, &PipeS_Txt, &PipeC_Txt})
+    for (DesignationTable* t : {&Fbar_Txt, &FbarL_Txt, &Angle_Txt, &Chan_Txt, &Mizo_Txt, &Hsteel_Txt, &Maru_Txt,
+                                &Sgp_Txt, &Sch80_Txt, &Sch160_Txt, &PipeS_Txt, &PipeC_Txt})
         t->clear();
 }
 const resets::Entry kReset{"steel catalog", resets::Layer::Catalogs, &clearSteelTables};

@@ -1,8 +1,8 @@
 #include "section_closed_form.h"
 
 #include <cmath>
-#include <numbers>
 #include <cstddef>
+#include <numbers>
 
 namespace closed_form {
 
@@ -116,7 +116,7 @@ double channelFlangeThickness(double B, double t1, double t2, double x) {
 }
 
 Section channel(double H, double B, double t1, double t2, double r1, double r2) {
-    const double toe = H / 2 - channelFlangeThickness(B, t1, t2, B);                // inner face at the toe
+    const double toe = H / 2 - channelFlangeThickness(B, t1, t2, B);        // inner face at the toe
     const double root = H / 2 - (t2 + kChannelFlangeSlope * (B - t1) / 2);  // and at the web
     return roundedPolygon({{{0, -H / 2}, 0},
                            {{B, -H / 2}, 0},

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <numbers>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +55,7 @@ struct FamilyCase {
     const char* label;
 };
 
+// clang-format off
 const FamilyCase families[] = {
     {"Fbar_", &catalogs::Fbar_, &catalogs::Fbar_Txt, 117, 16, 1, 120, 120, 3, "ﾌﾗｯﾄ ﾊﾞ-  "},
     {"FbarL_", &catalogs::FbarL_, &catalogs::FbarL_Txt, 118, 16, 12, 150, 150, 3, "ﾌﾗｯﾄ ﾊﾞ- "},
@@ -69,6 +70,7 @@ const FamilyCase families[] = {
     {"PipeS_", &catalogs::PipeS_, &catalogs::PipeS_Txt, 23, 16, 10, 30, 30, 3, "角  ﾊﾟｲﾌﾟ "},
     {"PipeC_", &catalogs::PipeC_, &catalogs::PipeC_Txt, 35, 16, 11, 50, 50, 3, "矩形ﾊﾟｲﾌﾟ "},
 };
+// clang-format on
 
 TEST_F(SteelCatalog, HeaderRowsCodesCapacitiesAndEmptyRowsAboveN) {
     for (const FamilyCase& f : families) {
@@ -108,6 +110,7 @@ TEST_F(SteelCatalog, RowsAreInCatalogOrder) {
         const char* name;
         const CatalogTable* table;
         std::vector<int> key;
+        // clang-format off
     } orders[] = {
         {"Fbar_", &catalogs::Fbar_, {1, 2}},          {"FbarL_", &catalogs::FbarL_, {1, 2}},
         {"Angle_", &catalogs::Angle_, {1, 3}},        {"Chan_", &catalogs::Chan_, {1, 2, 3, 4}},
@@ -116,6 +119,7 @@ TEST_F(SteelCatalog, RowsAreInCatalogOrder) {
         {"Sch80_", &catalogs::Sch80_, {1}},           {"Sch160_", &catalogs::Sch160_, {1}},
         {"PipeS_", &catalogs::PipeS_, {1, 3}},        {"PipeC_", &catalogs::PipeC_, {1, 2, 3}},
     };
+    // clang-format on
     for (const auto& o : orders) {
         const CatalogTable& t = *o.table;
         for (int r = 2; r <= count(t); ++r) {
@@ -132,6 +136,7 @@ TEST_F(SteelCatalog, ZeroPricedTextRowsAreSkippedWithoutGaps) {
         std::size_t textRows;
         const CatalogTable* table;
         int n;
+        // clang-format off
     } skips[] = {
         {"Angle_", catalogs::angleRows.size(), &catalogs::Angle_, 21},
         {"Chan_", catalogs::channelRows.size(), &catalogs::Chan_, 15},
@@ -141,6 +146,7 @@ TEST_F(SteelCatalog, ZeroPricedTextRowsAreSkippedWithoutGaps) {
         {"PipeS_", catalogs::squarePipeRows.size(), &catalogs::PipeS_, 23},
         {"PipeC_", catalogs::rectPipeRows.size(), &catalogs::PipeC_, 35},
     };
+    // clang-format on
     const std::size_t textRows[] = {24, 16, 30, 51, 23, 48, 66};
     for (std::size_t i = 0; i < std::size(skips); ++i) {
         EXPECT_EQ(skips[i].textRows, textRows[i]) << skips[i].name;
@@ -161,6 +167,7 @@ TEST_F(SteelCatalog, QuotedTextRowsAreCompiledInVerbatim) {
     const struct {
         std::span<const std::string_view> rows;
         std::string_view row;
+        // clang-format off
     } quoted[] = {
         {catalogs::angleRows, " 75  9  8.5  6   12.69  2.17   64.4    26.7  1.45  40"},
         {catalogs::channelRows, "150  75  9   12.5 15  7.5 30.59 2.31  1050   147    48  9 130  "},
@@ -175,6 +182,7 @@ TEST_F(SteelCatalog, QuotedTextRowsAreCompiledInVerbatim) {
         // angle (iv .38, ix .59, iu .74): the row carries its own kmin.
         {catalogs::angleRows, " 20  3  4    2    1.127 0.6     0.39    0.16 0.38  95"},
     };
+    // clang-format on
     for (const auto& q : quoted)
         EXPECT_NE(std::find(q.rows.begin(), q.rows.end(), q.row), q.rows.end()) << '"' << q.row << '"';
 }
@@ -186,8 +194,9 @@ void expectRow(const CatalogTable& t, int r, std::initializer_list<std::pair<int
 
 TEST_F(SteelCatalog, QuotedRowsReadThroughTheLoader) {
     using namespace catalogs;
-    expectRow(Angle_, 1, {{1, 20}, {2, 20}, {3, 3}, {4, 3}, {5, .6f}, {6, .38f}, {8, .39f}, {10, 95}, {11, .16f},
-                          {13, 4}, {14, 2}});
+    expectRow(
+        Angle_, 1,
+        {{1, 20}, {2, 20}, {3, 3}, {4, 3}, {5, .6f}, {6, .38f}, {8, .39f}, {10, 95}, {11, .16f}, {13, 4}, {14, 2}});
     expectRow(Angle_, findRow(Angle_, {75, 75, 9}),
               {{5, 2.17f}, {6, 1.45f}, {8, 64.4f}, {10, 40}, {11, 26.7f}, {13, 8.5f}, {14, 6}});
     expectRow(Chan_, findRow(Chan_, {150, 75, 9, 12.5f}),
@@ -215,8 +224,9 @@ TEST_F(SteelCatalog, DerivedColumnsReproduceTheWorkedExamples) {
     expectRow(Hsteel_, 1, {{7, 9.3f}, {6, 1.12f}, {9, 37.4f}, {12, 5.92f}});
     expectRow(Maru_, findRow(Maru_, {50}),
               {{13, 19.6f}, {7, 15.4f}, {8, 30.7f}, {9, 12.3f}, {6, 1.25f}, {11, 30.7f}, {12, 12.3f}, {10, 116}});
-    expectRow(Sgp_, findRow(Sgp_, {50}), {{2, 60.5f}, {3, 3.8f}, {4, 52.9f}, {7, 5.31f}, {8, 27.3f}, {9, 9.02f},
-                                          {6, 2.01f}, {11, 27.3f}, {12, 9.02f}});
+    expectRow(
+        Sgp_, findRow(Sgp_, {50}),
+        {{2, 60.5f}, {3, 3.8f}, {4, 52.9f}, {7, 5.31f}, {8, 27.3f}, {9, 9.02f}, {6, 2.01f}, {11, 27.3f}, {12, 9.02f}});
     expectRow(PipeC_, findRow(PipeC_, {100, 50, 3.2f}),
               {{7, 7.01f}, {8, 112}, {9, 22.4f}, {11, 38}, {12, 15.2f}, {4, 38}, {5, 15.2f}, {6, 2.06f}});
     expectRow(PipeS_, 1, {{7, 2.31f}, {8, 6.94f}, {9, 3.47f}, {6, 1.54f}, {11, 6.94f}, {12, 3.47f}});
@@ -233,7 +243,7 @@ TEST_F(SteelCatalog, FlatBarListsRunByWidthThenThickness) {
 }
 
 TEST_F(SteelCatalog, RoundBarsComeFromTheirDiameterSequence) {
-    const float diameters[] = {10, 12, 15, 17, 20, 25, 30, 35, 40, 45, 50, 60, 70,
+    const float diameters[] = {10, 12, 15,  17,  20,  25,  30,  35,  40,  45,  50,  60,  70,
                                80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200};
     const float prices[] = {118, 115, 112, 111, 111, 111, 111, 111, 114, 114, 116, 116, 118,
                             120, 125, 132, 132, 132, 132, 132, 132, 132, 132, 132, 132, 132};
@@ -250,6 +260,7 @@ TEST_F(SteelCatalog, Designations) {
         int row;
         int column;
         const char* text;
+        // clang-format off
     } cases[] = {
         {&Fbar_Txt, findRow(Fbar_, {50, 6}), 0, " 6    50"},
         {&Fbar_Txt, findRow(Fbar_, {50, 6}), 1, "ﾌﾗｯﾄ ﾊﾞ-  6x50"},
@@ -290,6 +301,7 @@ TEST_F(SteelCatalog, Designations) {
         {&PipeC_Txt, 1, 1, "矩形ﾊﾟｲﾌﾟ  40x20x1.6"},
         {&PipeC_Txt, 35, 1, "矩形ﾊﾟｲﾌﾟ 500x300x9.5"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ASSERT_GT(c.row, 0) << c.text;
         EXPECT_EQ((*c.texts)(c.row, c.column), c.text) << c.texts->name() << "(" << c.row << ", " << c.column << ")";
@@ -454,7 +466,8 @@ TEST_F(SteelCatalog, ComputedFamiliesFollowFromTheirDimensions) {
     }
     for (int r = 1; r <= count(Maru_); ++r) {
         const std::string name = rowName(Maru_, r);
-        const double D = Maru_(r, 1), A = std::numbers::pi * D * D / 400, I = std::numbers::pi * std::pow(D, 4) / 64 / 1e4;
+        const double D = Maru_(r, 1), A = std::numbers::pi * D * D / 400,
+                     I = std::numbers::pi * std::pow(D, 4) / 64 / 1e4;
         expectValue(Maru_(r, 6), D / 40, name + " kmin", 0, 2);
         expectValue(Maru_(r, 7), 0.785 * A, name + " Ww", rel(Maru_(r, 13)));
         expectValue(Maru_(r, 8), I, name + " Ix");
@@ -512,11 +525,13 @@ TEST_F(SteelCatalog, PropertiesRiseWithSizeWithinAFamily) {
     const struct {
         const CatalogTable* table;
         std::vector<int> dims;
+        // clang-format off
     } trends[] = {
         {&Fbar_, {1, 2}},     {&FbarL_, {1, 2}},     {&Angle_, {1, 3}},  {&Chan_, {1, 2, 3, 4}},
         {&Mizo_, {1, 2, 3}},  {&Hsteel_, {1, 2, 3, 4}}, {&Maru_, {1}},   {&Sgp_, {2, 3}},
         {&Sch80_, {2, 3}},    {&Sch160_, {2, 3}},    {&PipeS_, {1, 3}},  {&PipeC_, {1, 2, 3}},
     };
+    // clang-format on
     for (const auto& tr : trends) {
         const CatalogTable& t = *tr.table;
         for (int a = 1; a <= count(t); ++a) {

@@ -14,6 +14,7 @@ struct FormulaLine {
     bool underlined;  // a line (not a heading) written at size -10
 };
 
+// clang-format off
 constexpr FormulaLine kLines[kAllFormulaLines] = {
     {"P 動等価ラジアル荷重 の 計算", true, false},
     {"Fr ラジアル荷重       Fa スラスト荷重", false, false},
@@ -29,6 +30,7 @@ constexpr FormulaLine kLines[kAllFormulaLines] = {
     {"n = 190 * S ^ (-0.873) + 1.48", false, false},
     {"L10 = 10^n", false, false},
 };
+// clang-format on
 
 constexpr float kHeadingX = 25, kLineX = 30, kTop = 15, kStep = 5, kBeforeHeading = 9;
 

@@ -18,11 +18,13 @@
 namespace catalog_viewer {
 
 // Cr and Cor are headed kgf: the catalog holds the ratings in kgf.
+// clang-format off
 const PrintColumn kBearingColumns[kBearingCommonColumns] = {
     {{" 1", "  ", "呼び"}, 0, 6, .997f}, {{" 2", " Di", "mm"}, 0, 5, .989f}, {{" 3", " Do", "mm"}, 1, 6, .989f},
     {{" 4", " B", "mm"}, 1, 5, .989f},   {{" 5", " R", "mm"}, 2, 5},         {{" 6", " Cr", " kgf"}, 2, 9, .899f},
     {{" 7", " Cor", " kgf"}, 3, 8, .899f}, {{" 8", " W ", "kg"}, 2, 8},
 };
+// clang-format on
 
 namespace {
 

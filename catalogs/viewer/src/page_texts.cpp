@@ -15,9 +15,7 @@ std::string signedTableFootnote(std::string_view name, const catalogs::CatalogTa
 
 std::string pageMark(int page, int pages) { return fw::NumTextSigned(page) + "/" + fw::NumText(pages); }
 
-std::string nextPageNote(float seconds) {
-    return fw::NumTextSigned(seconds) + " (sec) 後 次の 数値 表示 に 移ります";
-}
+std::string nextPageNote(float seconds) { return fw::NumTextSigned(seconds) + " (sec) 後 次の 数値 表示 に 移ります"; }
 
 void drawNextPageNote(float x, float y, float seconds) { fw::Moji_XY(2, x, y, 10, nextPageNote(seconds)); }
 

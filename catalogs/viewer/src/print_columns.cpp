@@ -7,7 +7,8 @@
 namespace catalog_viewer {
 
 void setPrintColumn(int j, const PrintColumn& column) {
-    for (int k = 1; k <= kHeadLines; ++k) fw::Head_Txt(k, j) = std::string(column.head[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= kHeadLines; ++k)
+        fw::Head_Txt(k, j) = std::string(column.head[static_cast<std::size_t>(k - 1)]);
     fw::Col_Keta(j) = column.decimals;
     fw::Col_Width(j) = column.width;
     fw::Col_Band(j) = column.band;

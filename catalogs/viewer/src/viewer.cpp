@@ -43,7 +43,6 @@ void start(pm::Page& page, const Viewer& viewer) {
 
 }  // namespace
 
-
 void redisplay(const std::function<void()>& display) {
     if (display) fw::Run_Sequence(display);
 }
@@ -98,7 +97,8 @@ pm::Page::Design viewerDesign(Viewer v) {
         designFrame(page, viewer->menu);
         if (viewer->addControls) viewer->addControls(page);
         page.on(pm::Event::Load, "", [viewer, &page](int) { start(page, *viewer); });
-        page.on(pm::Event::Click, fw::names::mnu_Form1, [viewer, &page](int index) { chooseMenu(page, *viewer, index); });
+        page.on(pm::Event::Click, fw::names::mnu_Form1,
+                [viewer, &page](int index) { chooseMenu(page, *viewer, index); });
         page.on(pm::Event::Close, "", [](int) { endViewer(); });
     };
 }

@@ -45,8 +45,10 @@ void checkHeaderLineOne(const SteelLayout& layout, HeaderNumbers numbers) {
         const auto& column = layout.columns[i];
         const int j = static_cast<int>(i) + 1;
         std::string expected = std::to_string(column.catalogColumn);
-        if (column.catalogColumn == kRunningNumber) expected = "";
-        else if (numbers == HeaderNumbers::PrintColumns && column.catalogColumn != 13) expected = std::to_string(j);
+        if (column.catalogColumn == kRunningNumber)
+            expected = "";
+        else if (numbers == HeaderNumbers::PrintColumns && column.catalogColumn != 13)
+            expected = std::to_string(j);
         EXPECT_EQ(trimmed(column.print.head[0]), expected) << "print column " << j;
     }
 }
@@ -56,6 +58,7 @@ void checkUnitsAndBands(const SteelLayout& layout) {
         const char* symbols[6];
         std::string_view unit;
     };
+    // clang-format off
     const Unit units[] = {
         {{"H", "B", "T", "T1", "T2", "D"}, "mm"}, {{"Do", "Di", "R", "Ro", "R1", "R2"}, "mm"},
         {{"Kmin", "C", "Cy"}, "cm"},              {{"Ww"}, "kg/m"},
@@ -63,6 +66,7 @@ void checkUnitsAndBands(const SteelLayout& layout) {
         {{"P"}, "\\/kg"},                         {{"Aa"}, "cm^2"},
         {{"通し"}, "No."},
     };
+    // clang-format on
     auto unitOf = [&](const std::string& symbol) -> std::string_view {
         for (const Unit& u : units)
             for (const char* s : u.symbols)

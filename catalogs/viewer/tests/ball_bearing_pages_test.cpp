@@ -40,7 +40,8 @@ protected:
     svc::ScopedHeadless services;
     // A bare page until a test gives it a viewer's design; texts are
     // measured with its lblMOJIwidth.
-    pm::Page form{"Form1", [](pm::Page& p) { p.add(pm::ControlKind::Label, fw::names::lblMOJIwidth).setAutoSize(true); }};
+    pm::Page form{"Form1",
+                  [](pm::Page& p) { p.add(pm::ControlKind::Label, fw::names::lblMOJIwidth).setAutoSize(true); }};
 };
 
 TEST_F(BallBearingPagesTest, SmallerRowsAreMarkedBlueAboveAndRedBelow) {
@@ -51,6 +52,7 @@ TEST_F(BallBearingPagesTest, SmallerRowsAreMarkedBlueAboveAndRedBelow) {
         bool marked;
         std::vector<int16_t> colours;
     };
+    // clang-format off
     const Case cases[] = {
         {"rising rows", {{1, 10}, {2, 20}, {3, 20}}, 2, false, {0, 0, 0}},
         {"one drop", {{1, 10}, {2, 30}, {3, 20}, {4, 40}}, 2, true, {0, 3, 1, 0}},
@@ -59,6 +61,7 @@ TEST_F(BallBearingPagesTest, SmallerRowsAreMarkedBlueAboveAndRedBelow) {
         {"a drop beyond the last column counts not", {{1, 10, 9}, {2, 20, 1}}, 2, false, {0, 0}},
         {"a single row", {{5, 5}}, 2, false, {0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         fw::resetTables();
         fw::Row_Flag_Clr();

@@ -30,7 +30,7 @@ struct DisplayTimeOptions {
     bool visible = false;                   // at start
     bool blueCaption = false;               // the frame's caption in blue
     DisplayTimeOptionLayout layout{};
-    double unitLeft = 2, unitTop = 31;      // lblWait in the frame
+    double unitLeft = 2, unitTop = 31;  // lblWait in the frame
     bool transparentUnit = false;
     // Where a click on an option puts its time; without one a click does
     // nothing and the window reads the choice when it needs it.

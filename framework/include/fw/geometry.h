@@ -11,11 +11,11 @@
 // value go to the globals below.
 namespace fw {
 
-extern float Xc, Yc;               // the last intersection of Kouten
-extern float X_Pub;                // shared scratch x (Y_Pub lives with the framework state)
-extern Table1<float> X_Rot;        // points turned by Change_XY_A, 0..1000
+extern float Xc, Yc;         // the last intersection of Kouten
+extern float X_Pub;          // shared scratch x (Y_Pub lives with the framework state)
+extern Table1<float> X_Rot;  // points turned by Change_XY_A, 0..1000
 extern Table1<float> Y_Rot;
-extern float Res_2;                // acceleration of the last Speed_3P
+extern float Res_2;  // acceleration of the last Speed_3P
 
 // The globals above back to zero (tests).
 void resetGeometry();

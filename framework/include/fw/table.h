@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 

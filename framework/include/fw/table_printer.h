@@ -160,8 +160,7 @@ private:
 
 // Rules of the style: the top rule at Y0 under a header, and `above` mm over the
 // first row and over every row with a positive Row_Space.
-void drawTopAndRowRules(const RuleStyle& style, RowRange range, float xl, float xr, float Y0, float nHead,
-                        float above);
+void drawTopAndRowRules(const RuleStyle& style, RowRange range, float xl, float xr, float Y0, float nHead, float above);
 
 // Lowers Col_X(0..J + 1) by 2 after Col_X(J + 1) := xr + 2, so that every
 // Col_X is a rule and Col_X(J + 1) = xr.

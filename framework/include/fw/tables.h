@@ -10,21 +10,21 @@
 // Srt_Tbl has a text companion that the sorts move with its rows.
 namespace fw {
 
-extern Table2<float> O_;            // print table, series with X in column 0
+extern Table2<float> O_;  // print table, series with X in column 0
 extern Table2<std::string> O_Txt;
-extern Table2<float> R_;            // result table, rows 1..Ri_MAX
+extern Table2<float> R_;  // result table, rows 1..Ri_MAX
 extern Table2<std::string> R_Txt;
-extern Table2<float> D_;            // series
+extern Table2<float> D_;  // series
 extern Table2<std::string> D_Txt;
-extern Table2<float> V_;            // point table, series
+extern Table2<float> V_;  // point table, series
 extern Table2<std::string> V_Txt;
-extern Table2<float> E_;            // entered rows, X/Y pairs
+extern Table2<float> E_;  // entered rows, X/Y pairs
 extern Table2<std::string> E_Txt;
-extern Table2<double> S_;           // double precision
+extern Table2<double> S_;  // double precision
 extern Table2<std::string> S_Txt;
-extern Table1<float> N_;            // value list, count in N_(0)
-extern Table2<float> Srt_Tbl;       // Sort_Tbl's table: rows in (0, 0), last column in (0, 1)
-extern Table2<float> Sort_Work;     // kept for callers; the sorts use their own work copy
+extern Table1<float> N_;         // value list, count in N_(0)
+extern Table2<float> Srt_Tbl;    // Sort_Tbl's table: rows in (0, 0), last column in (0, 1)
+extern Table2<float> Sort_Work;  // kept for callers; the sorts use their own work copy
 extern Table2<std::string> Sort_Work_Txt;
 
 // Rows of R_ in use.

@@ -47,13 +47,20 @@ std::string fontText(const FontSpec& f) {
 
 const char* styleName(LineStyle s) {
     switch (s) {
-        case LineStyle::Solid: return "solid";
-        case LineStyle::Dash: return "dash";
-        case LineStyle::Dot: return "dot";
-        case LineStyle::DashDot: return "dashdot";
-        case LineStyle::DashDotDot: return "dashdotdot";
-        case LineStyle::Transparent: return "none";
-        case LineStyle::InsideSolid: return "inside";
+        case LineStyle::Solid:
+            return "solid";
+        case LineStyle::Dash:
+            return "dash";
+        case LineStyle::Dot:
+            return "dot";
+        case LineStyle::DashDot:
+            return "dashdot";
+        case LineStyle::DashDotDot:
+            return "dashdotdot";
+        case LineStyle::Transparent:
+            return "none";
+        case LineStyle::InsideSolid:
+            return "inside";
     }
     return "?";
 }
@@ -95,9 +102,10 @@ std::string dump(Page& page) {
         }
         o << " at " << mm(c.left()) << "," << mm(c.top()) << " size " << mm(c.width()) << "x" << mm(c.height())
           << " fore=" << colourText(c.foreColor()) << " back=" << (c.transparent() ? "none" : colourText(c.backColor()))
-          << " " << fontText(c.font()) << (c.align() == TextAlign::Center  ? " align=center"
-                                           : c.align() == TextAlign::Right ? " align=right"
-                                                                           : "")
+          << " " << fontText(c.font())
+          << (c.align() == TextAlign::Center  ? " align=center"
+              : c.align() == TextAlign::Right ? " align=right"
+                                              : "")
           << (c.enabled() ? "" : " disabled") << "\n";
     }
     for (const auto& p : page.displayList()) {
@@ -105,7 +113,9 @@ std::string dump(Page& page) {
             case Primitive::Kind::Line:
                 o << "line " << mm(p.x1) << "," << mm(p.y1) << " " << mm(p.x2) << "," << mm(p.y2) << pen(p) << "\n";
                 break;
-            case Primitive::Kind::Point: o << "point " << mm(p.x1) << "," << mm(p.y1) << pen(p) << "\n"; break;
+            case Primitive::Kind::Point:
+                o << "point " << mm(p.x1) << "," << mm(p.y1) << pen(p) << "\n";
+                break;
             case Primitive::Kind::Box:
                 o << "box " << mm(p.x1) << "," << mm(p.y1) << " " << mm(p.x2) << "," << mm(p.y2) << pen(p) << "\n";
                 break;

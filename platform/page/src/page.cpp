@@ -10,23 +10,31 @@ namespace pm {
 
 const char* eventName(Event e) {
     switch (e) {
-        case Event::Load: return "Load";
-        case Event::Unload: return "Unload";
-        case Event::Click: return "Click";
-        case Event::Change: return "Change";
-        case Event::GotFocus: return "GotFocus";
-        case Event::LostFocus: return "LostFocus";
-        case Event::KeyPress: return "KeyPress";
-        case Event::Timer: return "Timer";
-        case Event::Scroll: return "Scroll";
-        case Event::Close: return "Close";
+        case Event::Load:
+            return "Load";
+        case Event::Unload:
+            return "Unload";
+        case Event::Click:
+            return "Click";
+        case Event::Change:
+            return "Change";
+        case Event::GotFocus:
+            return "GotFocus";
+        case Event::LostFocus:
+            return "LostFocus";
+        case Event::KeyPress:
+            return "KeyPress";
+        case Event::Timer:
+            return "Timer";
+        case Event::Scroll:
+            return "Scroll";
+        case Event::Close:
+            return "Close";
     }
     return "?";
 }
 
-Page::Page(std::string name, Design design) : name_(std::move(name)), design_(std::move(design)) {
-    Pages::add(this);
-}
+Page::Page(std::string name, Design design) : name_(std::move(name)), design_(std::move(design)) { Pages::add(this); }
 
 Page::~Page() { Pages::remove(this); }
 
@@ -163,8 +171,10 @@ bool Page::canFocus(const Control& c) {
         case ControlKind::CommandButton:
         case ControlKind::OptionButton:
         case ControlKind::CheckBox:
-        case ControlKind::VScrollBar: return c.shown() && c.enabled();
-        default: return false;
+        case ControlKind::VScrollBar:
+            return c.shown() && c.enabled();
+        default:
+            return false;
     }
 }
 
@@ -338,7 +348,9 @@ void Page::addObserver(PageObserver* o) {
     if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
 }
 
-void Page::removeObserver(PageObserver* o) { observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end()); }
+void Page::removeObserver(PageObserver* o) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+}
 
 void Page::notifyControl(Control& c) {
     for (auto* o : observers_) o->controlChanged(c);

@@ -107,7 +107,7 @@ TEST(Page, ScrollBarWithMinAboveMaxClampsAndRaisesChange) {
     EXPECT_EQ(v.value(), 0);
     v.setValue(80);
     EXPECT_EQ(v.value(), 50);
-    v.setValue(50);  // unchanged: no event
+    v.setValue(50);                // unchanged: no event
     user::scrollBy(v, false, +1);  // down moves toward Max (0)
     EXPECT_EQ(v.value(), 45);
     user::scrollBy(v, true, -1);
@@ -213,7 +213,8 @@ TEST(Page, AlignmentIsAPropertyOfTheControlAndShowsInTheDump) {
     EXPECT_EQ(box.align(), TextAlign::Left);
     EXPECT_EQ(dump(page).find("align="), std::string::npos);
     box.setAlign(TextAlign::Center);
-    EXPECT_NE(dump(page).find("text=\"1.5\" at 0.00,0.00 size 20.00x5.00 fore=&H80000008 back=&HFFFFFF size=9.75 align=center"),
+    EXPECT_NE(dump(page).find(
+                  "text=\"1.5\" at 0.00,0.00 size 20.00x5.00 fore=&H80000008 back=&HFFFFFF size=9.75 align=center"),
               std::string::npos)
         << dump(page);
 }
@@ -268,6 +269,7 @@ TEST(UserInput, UnreachableControlsIgnoreTheUser) {
     struct Case {
         const char* what;
         std::function<void(Fixture&)> act;
+        // clang-format off
     } cases[] = {
         {"type into a hidden box",
          [](Fixture& f) {
@@ -302,6 +304,7 @@ TEST(UserInput, UnreachableControlsIgnoreTheUser) {
          }},
         {"scroll a text box", [](Fixture& f) { user::scrollTo(*f.page.find("txtInp", 3), 7); }},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Fixture f;
@@ -370,6 +373,6 @@ TEST(UserInput, EnterAndSpacePressButtons) {
     user::key(*f.page.find("chkC"), ' ');
     user::key(*f.page.find("chkC"), kKeyEnter);  // Enter does not toggle a check box
     EXPECT_EQ(f.page.find("chkC")->value(), 1);
-    EXPECT_EQ(f.log, (std::vector<std::string>{"cmdCalc GotFocus", "cmdCalc Click", "cmdCalc Click", "cmdCalc LostFocus",
-                                               "chkC GotFocus", "chkC Click"}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"cmdCalc GotFocus", "cmdCalc Click", "cmdCalc Click",
+                                               "cmdCalc LostFocus", "chkC GotFocus", "chkC Click"}));
 }

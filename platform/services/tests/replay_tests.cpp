@@ -98,6 +98,7 @@ TEST(Replay, ScriptErrorsNameTheLine) {
     struct Case {
         const char* script;
         const char* message;
+        // clang-format off
     } cases[] = {
         {"click Form1\n", "line 1: click needs a control"},
         {"\n\nfrobnicate Form1 x\n", "line 3: unknown action 'frobnicate'"},
@@ -126,6 +127,7 @@ TEST(Replay, ScriptErrorsNameTheLine) {
         {"save Form1 ../escape\n", "line 1: save names a file in the output folder, not a path: ../escape"},
         {"close Form1 now\n", "line 1: close takes a page only"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         try {
             svc::parseScript(c.script);
@@ -152,6 +154,7 @@ TEST(Replay, ActionsTheControlCannotTakeStopWithAClearMessage) {
     struct Case {
         const char* script;
         const char* message;
+        // clang-format off
     } cases[] = {
         {"type Form1 lblTick hello\n", "replay: line 1: type needs a text box: Form1 lblTick is a Label\n"},
         {"scroll Form1 txtInp(1) to 5\n", "replay: line 1: scroll needs a scroll bar: Form1 txtInp(1) is a TextBox\n"},
@@ -161,6 +164,7 @@ TEST(Replay, ActionsTheControlCannotTakeStopWithAClearMessage) {
         {"\nclick Form9 cmdLoop\n", "replay: line 2: no page Form9\n"},
         {"click Form1 lblTick\n", "replay: line 1: unknown error\n"},  // a handler threw something odd
     };
+    // clang-format on
     svc::ScopedHeadless h;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -19,7 +19,7 @@ inline constexpr int kPairRows = 63;
 
 // Tooth numbers of the catalog rows 1..28 and the catalog speeds (rpm) of
 // the torque columns 1..8 (index 0 unused).
-inline constexpr float kToothNumbers[kGearRows + 1] = {0,  15, 16, 18, 20, 22, 24, 25, 28, 30,  32,  36,  40, 44, 45,
+inline constexpr float kToothNumbers[kGearRows + 1] = {0,  15, 16, 18, 20, 22, 24, 25, 28, 30, 32, 36,  40,  44, 45,
                                                        48, 50, 54, 60, 64, 66, 72, 75, 80, 88, 96, 100, 112, 120};
 inline constexpr float kSpeedsRpm[kSpeeds + 1] = {0, 50, 100, 300, 600, 900, 1200, 1800, 3000};
 

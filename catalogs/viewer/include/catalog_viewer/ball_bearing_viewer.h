@@ -20,9 +20,9 @@ extern const PrintColumn kBearingColumns[kBearingCommonColumns];
 
 struct OneSeriesLayout {
     fw::Program program;
-    std::string_view title;      // appended to the caption
-    int series;                  // 60, 62 or 63
-    std::string_view pageTitle;  // "ボ－ル ベアリング 　6200 系"
+    std::string_view title;                    // appended to the caption
+    int series;                                // 60, 62 or 63
+    std::string_view pageTitle;                // "ボ－ル ベアリング 　6200 系"
     std::span<const PrintColumn> moreColumns;  // print columns 9..
     float footnoteX;
     // The catalog is loaded (and guide hints hidden) at every drawing of
@@ -30,7 +30,7 @@ struct OneSeriesLayout {
     bool loadsAtEveryDrawing = false;
     // Rows breaking the rising order are marked (markSmallerRows).
     bool marksSmallerRows = false;
-    int formulaLines = 13;  // lines of the formula screen
+    int formulaLines = 13;         // lines of the formula screen
     void (*decorate)() = nullptr;  // the program's own texts on the page
 };
 

@@ -22,6 +22,7 @@ struct SteelColumn {
 // Print columns 1..8 of the two schedule-pipe viewers (Sch80, Sch160),
 // which show their tables alike: catalog column, header lines, decimals,
 // width, band.
+// clang-format off
 inline constexpr SteelColumn kSchedulePipeColumns[] = {
     {2, {{" 2", " Do", "mm"}, 1, 8, .989f}},
     {3, {{" 3", " T", "mm"}, 1, 6, .989f}},
@@ -32,6 +33,7 @@ inline constexpr SteelColumn kSchedulePipeColumns[] = {
     {9, {{" 9", " Zx", "cm^3"}, 3, 10, .899f}},
     {10, {{"10", " P", "\\/kg"}, 1, 5}},
 };
+// clang-format on
 
 // Where a rule stands above print row r (r from 2): where the key catalog
 // column differs from the row above, above rows 6, 11, 16 ... ((r - 1)

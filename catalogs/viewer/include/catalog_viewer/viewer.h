@@ -28,13 +28,13 @@ struct MenuEntry {
 };
 
 struct Viewer {
-    fw::Program program{};                          // the program's name (Pro_Name) and variant
-    std::string title{};                            // appended to the caption after 20 blanks
-    std::function<void()> loadCatalogs{};           // the catalog loaders, once at start
-    std::function<void()> settings{};               // table origin and the viewer's own state
-    std::function<void()> display{};                // the display routine: runs as a sequence
-    std::vector<MenuEntry> menu{};                  // mnu_Form1(0..)
-    std::function<void(pm::Page&)> addControls{};   // controls and handlers beyond the frame's
+    fw::Program program{};                         // the program's name (Pro_Name) and variant
+    std::string title{};                           // appended to the caption after 20 blanks
+    std::function<void()> loadCatalogs{};          // the catalog loaders, once at start
+    std::function<void()> settings{};              // table origin and the viewer's own state
+    std::function<void()> display{};               // the display routine: runs as a sequence
+    std::vector<MenuEntry> menu{};                 // mnu_Form1(0..)
+    std::function<void(pm::Page&)> addControls{};  // controls and handlers beyond the frame's
 };
 
 // ---- menu actions the viewers share ----

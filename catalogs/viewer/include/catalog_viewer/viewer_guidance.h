@@ -13,11 +13,11 @@ void Cls_Sousa_Hide();
 // differs between the windows that list through it.
 struct ResultListing {
     float x0 = 20, y0 = 20;
-    int columns = 0;               // R_ columns 1..columns are printed
-    bool textColumn = false;       // R_Txt column 0 is printed as well (Jmax negative)
-    bool rowNumbers = false;       // running row numbers left of the rows (Ista positive)
-    bool rulesEveryFive = false;   // rules above rows 6, 11, 16, ...
-    bool headerBox = false;        // grey box over the header, 5 mm high
+    int columns = 0;              // R_ columns 1..columns are printed
+    bool textColumn = false;      // R_Txt column 0 is printed as well (Jmax negative)
+    bool rowNumbers = false;      // running row numbers left of the rows (Ista positive)
+    bool rulesEveryFive = false;  // rules above rows 6, 11, 16, ...
+    bool headerBox = false;       // grey box over the header, 5 mm high
 };
 
 // Prints R_ / R_Txt rows 1..Ri_MAX through O_ / O_Txt with PrintJL_2 at

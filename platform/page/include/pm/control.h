@@ -35,7 +35,7 @@ public:
 
     double left() const { return left_; }
     double top() const { return top_; }
-    double width() const;   // auto-size labels report their measured width
+    double width() const;  // auto-size labels report their measured width
     double height() const;
     void setLeft(double v);
     void setTop(double v);
@@ -76,7 +76,8 @@ public:
 
     // Option button and check box: 0 unset, 1 set. Scroll bar: its value.
     int value() const { return value_; }
-    void setValue(int v);  // option: set -> clears its group, raises Click; check: raises Click; scroll: clamps, raises Change
+    void setValue(
+        int v);  // option: set -> clears its group, raises Click; check: raises Click; scroll: clamps, raises Change
     int min() const { return min_; }
     int max() const { return max_; }
     void setMin(int v);

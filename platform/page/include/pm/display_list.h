@@ -13,7 +13,15 @@ struct Point2 {
 };
 
 // Line styles of the drawing surface.
-enum class LineStyle : int { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Transparent = 5, InsideSolid = 6 };
+enum class LineStyle : int {
+    Solid = 0,
+    Dash = 1,
+    Dot = 2,
+    DashDot = 3,
+    DashDotDot = 4,
+    Transparent = 5,
+    InsideSolid = 6
+};
 
 // One thing drawn on a page. Coordinates are page millimetres, origin top
 // left, y downward. Pen width is in pixels at 96 per inch.

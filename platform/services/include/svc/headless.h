@@ -1,8 +1,8 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,13 +44,13 @@ public:
     void randomize(double seed) override;
 
     // ---- test controls ----
-    std::deque<int> answers;         // next answers of message boxes (empty: OK)
-    std::vector<ShownBox> boxes;     // every box shown
+    std::deque<int> answers;      // next answers of message boxes (empty: OK)
+    std::vector<ShownBox> boxes;  // every box shown
     std::vector<PrintedPage> printed;
-    bool printerAvailable = true;    // false: printing tells the user and fails
+    bool printerAvailable = true;               // false: printing tells the user and fails
     DateTime start{2026, 12, 16, 10, 0, 0, 0};  // the clock at start
     std::string fileDate = "2026/12/01 09:30:00";
-    double tick = 0.05;              // seconds one wait round lasts on the virtual clock
+    double tick = 0.05;  // seconds one wait round lasts on the virtual clock
     // Called at every wait round (before the clock advances): the replay
     // driver and tests act here, inside a running wait.
     std::function<void()> onWaitRound;
@@ -58,12 +58,12 @@ public:
     std::function<void(long)> onWaitBegin;
     // Replaces the recording printer (the replay driver writes PDFs with it).
     std::function<bool(pm::Page&)> printer;
-    double maxWait = 1.0e6;          // virtual seconds a single wait may last before it is called stuck
+    double maxWait = 1.0e6;  // virtual seconds a single wait may last before it is called stuck
     // Called when a box is about to be shown; may return an answer (>0)
     // taken instead of the queue.
     std::function<int(const ShownBox&)> onBox;
 
-    void advance(double seconds);     // moves the virtual clock, firing timers
+    void advance(double seconds);  // moves the virtual clock, firing timers
     double elapsed() const { return elapsed_ / 1e6; }
     long waitRounds() const { return rounds_; }
     long waits() const { return waits_; }

@@ -10,7 +10,7 @@
 namespace pm {
 class Control;
 class Page;
-}
+}  // namespace pm
 
 namespace svc {
 

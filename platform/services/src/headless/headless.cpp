@@ -126,7 +126,8 @@ void HeadlessServices::waitWhile(const std::function<bool()>& condition) {
     while (condition()) {
         doEvents();
         if (!condition()) break;
-        if ((elapsed_ - begin) / 1e6 > maxWait) throw std::runtime_error("a wait never ended (paused with nothing left to do)");
+        if ((elapsed_ - begin) / 1e6 > maxWait)
+            throw std::runtime_error("a wait never ended (paused with nothing left to do)");
         advance(tick);
     }
 }

@@ -77,7 +77,7 @@ int keyCode(const std::string& arg, int line) {
 
 struct ScrollMove {
     bool to = false;
-    int value = 0;      // to a value
+    int value = 0;       // to a value
     bool large = false;  // or by a step
     int direction = 0;
 };
@@ -131,8 +131,8 @@ double waitSeconds(const std::string& arg, int line) {
     const char* last = arg.data() + arg.size();
     auto [end, ec] = std::from_chars(arg.data(), last, s);
     if (arg.empty() || ec != std::errc() || end != last || !(s >= 0 && s <= kLongestScriptWait))
-        throw ScriptError(at(line) + "wait takes seconds from 0 to " + std::to_string(static_cast<long>(kLongestScriptWait)) +
-                          ", not '" + arg + "'");
+        throw ScriptError(at(line) + "wait takes seconds from 0 to " +
+                          std::to_string(static_cast<long>(kLongestScriptWait)) + ", not '" + arg + "'");
     return s;
 }
 
@@ -200,11 +200,16 @@ ReplayAction parseAction(std::string rest, int line) {
 
 const char* iconName(int style) {
     switch (style & 0x70) {
-        case kCritical: return "critical";
-        case kQuestion: return "question";
-        case kExclamation: return "exclamation";
-        case kInformation: return "information";
-        default: return "none";
+        case kCritical:
+            return "critical";
+        case kQuestion:
+            return "question";
+        case kExclamation:
+            return "exclamation";
+        case kInformation:
+            return "information";
+        default:
+            return "none";
     }
 }
 
@@ -216,7 +221,11 @@ const char* buttonsName(int style) {
 
 std::string escaped(const std::string& s) {
     std::string out;
-    for (char c : s) out += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : c == '"' ? std::string("\\\"") : std::string(1, c);
+    for (char c : s)
+        out += c == '\r'   ? std::string("\\r")
+               : c == '\n' ? std::string("\\n")
+               : c == '"'  ? std::string("\\\"")
+                           : std::string(1, c);
     return out;
 }
 
@@ -226,8 +235,10 @@ bool focusableKind(pm::ControlKind k) {
         case pm::ControlKind::CommandButton:
         case pm::ControlKind::OptionButton:
         case pm::ControlKind::CheckBox:
-        case pm::ControlKind::VScrollBar: return true;
-        default: return false;
+        case pm::ControlKind::VScrollBar:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -347,7 +358,8 @@ void ReplayRunner::perform(const ReplayAction& a) {
             pm::user::key(c, code);
     } else if (a.verb == "click") {
         pm::Control& c = control(a);
-        if (c.kind() == pm::ControlKind::Timer || c.kind() == pm::ControlKind::Line) refuse(c, "a control that takes clicks");
+        if (c.kind() == pm::ControlKind::Timer || c.kind() == pm::ControlKind::Line)
+            refuse(c, "a control that takes clicks");
         pm::user::click(c);
     } else if (a.verb == "scroll") {
         pm::Control& c = control(a);
