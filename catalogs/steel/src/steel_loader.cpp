@@ -220,21 +220,27 @@ Section fillRectPipe(std::string_view row, const Item& item) {
 constexpr float flatBarThicknesses[] = {3, 4.5, 6, 9, 12, 16, 19, 22, 25};
 constexpr float flatBarLThicknesses[] = {4.5, 6, 9, 12, 16, 19, 22, 25, 28, 32, 40, 45, 50, 60, 70, 80};
 
+// Loads every family, or only the one whose table is `only`.
+void loadFamilies(const CatalogTable* only) {
+    auto wanted = [only](const CatalogTable& t) { return !only || &t == only; };
+    if (wanted(Fbar_)) loadFlatBars(flatBars, flatBarRows, flatBarThicknesses, {5, 3});
+    if (wanted(FbarL_)) loadFlatBars(flatBarsL, flatBarLRows, flatBarLThicknesses, {6, 3});
+    if (wanted(Angle_)) loadFamily(angles, angleRows, {51, 3}, fillAngle);
+    if (wanted(Chan_)) loadFamily(channels, channelRows, {52, 3}, fillChannel);
+    if (wanted(Mizo_)) loadFamily(lightChannels, lightChannelRows, {14, 3}, fillLightChannel);
+    if (wanted(Hsteel_)) loadFamily(hSections, hSectionRows, {45, 3}, fillHSection);
+    if (wanted(Maru_)) loadRoundBars();
+    if (wanted(Sgp_)) loadFamily(sgp, sgpRows, {16, 3}, fillPipe);
+    if (wanted(Sch80_)) loadFamily(sch80, sch80Rows, {16, 3}, fillPipe);
+    if (wanted(Sch160_)) loadFamily(sch160, sch160Rows, {16, 3}, fillPipe);
+    if (wanted(PipeS_)) loadFamily(squarePipes, squarePipeRows, {10, 3}, fillSquarePipe);
+    if (wanted(PipeC_)) loadFamily(rectPipes, rectPipeRows, {14, 3}, fillRectPipe);
+}
+
 }  // namespace
 
-void Katakou_Data() {
-    loadFlatBars(flatBars, flatBarRows, flatBarThicknesses, {5, 3});
-    loadFlatBars(flatBarsL, flatBarLRows, flatBarLThicknesses, {6, 3});
-    loadFamily(angles, angleRows, {51, 3}, fillAngle);
-    loadFamily(channels, channelRows, {52, 3}, fillChannel);
-    loadFamily(lightChannels, lightChannelRows, {14, 3}, fillLightChannel);
-    loadFamily(hSections, hSectionRows, {45, 3}, fillHSection);
-    loadRoundBars();
-    loadFamily(sgp, sgpRows, {16, 3}, fillPipe);
-    loadFamily(sch80, sch80Rows, {16, 3}, fillPipe);
-    loadFamily(sch160, sch160Rows, {16, 3}, fillPipe);
-    loadFamily(squarePipes, squarePipeRows, {10, 3}, fillSquarePipe);
-    loadFamily(rectPipes, rectPipeRows, {14, 3}, fillRectPipe);
-}
+void Katakou_Data() { loadFamilies(nullptr); }
+
+void Katakou_Data(const CatalogTable& family) { loadFamilies(&family); }
 
 }  // namespace catalogs

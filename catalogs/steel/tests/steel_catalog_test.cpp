@@ -342,6 +342,27 @@ TEST_F(SteelCatalog, LoadingAgainRefillsTheSameValues) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(SteelCatalog, LoadingOneFamilyFillsItAsLoadingAll) {
+    using namespace catalogs;
+    auto snapshot = [](const FamilyCase& f) {
+        std::vector<float> values;
+        std::vector<std::string> texts;
+        for (int r = 0; r <= f.capacity; ++r)
+            for (int c = 0; c <= 16; ++c) values.push_back((*f.table)(r, c));
+        for (int r = 0; r <= f.textCapacity; ++r)
+            for (int c = 0; c <= f.lastTextColumn; ++c) texts.push_back((*f.texts)(r, c));
+        return std::make_pair(values, texts);
+    };
+    for (const FamilyCase& f : families) {
+        const auto all = snapshot(f);
+        // The cases point at the loader's own (writable) tables.
+        const_cast<CatalogTable*>(f.table)->clear();
+        const_cast<DesignationTable*>(f.texts)->clear();
+        Katakou_Data(*f.table);
+        EXPECT_EQ(snapshot(f), all) << f.table->name();
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Every row's properties against its own dimensions, computed in closed form.
 

@@ -39,7 +39,7 @@ Viewer steelViewer(const SteelLayout& layout) {
     return Viewer{
         .program = layout.program,
         .title = kMaterialTitle,
-        .loadCatalogs = catalogs::Katakou_Data,
+        .loadCatalogs = [l] { catalogs::Katakou_Data(*l->table); },
         .display = display,
         .menu = standardMenu(display, std::string(layout.endCaption)),
     };

@@ -1,6 +1,7 @@
 // The widget style of the application, and the one of the page's scroll
 // bars, whose parts lie where the page image draws them.
 #include <QApplication>
+#include <QIconEngine>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -41,11 +42,60 @@ public:
     }
 };
 
+// An icon of the base style made on first use. Every menu bar asks for its
+// extension button's icon when it is made, and loading that image makes Qt
+// load all its image format plugins; the button mostly never shows.
+class DeferredIconEngine : public QIconEngine {
+public:
+    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(p, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    const QIcon& icon() {
+        if (!made_) {
+            if (style_) icon_ = style_->standardIcon(which_);
+            made_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool made_ = false;
+};
+
+class ApplicationStyle : public QProxyStyle {
+public:
+    ApplicationStyle() : QProxyStyle(QStyleFactory::create(kStyleName)) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* opt, const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredIconEngine(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, opt, widget);
+    }
+};
+
 }  // namespace
 
-void setupStyle() {
-    if (QStyle* style = QStyleFactory::create(kStyleName)) QApplication::setStyle(style);
-}
+void setupStyle() { QApplication::setStyle(new ApplicationStyle); }
 
 QStyle* scrollBarStyle() {
     static QPointer<QStyle> style;

@@ -44,5 +44,8 @@ extern DesignationTable PipeC_Txt;
 // Calling it again gives the same contents (a table a reader has changed is
 // refilled).
 void Katakou_Data();
+// Fills only `family` (one of the twelve tables) and its designations: a
+// viewer of one family starts without building the other eleven.
+void Katakou_Data(const CatalogTable& family);
 
 }  // namespace catalogs
