@@ -161,24 +161,12 @@ float xOf(Xs at) {
 float heightOf(Ys at) {
     float v = 0;
     switch (at.height) {
-        case Height::Axis:
-            v = 0;
-            break;
-        case Height::HalfOf:
-            v = column(at.column) / 2;
-            break;
-        case Height::WholeOf:
-            v = column(at.column);
-            break;
-        case Height::RodKnuckle:
-            v = cylinders::B_Kn_T / 2;
-            break;
-        case Height::HeadKnuckle:
-            v = cylinders::B_Kn_B / 2;
-            break;
-        case Height::RodPin:
-            v = cylinders::Dp_Cyl_T / 2;
-            break;
+        case Height::Axis: v = 0; break;
+        case Height::HalfOf: v = column(at.column) / 2; break;
+        case Height::WholeOf: v = column(at.column); break;
+        case Height::RodKnuckle: v = cylinders::B_Kn_T / 2; break;
+        case Height::HeadKnuckle: v = cylinders::B_Kn_B / 2; break;
+        case Height::RodPin: v = cylinders::Dp_Cyl_T / 2; break;
     }
     return static_cast<float>(at.sign) * v;
 }
@@ -234,8 +222,7 @@ void drawDimensions(int Kc, float y) {
             pinLeader(3.0001f, X, y, 15, "D=[12]");
             pinLeader(3.0001f, E, y, 4, "D=[13]");
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

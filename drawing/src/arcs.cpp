@@ -143,9 +143,7 @@ void Gc(float Typ, float X, float Y, float R, float A1, float A2) {
             gArrow(d, F(ex), F(ey), counterClockwise ? A1 + A2 + 90 - c : A1 + A2 - 90 + c, -1);
         };
         switch (k.units) {
-            case 2:
-                out::lineWithEnd({Chain_Xn, Chain_Yn}, S, colour);
-                break;
+            case 2: out::lineWithEnd({Chain_Xn, Chain_Yn}, S, colour); break;
             case 3:
                 if (A2 != 0) startHead(A2 > 0);
                 break;
@@ -160,8 +158,7 @@ void Gc(float Typ, float X, float Y, float R, float A1, float A2) {
                 gArrow(d, F(sx), F(sy), A2 > 0 ? A1 + 90 : A1 - 90, 5);
                 gArrow(d, F(ex), F(ey), A2 > 0 ? A1 + A2 - 90 : A1 + A2 + 90, 5);
                 break;
-            default:
-                break;
+            default: break;
         }
     } else {
         fillBand(C, R, span, full, colour);

@@ -63,15 +63,9 @@ void Gi(float Typ, float X1, float Y1, float X2, float Y2) {
     const double a = kind.whole >= 3 ? fw::Angle_2P(X1, Y1, X2, Y2) : 0;
     const float f = fw::Frac_Part(T);
     switch (kind.units) {
-        case 2:
-            out::lineWithEnd({Chain_Xn, Chain_Yn}, p1, fw::penColour());
-            break;
-        case 3:
-            gArrow(f, X1, Y1, static_cast<float>(a + 180), 0);
-            break;
-        case 4:
-            gArrow(f, X2, Y2, static_cast<float>(a), 0);
-            break;
+        case 2: out::lineWithEnd({Chain_Xn, Chain_Yn}, p1, fw::penColour()); break;
+        case 3: gArrow(f, X1, Y1, static_cast<float>(a + 180), 0); break;
+        case 4: gArrow(f, X2, Y2, static_cast<float>(a), 0); break;
         case 5:
             gArrow(f, X1, Y1, static_cast<float>(a + 180), 0);
             gArrow(f, X2, Y2, static_cast<float>(a), 0);
@@ -80,17 +74,14 @@ void Gi(float Typ, float X1, float Y1, float X2, float Y2) {
             gArrow(f, X2, Y2, static_cast<float>(a + 180), 0);
             gArrow(f, X1, Y1, static_cast<float>(a), 0);
             break;
-        case 7:
-            out::line(p2, along(p2, pageDirection(p1, p2, a), kContinuation), fw::penColour());
-            break;
+        case 7: out::line(p2, along(p2, pageDirection(p1, p2, a), kContinuation), fw::penColour()); break;
         case 8: {
             const PagePoint dir = pageDirection(p1, p2, a);
             out::line(p1, along(p1, dir, -kContinuation), fw::penColour());
             out::line(p2, along(p2, dir, kContinuation), fw::penColour());
             break;
         }
-        default:
-            break;
+        default: break;
     }
     Chain_Xn = static_cast<float>(p2.x), Chain_Yn = static_cast<float>(p2.y);
     fw::LastX = static_cast<float>(p2.x);

@@ -49,8 +49,7 @@ void gAw_Change_Page(int16_t Dir, float X, float Y) {
             gMoji_Size(1.0091f, X + 1.3f * Ko, Y - 1.2f * Ko, 9, "次のﾍﾟ-ｼﾞへ　");
             Gs(2.009f, X, Y, 0, w, h, 1);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

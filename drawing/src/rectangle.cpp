@@ -51,24 +51,15 @@ void drawEdges(int mode, const std::array<PagePoint, 4>& p) {
         case 4:
             for (int i = 0; i < 4; ++i) edge(i, (i + 1) % 4);
             break;
-        case 5:
-            edge(3, 0);
-            break;
-        case 6:
-            edge(0, 1);
-            break;
-        case 7:
-            edge(1, 2);
-            break;
-        case 8:
-            edge(2, 3);
-            break;
+        case 5: edge(3, 0); break;
+        case 6: edge(0, 1); break;
+        case 7: edge(1, 2); break;
+        case 8: edge(2, 3); break;
         case 9:
             edge(0, 1);
             edge(2, 3);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -35,13 +35,10 @@ pm::Colour guideColour(int i) {
         case 3:
         case 7:
         case 8:
-        case 9:
-            return kDarkGreen;
+        case 9: return kDarkGreen;
         case 5:
-        case 6:
-            return kRed;
-        default:
-            return kBlue;
+        case 6: return kRed;
+        default: return kBlue;
     }
 }
 
@@ -183,30 +180,18 @@ void Sousa_Calc() {
 pm::Colour Color_N(int16_t index) {
     const bool older = variant().olderPalette;
     switch (index) {
-        case 0:
-            return 0xFFFFFF;
-        case 1:
-            return 0xFF;
-        case 2:
-            return 0xC000;
-        case 3:
-            return 0xFF0000;
-        case 4:
-            return 0xFFFFC0;
-        case 5:
-            return older ? 0xC0FFC0 : 0x80FF80;
-        case 6:
-            return older ? 0x80FFFF : 0xC0FFFF;
-        case 7:
-            return 0xFFC0FF;
-        case 8:
-            return 0xFF00FF;
-        case 10:
-            return older ? 0 : 0xFFFF;
-        case 11:
-            return older ? 0 : 0xC0C0C0;
-        default:
-            return 0;
+        case 0: return 0xFFFFFF;
+        case 1: return 0xFF;
+        case 2: return 0xC000;
+        case 3: return 0xFF0000;
+        case 4: return 0xFFFFC0;
+        case 5: return older ? 0xC0FFC0 : 0x80FF80;
+        case 6: return older ? 0x80FFFF : 0xC0FFFF;
+        case 7: return 0xFFC0FF;
+        case 8: return 0xFF00FF;
+        case 10: return older ? 0 : 0xFFFF;
+        case 11: return older ? 0 : 0xC0C0C0;
+        default: return 0;
     }
 }
 

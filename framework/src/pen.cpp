@@ -109,22 +109,14 @@ float Color_Pen(float index) {
     const float a = std::fabs(index);
     if (!(a < 100)) return 0;  // NaN and large indexes
     switch (static_cast<int>(a)) {
-        case 1:
-            return .9f;
-        case 2:
-            return .07f;
-        case 3:
-            return .009f;
-        case 4:
-            return .099f;
-        case 8:
-            return .909f;
-        case 10:
-            return .99f;
-        case 11:
-            return .555f;
-        default:
-            return 0;
+        case 1: return .9f;
+        case 2: return .07f;
+        case 3: return .009f;
+        case 4: return .099f;
+        case 8: return .909f;
+        case 10: return .99f;
+        case 11: return .555f;
+        default: return 0;
     }
 }
 
@@ -197,17 +189,10 @@ void Box_XY(float code, float x, float y, float angle, float w, float h) {
     float left = 0, top = 0;
     if (anchored) {
         switch (kind % 10) {
-            case 1:
-                left = x, top = y;
-                break;
-            case 2:
-                left = x, top = y - h / 2;
-                break;
-            case 3:
-                left = x - w / 2, top = y - h / 2;
-                break;
-            default:
-                break;
+            case 1: left = x, top = y; break;
+            case 2: left = x, top = y - h / 2; break;
+            case 3: left = x - w / 2, top = y - h / 2; break;
+            default: break;
         }
     }
     const float right = left + w, bottom = top + h;
@@ -223,26 +208,13 @@ void Box_XY(float code, float x, float y, float angle, float w, float h) {
         sideCode = f;
     } else if (anchor >= 1 && anchor <= 3) {
         switch (family) {
-            case 4:
-                sides[0] = sides[1] = sides[2] = sides[3] = true;
-                break;
-            case 5:
-                sides[0] = true;
-                break;
-            case 6:
-                sides[1] = true;
-                break;
-            case 7:
-                sides[2] = true;
-                break;
-            case 8:
-                sides[3] = true;
-                break;
-            case 9:
-                sides[0] = sides[1] = sides[2] = true;
-                break;
-            default:
-                break;
+            case 4: sides[0] = sides[1] = sides[2] = sides[3] = true; break;
+            case 5: sides[0] = true; break;
+            case 6: sides[1] = true; break;
+            case 7: sides[2] = true; break;
+            case 8: sides[3] = true; break;
+            case 9: sides[0] = sides[1] = sides[2] = true; break;
+            default: break;
         }
     }
     if (sides[0]) Line_P(sideCode, left, top, right, top);

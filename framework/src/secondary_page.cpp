@@ -34,19 +34,11 @@ void onSecondaryMenu(pm::Page& page, const std::string& menuName, SecondaryMenu 
     page.on(pm::Event::Close, "", [back = actions.back](int) { back(); });
     page.on(pm::Event::Click, menuName, [p, actions = std::move(actions)](int index) {
         switch (index) {
-            case 0:
-                setGuidance(*p, AN_Mode == 0);
-                break;
-            case 1:
-                actions.back();
-                break;
-            case 2:
-                actions.print();
-                break;
-            case 3:
-                endProgram();
-            default:
-                break;
+            case 0: setGuidance(*p, AN_Mode == 0); break;
+            case 1: actions.back(); break;
+            case 2: actions.print(); break;
+            case 3: endProgram();
+            default: break;
         }
     });
 }

@@ -28,14 +28,9 @@ std::string programDate() {
     const Variant& v = variant();
     std::string stamp;
     switch (v.date) {
-        case DateSource::None:
-            return "";
-        case DateSource::Executable:
-            stamp = svc::services().programFileDate();
-            break;
-        case DateSource::ProjectFile:
-            stamp = svc::services().projectFileDate(trimmed(Pro_Name));
-            break;
+        case DateSource::None: return "";
+        case DateSource::Executable: stamp = svc::services().programFileDate(); break;
+        case DateSource::ProjectFile: stamp = svc::services().projectFileDate(trimmed(Pro_Name)); break;
     }
     return v.caption == CaptionForm::NameFirst ? mid(stamp, 1, 10) : mid(stamp, 3, 8);
 }
@@ -49,8 +44,7 @@ std::string mainCaption(const std::string& title) {
         case CaptionForm::NameFirst:
             // The title brings its own 8 trailing blanks.
             return Pro_Name + std::string(8, ' ') + title + Pro_Date + std::string(8, ' ') + Author_Lbl;
-        case CaptionForm::Standard:
-            break;
+        case CaptionForm::Standard: break;
     }
     return Pro_Date + "  " + Author_Lbl + "     " + Pro_Name + " の " + "Form1" + std::string(20, ' ') + title;
 }

@@ -153,16 +153,11 @@ float charWidth(double fontSize) {
 
 pm::Colour codeColour(int16_t code) {
     switch (code) {
-        case 1:
-            return Color_N(1);
-        case 2:
-            return Color_N(2);
-        case 3:
-            return Color_N(3);
-        case 4:
-            return Color_N(8);
-        default:
-            return Color_N(9);
+        case 1: return Color_N(1);
+        case 2: return Color_N(2);
+        case 3: return Color_N(3);
+        case 4: return Color_N(8);
+        default: return Color_N(9);
     }
 }
 

@@ -35,8 +35,7 @@ struct LastRows {
 LastRows lastRowsOf(TableSizes sizes) {
     LastRows rows;
     switch (sizes) {
-        case TableSizes::Standard:
-            break;
+        case TableSizes::Standard: break;
         case TableSizes::LargeEntries:
             rows.e = 50000;
             rows.rTxt = 5000;
@@ -46,9 +45,7 @@ LastRows lastRowsOf(TableSizes sizes) {
             rows.r = 500;
             rows.e = 1000;
             break;
-        case TableSizes::OlderSmallResults:
-            rows.r = 500;
-            break;
+        case TableSizes::OlderSmallResults: rows.r = 500; break;
     }
     return rows;
 }

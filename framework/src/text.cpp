@@ -92,18 +92,12 @@ float widthByTable(double size, const std::string& text) {
 // Leader pens by palette index.
 float leaderPen(int index) {
     switch (index) {
-        case 1:
-            return .9f;
-        case 2:
-            return .09f;
-        case 3:
-            return .009f;
-        case 6:
-            return .999f;
-        case 8:
-            return .909f;
-        default:
-            return 0;
+        case 1: return .9f;
+        case 2: return .09f;
+        case 3: return .009f;
+        case 6: return .999f;
+        case 8: return .909f;
+        default: return 0;
     }
 }
 

@@ -54,16 +54,11 @@ constexpr Column kColumns[kLastColumn + 1] = {
 // The sorting modes and the names of their columns.
 const char* sortLabel(int sort) {
     switch (sort) {
-        case 3:
-            return "D";
-        case 4:
-            return "T";
-        case 9:
-            return "Cr";
-        case 12:
-            return "e";
-        default:
-            return nullptr;
+        case 3: return "D";
+        case 4: return "T";
+        case 9: return "Cr";
+        case 12: return "e";
+        default: return nullptr;
     }
 }
 

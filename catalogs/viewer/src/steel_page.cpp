@@ -26,10 +26,8 @@ bool ruleAbove(const SteelLayout& layout, int r, int k) {
             const catalogs::CatalogTable& t = *layout.table;
             return k >= 2 && t(k, layout.rule.keyColumn) != t(k - 1, layout.rule.keyColumn);
         }
-        case RuleKind::EveryFiveFromSix:
-            return (r - 1) % 5 == 0;
-        case RuleKind::EveryFive:
-            return r % 5 == 0;
+        case RuleKind::EveryFiveFromSix: return (r - 1) % 5 == 0;
+        case RuleKind::EveryFive: return r % 5 == 0;
     }
     return false;
 }

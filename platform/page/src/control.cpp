@@ -9,26 +9,16 @@ namespace pm {
 
 const char* kindName(ControlKind k) {
     switch (k) {
-        case ControlKind::TextBox:
-            return "TextBox";
-        case ControlKind::Label:
-            return "Label";
-        case ControlKind::CommandButton:
-            return "CommandButton";
-        case ControlKind::OptionButton:
-            return "OptionButton";
-        case ControlKind::CheckBox:
-            return "CheckBox";
-        case ControlKind::Frame:
-            return "Frame";
-        case ControlKind::Line:
-            return "Line";
-        case ControlKind::VScrollBar:
-            return "VScrollBar";
-        case ControlKind::Timer:
-            return "Timer";
-        case ControlKind::Menu:
-            return "Menu";
+        case ControlKind::TextBox: return "TextBox";
+        case ControlKind::Label: return "Label";
+        case ControlKind::CommandButton: return "CommandButton";
+        case ControlKind::OptionButton: return "OptionButton";
+        case ControlKind::CheckBox: return "CheckBox";
+        case ControlKind::Frame: return "Frame";
+        case ControlKind::Line: return "Line";
+        case ControlKind::VScrollBar: return "VScrollBar";
+        case ControlKind::Timer: return "Timer";
+        case ControlKind::Menu: return "Menu";
     }
     return "?";
 }
@@ -36,20 +26,13 @@ const char* kindName(ControlKind k) {
 Control::Control(Page& page, ControlKind kind, std::string name, int index)
     : page_(&page), kind_(kind), name_(std::move(name)), index_(index) {
     switch (kind) {
-        case ControlKind::TextBox:
-            backColor_ = kWhite;
-            break;
+        case ControlKind::TextBox: backColor_ = kWhite; break;
         case ControlKind::CommandButton:
         case ControlKind::OptionButton:
         case ControlKind::CheckBox:
-        case ControlKind::Frame:
-            backColor_ = kButtonFace;
-            break;
-        case ControlKind::Timer:
-            enabled_ = false;
-            break;
-        default:
-            break;
+        case ControlKind::Frame: backColor_ = kButtonFace; break;
+        case ControlKind::Timer: enabled_ = false; break;
+        default: break;
     }
 }
 

@@ -47,20 +47,13 @@ std::string fontText(const FontSpec& f) {
 
 const char* styleName(LineStyle s) {
     switch (s) {
-        case LineStyle::Solid:
-            return "solid";
-        case LineStyle::Dash:
-            return "dash";
-        case LineStyle::Dot:
-            return "dot";
-        case LineStyle::DashDot:
-            return "dashdot";
-        case LineStyle::DashDotDot:
-            return "dashdotdot";
-        case LineStyle::Transparent:
-            return "none";
-        case LineStyle::InsideSolid:
-            return "inside";
+        case LineStyle::Solid: return "solid";
+        case LineStyle::Dash: return "dash";
+        case LineStyle::Dot: return "dot";
+        case LineStyle::DashDot: return "dashdot";
+        case LineStyle::DashDotDot: return "dashdotdot";
+        case LineStyle::Transparent: return "none";
+        case LineStyle::InsideSolid: return "inside";
     }
     return "?";
 }
@@ -113,9 +106,7 @@ std::string dump(Page& page) {
             case Primitive::Kind::Line:
                 o << "line " << mm(p.x1) << "," << mm(p.y1) << " " << mm(p.x2) << "," << mm(p.y2) << pen(p) << "\n";
                 break;
-            case Primitive::Kind::Point:
-                o << "point " << mm(p.x1) << "," << mm(p.y1) << pen(p) << "\n";
-                break;
+            case Primitive::Kind::Point: o << "point " << mm(p.x1) << "," << mm(p.y1) << pen(p) << "\n"; break;
             case Primitive::Kind::Box:
                 o << "box " << mm(p.x1) << "," << mm(p.y1) << " " << mm(p.x2) << "," << mm(p.y2) << pen(p) << "\n";
                 break;

@@ -10,26 +10,16 @@ namespace pm {
 
 const char* eventName(Event e) {
     switch (e) {
-        case Event::Load:
-            return "Load";
-        case Event::Unload:
-            return "Unload";
-        case Event::Click:
-            return "Click";
-        case Event::Change:
-            return "Change";
-        case Event::GotFocus:
-            return "GotFocus";
-        case Event::LostFocus:
-            return "LostFocus";
-        case Event::KeyPress:
-            return "KeyPress";
-        case Event::Timer:
-            return "Timer";
-        case Event::Scroll:
-            return "Scroll";
-        case Event::Close:
-            return "Close";
+        case Event::Load: return "Load";
+        case Event::Unload: return "Unload";
+        case Event::Click: return "Click";
+        case Event::Change: return "Change";
+        case Event::GotFocus: return "GotFocus";
+        case Event::LostFocus: return "LostFocus";
+        case Event::KeyPress: return "KeyPress";
+        case Event::Timer: return "Timer";
+        case Event::Scroll: return "Scroll";
+        case Event::Close: return "Close";
     }
     return "?";
 }
@@ -171,10 +161,8 @@ bool Page::canFocus(const Control& c) {
         case ControlKind::CommandButton:
         case ControlKind::OptionButton:
         case ControlKind::CheckBox:
-        case ControlKind::VScrollBar:
-            return c.shown() && c.enabled();
-        default:
-            return false;
+        case ControlKind::VScrollBar: return c.shown() && c.enabled();
+        default: return false;
     }
 }
 

@@ -77,14 +77,9 @@ void click(Control& c) {
             else
                 c.setValue(1);
             break;
-        case ControlKind::CheckBox:
-            c.setValue(c.value() ? 0 : 1);
-            break;
-        case ControlKind::VScrollBar:
-            break;
-        default:
-            page.raise(Event::Click, c.name(), c.index());
-            break;
+        case ControlKind::CheckBox: c.setValue(c.value() ? 0 : 1); break;
+        case ControlKind::VScrollBar: break;
+        default: page.raise(Event::Click, c.name(), c.index()); break;
     }
 }
 

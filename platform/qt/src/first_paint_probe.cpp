@@ -1,11 +1,11 @@
 #include "qtfront/first_paint_probe.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 
 namespace qtfront {
 

@@ -37,8 +37,9 @@ void fail(const std::string& what) {
     s.error = what;
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), what.c_str());
     s.ending = true;  // no model code runs while the box is up
-    QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
-                          QString::fromUtf8("プログラムの 実行中に エラーが 発生しました。\n") + QString::fromStdString(what));
+    QMessageBox::critical(
+        nullptr, QCoreApplication::applicationName(),
+        QString::fromUtf8("プログラムの 実行中に エラーが 発生しました。\n") + QString::fromStdString(what));
     endApplication();
 }
 

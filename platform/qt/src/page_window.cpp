@@ -47,9 +47,7 @@ constexpr int kMaxFrameNesting = 16;
 
 // ---- canvas ----
 
-PageCanvas::PageCanvas(pm::Page& page, QWidget* parent) : QWidget(parent), page_(page) {
-    setFocusPolicy(Qt::NoFocus);
-}
+PageCanvas::PageCanvas(pm::Page& page, QWidget* parent) : QWidget(parent), page_(page) { setFocusPolicy(Qt::NoFocus); }
 
 void PageCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -120,9 +118,7 @@ pm::Control* PageWindow::controlOf(QObject* o) const {
     return it == controlByObject_.end() ? nullptr : it->second;
 }
 
-void PageWindow::resizeToPage() {
-    canvas_->setMinimumSize(mmToPx(page_.width()), mmToPx(page_.height()));
-}
+void PageWindow::resizeToPage() { canvas_->setMinimumSize(mmToPx(page_.width()), mmToPx(page_.height())); }
 
 // ---- building the widgets ----
 
@@ -415,9 +411,7 @@ bool PageWindow::eventFilter(QObject* watched, QEvent* event) {
     const pm::ControlKind kind = c->kind();
     const bool bar = kind == pm::ControlKind::VScrollBar;
     switch (event->type()) {
-        case QEvent::Paint:
-            paintControlWidget(static_cast<QWidget*>(watched), *c);
-            return true;
+        case QEvent::Paint: paintControlWidget(static_cast<QWidget*>(watched), *c); return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             auto* m = static_cast<QMouseEvent*>(event);

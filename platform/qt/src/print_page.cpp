@@ -45,8 +45,8 @@ bool runPrintDialog(QPrinter& printer, QWidget* parent) {
 }
 
 PrintResult printPage(pm::Page& page, QWidget* parent, const ChoosePrinter& choose) {
-    const QString program =
-        QCoreApplication::applicationName().isEmpty() ? QString::fromStdString(page.name()) : QCoreApplication::applicationName();
+    const QString program = QCoreApplication::applicationName().isEmpty() ? QString::fromStdString(page.name())
+                                                                          : QCoreApplication::applicationName();
     const QString proposed = proposedPrintPath(program, QDate::currentDate());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -60,11 +60,13 @@ PrintResult printPage(pm::Page& page, QWidget* parent, const ChoosePrinter& choo
     QString file = printer.outputFileName();
     if (file.isEmpty() && noPrinter) {
         // No printer and the file cleared: where should the PDF go?
-        file = QFileDialog::getSaveFileName(parent, QStringLiteral("PDF に保存"), proposed, QStringLiteral("PDF (*.pdf)"));
+        file =
+            QFileDialog::getSaveFileName(parent, QStringLiteral("PDF に保存"), proposed, QStringLiteral("PDF (*.pdf)"));
         if (file.isEmpty()) return {PrintResult::Cancelled, {}};
         printer.setOutputFileName(file);
     }
-    const bool written = printer.isValid() && paintOnSheet(printer, page) && (file.isEmpty() || QFileInfo(file).size() > 0);
+    const bool written =
+        printer.isValid() && paintOnSheet(printer, page) && (file.isEmpty() || QFileInfo(file).size() > 0);
     return {written ? PrintResult::Printed : PrintResult::Failed, file};
 }
 

@@ -13,10 +13,10 @@
 
 #include "platform_fixture.h"
 #include "qt_test_app.h"
-#include "window_readback.h"
 #include "svc/headless.h"
 #include "svc/replay.h"
 #include "window_manager.h"
+#include "window_readback.h"
 
 namespace {
 
@@ -70,4 +70,3 @@ at-wait 1 click Form1 mnuMain(2)
     EXPECT_EQ(compared, 6);  // six saves, the last at the program end
     std::filesystem::remove_all(out);
 }
-

@@ -18,9 +18,9 @@
 #include "model_entry.h"
 #include "pm/dump.h"
 #include "pm/page.h"
+#include "print_page.h"
 #include "qt_services.h"
 #include "qt_test_app.h"
-#include "print_page.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ TEST(PrintFileName, ProgramAndDateWithoutSeparators) {
         {"", "印刷_2026-12-16.pdf"},
         {"/ /", "印刷_2026-12-16.pdf"},
     };
-    for (const Case& c : cases) EXPECT_EQ(qtfront::printFileName(QString::fromUtf8(c.program), date), QString::fromUtf8(c.name)) << c.program;
+    for (const Case& c : cases)
+        EXPECT_EQ(qtfront::printFileName(QString::fromUtf8(c.program), date), QString::fromUtf8(c.name)) << c.program;
     EXPECT_EQ(qtfront::printFileName("beam", QDate()), "beam.pdf");
     // In a folder, never below it.
     const QString path = qtfront::proposedPrintPath("材料力学 26/12/16  R", date);

@@ -277,7 +277,8 @@ TEST_F(WindowTest, TypedKeysGoThroughTheModel) {
 TEST_F(WindowTest, ClicksGoThroughTheModel) {
     std::vector<std::string> events;
     page->on(Event::Click, "optKind", [&](int i) { events.push_back("Click optKind(" + std::to_string(i) + ")"); });
-    page->on(Event::GotFocus, "optKind", [&](int i) { events.push_back("GotFocus optKind(" + std::to_string(i) + ")"); });
+    page->on(Event::GotFocus, "optKind",
+             [&](int i) { events.push_back("GotFocus optKind(" + std::to_string(i) + ")"); });
     auto* opt1 = widget<QRadioButton>("optKind", 1);
     auto* opt2 = widget<QRadioButton>("optKind", 2);
     QTest::mouseClick(opt2, Qt::LeftButton);
@@ -484,7 +485,9 @@ TEST_F(WindowTest, MessageBoxesShowTheStyleAndAnswer) {
 TEST_F(WindowTest, ServicesClockDateAndRandom) {
     ScopedQtServices services;
     std::string date = services->programFileDate();
-    EXPECT_TRUE(QRegularExpression("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}$").match(QString::fromStdString(date)).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2}$")
+                    .match(QString::fromStdString(date))
+                    .hasMatch())
         << date;
     EXPECT_EQ(date, QFileInfo(QCoreApplication::applicationFilePath())
                         .lastModified()

@@ -11,8 +11,8 @@ class Page;
 namespace qtfront {
 
 struct ProgramInfo {
-    std::string name;                         // the program's name (application name, box titles)
-    pm::Page* mainPage = nullptr;             // loaded and shown at start
+    std::string name;                          // the program's name (application name, box titles)
+    pm::Page* mainPage = nullptr;              // loaded and shown at start
     std::function<std::string()> programDump;  // program-level lines of replay dumps (may be empty)
 };
 

@@ -200,16 +200,11 @@ ReplayAction parseAction(std::string rest, int line) {
 
 const char* iconName(int style) {
     switch (style & 0x70) {
-        case kCritical:
-            return "critical";
-        case kQuestion:
-            return "question";
-        case kExclamation:
-            return "exclamation";
-        case kInformation:
-            return "information";
-        default:
-            return "none";
+        case kCritical: return "critical";
+        case kQuestion: return "question";
+        case kExclamation: return "exclamation";
+        case kInformation: return "information";
+        default: return "none";
     }
 }
 
@@ -235,10 +230,8 @@ bool focusableKind(pm::ControlKind k) {
         case pm::ControlKind::CommandButton:
         case pm::ControlKind::OptionButton:
         case pm::ControlKind::CheckBox:
-        case pm::ControlKind::VScrollBar:
-            return true;
-        default:
-            return false;
+        case pm::ControlKind::VScrollBar: return true;
+        default: return false;
     }
 }
 
