@@ -49,11 +49,11 @@ endfunction()
 
 # A library module of the suite: every source in src/ as the static library
 # NAME, with include/ public and linked PUBLIC with LIBS; every test in
-# tests/ (less EXCLUDE_TESTS, file names in tests/) and TEST_SOURCES as one
-# test binary TEST_NAME (NAME_tests unless given), linked with the library
-# and TEST_LIBS. A folder without sources adds nothing.
+# tests/ (less EXCLUDE_TESTS, file names in tests/) as one test binary
+# NAME_tests, linked with the library and TEST_LIBS. A folder without
+# sources adds nothing.
 function(suite_add_module name)
-  cmake_parse_arguments(M "" "TEST_NAME" "LIBS;TEST_LIBS;TEST_SOURCES;EXCLUDE_TESTS" ${ARGN})
+  cmake_parse_arguments(M "" "" "LIBS;TEST_LIBS;EXCLUDE_TESTS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   if(NOT sources)
     return()
@@ -62,15 +62,12 @@ function(suite_add_module name)
   target_include_directories(${name} PUBLIC include)
   target_link_libraries(${name} PUBLIC ${M_LIBS})
 
-  if(NOT M_TEST_NAME)
-    set(M_TEST_NAME ${name}_tests)
-  endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   foreach(excluded IN LISTS M_EXCLUDE_TESTS)
     list(REMOVE_ITEM tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/${excluded})
   endforeach()
   if(tests)
-    suite_add_test(${M_TEST_NAME} SOURCES ${tests} ${M_TEST_SOURCES} LIBS ${name} ${M_TEST_LIBS})
+    suite_add_test(${name}_tests SOURCES ${tests} LIBS ${name} ${M_TEST_LIBS})
   endif()
 endfunction()
 
