@@ -1,0 +1,33 @@
+#pragma once
+#include "fw/table.h"
+
+// The SI beam model: geometry, section and result tables the SI windows set
+// before a call and read after it (N, N/m, N*m, N/mm^2, mm, cm^4, cm^3).
+// The load list is the framework's E_ (row 0 the beam's own weight, rows
+// 1..fw::Ei_MAX the loads). Nothing is passed through arguments but the
+// evaluation point.
+namespace beam_si {
+
+extern float YM;                 // modulus, N/mm^2 (rounded and defaulted by the solvers)
+extern float U12, U24, U45;      // left overhang, span, right overhang (cantilever length), mm
+extern float U15;                // whole length, set by Beam_15_SI
+extern float Ix;                 // adopted section's Ix, kept for the windows
+extern float Ix12, Ix24, Ix45;   // segment moments of inertia, cm^4
+extern float Zx;                 // adopted section modulus, cm^3
+extern float Ww;                 // adopted unit mass, kg/m (never changed by a solver)
+extern float Moment_max;         // |moment| at X, supports and mid-span (cantilever: X, both ends), N*m
+extern float Defl_max;           // |deflection| at X, ends and mid-span (cantilever: X, free end), mm
+extern float Stress_max;         // kept by the pages that draw an adopted section
+
+// Result tables, rows 0..30 (row 0 the total, row i load i), columns 0..5:
+// two supports 0 = X, 1..5 = points 1..5; cantilever 0 = X, 1 = fixed end,
+// 2 = free end. Moments in N*m, sagging positive.
+extern fw::Table2<float> Shear_, Moment_, Defl_, Slope_, React_;
+
+// Beam on two supports at U12 and U12 + U24 with overhangs, evaluated at X
+// (mm from the left end).
+void Beam_15_SI(float X);
+// Cantilever of length U45 clamped at 0, evaluated at X (mm from the clamp).
+void Beam_45_SI(float X);
+
+}  // namespace beam_si
