@@ -93,7 +93,7 @@ int stageSeries(const PowerCurve& power, int xColumn, int yColumn) {
         fw::E_(count, 1) = RedM_(i, xColumn);
         fw::E_(count, 2) = RedM_(i, yColumn);
     }
-    graphs::Ei_MAX = static_cast<int16_t>(count);
+    fw::Ei_MAX = static_cast<int16_t>(count);
     return count;
 }
 

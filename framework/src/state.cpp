@@ -41,6 +41,7 @@ int16_t AN_Mode = 0;
 int16_t Pause_On = 0;
 int16_t Mnu_Index = 0;
 int16_t nCALC = 0;
+int16_t I_Use = 0;
 
 float Tx_X = 0, Tx_Y = 0;
 float Down_X = 0, Down_Y = 0;
@@ -72,7 +73,7 @@ void resetState() {
     Obj_Txm.clear();
     Obj_Txt.clear();
     Msg_Prompt.clear();
-    Ans_OK = AN_Mode = Pause_On = Mnu_Index = nCALC = 0;
+    Ans_OK = AN_Mode = Pause_On = Mnu_Index = nCALC = I_Use = 0;
     Tx_X = Tx_Y = Down_X = Down_Y = 0;
     LastX1 = LastY1 = LastX = LastY = 0;
     Pl_X.clear();

@@ -23,6 +23,7 @@ Table2<float> Sort_Work("Sort_Work");
 Table2<std::string> Sort_Work_Txt("Sort_Work_Txt");
 
 int16_t Ri_MAX = 0;
+int16_t Ei_MAX = 0;
 
 // Sizes are given once, in sizeTables.
 
@@ -71,6 +72,7 @@ void sizeTables(TableSizes sizes) {
     Sort_Work.recreate(500, 30);
     Sort_Work_Txt.recreate(500, 30);
     Ri_MAX = 0;
+    Ei_MAX = 0;
 }
 
 void resetTables() { sizeTables(TableSizes::Standard); }

@@ -42,7 +42,7 @@ Series oSeries(int jy, int iSta, int iEnd) {
 // Rows 1 to Ei_MAX; while the caller leaves Ei_MAX at 0, E_(0, 0) gives
 // the count of this call (kept nowhere, so a later table is read anew).
 Series eSeries(const std::string& noRows, const std::string& routine) {
-    const int n = Ei_MAX != 0 ? Ei_MAX : fw::CInt(fw::E_(0, 0));
+    const int n = fw::Ei_MAX != 0 ? fw::Ei_MAX : fw::CInt(fw::E_(0, 0));
     if (n < 1) refuse(noRows, routine);
     Series s;
     for (int i = 1; i <= n; ++i) s.push_back({fw::E_(i, 1), fw::E_(i, 2)});

@@ -113,13 +113,13 @@ TEST_F(CurvesTest, ECountIsReadAtEveryCall) {
     fw::E_(0, 0) = 7;
     graphs::Grid_D_Line_E(0);
     EXPECT_EQ(drawn(Kind::Line).size(), 6u);
-    EXPECT_EQ(graphs::Ei_MAX, 0);
+    EXPECT_EQ(fw::Ei_MAX, 0);
     page.cls();
     fw::E_(0, 0) = 9;
     graphs::Grid_D_Line_E(0);
     EXPECT_EQ(drawn(Kind::Line).size(), 8u);
     page.cls();
-    graphs::Ei_MAX = 3;
+    fw::Ei_MAX = 3;
     graphs::Grid_D_Line_E(0);
     EXPECT_EQ(drawn(Kind::Line).size(), 2u);
     logMapping();
@@ -199,7 +199,7 @@ TEST_F(CurvesTest, Refusals) {
     // clang-format on
     for (const Case& c : cases) {
         fw::resetTables();
-        graphs::Ei_MAX = 0;
+        fw::Ei_MAX = 0;
         services->boxes.clear();
         logMapping();
         EXPECT_THROW(c.call(), svc::ProgramEnded) << c.what;

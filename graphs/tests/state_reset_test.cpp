@@ -2,6 +2,7 @@
 // graph pages, as it does before every test.
 #include <gtest/gtest.h>
 
+#include "fw/tables.h"
 #include "graphs/axes_state.h"
 #include "graphs/graph_pages.h"
 #include "resets/registry.h"
@@ -12,7 +13,7 @@ TEST(StateResets, CoverTheAxesStateAndTheGraphPages) {
     graphs::Gx0 = 10;
     graphs::GkLy = 2;
     graphs::Grid_Waku = 1;
-    graphs::Ei_MAX = 5;
+    fw::Ei_MAX = 5;
     graphs::Form_Grid.load();
 
     resets::runAll();
@@ -20,7 +21,7 @@ TEST(StateResets, CoverTheAxesStateAndTheGraphPages) {
     EXPECT_EQ(graphs::Gx0, 0);
     EXPECT_EQ(graphs::GkLy, 0);
     EXPECT_EQ(graphs::Grid_Waku, 0);
-    EXPECT_EQ(graphs::Ei_MAX, 0);
+    EXPECT_EQ(fw::Ei_MAX, 0);
     EXPECT_FALSE(graphs::Form_Grid.loaded());
 }
 

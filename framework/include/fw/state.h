@@ -45,6 +45,7 @@ extern int16_t AN_Mode;         // guidance mode: -1 on, 0 off
 extern int16_t Pause_On;        // 1 while a calculation is paused
 extern int16_t Mnu_Index;       // last main-menu entry chosen
 extern int16_t nCALC;           // calculation counter
+extern int16_t I_Use;           // adopted row of the shown result list, 0: none
 
 extern float Tx_X, Tx_Y;      // running text column (Moji_Next)
 extern float Down_X, Down_Y;  // shared text cursor (Moji_Down_Pub4)

@@ -29,6 +29,9 @@ extern Table2<std::string> Sort_Work_Txt;
 
 // Rows of R_ in use.
 extern int16_t Ri_MAX;
+// Rows of E_ in use: the load rows of the beam solvers, the points the E_
+// curves plot (0: the curves take the count from E_(0, 0) at each call).
+extern int16_t Ei_MAX;
 
 // (Re)creates every shared table with the sizes of a framework variant,
 // all zero and empty, and Ri_MAX 0.

@@ -21,10 +21,6 @@ extern float Waku_Y1, Waku_Y2;  // frame: bottom and top page y
 // 1 while a full-page routine runs: the axes routine then draws the frame.
 extern int16_t Grid_Waku;
 
-// Rows of E_ the E_ curves plot; 0: take the count from E_(0, 0) at
-// each call.
-extern int16_t Ei_MAX;
-
 // Everything above back to 0 (tests).
 void resetGraphState();
 
