@@ -232,15 +232,10 @@ void search(const Search& s, float& Sm_max, float& Y_max, float& Sr_max) {
     if (!allowancesGiven(s, Sm_max, Y_max)) return;
     if (Sr_max == 0) Sr_max = 500;
 
-    float L;
-    if (s.cantilever) {
-        L = beam_si::U45;
-    } else {
-        L = beam_si::U12 + beam_si::U24 + beam_si::U45;
-        beam_si::U15 = L;
-    }
+    const float L = s.cantilever ? beam_si::U45 : beam_si::U12 + beam_si::U24 + beam_si::U45;
     const Requirements req{L, Sm_max, Y_max, L / 10 / Sr_max};
     if (!compactLoads(s)) return;
+    if (!s.cantilever) beam_si::U15 = L;
 
     fw::E_(0, 0) = 2;
     fw::E_(0, 2) = 0;

@@ -175,6 +175,9 @@ TEST_F(SectionSearch, SampleWalk) {
         EXPECT_EQ(k->cantilever ? beam_si::Ix45 : beam_si::Ix12 + beam_si::Ix24 + beam_si::Ix45,
                   k->cantilever ? 1000.0f : 3000.0f);
         EXPECT_EQ(fw::E_(0, 3), L);
+        if (!k->cantilever) {
+            EXPECT_EQ(beam_si::U15, L);
+        }
     }
 }
 
@@ -266,6 +269,7 @@ TEST_F(SectionSearch, MalformedLoadRows) {
         EXPECT_EQ(fw::E_(r.row, 0), r.load.typ) << r.prompt;
         EXPECT_EQ(fw::Ei_MAX, 5);
         EXPECT_EQ(fw::Ri_MAX, 3);
+        EXPECT_EQ(beam_si::U15, 0.0f);
     }
 }
 
