@@ -1,6 +1,7 @@
 #include "beam_solvers/beam_g.h"
 
 #include "editions.h"
+#include "models.h"
 #include "resets/registry.h"
 #include "solver.h"
 
@@ -25,13 +26,21 @@ void resetModel() {
 }
 const resets::Entry kReset{"beam solvers gravity", resets::Layer::Modules, &resetModel};
 
-// U15 is the window's: the gravity solvers take the length from its parts.
-const beam_core::Model kModel{YM,   U12,    U24,     U45,   nullptr, &Ix,    Ix12,    Ix24,
-                              Ix45, Shear_, Moment_, Defl_, Slope_,  React_, nullptr, nullptr};
-
 }  // namespace
 
-void Beam_15(float X) { beam_core::solve(beam_core::kBeam15G, kModel, X); }
-void Beam_45(float X) { beam_core::solve(beam_core::kBeam45G, kModel, X); }
+void Beam_15(float X) { beam_core::solve(beam_core::kBeam15G, beam_core::gravityModel(), X); }
+void Beam_45(float X) { beam_core::solve(beam_core::kBeam45G, beam_core::gravityModel(), X); }
 
 }  // namespace beam_g
+
+namespace beam_core {
+
+// U15 is the window's: the gravity solvers take the length from its parts.
+const Model& gravityModel() {
+    using namespace beam_g;
+    static const Model kModel{YM,   U12,    U24,     U45,   nullptr, &Ix,    Ix12,    Ix24,
+                              Ix45, Shear_, Moment_, Defl_, Slope_,  React_, nullptr, nullptr};
+    return kModel;
+}
+
+}  // namespace beam_core

@@ -3,6 +3,7 @@
 #include "beam_solvers/true_extremes.h"
 #include "editions.h"
 #include "fw/convert.h"
+#include "models.h"
 #include "resets/registry.h"
 #include "solver.h"
 
@@ -30,9 +31,6 @@ void resetModel() {
 }
 const resets::Entry kReset{"beam solvers SI", resets::Layer::Modules, &resetModel};
 
-const beam_core::Model kModel{YM,   U12,    U24,     U45,   &U15,   nullptr, Ix12,        Ix24,
-                              Ix45, Shear_, Moment_, Defl_, Slope_, React_,  &Moment_max, &Defl_max};
-
 TrueExtremes inNewtonMetres(const beam_core::Prepared& p) {
     if (!p.ok) return {};
     const beam_core::Extremes x = beam_core::extremesOf(p.beam);
@@ -49,16 +47,27 @@ TrueExtremes inNewtonMetres(const beam_core::Prepared& p) {
 
 }  // namespace
 
-bool Solve_15_SI(float X) { return beam_core::solve(beam_core::kBeam15SI, kModel, X); }
-bool Solve_45_SI(float X) { return beam_core::solve(beam_core::kBeam45SI, kModel, X); }
+bool Solve_15_SI(float X) { return beam_core::solve(beam_core::kBeam15SI, beam_core::siModel(), X); }
+bool Solve_45_SI(float X) { return beam_core::solve(beam_core::kBeam45SI, beam_core::siModel(), X); }
 void Beam_15_SI(float X) { Solve_15_SI(X); }
 void Beam_45_SI(float X) { Solve_45_SI(X); }
 
 TrueExtremes Mend_15() {
-    return inNewtonMetres(beam_core::prepare(beam_core::kBeam15SI, kModel, beam_core::Mode::Silent));
+    return inNewtonMetres(beam_core::prepare(beam_core::kBeam15SI, beam_core::siModel(), beam_core::Mode::Silent));
 }
 TrueExtremes Mend_45() {
-    return inNewtonMetres(beam_core::prepare(beam_core::kBeam45SI, kModel, beam_core::Mode::Silent));
+    return inNewtonMetres(beam_core::prepare(beam_core::kBeam45SI, beam_core::siModel(), beam_core::Mode::Silent));
 }
 
 }  // namespace beam_si
+
+namespace beam_core {
+
+const Model& siModel() {
+    using namespace beam_si;
+    static const Model kModel{YM,   U12,    U24,     U45,   &U15,   nullptr, Ix12,        Ix24,
+                              Ix45, Shear_, Moment_, Defl_, Slope_, React_,  &Moment_max, &Defl_max};
+    return kModel;
+}
+
+}  // namespace beam_core
