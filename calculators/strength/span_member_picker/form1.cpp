@@ -40,10 +40,6 @@ const section_selection::LoadEditor editor{{
     .nextInput = [] { Next_Input(); },
 }};
 
-void show(std::string_view name, int index, bool visible) {
-    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
-}
-
 void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
@@ -73,8 +69,7 @@ void addLoad() {
     for (std::string_view name : {names::cmdAdd, names::cmdDraw}) show(name, -1, false);
     show("cmdPrint", 1, false);
     show("cmdPrint", 2, false);
-    for (int i = 1; i <= 50; ++i)
-        if (pm::Control* option = Form1.find(names::optUse, i)) option->setValue(0);
+    unsetAdoptOptions(50);
     Input_Load();
 }
 

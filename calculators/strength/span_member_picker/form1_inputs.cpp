@@ -18,10 +18,6 @@ namespace {
 
 namespace names = section_selection::names;
 
-void show(std::string_view name, int index, bool visible) {
-    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
-}
-
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 
 // The deflection of a 1/500 ratio over the longest of the three lengths.
@@ -60,6 +56,10 @@ void store(int i, float v) {
 }
 
 }  // namespace
+
+void show(std::string_view name, int index, bool visible) {
+    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
+}
 
 bool refusedRowValue(int i, float v) {
     // No length or allowance is negative, and the span is never 0.

@@ -35,11 +35,11 @@ constexpr Line kLines[] = {
 };
 // clang-format on
 
-}  // namespace
-
 // Moji_Line: each line 3.75 mm and its gap (at least 1) below the last,
 // written 4 mm left of and above the running position.
 constexpr fw::LineStep kReadMeLine{.leastGap = 1, .offsetX = -4, .offsetY = -4};
+
+}  // namespace
 
 void Read_Me() {
     fw::TextCursor cursor{25, 12};

@@ -22,10 +22,6 @@ constexpr int kLastResultColumn = 20;
 constexpr int kListColumns = 7;
 constexpr int kAdoptMarks = 100;  // Row_Color(i + 100) stages the mark of row i
 
-void show(std::string_view name, int index, bool visible) {
-    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
-}
-
 bool adoptionInForce() {
     pm::Control* draw = Form1.find(names::cmdDraw);
     return fw::I_Use > 0 && draw && draw->visible();
@@ -190,9 +186,13 @@ void chooseOrder(int k) {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
     Sort_Mode = static_cast<int16_t>(k);
     show(names::cmdDraw, -1, false);
-    for (int i = 1; i <= fw::Ri_MAX && i <= 50; ++i)
-        if (pm::Control* option = Form1.find(names::optUse, i)) option->setValue(0);
+    unsetAdoptOptions(fw::Ri_MAX);
     Print_R();
+}
+
+void unsetAdoptOptions(int last) {
+    for (int i = 1; i <= last; ++i)
+        if (pm::Control* option = Form1.find(names::optUse, i)) option->setValue(0);
 }
 
 }  // namespace span_member_picker
