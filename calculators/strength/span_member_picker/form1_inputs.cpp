@@ -81,6 +81,7 @@ void inputRowEnter(int i) {
     if (b->text().empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
     float v = rowValue(i);
     if (refusedRowValue(i, v)) {
+        fw::Msg_Prompt = fw::typedValuePrompt(i);
         fw::Inp_NG(i, v);
         return;
     }

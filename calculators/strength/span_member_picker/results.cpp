@@ -44,6 +44,7 @@ bool inputsRead() {
         if (refusedRowValue(i, values[i])) {
             fw::Obj_Txm = names::txmInp;
             fw::Obj_Txt = names::txtInp;
+            fw::Msg_Prompt = fw::typedValuePrompt(i);
             fw::Inp_NG(i, values[i]);
             return false;
         }

@@ -200,6 +200,7 @@ bool LoadEditor::checkField(int j, float v) const {
         return fw::Ans_OK == 1;
     };
     if (!std::isfinite(v)) {
+        fw::Msg_Prompt = fw::typedValuePrompt(j);
         fw::Inp_NG(j, v);
         return false;
     }
@@ -259,6 +260,7 @@ bool LoadEditor::checkField(int j, float v) const {
 // solvers take nothing shorter.
 bool LoadEditor::checkRange(float v) const {
     if (v >= 0.1f) return true;
+    fw::Msg_Prompt = fw::typedValuePrompt(3);
     fw::Inp_NG(3, v);
     return false;
 }

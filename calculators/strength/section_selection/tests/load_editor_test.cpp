@@ -212,8 +212,8 @@ TEST_F(LoadEditorTest, ZeroMagnitudeAndAConcentratedLoadOnASupportAreRefused) {
     };
     const Case cases[] = {
         {1, "0", "", 0, "負荷 N = 0 です" + kRetry},
-        {1, "500", "1000", 0, "負荷位置 =  1000  です" + kRetry},
-        {1, "500", "3000", 0, "負荷位置 =  3000  です" + kRetry},
+        {1, "500", "1000", 0, "負荷位置 が 左支点 です" + kRetry},
+        {1, "500", "3000", 0, "負荷位置 が 右支点 です" + kRetry},
         {3, "200", "1000", 1, ""},
         {2, "100", "3000", 1, ""},
     };

@@ -70,7 +70,9 @@ TEST_F(ResultsTest, ThePriceOrderClearsTheAdoptionAndTheMaterialOrderListsEachFa
     click("cmdPrint", 1);
     for (int i = 2; i <= fw::Ri_MAX; ++i) {
         EXPECT_LE(fw::R_(i - 1, 0), fw::R_(i, 0)) << i;
-        if (fw::R_(i - 1, 0) == fw::R_(i, 0)) EXPECT_LE(fw::R_(i - 1, 6), fw::R_(i, 6)) << i;
+        if (fw::R_(i - 1, 0) == fw::R_(i, 0)) {
+            EXPECT_LE(fw::R_(i - 1, 6), fw::R_(i, 6)) << i;
+        }
     }
 }
 
