@@ -458,8 +458,22 @@ const std::array<Case, kFormulaCases> kCases{{
              const double peak = L1 / (1 - R1 / W);
              if (peak > L1 && peak < L) imax = larger(imax, slopeAt(peak));
          }
-         return CaseMaxima{.R1 = R1, .R2 = R2, .Fa = -R1, .Fb = R2, .Fmax = greater(R1, R2), .Mmax = Mmax,
-                           .dmax = -W * sq(L1) * cube(L2) * (4 * L1 + 3 * L2) / (12 * EI * cube(L)), .imax = imax};
+         // Deflection: its peak lies left of the load at L sqrt(L1 / (3 L1 + 2 L2))
+        // when L1 >= (sqrt 2 - 1) L; otherwise right of it, found on the curve.
+        double dmax = -W * sq(L1) * cube(L2) * (4 * L1 + 3 * L2) / (12 * EI * cube(L));
+        const double x0 = L * std::sqrt(L1 / (3 * L1 + 2 * L2));
+        if (x0 <= L1) {
+            dmax = larger(dmax, -W * sq(L2) * L1 * x0 / (6 * EI * L));
+        } else {
+            for (int k = 1; k < 4000; ++k) {
+                const double x = L1 + k * L2 / 4000;
+                const double y = -(W * sq(L2) / (12 * EI)) * (3 * L1 * x / L - (3 * L1 + 2 * L2) * cube(x) / cube(L)) -
+                                 W * cube(x - L1) / (6 * EI);
+                dmax = larger(dmax, y);
+            }
+        }
+        return CaseMaxima{.R1 = R1, .R2 = R2, .Fa = -R1, .Fb = R2, .Fmax = greater(R1, R2), .Mmax = Mmax,
+                          .dmax = dmax, .imax = imax};
      },
      [](const CaseInput& in, double x) {
          const double W = in.W, L = in.L, L1 = in.L1, L2 = in.L2, EI = in.EI();

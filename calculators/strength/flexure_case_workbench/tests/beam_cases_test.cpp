@@ -201,11 +201,17 @@ TEST(BeamCases, MaximaAreThoseOfTheCurves) {
         {22, 500, "moment", momentOf, Mmax, 3 * kW * L / 16},
         {22, 300, "moment", momentOf, Mmax, -kW * 300 * 700 * 700 * (3 * 300 + 2 * 700) / (2 * L * L * L)},
         {22, 450, "moment", momentOf, Mmax, kW * 450 * 550 * (L + 450) / (2 * L * L)},
+        {22, 500, "deflection", deflectionOf, dmax, -kW * 500 * 500 * 500 * (L * std::sqrt(0.2)) / (6 * EI * L)},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.typ) + " L1 " + std::to_string(c.L1) + " " + c.what);
         const CaseInput in = input(c.typ, c.L1);
+        if (c.typ == 22 && c.L1 == 500) {
+            // Right of the load the peak is found on the curve.
+            const CaseInput low = input(22, 200);
+            EXPECT_NEAR(caseMaxima(22, low).dmax, curvePeak(22, low, deflectionOf), 1e-6);
+        }
         const double value = c.of(caseMaxima(c.typ, in));
         const double tolerance = c.closedForm == 0.0110 * kW * L * L / EI ? 5e-3 : 1e-6;
         EXPECT_NEAR(value, c.closedForm, tolerance * std::fabs(c.closedForm));
