@@ -1,6 +1,7 @@
 #include "extremes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace beam_core {
@@ -42,6 +43,7 @@ void momentExtremes(const Beam& beam, const std::vector<double>& xs, Tracker& m)
 
 void deflectionExtremes(const Beam& beam, std::vector<double> xs, Tracker& y) {
     const double end = beam.length();
+    if (!(end > 0 && std::isfinite(end))) return;  // no beam to sample
     for (int i = 1; i < kDeflectionGridSteps; ++i) xs.push_back(end * i / kDeflectionGridSteps);
     std::sort(xs.begin(), xs.end());
     double prevX = 0, prevSlope = 0;

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "beam_solvers/true_extremes.h"
 #include "beam_units.h"
 #include "fw/rounding.h"
 #include "svc/headless.h"
@@ -239,6 +241,27 @@ TEST_F(EntryChecks, SIOwnWeightRow) {
     EXPECT_EQ(beam_si::React_(0, 1), 3000.0f);
     EXPECT_EQ(beam_si::Shear_(0, 0), 123.0f);
     EXPECT_EQ(beam_si::Shear_(4, 0), 45.0f);
+}
+
+// Values no window lets through (not a number, infinite, negative lengths)
+// give results that say so, never a crash or a hang.
+TEST_F(EntryChecks, NonFiniteInputs) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::function<void()>> spoilers{
+        [&] { beam_si::U24 = nan; }, [&] { beam_si::U24 = inf; },  [&] { beam_si::U45 = -300; },
+        [&] { beam_si::YM = nan; },  [&] { fw::E_(1, 2) = nan; },  [&] { fw::E_(1, 1) = inf; },
+        [&] { fw::E_(1, 3) = -50; }, [&] { beam_si::Ix12 = nan; },
+    };
+    for (const Solver* s : {&k15SI, &k45SI}) {
+        for (const auto& spoil : spoilers) {
+            s->setGood();
+            fw::E_(1, 0) = 2;
+            fw::E_(1, 3) = 200;
+            spoil();
+            s->call(500);
+            (void)(s->cantilever ? beam_si::Mend_45() : beam_si::Mend_15());
+        }
+    }
 }
 
 }  // namespace
