@@ -402,6 +402,7 @@ void sectionFromCatalog(int) {
         l->setVisible(true);
     }
     if (pm::Control* steel = control("optZ", 1); steel && !steel->value()) steel->setValue(1);
+    openPicker(Form2);
 }
 
 void load(int) {
