@@ -143,7 +143,10 @@ void design(pm::Page& p) {
 
 void openCaseWindow() {
     const int typ = static_cast<int>(TYP);
-    if (typ == 25 || typ == 26) return;  // the multi-load windows are not connected yet
+    if (typ == 25 || typ == 26) {
+        openMultiLoad(typ);
+        return;
+    }
     fw::PubObj = &Form2;
     Form2.show();
 }
