@@ -732,15 +732,18 @@ void design(Window& w, pm::Page& p) {
     fw::addFrameworkControls(p, {.guidesVisible = false});
 
     const RowDesign* rows = t.cantilever ? kForm4Rows : kForm5Rows;
-    constexpr double kRowTop = 20, kRowPitch = 6;
-    addBox(p, ControlKind::TextBox, names::txmInp, 0, "項目", 15, kRowTop, 25);
-    addBox(p, ControlKind::TextBox, names::txtInp, 0, "数値", 40, kRowTop, 20);
-    addBox(p, ControlKind::TextBox, names::txdInp, 0, "単位", 60, kRowTop, 18);
+    // The input rows and the test loads stand above the result tables (their
+    // title at y 48 or 55); the values at X take the place of the load
+    // frames on the right, which a calculation hides.
+    constexpr double kRowTop = 10, kRowPitch = 5;
+    addBox(p, ControlKind::TextBox, names::txmInp, 0, "項目", 15, kRowTop, 25, kRowPitch);
+    addBox(p, ControlKind::TextBox, names::txtInp, 0, "数値", 40, kRowTop, 20, kRowPitch);
+    addBox(p, ControlKind::TextBox, names::txdInp, 0, "単位", 60, kRowTop, 18, kRowPitch);
     for (int i = 1; i <= t.rows; ++i) {
         const double top = kRowTop + kRowPitch * i;
-        addBox(p, ControlKind::TextBox, names::txmInp, i, rows[i - 1].caption, 15, top, 25);
-        addBox(p, ControlKind::TextBox, names::txtInp, i, rows[i - 1].text, 40, top, 20);
-        addBox(p, ControlKind::TextBox, names::txdInp, i, rows[i - 1].unit, 60, top, 18);
+        addBox(p, ControlKind::TextBox, names::txmInp, i, rows[i - 1].caption, 15, top, 25, kRowPitch);
+        addBox(p, ControlKind::TextBox, names::txtInp, i, rows[i - 1].text, 40, top, 20, kRowPitch);
+        addBox(p, ControlKind::TextBox, names::txdInp, i, rows[i - 1].unit, 60, top, 18, kRowPitch);
     }
 
     addBox(p, ControlKind::Frame, "fraTyp_Fuka", -1, "負荷", t.fraTypLeft, t.fraTypTop, 75, 14);
@@ -759,28 +762,28 @@ void design(Window& w, pm::Page& p) {
         for (const char* n : {"txmInp_E", "txtInp_E", "txdInp_E"}) p.find(n, j)->setContainer(names::fraInp_E);
     }
 
-    addBox(p, ControlKind::Frame, "fraFuka", -1, "ﾃｽﾄ 負荷", 80, 20, 30, 6 + 6 * t.presets);
+    addBox(p, ControlKind::Frame, "fraFuka", -1, "ﾃｽﾄ 負荷", 80, 8, 31, 5 + 5 * t.presets);
     for (int k = 1; k <= t.presets; ++k) {
-        addBox(p, ControlKind::OptionButton, "optTest", k, presetCaption(t, k), 1, 5 + 6 * (k - 1), 28);
+        addBox(p, ControlKind::OptionButton, "optTest", k, presetCaption(t, k), 1, 4.5 + 5 * (k - 1), 29, 5);
         p.find("optTest", k)->setContainer("fraFuka");
     }
-    addBox(p, ControlKind::CommandButton, "cmdFuka", -1, "負荷 変更", 15, 160, 20, 7);
-    addBox(p, ControlKind::CommandButton, names::cmdAdd, -1, "負荷 追加", 37, 160, 20, 7);
-    addBox(p, ControlKind::CommandButton, "cmdZAI", -1, "材料表", 59, 160, 20, 7);
-    addBox(p, ControlKind::CommandButton, names::cmdCalc, -1, "計算", 81, 160, 20, 7);
+    addBox(p, ControlKind::CommandButton, "cmdFuka", -1, "負荷 変更", 113, 58, 20, 7);
+    addBox(p, ControlKind::CommandButton, names::cmdAdd, -1, "負荷 追加", 135, 58, 20, 7);
+    addBox(p, ControlKind::CommandButton, "cmdZAI", -1, "材料表", 157, 58, 20, 7);
+    addBox(p, ControlKind::CommandButton, names::cmdCalc, -1, "計算", 179, 58, 20, 7);
     addBox(p, ControlKind::Label, names::lblCut, -1, "削除", 108, 76, 8, 4);
     for (int i = 1; i <= kDeleteButtons; ++i) addBox(p, ControlKind::OptionButton, names::optCut, i, "", 110, 80, 4, 4);
 
-    addBox(p, ControlKind::TextBox, "txmX", -1, "指定 X", 15, 170, 25);
-    addBox(p, ControlKind::TextBox, "txtX", -1, "", 40, 170, 20);
-    addBox(p, ControlKind::TextBox, "txdX", -1, "mm", 60, 170, 18);
+    addBox(p, ControlKind::TextBox, "txmX", -1, "指定 X", 113, 45, 25);
+    addBox(p, ControlKind::TextBox, "txtX", -1, "", 138, 45, 20);
+    addBox(p, ControlKind::TextBox, "txdX", -1, "mm", 158, 45, 18);
     static const char* const kRes[][2] = {{"項目", "単位"},  {" せん断力", "kgf"}, {" 曲げﾓ-ﾒﾝﾄ", "kgf*m"},
                                           {" たわみ", "mm"}, {" 傾斜角", "rad"},   {" 応力", "kgf/mm^2"}};
     for (int i = 0; i <= kResultRows; ++i) {
-        const double top = 120 + 6 * i;
-        addBox(p, ControlKind::TextBox, "txmRes", i, kRes[i][0], 15, top, 25);
-        addBox(p, ControlKind::TextBox, "txtRes", i, i == 0 ? "数値" : "", 40, top, 20);
-        addBox(p, ControlKind::TextBox, "txdRes", i, kRes[i][1], 60, top, 18);
+        const double top = 8 + 5.5 * i;
+        addBox(p, ControlKind::TextBox, "txmRes", i, kRes[i][0], 113, top, 25);
+        addBox(p, ControlKind::TextBox, "txtRes", i, i == 0 ? "数値" : "", 138, top, 20);
+        addBox(p, ControlKind::TextBox, "txdRes", i, kRes[i][1], 158, top, 18);
     }
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(100);

@@ -154,7 +154,9 @@ TEST(BeamCases, CurvesAgreeWithEachOther) {
             const double dy = (y(typ, in, x + h) - y(typ, in, x - h)) / (2 * h);
             EXPECT_NEAR(at.i, slopeSign * dy, 1e-3 * iScale) << "x " << x;
             const double dM = (caseAt(typ, in, x + h).M - caseAt(typ, in, x - h).M) / (2 * h);
-            if (typ != 5) EXPECT_NEAR(at.F, shearSign * dM, 1e-3 * std::fabs(caseMaxima(typ, in).Fmax)) << "x " << x;
+            if (typ != 5) {
+                EXPECT_NEAR(at.F, shearSign * dM, 1e-3 * std::fabs(caseMaxima(typ, in).Fmax)) << "x " << x;
+            }
             const double d2y = (y(typ, in, x + 5) - 2 * at.y + y(typ, in, x - 5)) / 25;
             EXPECT_NEAR(in.EI() * d2y, -curvatureSign * at.M, 2e-3 * MScale) << "x " << x;
         }
