@@ -46,7 +46,7 @@ constexpr std::array<float, 4> kSampleLoads[] = {
 
 // Entries 6 and 7 have blank captions.
 constexpr const char* kMenu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力", "       Sample", "       Read Me",
-                                 "       印刷", "       終了",   "          ",   "i          "};
+                                 "       印刷", "       終了",   "          ",    "i          "};
 
 void rowReference(int i) {
     switch (i) {
