@@ -30,6 +30,10 @@ struct PageReset {
     // and optCut(1..50).
     bool adoptOptions = true;
     bool deleteOptions = false;
+    // The caption pauseButtonReset gives cmdPause.
+    const char* pauseCaption = "Puase";
+    // Captions of lblOOF(0..sideListLast) emptied (none when negative).
+    int sideListLast = -1;
 };
 
 // Use_Clr: lblUse hidden, optUse(1..50) unset and hidden; nothing cleared.
@@ -43,11 +47,23 @@ inline constexpr PageReset kClsHide{.clear = PageReset::Clear::Current,
                                     .hidePause = true,
                                     .guides = PageReset::Guides::Hidden};
 
+// Cls_OOF: Cls_Hide with the side list lblOOF(0..120) emptied, the pause
+// button captioned "中止" and the guide captions emptied instead of hidden.
+inline constexpr PageReset kClsOOF{.clear = PageReset::Clear::Current,
+                                   .releasePause = true,
+                                   .pauseButtonReset = true,
+                                   .hideCalc = true,
+                                   .hidePause = true,
+                                   .guides = PageReset::Guides::Emptied,
+                                   .pauseCaption = "中止",
+                                   .sideListLast = 120};
+
 // Takes the steps of `reset` on `window` (its controls; a control it lacks
 // is skipped). A null window: only Pause_On and PubObj's drawing.
 void resetPage(pm::Page* window, const PageReset& reset);
 
 void Use_Clr(pm::Page& window);
 void Cls_Hide(pm::Page& window);
+void Cls_OOF(pm::Page& window);
 
 }  // namespace fw
