@@ -4,7 +4,6 @@
 #include "drawing/dimensions.h"
 #include "drawing/leaders.h"
 #include "drawing/lines.h"
-#include "form1_internal.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/text.h"
@@ -41,7 +40,8 @@ void Beam_Sketch() {
     drawSchematic();
     drawing::Gi(1.0092f, kLeft, kBeamY, kRight, kBeamY);
     if (beam_si::U24 == 0) return;
-    const float u12 = rowValue(1), u24 = rowValue(2), u45 = rowValue(3);
+    const float u12 = section_selection::rowValue(Form1, 1), u24 = section_selection::rowValue(Form1, 2),
+                u45 = section_selection::rowValue(Form1, 3);
     beam_si::U12 = u12;
     beam_si::U24 = u24;
     beam_si::U45 = u45;

@@ -1,31 +1,21 @@
 #include <string>
 
 #include "beam_solvers/beam_si.h"
-#include "form1_internal.h"
 #include "fw/input_rows.h"
 #include "fw/sorting.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
-#include "section_selection/load_editor.h"
-#include "section_selection/section_search.h"
-#include "span_member_picker.h"
+#include "section_selection/selection_window.h"
 #include "svc/services.h"
 
-namespace span_member_picker {
+namespace section_selection {
 namespace {
-
-namespace names = section_selection::names;
 
 constexpr int kLastResultColumn = 20;
 constexpr int kListColumns = 7;
 constexpr int kAdoptMarks = 100;  // Row_Color(i + 100) stages the mark of row i
-
-bool adoptionInForce() {
-    pm::Control* draw = Form1.find(names::cmdDraw);
-    return fw::I_Use > 0 && draw && draw->visible();
-}
 
 void setColumn(int j, const char* line1, const char* line2, int16_t decimals, int16_t width, float band) {
     fw::Head_Txt(1, j) = line1;
@@ -35,30 +25,6 @@ void setColumn(int j, const char* line1, const char* line2, int16_t decimals, in
     fw::Col_Band(j) = band;
 }
 
-// The search reads its inputs again from the boxes: a value typed there
-// without Enter is refused as on Enter, before anything is hidden.
-bool inputsRead() {
-    float values[7] = {};
-    for (int i = 1; i <= 6; ++i) {
-        values[i] = rowValue(i);
-        if (refusedRowValue(i, values[i])) {
-            fw::Obj_Txm = names::txmInp;
-            fw::Obj_Txt = names::txtInp;
-            fw::Msg_Prompt = fw::typedValuePrompt(i);
-            fw::Inp_NG(i, values[i]);
-            return false;
-        }
-    }
-    beam_si::U12 = values[1];
-    beam_si::U24 = values[2];
-    beam_si::U45 = values[3];
-    beam_si::U15 = beam_si::U12 + beam_si::U24 + beam_si::U45;
-    Sm_max = values[4];
-    Y_max = values[5];
-    Sr_max = values[6];
-    return true;
-}
-
 // The row of the new list that holds the adopted size, 0 when none does.
 int rowNamed(const std::string& size) {
     for (int i = 1; i <= fw::Ri_MAX; ++i)
@@ -66,32 +32,48 @@ int rowNamed(const std::string& size) {
     return 0;
 }
 
-void markAdopted(int row) {
-    fw::I_Use = static_cast<int16_t>(row);
-    fw::O_Txt(0, 0) = fw::R_Txt(row, 1);
-    fw::Row_Color(row + kAdoptMarks) = 1;
+}  // namespace
+
+// The search reads its inputs again from the boxes: a value typed there
+// without Enter is refused as on Enter, before anything is hidden.
+bool SelectionWindow::rowsRead() const {
+    const int rows = static_cast<int>(twin_.rows.size());
+    float values[8] = {};
+    for (int i = 1; i <= rows; ++i) {
+        values[i] = rowValue(*twin_.form, i);
+        if (refusedRowValue(twin_.rows[i - 1], values[i])) {
+            fw::Obj_Txm = names::txmInp;
+            fw::Obj_Txt = names::txtInp;
+            fw::Msg_Prompt = fw::typedValuePrompt(i);
+            fw::Inp_NG(i, values[i]);
+            return false;
+        }
+    }
+    for (int i = 1; i <= rows; ++i) *twin_.rows[i - 1].target = values[i];
+    if (twin_.beam == BeamKind::TwoSupports) beam_si::U15 = beam_si::U12 + beam_si::U24 + beam_si::U45;
+    return true;
 }
 
 // After a new search the adopted size keeps its adoption, in its new row,
 // when the list still holds it; otherwise nothing stays adopted, so the
 // drawing page never shows one row's values under another's name.
-void carryAdoption(bool inForce, const std::string& size) {
-    if (!inForce) return;
+void SelectionWindow::carryAdoption(const std::string& size) const {
     const int row = fw::Ri_MAX > 0 ? rowNamed(size) : 0;
     if (row == 0) {
         fw::I_Use = 0;
         show(names::cmdDraw, -1, false);
         return;
     }
-    markAdopted(row);
+    fw::I_Use = static_cast<int16_t>(row);
+    if (twin_.adoptFocusesEsc) fw::O_Txt(0, 0) = fw::R_Txt(row, 1);
+    fw::Row_Color(row + kAdoptMarks) = 1;
     Print_R();
 }
 
-}  // namespace
-
-void Calc() {
-    fw::PubObj = &Form1;
-    if (!inputsRead()) return;
+void SelectionWindow::Calc() const {
+    pm::Page& form = *twin_.form;
+    fw::PubObj = &form;
+    if (twin_.searchRereadsRows && !rowsRead()) return;
     // Without a load every size would be refused by the solver, one message
     // each: the editor opens instead.
     if (fw::Ei_MAX <= 0) {
@@ -99,25 +81,35 @@ void Calc() {
         Input_Load();
         return;
     }
-    const bool adopted = adoptionInForce();
-    const std::string adoptedSize = adopted ? fw::O_Txt(0, 0) : std::string();
+    pm::Control* draw = form.find(names::cmdDraw);
+    const bool adopted = fw::I_Use > 0 && fw::I_Use <= fw::Ri_MAX && draw && draw->visible();
+    const std::string adoptedSize = adopted ? fw::R_Txt(fw::I_Use, 1) : std::string();
+    if (!twin_.searchShowsButtonsAfter) {
+        if (pm::Control* esc = form.find(names::txtEsc)) form.setFocus(*esc);
+        for (int k = 1; k <= 3; ++k)
+            if (pm::Control* option = form.find(names::optTyp, k)) option->setValue(0);
+        show(names::cmdAdd, -1, true);
+    }
     for (std::string_view name : {names::cmdCalc, names::fraTyp, names::fraInp_E}) show(name, -1, false);
     show(names::lblRem, 1, false);
     show(names::lblRem, 2, false);
     fw::Ri_MAX = 0;
-    section_selection::c_katakou_15(Sm_max, Y_max, Sr_max);
-    show("cmdPrint", 1, true);
-    show("cmdPrint", 2, true);
-    show(names::cmdAdd, -1, true);
+    twin_.search(Sm_max, Y_max, Sr_max);
+    if (twin_.searchShowsButtonsAfter) {
+        show("cmdPrint", 1, true);
+        show("cmdPrint", 2, true);
+        show(names::cmdAdd, -1, true);
+    }
     // A search that keeps no size leaves no earlier list to adopt from.
     if (fw::Ri_MAX == 0) List_Load();
     Print_R();
-    carryAdoption(adopted, adoptedSize);
+    if (adopted) carryAdoption(adoptedSize);
     Sousa("Calc");
     ++fw::nCALC;
 }
 
-void Print_R() {
+void SelectionWindow::Print_R() const {
+    pm::Page& form = *twin_.form;
     const int n = fw::Ri_MAX;
     if (n <= 0) {
         svc::services().msgBox("プリントする結果がありません", svc::kOkOnly, "Private Sub Print_R");
@@ -127,24 +119,29 @@ void Print_R() {
     List_Load();
     for (int i = 1; i <= n; ++i)
         if (fw::Row_Color(i + kAdoptMarks) > 0) fw::Row_Color(i) = fw::Row_Color(i + kAdoptMarks);
-    fw::Moji_XY(3, 73, 77, -10, "応力と撓みは材料の自重を含みます");
-    fw::Moji_XY(3, 73, 81, -10, "撓みは梁全長の中のmax");
+    if (twin_.resultNoteLabel) {
+        show(names::lblRes, 2, true);
+    } else {
+        fw::Moji_XY(3, 73, 77, -10, "応力と撓みは材料の自重を含みます");
+        fw::Moji_XY(3, 73, 81, -10, "撓みは梁全長の中のmax");
+    }
+    const auto& w = twin_.resultWidths;
     fw::nInp_M = kListColumns;
-    setColumn(1, " 材料      寸法", "", -1, 27, .997f);
-    setColumn(2, "応力", "N/mm^2", 2, 8, .989f);
-    setColumn(3, "撓み", " mm", 1, 7, .989f);
-    setColumn(4, "Kmin", " cm", 2, 6, .989f);
-    setColumn(5, "質量", " kg", 2, 8, 0);
-    setColumn(6, "価格", " k\\", 2, 8, 0);
-    setColumn(7, "細長比", "", 1, 8, .899f);
+    setColumn(1, " 材料      寸法", "", -1, w[1], .997f);
+    setColumn(2, "応力", "N/mm^2", 2, w[2], .989f);
+    setColumn(3, "撓み", " mm", 1, w[3], .989f);
+    setColumn(4, "Kmin", " cm", 2, w[4], .989f);
+    setColumn(5, "質量", " kg", 2, w[5], 0);
+    setColumn(6, "価格", " k\\", 2, w[6], 0);
+    setColumn(7, "細長比", "", 1, w[7], .899f);
     show("cmdPrint", 1, true);
     show("cmdPrint", 2, true);
-    pm::Control* byMaterial = Form1.find("cmdPrint", 1);
-    pm::Control* byPrice = Form1.find("cmdPrint", 2);
+    pm::Control* byMaterial = form.find("cmdPrint", 1);
+    pm::Control* byPrice = form.find("cmdPrint", 2);
     const bool material = Sort_Mode == 1;
     if (byMaterial) byMaterial->setEnabled(!material);
     if (byPrice) byPrice->setEnabled(material);
-    if (pm::Control* order = Form1.find(names::lblRes, 1)) {
+    if (pm::Control* order = form.find(names::lblRes, 1)) {
         order->setText(material ? "材質順に表示" : "価格順に表示");
         order->setVisible(true);
     }
@@ -162,9 +159,9 @@ void Print_R() {
     }
     fw::PrintJL_2(25, 85, 10, 0, 2, -1, n, kListColumns);
     show(names::lblUse, -1, true);
-    if (pm::Control* use = Form1.find(names::lblUse)) use->move(17, 90);
+    if (pm::Control* use = form.find(names::lblUse)) use->move(17, 90);
     for (int i = 1; i <= n; ++i) {
-        if (pm::Control* option = Form1.find(names::optUse, i)) {
+        if (pm::Control* option = form.find(names::optUse, i)) {
             option->move(20, fw::Row_Y(i));
             option->setVisible(true);
         }
@@ -172,28 +169,29 @@ void Print_R() {
     fw::Row_Flag_Clr();
 }
 
-void Adopt(int row) {
+void SelectionWindow::Adopt(int row) const {
     if (row < 1 || row > fw::Ri_MAX) return;
-    fw::PubObj = &Form1;
-    if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
-    markAdopted(row);
+    pm::Page& form = *twin_.form;
+    fw::PubObj = &form;
+    if (twin_.adoptFocusesEsc) {
+        if (pm::Control* esc = form.find(names::txtEsc)) form.setFocus(*esc);
+        fw::O_Txt(0, 0) = fw::R_Txt(row, 1);
+    }
+    fw::I_Use = static_cast<int16_t>(row);
+    fw::Row_Color(row + kAdoptMarks) = 1;
     Print_R();
     show(names::cmdDraw, -1, true);
-    Sousa("optUse");
+    Sousa(twin_.adoptKey);
 }
 
-void chooseOrder(int k) {
-    fw::PubObj = &Form1;
-    if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
+void SelectionWindow::chooseOrder(int k) const {
+    pm::Page& form = *twin_.form;
+    fw::PubObj = &form;
+    if (pm::Control* esc = form.find(names::txtEsc)) form.setFocus(*esc);
     Sort_Mode = static_cast<int16_t>(k);
     show(names::cmdDraw, -1, false);
     unsetAdoptOptions(fw::Ri_MAX);
     Print_R();
 }
 
-void unsetAdoptOptions(int last) {
-    for (int i = 1; i <= last; ++i)
-        if (pm::Control* option = Form1.find(names::optUse, i)) option->setValue(0);
-}
-
-}  // namespace span_member_picker
+}  // namespace section_selection
