@@ -12,7 +12,7 @@ namespace {
 constexpr int kGuideLabels = 10;
 constexpr int kOptionRows = 50;
 
-void hide(pm::Page* window, ControlName name, int index = -1) {
+void hide(pm::Page* window, std::string_view name, int index = -1) {
     if (pm::Control* c = CtlOn(window, name, index)) c->setVisible(false);
 }
 
@@ -60,6 +60,9 @@ void resetPage(pm::Page* window, const PageReset& reset) {
                 if (pm::Control* l = CtlOn(window, names::lblSousa, i)) l->setText("");
             break;
     }
+    if (!reset.hiddenFrame.empty()) hide(window, reset.hiddenFrame);
+    for (int i = 1; i <= reset.unsetOptionsLast; ++i)
+        if (pm::Control* o = CtlOn(window, reset.unsetOptions, i)) o->setValue(0);
     if (reset.adoptOptions) hideOptions(window, names::lblUse, names::optUse);
     if (reset.deleteOptions) hideOptions(window, names::lblCut, names::optCut);
 }

@@ -120,4 +120,29 @@ TEST_F(PageResetTest, AWindowWithoutTheControlsIsOnlyClearedAndReleased) {
     EXPECT_EQ(fw::Pause_On, 0);
 }
 
+TEST_F(PageResetTest, ClsZaiHidesTheGraphFrameAndUnsetsTheFamilyChoice) {
+    pm::Page window("Families", [](pm::Page& p) {
+        fixture::designMainWindow(p);
+        p.add(pm::ControlKind::Frame, "fraHari");
+        for (int i = 1; i <= 9; ++i) p.add(pm::ControlKind::OptionButton, "optZAI", i).setContainer("fraZAI");
+    });
+    window.show();
+    fw::PubObj = &window;
+    dirty(window);
+    window.find("fraHari")->setVisible(true);
+    window.find("optZAI", 3)->setValue(1);
+    fw::resetPage(&window, fw::kClsZai);
+    EXPECT_TRUE(window.displayList().empty());
+    EXPECT_FALSE(window.find("fraHari")->visible());
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(window.find("optZAI", i)->value(), 0) << i;
+        EXPECT_TRUE(window.find("optZAI", i)->visible()) << i;
+    }
+    EXPECT_FALSE(window.find(fw::names::lblUse)->visible());
+    EXPECT_FALSE(window.find(fw::names::optUse, 26)->visible());
+    // The pause and the guides stay as they were.
+    EXPECT_EQ(fw::Pause_On, 1);
+    EXPECT_TRUE(window.find(fw::names::lblSousa, 3)->visible());
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace pm {
 class Page;
@@ -30,6 +31,11 @@ struct PageReset {
     // and optCut(1..50).
     bool adoptOptions = true;
     bool deleteOptions = false;
+    // A frame hidden, and the options 1..unsetOptionsLast of a group unset
+    // (left visible): a choice made afresh after the reset.
+    std::string_view hiddenFrame{};
+    std::string_view unsetOptions{};
+    int unsetOptionsLast = 0;
     // The caption pauseButtonReset gives cmdPause.
     const char* pauseCaption = "Puase";
     // Captions of lblOOF(0..sideListLast) emptied (none when negative).
@@ -57,6 +63,11 @@ inline constexpr PageReset kClsOOF{.clear = PageReset::Clear::Current,
                                    .guides = PageReset::Guides::Emptied,
                                    .pauseCaption = "中止",
                                    .sideListLast = 120};
+
+// Cls_ZAI: PubObj cleared, the graph frame fraHari hidden, the family
+// choice optZAI(1..9) unset, Use_Clr.
+inline constexpr PageReset kClsZai{
+    .clear = PageReset::Clear::Current, .hiddenFrame = "fraHari", .unsetOptions = "optZAI", .unsetOptionsLast = 9};
 
 // Takes the steps of `reset` on `window` (its controls; a control it lacks
 // is skipped). A null window: only Pause_On and PubObj's drawing.
