@@ -31,7 +31,7 @@ constexpr float kLoadSize = 6;
 
 // Where the beam and its supports stand on the page (model mm).
 struct Layout {
-    float L, xa, xb, xc, xm;
+    float L = 0, xa = 0, xb = 0, xc = 0, xm = 0;
     float at(float position) const { return kLeft + kDrawn * position / L; }
 };
 

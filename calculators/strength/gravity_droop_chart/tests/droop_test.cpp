@@ -80,7 +80,9 @@ TEST_F(DroopTest, EveryFamilyListsPositiveLengths) {
         SCOPED_TRACE(zai);
         family(zai);
         ASSERT_GT(fw::Ri_MAX, 0);
-        if (expectedRows[zai]) EXPECT_EQ(fw::Ri_MAX, expectedRows[zai]);
+        if (expectedRows[zai]) {
+            EXPECT_EQ(fw::Ri_MAX, expectedRows[zai]);
+        }
         for (int i = 1; i <= fw::Ri_MAX; ++i)
             for (int j = 3; j <= 8; ++j) EXPECT_GT(fw::R_(i, j), 0) << i << "," << j;
     }
