@@ -89,17 +89,6 @@ void addResultControls(pm::Page& p, const char* noteLabel) {
     addLabel(p, "lblOptIcut", -1, "", 105, 15);
 }
 
-void addReferenceBox(pm::Page& p) {
-    auto& frame = p.add(ControlKind::Frame, names::fraRef);
-    frame.setText("参考");
-    frame.move(96, 55, 60, 10);
-    frame.setVisible(false);
-    auto& text = p.add(ControlKind::Label, names::lblRef);
-    text.setAutoSize(true);
-    text.setContainer(names::fraRef);
-    text.move(2, 4);
-}
-
 }  // namespace
 
 void SelectionWindow::design(pm::Page& p) const {
@@ -111,12 +100,11 @@ void SelectionWindow::design(pm::Page& p) const {
     addLoadEditorControls(p, twin_.editor);
     addButtons(p, twin_.drawCaption);
     addResultControls(p, twin_.resultNoteLabel);
-    addReferenceBox(p);
+    fw::addReferenceBox(p, 96, 55, 60);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
     timer.setEnabled(twin_.timerEnabled);
-    int n = 0;
-    for (const char* entry : twin_.menu) p.add(ControlKind::Menu, names::mnu_Form1, n++).setText(entry);
+    fw::addMenu(p, names::mnu_Form1, twin_.menu);
     wire(p);
 }
 
