@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "catalogs/steel_catalog.h"
 #include "fw/control_names.h"
@@ -13,7 +14,7 @@
 #include "fw/secondary_page.h"
 #include "fw/startup.h"
 #include "fw/state.h"
-#include "fw/waiting.h"
+#include "fw/window_commands.h"
 #include "profile_catalog_finder.h"
 #include "program.h"
 
@@ -47,12 +48,7 @@ void startUp(int) {
 }
 
 // Every command runs as a sequence on this window.
-void command(const std::function<void()>& work) {
-    fw::Run_Sequence([work] {
-        fw::PubObj = &Form1;
-        work();
-    });
-}
+void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
 // The values taken without asking, bounds included.
 bool usual(int i, float v) { return i == 1 ? v <= kLongBeam : v >= kUsualLeast && v <= kUsualMost; }

@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include "catalog_viewer/viewer_guidance.h"
 #include "catalogs/steel_catalog.h"
@@ -21,6 +22,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/waiting.h"
+#include "fw/window_commands.h"
 #include "profile_efficiency_chart.h"
 #include "program.h"
 
@@ -52,12 +54,7 @@ void startUp(int) {
                         });
 }
 
-void command(const std::function<void()>& work) {
-    fw::Run_Sequence([work] {
-        fw::PubObj = &Form1;
-        work();
-    });
-}
+void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
 std::string trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(' ');

@@ -10,7 +10,7 @@
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
-#include "fw/waiting.h"
+#include "fw/window_commands.h"
 #include "pm/page.h"
 #include "resets/registry.h"
 #include "svc/services.h"
@@ -61,12 +61,7 @@ void LoadEditor::wire() const {
     // Each command works on the window, also while another page is current,
     // and replaces a search waiting beneath it.
     pm::Page* page = &form;
-    auto command = [page](std::function<void()> work) {
-        fw::Run_Sequence([page, work = std::move(work)] {
-            fw::PubObj = page;
-            work();
-        });
-    };
+    auto command = [page](std::function<void()> work) { fw::runOnWindow(*page, std::move(work)); };
     form.on(pm::Event::Click, names::optTyp, [this, command](int k) { command([this, k] { chooseKind(k); }); });
     form.onKey(names::txtInp_E, [this, command](int j, int& key) {
         if (key != pm::kKeyEnter) return;

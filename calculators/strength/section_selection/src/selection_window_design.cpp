@@ -8,7 +8,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
-#include "fw/waiting.h"
+#include "fw/window_commands.h"
 #include "pm/page.h"
 #include "section_selection/selection_window.h"
 
@@ -112,12 +112,7 @@ namespace {
 
 // Every command works on the window, also while another page is current,
 // and runs as a sequence: chosen while a search waits, it replaces it.
-void command(pm::Page* form, const std::function<void()>& work) {
-    fw::Run_Sequence([form, work] {
-        fw::PubObj = form;
-        work();
-    });
-}
+void command(pm::Page* form, std::function<void()> work) { fw::runOnWindow(*form, std::move(work)); }
 
 }  // namespace
 
