@@ -6,6 +6,7 @@
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
+#include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
@@ -30,12 +31,6 @@ void resetEditor() {
 const resets::Entry kReset{"load editor", resets::Layer::Modules, &resetEditor};
 
 constexpr pm::Colour kEntryBack = 0xFFFFC0;
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 bool kindChosen() { return Load_Typ >= 1 && Load_Typ <= 3; }
 
@@ -166,7 +161,7 @@ void LoadEditor::enterField(int j) const {
     };
     auto filled = [&form](int k) {
         pm::Control* c = form.find(names::txtInp_E, k);
-        return c && !trimmed(c->text()).empty();
+        return c && !fw::trimSpaces(c->text()).empty();
     };
     const bool complete = value(1) != 0 && (distributed ? value(3) != 0 : filled(2));
     if (!complete) {
