@@ -129,7 +129,7 @@ void focus(std::string_view name, int index) {
 int chosenType() {
     for (int t = 0; t <= kLastType; ++t) {
         pm::Control* o = ctl("optTyp", t);
-        if (o && o->checked()) return t;
+        if (o && o->value() != 0) return t;
     }
     return -1;
 }
@@ -147,7 +147,7 @@ void Inp_Clear() {
     }
     fw::Cls_Use_Cut();
     for (int t = 0; t <= kLastType; ++t)
-        if (pm::Control* o = ctl("optTyp", t)) o->setChecked(false);
+        if (pm::Control* o = ctl("optTyp", t)) o->setValue(0);
     show("fraTyp", -1, false);
     show(names::cmdCalc, -1, false);
     for (int i = 1; i <= 2; ++i) {
@@ -182,7 +182,7 @@ void Sample() {
     INP_Sort_Show();
     show("fraTyp", -1, true);
     offerTypes();
-    if (pm::Control* o = ctl("optTyp", 7)) o->setChecked(true);
+    if (pm::Control* o = ctl("optTyp", 7)) o->setValue(1);
     show(names::cmdCalc, -1, true);
     focus(names::txtEsc);
     Sousa("Sample");

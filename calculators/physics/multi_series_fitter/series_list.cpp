@@ -63,7 +63,7 @@ bool allPositive(int count) {
 void offerTypes() {
     for (int t = 0; t <= kLastType; ++t) {
         if (pm::Control* o = ctl("optTyp", t)) {
-            o->setChecked(false);
+            o->setValue(0);
             o->setVisible(false);
         }
     }

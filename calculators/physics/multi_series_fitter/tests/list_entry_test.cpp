@@ -28,6 +28,25 @@ TEST_F(ListEntry, PairsAreListedSortedByXAndShownInTheKeta8Form) {
     EXPECT_TRUE(ctl("fraTyp").visible());
 }
 
+TEST_F(ListEntry, TheSampleListsEightPairsWithThePowerLawChosen) {
+    captions();
+    menu(2);
+    EXPECT_EQ(msf::listCount, 8);
+    EXPECT_EQ(fw::Ei_MAX, 8);
+    EXPECT_NE(ctl("optTyp", 7).value(), 0);
+    EXPECT_FALSE(ctl("fraInp_E").visible());
+    EXPECT_TRUE(ctl("cmdCalc").visible());
+    EXPECT_EQ(listX(8), fw::Str_Keta8(700));
+    EXPECT_EQ(listY(1), fw::Str_Keta8(.64f));
+    EXPECT_EQ(ctl("lblSousa", 1).text(), "変更がなければ ｸﾞﾗﾌ  を ｸﾘｯｸして下さい");
+    // 再入力 empties the list and the captions but the series value.
+    menu(1);
+    EXPECT_EQ(msf::listCount, 0);
+    EXPECT_FALSE(ctl("txtINPx", 1).visible());
+    EXPECT_EQ(ctl("txtM", 1).text(), "");
+    EXPECT_EQ(ctl("txtM", 3).text(), "14");
+}
+
 struct Offer {
     std::vector<std::string> ys;  // one pair per Y, X = 1, 2, ...
     std::vector<int> types;
