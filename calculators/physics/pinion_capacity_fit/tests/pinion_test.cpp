@@ -147,6 +147,23 @@ TEST_F(PinionTest, AllModulesGraphKeepsItsNotesInsideTheFrame) {
     EXPECT_EQ(ctl(Form1, "optTyp", 1).value(), 0);
 }
 
+TEST_F(PinionTest, AllModulesExponentialFitsEachModuleOverItsOwnTeethRows) {
+    click("optXjiku", 2);
+    click("optHyouji", 2);
+    click("optTyp", 9);
+    // Module 1.0 from 18 teeth (26 rows), modules 2.5 and 3.0 up to 80 teeth.
+    EXPECT_EQ(fw::V_(0, 1), 26.0f);
+    EXPECT_EQ(fw::V_(0, 2), 28.0f);
+    EXPECT_EQ(fw::V_(0, 3), 26.0f);
+    EXPECT_EQ(fw::V_(0, 4), 23.0f);
+    EXPECT_EQ(fw::V_(0, 5), 23.0f);
+    EXPECT_EQ(fw::V_(23, 0), 80.0f);
+    EXPECT_EQ(fw::R_(0, 0), 23.0f);
+    EXPECT_EQ(fw::R_(0, 3), 1.0f);
+    EXPECT_EQ(fw::R_(0, 4), 23.0f);
+    EXPECT_EQ(page_queries::textCount(graphs::Form_Grid, " m 3.0"), 1);
+}
+
 TEST_F(PinionTest, RatioPageLinesThroughTheHundredAndThreeThousandRpmRatios) {
     // clang-format off
     struct Case { int K; float Y2, a, b; };
