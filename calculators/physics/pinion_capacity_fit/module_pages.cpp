@@ -1,0 +1,200 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "curve_fitting/engine.h"
+#include "fw/control_names.h"
+#include "fw/convert.h"
+#include "fw/form.h"
+#include "fw/form2.h"
+#include "fw/number_text.h"
+#include "fw/rounding.h"
+#include "fw/state.h"
+#include "fw/table_printer.h"
+#include "fw/tables.h"
+#include "fw/text.h"
+#include "gears/helical_gear_catalog.h"
+#include "graphs/curves.h"
+#include "graphs/graph_pages.h"
+#include "graphs/linear_axes.h"
+#include "graphs/loglog_axes.h"
+#include "graphs/markers.h"
+#include "graphs/semilog_axes.h"
+#include "pinion_capacity_fit.h"
+
+namespace pinion_capacity_fit {
+namespace {
+
+// clang-format off
+constexpr float kLinearPens[] = {0, .0002f, .9002f, .0902f, .0092f, .9092f};
+constexpr float kLogPen = .9002f;
+constexpr float kRatioPens[] = {0, .9002f, .0902f, .0092f, .0002f, .9902f};
+constexpr float kRatio3000[] = {0, .965f, .96f, .95f, .94f, .93f};
+// clang-format on
+constexpr int kHundredRpm = 2, k3000Rpm = 8;
+
+const std::string& label(int K) { return gears::NHG_Label(0, K); }
+
+// The fitted curve of module K at its rows' X into V_ column K (X in
+// column 0, count in V_(0, K)).
+template <class Formula>
+void fittedSeries(int K, Formula f) {
+    int n = 0;
+    for (int i = firstRow(K); i <= lastRow(K); ++i) {
+        ++n;
+        fw::V_(n, 0) = fw::E_(i, 0);
+        fw::V_(n, K) = fw::CSng(f(fw::E_(i, 0)));
+    }
+    fw::V_(0, K) = static_cast<float>(n);
+}
+
+void hideReadOut() {
+    pm::Page& g = graphs::Form_Grid;
+    for (const char* name : {"lblCheck", "txmInp", "txtInp"}) {
+        for (pm::Control* c : g.array(name)) c->setVisible(false);
+    }
+}
+
+}  // namespace
+
+void Graph_All(int t) {
+    fw::PubObj = &graphs::Form_Grid;
+    graphs::Form_Grid.show();
+    graphs::Form_Grid.cls();
+    Notes_Reset();
+    const float xFrom = fw::E_(1, 0), xTo = fw::E_(Row_Count, 0);
+    float yMin = .88f, yMax = 1.05f;
+    if (Xjiku == 2) {
+        yMin = 1e6f;
+        yMax = -1e6f;
+        for (int K = 1; K <= gears::kModules; ++K)
+            for (int i = firstRow(K); i <= lastRow(K); ++i) {
+                yMin = std::min(yMin, fw::E_(i, K));
+                yMax = std::max(yMax, fw::E_(i, K));
+            }
+    }
+    const std::string title = upperTitle("");
+    if (t <= 4) {
+        graphs::Grid_0(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
+        fw::Moji_XY(-0.1f, 165, 10, 11, fw::NumTextSigned(t) + "次式");
+        curve_fitting::Hyouji_Off = 1;
+        for (int K = 1; K <= gears::kModules; ++K) {
+            curve_fitting::Siki_D(t, 0, 0, K, firstRow(K), lastRow(K), 0, 0, "mX", "mY");
+            for (int c = 1; c <= 6; ++c) fw::D_(c, K) = fw::R_(t, c);
+            fittedSeries(K, [K](float X) {
+                double y = 0;
+                for (int c = 1; c <= 6; ++c) y = y * X + fw::D_(c, K);
+                return y;
+            });
+            graphs::Grid_D_Line_V(0, 0, K);
+            for (int i = firstRow(K); i <= lastRow(K); ++i)
+                graphs::Grid_D_Ten(kLinearPens[K], fw::E_(i, 0), fw::E_(i, K), .5f);
+            const int n = static_cast<int>(fw::V_(0, K));
+            graphs::Grid_D_M(fw::V_(n, 0), fw::V_(n, K), 3, -60, label(K));
+        }
+        for (int K = 1; K <= gears::kModules; ++K)
+            Graph_Note(
+                Scale::Linear, 600, .94f - .005f * K,
+                label(K) + " の 時  a =" + fw::NumTextSigned(fw::D_(5, K)) + "  b =" + fw::NumTextSigned(fw::D_(6, K)));
+    } else if (t <= 8) {
+        graphs::Grid_LL(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
+        for (int K = 1; K <= gears::kModules; ++K) {
+            curve_fitting::Hyouji_Off = 1;
+            curve_fitting::Siki_L(t - 6, 0, 0, K, firstRow(K), lastRow(K), xFrom, xTo, kXTitle, title);
+            const float a = fw::R_(t - 6, 1), b = fw::R_(t - 6, 2), c = fw::R_(t - 6, 3);
+            fittedSeries(K, [=](float X) { return a * std::pow(static_cast<double>(X), b) + c; });
+            graphs::Grid_LL_Line_V(0, 0, K);
+            for (int i = firstRow(K); i <= lastRow(K); ++i)
+                graphs::Grid_LL_Ten(kLogPen, fw::E_(i, 0), fw::E_(i, K), .5f);
+            const int n = static_cast<int>(fw::V_(0, K));
+            graphs::Grid_LL_M(fw::V_(n, 0), fw::V_(n, K), 4, -60, label(K));
+        }
+    } else {
+        graphs::Grid_DL(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
+        for (int K = 1; K <= gears::kModules; ++K) {
+            for (int i = firstRow(K); i <= lastRow(K); ++i)
+                graphs::Grid_DL_Ten(kLogPen, fw::E_(i, 0), fw::E_(i, K), .5f);
+            curve_fitting::Hyouji_Off = 1;
+            curve_fitting::Siki_L(t - 6, 0, 0, K, firstRow(K), lastRow(K), xFrom, xTo, kXTitle, title);
+            const float a = fw::R_(t - 6, 1), b = fw::R_(t - 6, 2), c = fw::R_(t - 6, 3);
+            fittedSeries(K, [=](float X) { return a * std::pow(2.718281828, static_cast<double>(b) * X) + c; });
+            graphs::Grid_DL_Line_V(0, 0, K);
+            const int m = fw::CInt(fw::V_(0, K) / 2);
+            graphs::Grid_DL_M(fw::V_(m, 0), fw::V_(m, K), 4, -60, label(K));
+        }
+    }
+    hideReadOut();
+    Graph_Caption(t);
+}
+
+RatioLine ratioLine(int K) {
+    RatioLine r;
+    r.Y2 = kRatio3000[K];
+    r.a = fw::Pround_Sig((r.Y2 - 1.0f) / (3000 - 100), 3);
+    r.b = fw::Pround(1.0f - 100 * r.a, 4);
+    return r;
+}
+
+void Ratio_Page() {
+    fw::PubObj = &Form1;
+    Form1.cls();
+    gears::Gear_Data_Set();
+    fw::Head_Txt(1, 0) = "歯数";
+    for (int i = 1; i <= gears::kGearRows; ++i) {
+        fw::E_(i, 0) = fw::O_(i, 0) = gears::kToothNumbers[i];
+        for (int K = 1; K <= gears::kModules; ++K) {
+            fw::O_(i, K) = 0;
+            fw::O_Txt(i, K).clear();
+        }
+    }
+    for (int K = 1; K <= gears::kModules; ++K) {
+        fw::Head_Txt(1, K) = label(K);
+        for (int i = gears::Z_Sta(K); i <= gears::Z_End(K); ++i) {
+            const float base = gears::NHG_Tor_Cat_F_(i, kHundredRpm, K);
+            const float ratio = base != 0 ? fw::Pround_Sig(gears::NHG_Tor_Cat_F_(i, k3000Rpm, K) / base, 3) : 0.0f;
+            fw::E_(i, K) = fw::O_(i, K) = ratio;
+        }
+    }
+    for (int i = 2; i <= gears::kGearRows; ++i) fw::Row_Space(i) = (i - 1) % 5 == 0 ? .5f : 0.0f;
+    fw::Col_Keta(0) = 0;
+    fw::Col_Width(0) = 5;
+    for (int K = 1; K <= gears::kModules; ++K) {
+        fw::Col_Keta(K) = 5;
+        fw::Col_Width(K) = 8;
+    }
+    fw::PrintJL_2(20, 60, -10, 0, 1, 1, gears::kGearRows, -gears::kModules);
+    fw::Row_Flag_Clr();
+
+    fw::PubObj = &fw::Form2;
+    fw::Form2.show();
+    fw::Form2.cls();
+    Notes_Reset();
+    graphs::Grid_0(10, 195, 0, 170, 15, 120, .92f, 1, "歯数",
+                   "トルク比 = (3000(rpm)時の許容トルク) / (100(rpm)時の許容トルク)");
+    fw::Moji_XY(3, 25, 9, 11, "ﾒｰｶｰ ﾍﾘｶﾙｷﾞｱ 全面浸炭焼品");
+    auto setLabel = [](int i, const std::string& text) {
+        if (pm::Control* l = fw::Form2.find(fw::names::lblOOF, i)) l->setText(text);
+    };
+    setLabel(0, "  m    Y2     a         b");
+    // The heading spans the four columns of the grid.
+    if (pm::Control* l = fw::Form2.find(fw::names::lblOOF, 0)) l->setWidth(60);
+    Graph_Note(Scale::Linear, 30, 1.04f, "100(rpm) と 3000(rpm) の 時 の ﾄﾙｸ比を結ぶ 1次式 の 常数");
+    for (int K = 1; K <= gears::kModules; ++K) {
+        const int first = gears::Z_Sta(K), last = gears::Z_End(K);
+        for (int i = first; i <= last; ++i) graphs::Grid_D_Ten(kRatioPens[K], fw::O_(i, 0), fw::O_(i, K), .5f);
+        graphs::Grid_D_Line_O(kRatioPens[K], K, first, last);
+        graphs::Grid_D_M(fw::O_(last, 0), fw::O_(last, K), 3, K == 1 ? 60 : -60, label(K));
+        const RatioLine r = ratioLine(K);
+        setLabel(K, label(K));
+        setLabel(K + 30, fw::NumTextSigned(r.Y2));
+        setLabel(K + 60, fw::NumTextSigned(r.a));
+        setLabel(K + 90, fw::NumTextSigned(r.b));
+        const float y = 1.04f - .00995f * K;
+        Graph_Note(Scale::Linear, 30, y, label(K));
+        Graph_Note(Scale::Linear, 39, y, "Y2 =" + fw::NumTextSigned(r.Y2));
+        Graph_Note(Scale::Linear, 54, y, "a = " + fw::NumTextSigned(r.a));
+        Graph_Note(Scale::Linear, 71, y, "b =" + fw::NumTextSigned(r.b));
+    }
+}
+
+}  // namespace pinion_capacity_fit
