@@ -69,4 +69,6 @@ void Use_Clr(pm::Page& window) { resetPage(&window, kUseClr); }
 
 void Cls_Hide(pm::Page& window) { resetPage(&window, kClsHide); }
 
+void Cls_Use() { resetPage(MainForm, kClsUse); }
+
 }  // namespace fw
