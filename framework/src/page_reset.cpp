@@ -39,10 +39,12 @@ void resetPage(pm::Page* window, const PageReset& reset) {
             if (PubObj) PubObj->cls();
             break;
     }
+    for (int i = 0; i <= reset.sideListLast; ++i)
+        if (pm::Control* l = CtlOn(window, names::lblOOF, i)) l->setText("");
     if (reset.releasePause) Pause_On = 0;
     if (reset.pauseButtonReset) {
         if (pm::Control* pause = CtlOn(window, names::cmdPause)) {
-            pause->setText("Puase");
+            pause->setText(reset.pauseCaption);
             pause->setBackColor(kPauseRunningBack);
         }
     }
@@ -70,5 +72,7 @@ void Use_Clr(pm::Page& window) { resetPage(&window, kUseClr); }
 void Cls_Hide(pm::Page& window) { resetPage(&window, kClsHide); }
 
 void Cls_Use() { resetPage(MainForm, kClsUse); }
+
+void Cls_OOF(pm::Page& window) { resetPage(&window, kClsOOF); }
 
 }  // namespace fw

@@ -69,6 +69,29 @@ TEST_F(PageResetTest, ClsHideClearsThePageReleasesThePauseAndHidesTheResultContr
     EXPECT_EQ(ctl(fw::names::optCut, 50).value(), 1);
 }
 
+// Cls_OOF: Cls_Hide with the side list emptied, the pause button captioned
+// "中止" and the guide captions emptied, their labels left as they were.
+TEST_F(PageResetTest, ClsOOFEmptiesTheSideListAndTheGuideCaptions) {
+    dirty(page);
+    page.find(fw::names::lblOOF, 120)->setVisible(true);
+    fw::Cls_OOF(page);
+    EXPECT_TRUE(page.displayList().empty());
+    EXPECT_EQ(fw::Pause_On, 0);
+    EXPECT_EQ(ctl(fw::names::cmdPause).text(), "中止");
+    EXPECT_EQ(ctl(fw::names::cmdPause).backColor(), 0xC0FFC0u);
+    for (fw::ControlName name : {fw::names::cmdCalc, fw::names::cmdPause, fw::names::lblUse})
+        EXPECT_FALSE(ctl(name).visible()) << name.c_str();
+    for (int i = 0; i <= 120; ++i) EXPECT_EQ(ctl(fw::names::lblOOF, i).text(), "") << i;
+    EXPECT_TRUE(ctl(fw::names::lblOOF, 120).visible());
+    EXPECT_EQ(ctl(fw::names::lblSousa, 0).text(), "g0");
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(ctl(fw::names::lblSousa, i).text(), "") << i;
+        EXPECT_TRUE(ctl(fw::names::lblSousa, i).visible()) << i;
+    }
+    for (int i = 1; i <= 50; ++i) EXPECT_FALSE(ctl(fw::names::optUse, i).visible()) << i;
+    EXPECT_TRUE(ctl(fw::names::lblCut).visible());
+}
+
 // Cls_Hide clears the current page; the controls are the window's own.
 TEST_F(PageResetTest, ClsHideClearsPubObjAndResetsTheWindowsControls) {
     pm::Page other("Other", fixture::designMainWindow);

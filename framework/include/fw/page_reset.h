@@ -36,6 +36,10 @@ struct PageReset {
     std::string_view hiddenFrame{};
     std::string_view unsetOptions{};
     int unsetOptionsLast = 0;
+    // The caption pauseButtonReset gives cmdPause.
+    const char* pauseCaption = "Puase";
+    // Captions of lblOOF(0..sideListLast) emptied (none when negative).
+    int sideListLast = -1;
 };
 
 // Use_Clr: lblUse hidden, optUse(1..50) unset and hidden; nothing cleared.
@@ -48,6 +52,17 @@ inline constexpr PageReset kClsHide{.clear = PageReset::Clear::Current,
                                     .hideCalc = true,
                                     .hidePause = true,
                                     .guides = PageReset::Guides::Hidden};
+
+// Cls_OOF: Cls_Hide with the side list lblOOF(0..120) emptied, the pause
+// button captioned "中止" and the guide captions emptied instead of hidden.
+inline constexpr PageReset kClsOOF{.clear = PageReset::Clear::Current,
+                                   .releasePause = true,
+                                   .pauseButtonReset = true,
+                                   .hideCalc = true,
+                                   .hidePause = true,
+                                   .guides = PageReset::Guides::Emptied,
+                                   .pauseCaption = "中止",
+                                   .sideListLast = 120};
 
 // Cls_ZAI: PubObj cleared, the graph frame fraHari hidden, the family
 // choice optZAI(1..9) unset, Use_Clr.
@@ -65,5 +80,6 @@ void Use_Clr(pm::Page& window);
 void Cls_Hide(pm::Page& window);
 // Cls_Use on the main window MainForm, whatever page PubObj holds.
 void Cls_Use();
+void Cls_OOF(pm::Page& window);
 
 }  // namespace fw

@@ -389,6 +389,10 @@ void buildFamilyCheckWindow(pm::Page& page, const FamilyCheckDesign& d) {
         .sousa = [](const std::string& key) { Sousa(key); },
         .sketch = [] { gMidasi(); },
         .nextInput = [] { Next_Input(); },
+        // The family check takes a load at the clamp and asks about one
+        // behind it, as about one beyond the free end.
+        .refusePointLoadAtClamp = false,
+        .askBehindClamp = true,
     });
     designWindow(page, d);
     wire(page);

@@ -235,11 +235,12 @@ bool LoadEditor::checkField(int j, float v) const {
                 if ((v < 0 || v > length) && !confirmed(v)) return false;
             } else {
                 // A concentrated load at the fixed end goes into the wall.
-                if (Load_Typ == 1 && v == 0) {
+                if (window_.refusePointLoadAtClamp && Load_Typ == 1 && v == 0) {
                     fw::Inp_NG(2, v);
                     return false;
                 }
-                if (v > length && !confirmed(v)) return false;
+                const bool behind = window_.askBehindClamp && v < 0;
+                if ((v > length || behind) && !confirmed(v)) return false;
             }
             if (Load_Typ == 2) {
                 E_Start = v;

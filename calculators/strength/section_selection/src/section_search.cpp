@@ -35,18 +35,9 @@ struct Search {
 const Search kTwoSupports{false, "c_katakou_15", svc::kCritical, "", false, true, false};
 const Search kCantilever{true, nullptr, svc::kOkOnly, "in c_katakou_45     ", true, false, true};
 
-// A catalog family in walk order, with the code its result rows carry and
-// the most sizes taken from it.
-struct Family {
-    int code;
-    const CatalogTable* table;
-    const DesignationTable* names;
-    int most;
-};
-
 // Twelve places, always walked in this order. The light-channel pipe
 // (code 12) is not in the catalog: its place stays and is empty.
-const std::array<Family, 12> kFamilies{{
+const std::array<WalkFamily, 12> kFamilies{{
     {6, &catalogs::Maru_, &catalogs::Maru_Txt, 1},
     {1, &catalogs::Fbar_, &catalogs::Fbar_Txt, 3},
     {2, &catalogs::Angle_, &catalogs::Angle_Txt, 3},
@@ -60,6 +51,28 @@ const std::array<Family, 12> kFamilies{{
     {11, &catalogs::PipeC_, &catalogs::PipeC_Txt, 3},
     {12, nullptr, nullptr, 3},
 }};
+
+// The walk of one family; false when judge stopped it.
+bool walkFamily(const WalkFamily& f, const std::function<Verdict(const WalkFamily&, int)>& judge,
+                const std::function<void(const WalkFamily&, int)>& take) {
+    const CatalogTable& T = *f.table;
+    const int n = catalogs::itemCount(T);
+    int r = 1;
+    for (int count = 0; count < f.most; ++count) {
+        Verdict v = Verdict::Fail;
+        for (; r <= n; ++r) {
+            v = judge(f, r);
+            if (v != Verdict::Fail) break;
+        }
+        if (v == Verdict::Stop) return false;
+        if (v == Verdict::Fail) return true;
+        take(f, r);
+        // The next size has another first dimension than this one.
+        const float skip = T(r, 1);
+        for (++r; r <= n && T(r, 1) == skip;) ++r;
+    }
+    return true;
+}
 
 constexpr int kLoadRows = 30;
 constexpr float kReferenceIx = 1000;  // cm^4: deflections scale from it
@@ -136,8 +149,6 @@ struct Requirements {
     float L, Sm_max, Y_max, kReq;
 };
 
-enum class Outcome { Pass, Fail, Stop };
-
 class Walk {
 public:
     Walk(const Search& s, const Requirements& req) : s_(s), req_(req), inputs_(Inputs::now(s)) {}
@@ -145,40 +156,19 @@ public:
     // False when the walk had to stop: a solver refusal (its message shown)
     // or window events that changed the beam.
     bool run() {
-        for (const Family& f : kFamilies)
-            if (f.table && !family(f)) return false;
-        return true;
+        return walkCatalog([this](const WalkFamily& f, int r) { return evaluate(*f.table, r); },
+                           [this](const WalkFamily& f, int r) { take(f, r); });
     }
     const std::vector<Taken>& taken() const { return taken_; }
 
 private:
-    bool family(const Family& f) {
-        const CatalogTable& T = *f.table;
-        const int n = catalogs::itemCount(T);
-        int r = 1;
-        for (int count = 0; count < f.most; ++count) {
-            Outcome o = Outcome::Fail;
-            for (; r <= n; ++r) {
-                o = evaluate(T, r);
-                if (o != Outcome::Fail) break;
-            }
-            if (o == Outcome::Stop) return false;
-            if (o == Outcome::Fail) return true;
-            take(f, r);
-            // The next size has another first dimension than this one.
-            const float skip = T(r, 1);
-            for (++r; r <= n && T(r, 1) == skip;) ++r;
-        }
-        return true;
-    }
-
-    Outcome evaluate(const CatalogTable& T, int r) {
+    Verdict evaluate(const CatalogTable& T, int r) {
         fw::E_(0, 1) = fw::CSng(kGravity * T(r, 7));
         const bool solved = s_.cantilever ? beam_si::Solve_45_SI(0) : beam_si::Solve_15_SI(0);
-        if (!solved) return Outcome::Stop;
+        if (!solved) return Verdict::Stop;
         if (s_.servesEvents) {
             fw::Do_Events();
-            if (!(Inputs::now(s_) == inputs_)) return Outcome::Stop;
+            if (!(Inputs::now(s_) == inputs_)) return Verdict::Stop;
         }
         moment_ = beam_si::Moment_max;
         deflection_ = beam_si::Defl_max;
@@ -186,11 +176,11 @@ private:
         const float ZxReq = fw::Pround_Sig(moment_ / req_.Sm_max, 4);
         const float k = T(r, 6), Ix = T(r, 8), Zx = T(r, 9);
         // A row without section values cannot carry anything.
-        if (!(k > 0 && Ix > 0 && Zx > 0)) return Outcome::Fail;
-        return Ix >= IxReq && Zx >= ZxReq && k >= req_.kReq ? Outcome::Pass : Outcome::Fail;
+        if (!(k > 0 && Ix > 0 && Zx > 0)) return Verdict::Fail;
+        return Ix >= IxReq && Zx >= ZxReq && k >= req_.kReq ? Verdict::Pass : Verdict::Fail;
     }
 
-    void take(const Family& f, int r) {
+    void take(const WalkFamily& f, int r) {
         const CatalogTable& T = *f.table;
         const float k = T(r, 6), w = T(r, 7), Ix = T(r, 8), Zx = T(r, 9), price = T(r, 10);
         const float mass = fw::Pround_Sig(req_.L * w / 1000, 3);
@@ -254,6 +244,13 @@ void search(const Search& s, float& Sm_max, float& Y_max, float& Sr_max) {
 }
 
 }  // namespace
+
+bool walkCatalog(const std::function<Verdict(const WalkFamily&, int)>& judge,
+                 const std::function<void(const WalkFamily&, int)>& take) {
+    for (const WalkFamily& f : kFamilies)
+        if (f.table && !walkFamily(f, judge, take)) return false;
+    return true;
+}
 
 void c_katakou_15(float& Sm_max, float& Y_max, float& Sr_max) { search(kTwoSupports, Sm_max, Y_max, Sr_max); }
 

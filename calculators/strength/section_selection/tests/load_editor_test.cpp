@@ -53,7 +53,7 @@ class LoadEditorTest : public ::testing::Test {
 protected:
     void SetUp() override { start(BeamKind::TwoSupports); }
 
-    void start(BeamKind beam) {
+    void start(BeamKind beam, bool familyCheck = false) {
         editor = std::make_unique<LoadEditor>(section_selection::LoadEditorWindow{
             .form = &page,
             .beam = beam,
@@ -64,6 +64,8 @@ protected:
                     fw::Cls_Use_Cut();
                 },
             .nextInput = [this] { ++nextInputs; },
+            .refusePointLoadAtClamp = !familyCheck,
+            .askBehindClamp = familyCheck,
         });
         fw::PubObj = &page;
         fw::MainForm = &page;
@@ -420,6 +422,20 @@ TEST_F(LoadEditorTest, TheCantileverRefusesAConcentratedLoadAtTheWallAndAsksBeyo
     fw::AN_Mode = -1;
     add(2, "", "", "");
     EXPECT_EQ(loads()[2], (Load{2, 9800, 0, 1000}));
+}
+
+// The family check's cantilever: the wall takes a load at the clamp, and a
+// position behind the clamp is asked about as one beyond the free end.
+TEST_F(LoadEditorTest, TheFamilyCheckTakesALoadAtTheWallAndAsksBehindIt) {
+    start(BeamKind::Cantilever, true);
+    ctl(names::txtInp, 1).setText("1000");
+    beam_si::U45 = 1000;
+    add(1, "500", "0");
+    EXPECT_TRUE(services().boxes.empty());
+    services().answers.push_back(svc::kAnswerCancel);
+    add(1, "300", "-100");
+    EXPECT_EQ(prompts(), std::vector<std::string>{"負荷位置 = -100 でも  OK ?"});
+    EXPECT_EQ(loads(), (std::vector<Load>{{1, 500, 0, 0}}));
 }
 
 TEST_F(LoadEditorTest, TheSketchDrawsTheLargestLoadOfEachKindSixLongAndTiesOuterLoadsToTheEnds) {

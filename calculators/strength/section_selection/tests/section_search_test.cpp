@@ -353,4 +353,44 @@ TEST_F(SectionSearch, CantileverServesEvents) {
     EXPECT_TRUE(services->boxes.empty());
 }
 
+// The shared walk with every row passing: families in their fixed order,
+// at most one or three sizes each, every further size the first row of the
+// next first dimension; a judge that stops ends the walk at once.
+TEST_F(SectionSearch, WalkOrderLimitsAndSkipRule) {
+    using section_selection::Verdict;
+    using section_selection::WalkFamily;
+    std::vector<std::pair<int, int>> taken;  // family code, row
+    int judged = 0;
+    EXPECT_TRUE(section_selection::walkCatalog([&](const WalkFamily&, int) { return ++judged, Verdict::Pass; },
+                                               [&](const WalkFamily& f, int r) {
+                                                   taken.push_back({f.code, r});
+                                               }));
+    EXPECT_EQ(judged, static_cast<int>(taken.size()));
+    const std::vector<int> order{6, 1, 2, 4, 3, 5, 7, 8, 9, 10, 11};
+    const std::map<int, const CatalogTable*> tables{
+        {6, &catalogs::Maru_},   {1, &catalogs::Fbar_},   {2, &catalogs::Angle_}, {4, &catalogs::Mizo_},
+        {3, &catalogs::Chan_},   {5, &catalogs::Hsteel_}, {7, &catalogs::Sgp_},   {8, &catalogs::Sch80_},
+        {9, &catalogs::Sch160_}, {10, &catalogs::PipeS_}, {11, &catalogs::PipeC_}};
+    std::size_t k = 0;
+    for (int code : order) {
+        const CatalogTable& T = *tables.at(code);
+        const int most = code == 6 || code == 3 || code == 7 || code == 8 || code == 9 ? 1 : 3;
+        int expectedRow = 1;
+        for (int n = 0; n < most && expectedRow <= catalogs::itemCount(T); ++n) {
+            ASSERT_LT(k, taken.size()) << code;
+            EXPECT_EQ(taken[k], std::make_pair(code, expectedRow)) << code << " size " << n;
+            const float first = T(expectedRow, 1);
+            while (expectedRow <= catalogs::itemCount(T) && T(expectedRow, 1) == first) ++expectedRow;
+            ++k;
+        }
+    }
+    EXPECT_EQ(k, taken.size());
+    EXPECT_EQ(taken.size(), 23u);  // 26 less the empty twelfth place
+
+    judged = 0;
+    EXPECT_FALSE(section_selection::walkCatalog([&](const WalkFamily&, int) { return ++judged, Verdict::Stop; },
+                                                [](const WalkFamily&, int) { ADD_FAILURE(); }));
+    EXPECT_EQ(judged, 1);
+}
+
 }  // namespace

@@ -46,6 +46,12 @@ struct LoadEditorWindow {
     std::function<void(const std::string& key)> sousa;  // the window's guidance
     std::function<void()> sketch;                       // Beam_Sketch: clears the page, draws the beam
     std::function<void()> nextInput;                    // Next_Input, after a load is deleted
+    // Cantilever positions: a concentrated load at the clamp refused (the
+    // cheapest-section window) or taken by the wall (the family check); a
+    // position behind the clamp passed over or asked about like one beyond
+    // the free end.
+    bool refusePointLoadAtClamp = true;
+    bool askBehindClamp = false;
 };
 
 class LoadEditor {
