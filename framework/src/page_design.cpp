@@ -18,6 +18,7 @@ constexpr double kFocusLabelLeft = 190, kFocusLabelTop = 1;
 constexpr double kMeasureFontSize = 10;
 constexpr int kLabelGridRows = 30;
 constexpr double kLabelGridRowStep = 4.233;
+constexpr double kReferenceBoxHeight = 10, kReferenceTextLeft = 2, kReferenceTextTop = 4;
 
 pm::Control& addHiddenLabel(pm::Page& page, ControlName name, const char* caption, bool transparent) {
     auto& l = page.add(ControlKind::Label, name);
@@ -72,6 +73,22 @@ void layOutLabelGrid(pm::Page& page, const LabelGrid& grid) {
         for (int i = r; i <= grid.lastLabel; i += kLabelGridRows)
             if (pm::Control* l = page.find(names::lblOOF, i)) l->setTop(Y_Pub);
     }
+}
+
+void addReferenceBox(pm::Page& page, double left, double top, double width) {
+    auto& frame = page.add(ControlKind::Frame, names::fraRef);
+    frame.setText("参考");
+    frame.move(left, top, width, kReferenceBoxHeight);
+    frame.setVisible(false);
+    auto& text = page.add(ControlKind::Label, names::lblRef);
+    text.setAutoSize(true);
+    text.setContainer(names::fraRef);
+    text.move(kReferenceTextLeft, kReferenceTextTop);
+}
+
+void addMenu(pm::Page& page, const std::string& name, std::span<const char* const> captions) {
+    int index = 0;
+    for (const char* caption : captions) page.add(ControlKind::Menu, name, index++).setText(caption);
 }
 
 }  // namespace fw

@@ -78,6 +78,34 @@ pm::Page gridPage(int lastLabel, bool withHeading) {
     });
 }
 
+TEST(ReferenceBox, AHiddenFrameHoldingItsAutoSizeLabel) {
+    pm::Page page("Page", [](pm::Page& p) { fw::addReferenceBox(p, 120, 15, 60); });
+    page.load();
+    EXPECT_EQ(ids(page), (std::vector<std::string>{"fraRef", "lblRef"}));
+    const pm::Control& frame = *page.find(fw::names::fraRef);
+    EXPECT_EQ(frame.kind(), pm::ControlKind::Frame);
+    EXPECT_EQ(frame.text(), "参考");
+    EXPECT_FALSE(frame.visible());
+    EXPECT_DOUBLE_EQ(frame.left(), 120);
+    EXPECT_DOUBLE_EQ(frame.top(), 15);
+    EXPECT_DOUBLE_EQ(frame.width(), 60);
+    EXPECT_DOUBLE_EQ(frame.height(), 10);
+    const pm::Control& text = *page.find(fw::names::lblRef);
+    EXPECT_EQ(text.container(), "fraRef");
+    EXPECT_TRUE(text.autoSize());
+    EXPECT_DOUBLE_EQ(text.left(), 2);
+    EXPECT_DOUBLE_EQ(text.top(), 4);
+}
+
+TEST(Menu, EntriesNumberedFromZeroInOrder) {
+    static const char* const captions[] = {".", "  戻る", "  終了"};
+    pm::Page page("Page", [](pm::Page& p) { fw::addMenu(p, "mnu_Page", captions); });
+    page.load();
+    EXPECT_EQ(ids(page), (std::vector<std::string>{"mnu_Page(0)", "mnu_Page(1)", "mnu_Page(2)"}));
+    EXPECT_EQ(page.find("mnu_Page", 1)->text(), "  戻る");
+    EXPECT_EQ(page.find("mnu_Page", 2)->kind(), pm::ControlKind::Menu);
+}
+
 TEST(LabelGrid, APageWithoutItsHeadingHasNoGrid) {
     pm::Page page = gridPage(40, false);
     page.load();

@@ -110,14 +110,7 @@ void addUnusedControls(pm::Page& p) {
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(20000);
     timer.setEnabled(false);
-    auto& frame = p.add(ControlKind::Frame, names::fraRef);
-    frame.setText("参考");
-    frame.move(102, 52, 30, 10);
-    frame.setVisible(false);
-    auto& text = p.add(ControlKind::Label, names::lblRef);
-    text.setAutoSize(true);
-    text.setContainer(names::fraRef);
-    text.move(2, 4);
+    fw::addReferenceBox(p, 102, 52, 30);
 }
 
 void design(pm::Page& p) {
@@ -130,7 +123,7 @@ void design(pm::Page& p) {
     addUnusedControls(p);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample", "       Sample 2",
                                        "　     Read Me", "       印刷",   "       終了"};
-    for (int i = 0; i <= 6; ++i) p.add(ControlKind::Menu, names::mnu_Form1, i).setText(menu[i]);
+    fw::addMenu(p, names::mnu_Form1, menu);
 }
 
 void startUp(int) {

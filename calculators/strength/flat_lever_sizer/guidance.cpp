@@ -4,25 +4,18 @@
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/guidance.h"
+#include "fw/input_row_guide.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 
 namespace flat_lever_sizer {
 namespace {
 
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // Row i ("txtInp" & i): what to enter and the default Enter gives.
 void inputRow(const std::string& key, fw::GuideLines& g) {
     const int i = static_cast<int>(fw::Val(key.substr(6)));
-    const pm::Control* caption = Form1.find(fw::names::txmInp, i);
-    g(1) = trimmed(caption ? caption->text() : std::string()) + " を 入力して下さい";
-    if (fw::Inp_Def_Flag.contains(i) && fw::Inp_Def_Flag(i) == -1)
-        g(3) = "数値を入れずに Enter を ｸﾘｯｸ すると " + fw::NumText(fw::Inp_Def(i)) + " が 入力 されます";
+    g(1) = fw::enterRowLine(Form1, i);
+    fw::rowDefaultLine(i, g);
 }
 
 const fw::GuideTable& table() {

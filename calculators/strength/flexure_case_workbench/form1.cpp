@@ -106,14 +106,7 @@ void design(pm::Page& p) {
     p.setFontSize(9.75);
     fw::addFrameworkControls(p, {.guidesVisible = false});
 
-    auto& frame = p.add(ControlKind::Frame, names::fraRef);
-    frame.setText("参考");
-    frame.move(150, 20, 60, 10);
-    frame.setVisible(false);
-    auto& ref = p.add(ControlKind::Label, names::lblRef);
-    ref.setAutoSize(true);
-    ref.setContainer(names::fraRef);
-    ref.move(2, 4);
+    fw::addReferenceBox(p, 150, 20, 60);
 
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
@@ -125,7 +118,7 @@ void design(pm::Page& p) {
     }
 
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "　   Read Me", "     印刷", "     終了"};
-    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, names::mnu_Form1, i).setText(menu[i]);
+    fw::addMenu(p, names::mnu_Form1, menu);
 
     p.on(pm::Event::Load, "", [](int) {
         fw::Start_Up(Form1, fw::StartUpSteps{.program = kProgram,

@@ -508,17 +508,10 @@ void design(pm::Page& p) {
     addRows(p, "txmRes", "txtRes", "txdRes", 116, 137, 159, 16, 49, 5, resultRows, 5);
     if (pm::Control* head = p.find("txtRes", 0)) head->setText("数値");
 
-    auto& ref = p.add(ControlKind::Frame, names::fraRef);
-    ref.setText("参考");
-    ref.move(150, 90, 50, 10);
-    ref.setVisible(false);
-    auto& refLabel = p.add(ControlKind::Label, names::lblRef);
-    refLabel.setAutoSize(true);
-    refLabel.setContainer(names::fraRef);
-    refLabel.move(2, 4);
+    fw::addReferenceBox(p, 150, 90, 50);
 
     static const char* const menu[] = {".", "        <--- 戻る", "     印刷 ", "     終了"};
-    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, names::mnu_Form2, i).setText(menu[i]);
+    fw::addMenu(p, names::mnu_Form2, menu);
 
     p.on(pm::Event::Load, "", load);
     p.on(pm::Event::Click, "optZ", materialChosen);

@@ -253,7 +253,7 @@ void design(pm::Page& p) {
         o.setVisible(false);
     }
     static const char* const kMenu[] = {".", "     <--- 戻る", "     印刷", "     終了"};
-    for (int n = 0; n <= 3; ++n) p.add(ControlKind::Menu, "mnu_Form3", n).setText(kMenu[n]);
+    fw::addMenu(p, "mnu_Form3", kMenu);
 
     p.on(pm::Event::Load, "", [](int) {
         fw::AN_Mode = 0;

@@ -790,7 +790,7 @@ void design(Window& w, pm::Page& p) {
     timer.setEnabled(t.cantilever);
 
     static const char* const kMenu[] = {".", "     <--- 戻る", "     再入力", "     Sample", "     印刷", "     終了"};
-    for (int n = 0; n <= 5; ++n) p.add(ControlKind::Menu, menuName(w), n).setText(kMenu[n]);
+    fw::addMenu(p, menuName(w), kMenu);
     for (pm::Control* c : p.array(names::lblCut)) c->setVisible(false);
 
     Window* self = &w;

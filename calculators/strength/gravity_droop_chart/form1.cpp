@@ -91,17 +91,6 @@ void addUnusedControls(pm::Page& p) {
     timer.setEnabled(false);
 }
 
-void addReferenceBox(pm::Page& p) {
-    auto& frame = p.add(ControlKind::Frame, names::fraRef);
-    frame.setText("参考");
-    frame.move(174, 30, 30, 10);
-    frame.setVisible(false);
-    auto& text = p.add(ControlKind::Label, names::lblRef);
-    text.setAutoSize(true);
-    text.setContainer(names::fraRef);
-    text.move(2, 4);
-}
-
 void design(pm::Page& p) {
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
@@ -109,10 +98,10 @@ void design(pm::Page& p) {
     fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
     addFamilies(p);
     addUnusedControls(p);
-    addReferenceBox(p);
+    fw::addReferenceBox(p, 174, 30, 30);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        再入力", "　   注意(一度はご覧下さい)", "     印刷",
                                        "     終了"};
-    for (int i = 0; i <= 4; ++i) p.add(ControlKind::Menu, names::mnu_Form1, i).setText(menu[i]);
+    fw::addMenu(p, names::mnu_Form1, menu);
 }
 
 void startUp(int) {

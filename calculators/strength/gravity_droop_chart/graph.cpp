@@ -81,7 +81,7 @@ void design(pm::Page& p) {
     rem.move(60, 170);
     rem.setVisible(false);
     static const char* const menu[] = {".", "        <--- 戻る", "     印刷 ", "     終了"};
-    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, fw::names::mnu_Form2, i).setText(menu[i]);
+    fw::addMenu(p, fw::names::mnu_Form2, menu);
 }
 
 void load(int) {

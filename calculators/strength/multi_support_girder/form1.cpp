@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "catalogs/steel_catalog.h"
 #include "fw/control_names.h"
@@ -11,7 +12,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
-#include "fw/waiting.h"
+#include "fw/window_commands.h"
 #include "multi_support_girder.h"
 #include "program.h"
 #include "resets/registry.h"
@@ -49,12 +50,7 @@ void startUp(int) {
 
 // Every command works on this window and runs as a sequence: chosen while
 // a search waits, it abandons that search and runs after it.
-void command(const std::function<void()>& work) {
-    fw::Run_Sequence([work] {
-        fw::PubObj = &Form1;
-        work();
-    });
-}
+void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
 // What an entered 0 becomes in the box: the row's default (row 3: 3000).
 std::string zeroReplacement(int i) { return i == 3 ? "  3000" : "   " + fw::NumTextSigned(fw::Inp_Def(i)); }

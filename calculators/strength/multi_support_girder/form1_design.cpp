@@ -71,22 +71,11 @@ void addButtonsAndLabels(pm::Page& p) {
     addLabel(p, names::lblRes, 1, "", 118, 146, false);
 }
 
-void addReferenceBox(pm::Page& p) {
-    auto& frame = p.add(ControlKind::Frame, names::fraRef);
-    frame.setText("参考");
-    frame.move(120, 15, 60, 10);
-    frame.setVisible(false);
-    auto& text = p.add(ControlKind::Label, names::lblRef);
-    text.setAutoSize(true);
-    text.setContainer(names::fraRef);
-    text.move(2, 4);
-}
-
 void addMenu(pm::Page& p) {
     static const char* const entries[] = {"(ﾒﾆｭ-ﾊﾞｰ)",         "        再入力",    "     Sample 支点3",
                                           "     Sample 支点4", "     Sample 支点5", "     Sample 支点6",
                                           "　   Read Me",      "     印刷",         "     終了"};
-    for (int i = 0; i <= 8; ++i) p.add(ControlKind::Menu, names::mnu_Form1, i).setText(entries[i]);
+    fw::addMenu(p, names::mnu_Form1, entries);
 }
 
 void design(pm::Page& p) {
@@ -96,7 +85,7 @@ void design(pm::Page& p) {
     fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
     addInputRows(p);
     addButtonsAndLabels(p);
-    addReferenceBox(p);
+    fw::addReferenceBox(p, 120, 15, 60);
     addMenu(p);
     wireHandlers(p);
 }

@@ -1,18 +1,13 @@
 #include <string>
 
 #include "fw/guidance.h"
+#include "fw/input_row_guide.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "multi_support_girder.h"
 
 namespace multi_support_girder {
 namespace {
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // The unit or range under the first line of rows 1 to 4.
 const char* hintOf(int i) {
@@ -27,11 +22,9 @@ const char* hintOf(int i) {
 
 void inputRow(const std::string& key, fw::GuideLines& g) {
     const int i = static_cast<int>(fw::Val(key.substr(6)));
-    const pm::Control* caption = Form1.find("txmInp", i);
-    g(1) = trimmed(caption ? caption->text() : std::string()) + " を 入力して下さい";
+    g(1) = fw::enterRowLine(Form1, i);
     g(2) = hintOf(i);
-    if (fw::Inp_Def_Flag.contains(i) && fw::Inp_Def_Flag(i) == -1)
-        g(3) = "数値を入れずに Enter を ｸﾘｯｸ すると " + fw::NumText(fw::Inp_Def(i)) + " が 入力 されます";
+    fw::rowDefaultLine(i, g);
     if (i == 4) g(4) = "自重は 質量 × 9.8 N/m で 計算します";
 }
 

@@ -1,11 +1,13 @@
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "catalogs/steel_catalog.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
+#include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
@@ -13,7 +15,7 @@
 #include "fw/secondary_page.h"
 #include "fw/startup.h"
 #include "fw/state.h"
-#include "fw/waiting.h"
+#include "fw/window_commands.h"
 #include "profile_catalog_finder.h"
 #include "program.h"
 
@@ -47,26 +49,14 @@ void startUp(int) {
 }
 
 // Every command runs as a sequence on this window.
-void command(const std::function<void()>& work) {
-    fw::Run_Sequence([work] {
-        fw::PubObj = &Form1;
-        work();
-    });
-}
+void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
 // The values taken without asking, bounds included.
 bool usual(int i, float v) { return i == 1 ? v <= kLongBeam : v >= kUsualLeast && v <= kUsualMost; }
 
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 void inputRow(const std::string& key, fw::GuideLines& g) {
     const int i = static_cast<int>(fw::Val(key.substr(6)));
-    const pm::Control* caption = Form1.find(names::txmInp, i);
-    g(1) = trimmed(caption ? caption->text() : std::string()) + " を 入力して下さい";
+    g(1) = fw::enterRowLine(Form1, i);
 }
 
 const fw::GuideTable& guideTable() {
@@ -97,7 +87,7 @@ void inputRowEnter(int i) {
     fw::Obj_Txt = names::txtInp;
     fw::Sousa_Hide_5();
     b->setBackColor(fw::Color_N(0));
-    if (trimmed(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
+    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
         b->setText(fw::NumText(fw::Inp_Def(i)));
     const float v = fw::CSng(fw::Val(b->text()));
     b->setText(fw::Str_Keta8(v));
@@ -117,7 +107,7 @@ void inputRowEnter(int i) {
 void Next_Input() {
     for (int i = 1; i <= kRows; ++i) {
         pm::Control* b = box(i);
-        if (b && trimmed(b->text()).empty()) {
+        if (b && fw::trimSpaces(b->text()).empty()) {
             Form1.setFocus(*b);
             return;
         }

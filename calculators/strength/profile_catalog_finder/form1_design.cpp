@@ -85,20 +85,9 @@ void addButtons(pm::Page& p) {
     running.setVisible(false);
 }
 
-void addReferenceBox(pm::Page& p) {
-    auto& frame = p.add(ControlKind::Frame, names::fraRef);
-    frame.setText("参考");
-    frame.move(121, 36, 60, 10);
-    frame.setVisible(false);
-    auto& text = p.add(ControlKind::Label, names::lblRef);
-    text.setAutoSize(true);
-    text.setContainer(names::fraRef);
-    text.move(2, 4);
-}
-
 void addMenu(pm::Page& p) {
     static const char* const entries[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "       再入力", "       Sample", "       印刷", "       終了"};
-    for (int i = 0; i <= 4; ++i) p.add(ControlKind::Menu, names::mnu_Form1, i).setText(entries[i]);
+    fw::addMenu(p, names::mnu_Form1, entries);
 }
 
 void design(pm::Page& p) {
@@ -110,7 +99,7 @@ void design(pm::Page& p) {
     addOptionFrame(p, "fraElk", "細長比max", "optElk", {"200", "300", "500"}, 2, 64);
     addOptionFrame(p, "fraNarabi", "表示順", "optNarabi", {"呼び", "重量", "価格", "δY"}, 1, 91);
     addButtons(p);
-    addReferenceBox(p);
+    fw::addReferenceBox(p, 121, 36, 60);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
     timer.setEnabled(true);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include "catalog_viewer/viewer_guidance.h"
 #include "catalogs/steel_catalog.h"
@@ -6,6 +7,7 @@
 #include "fw/convert.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
+#include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
@@ -21,6 +23,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/waiting.h"
+#include "fw/window_commands.h"
 #include "profile_efficiency_chart.h"
 #include "program.h"
 
@@ -52,25 +55,12 @@ void startUp(int) {
                         });
 }
 
-void command(const std::function<void()>& work) {
-    fw::Run_Sequence([work] {
-        fw::PubObj = &Form1;
-        work();
-    });
-}
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
 void inputRow(const std::string& key, fw::GuideLines& g) {
     const int i = static_cast<int>(fw::Val(key.substr(6)));
-    const pm::Control* caption = Form1.find(names::txmInp, i);
-    g(1) = trimmed(caption ? caption->text() : std::string()) + " を 入力して下さい";
-    if (fw::Inp_Def_Flag.contains(i) && fw::Inp_Def_Flag(i) == -1)
-        g(3) = "数値を入れずに Enter を ｸﾘｯｸ すると " + fw::NumText(fw::Inp_Def(i)) + " が 入力 されます";
+    g(1) = fw::enterRowLine(Form1, i);
+    fw::rowDefaultLine(i, g);
 }
 
 const fw::GuideTable& guideTable() {

@@ -70,20 +70,9 @@ void addAdoptColumn(pm::Page& p) {
     }
 }
 
-void addReferenceBox(pm::Page& p) {
-    auto& frame = p.add(ControlKind::Frame, names::fraRef);
-    frame.setText("参考");
-    frame.move(206, 140, 60, 10);
-    frame.setVisible(false);
-    auto& text = p.add(ControlKind::Label, names::lblRef);
-    text.setAutoSize(true);
-    text.setContainer(names::fraRef);
-    text.move(2, 4);
-}
-
 void addMenu(pm::Page& p) {
     static const char* const entries[] = {"(ﾒﾆｭ- ﾊﾞｰ)", "　     Read Me", "       印刷", "       終了"};
-    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, names::mnu_Form1, i).setText(entries[i]);
+    fw::addMenu(p, names::mnu_Form1, entries);
 }
 
 void design(pm::Page& p) {
@@ -94,7 +83,7 @@ void design(pm::Page& p) {
     addHeaderRow(p);
     addButtons(p);
     addAdoptColumn(p);
-    addReferenceBox(p);
+    fw::addReferenceBox(p, 206, 140, 60);
     for (int i = 0; i <= kSideListLabels; ++i) {
         auto& l = p.add(ControlKind::Label, names::lblOOF, i);
         l.setAutoSize(true);

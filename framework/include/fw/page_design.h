@@ -30,6 +30,14 @@ struct FrameworkControls {
 // frame lines Line0 and Line1 (laid out by Form_Ini).
 void addFrameworkControls(pm::Page& page, const FrameworkControls& options = {});
 
+// Adds the hidden reference box: the frame fraRef "参考" (10 mm high) at
+// (left, top) and, inside it, the auto-size label lblRef that the program
+// writes its reference values into before showing the frame.
+void addReferenceBox(pm::Page& page, double left, double top, double width);
+
+// Adds the menu entries name(0..) with these captions, in order.
+void addMenu(pm::Page& page, const std::string& name, std::span<const char* const> captions);
+
 // Top of the developer label grid lblOOF: its heading, label 0.
 inline constexpr double kLabelGridTop = 44.45;
 

@@ -16,29 +16,15 @@
 #include "page_queries.h"
 #include "pm/user_input.h"
 #include "svc/headless.h"
+#include "window_fixture.h"
 
 namespace {
 
 using namespace flat_lever_sizer;
 
-class LeverTest : public ::testing::Test {
+class LeverTest : public WindowFixture {
 protected:
-    void SetUp() override { Form1.show(); }
-
-    pm::Control& ctl(pm::Page& page, std::string_view name, int index = -1) {
-        pm::Control* c = page.find(name, index);
-        EXPECT_NE(c, nullptr) << name << "(" << index << ")";
-        return *c;
-    }
-    void click(pm::Page& page, std::string_view name, int index = -1) { pm::user::click(ctl(page, name, index)); }
-    void menuEntry(int n) { click(Form1, "mnu_Form1", n); }
-    void row(int i, const std::string& text) {
-        pm::Control& box = ctl(Form1, "txtInp", i);
-        box.setText("");
-        pm::user::type(box, text);
-        pm::user::key(box, pm::kKeyEnter);
-    }
-    svc::HeadlessServices& services() { return static_cast<svc::HeadlessServices&>(svc::services()); }
+    LeverTest() : WindowFixture(Form1) {}
 };
 
 float round1(float x) { return std::round(x * 10) / 10; }
@@ -77,7 +63,7 @@ TEST_F(LeverTest, EdgesOfAcceptance) {
 }
 
 TEST_F(LeverTest, SampleCalculatesAndTheGraphStepsEndWhereTheSlendernessAllows) {
-    menuEntry(2);
+    menu(2);
     EXPECT_TRUE(page_queries::hasText(Form1, " 111.8 "));
     EXPECT_TRUE(ctl(Form1, "cmdGraph").visible());
     EXPECT_EQ(fw::nCALC, 1);
@@ -95,7 +81,7 @@ TEST_F(LeverTest, SampleCalculatesAndTheGraphStepsEndWhereTheSlendernessAllows) 
 }
 
 TEST_F(LeverTest, SampleTwoFillsAndWaitsThenEnterShowsTheCalculateGuide) {
-    menuEntry(3);
+    menu(3);
     EXPECT_EQ(ctl(Form1, "txtInp", 1).text(), "     500");
     EXPECT_TRUE(ctl(Form1, "cmdCalc").visible());
     EXPECT_EQ(fw::nCALC, 0);
@@ -139,7 +125,7 @@ TEST_F(LeverTest, RowsRefuseWhatNoArmHasAndAskAboutTheUnusual) {
 }
 
 TEST_F(LeverTest, CalculateRefusesAValueTypedWithoutEnter) {
-    menuEntry(3);
+    menu(3);
     ctl(Form1, "txtInp", 2).setText("-700");
     click(Form1, "cmdCalc");
     ASSERT_EQ(services().boxes.size(), 1u);
@@ -167,14 +153,14 @@ TEST_F(LeverTest, HiddenHandlersPauseDisplayTimeAndAdopt) {
 }
 
 TEST_F(LeverTest, ReadMeIsThePlaceholderPage) {
-    menuEntry(4);
+    menu(4);
     EXPECT_EQ(fw::PubObj, &fw::Form_Read_Me);
     EXPECT_TRUE(page_queries::hasText(fw::Form_Read_Me, "Read_Me にプログラムがない  プログラム を 記述して下さい"));
     click(fw::Form_Read_Me, "mnu_Form_Read_Me", 1);
-    menuEntry(1);
+    menu(1);
     EXPECT_TRUE(Form1.displayList().empty());
     EXPECT_EQ(ctl(Form1, "txtInp", 1).text(), "");
-    EXPECT_THROW(menuEntry(6), svc::ProgramEnded);
+    EXPECT_THROW(menu(6), svc::ProgramEnded);
 }
 
 }  // namespace

@@ -14,23 +14,17 @@
 #include "page_queries.h"
 #include "pm/user_input.h"
 #include "svc/headless.h"
+#include "window_fixture.h"
 
 namespace {
 
 using namespace gravity_droop_chart;
 
-class DroopTest : public ::testing::Test {
+class DroopTest : public WindowFixture {
 protected:
-    void SetUp() override { Form1.show(); }
+    DroopTest() : WindowFixture(Form1) {}
 
-    pm::Control& ctl(pm::Page& page, std::string_view name, int index = -1) {
-        pm::Control* c = page.find(name, index);
-        EXPECT_NE(c, nullptr) << name << "(" << index << ")";
-        return *c;
-    }
-    void click(pm::Page& page, std::string_view name, int index = -1) { pm::user::click(ctl(page, name, index)); }
     void family(int zai) { click(Form1, "optZAI", zai); }
-    svc::HeadlessServices& services() { return static_cast<svc::HeadlessServices&>(svc::services()); }
     std::vector<float> column(int j) {
         std::vector<float> out;
         for (int i = 1; i <= fw::Ri_MAX; ++i) out.push_back(fw::R_(i, j));

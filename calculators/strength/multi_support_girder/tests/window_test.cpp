@@ -13,37 +13,15 @@
 #include "pm/page.h"
 #include "pm/user_input.h"
 #include "svc/headless.h"
+#include "window_fixture.h"
 
 namespace {
 
 using multi_support_girder::Form1;
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public WindowFixture {
 protected:
-    void SetUp() override { Form1.show(); }
-
-    pm::Control& ctl(std::string_view name, int index = -1) {
-        pm::Control* c = Form1.find(name, index);
-        EXPECT_NE(c, nullptr) << name << "(" << index << ")";
-        return *c;
-    }
-    void row(int i, const std::string& text) {
-        pm::Control& box = ctl("txtInp", i);
-        box.setText("");
-        pm::user::type(box, text);
-        pm::user::key(box, pm::kKeyEnter);
-    }
-    // The seven rows; an empty text takes the row's default.
-    void rows(const std::vector<std::string>& texts) {
-        for (std::size_t i = 0; i < texts.size(); ++i) row(static_cast<int>(i) + 1, texts[i]);
-    }
-    void menu(int n) { pm::user::click(ctl("mnu_Form1", n)); }
-    svc::HeadlessServices& services() { return static_cast<svc::HeadlessServices&>(svc::services()); }
-    std::vector<std::string> prompts() {
-        std::vector<std::string> out;
-        for (const svc::ShownBox& b : services().boxes) out.push_back(b.prompt);
-        return out;
-    }
+    WindowTest() : WindowFixture(Form1) {}
 };
 
 TEST_F(WindowTest, TheThreeSupportSampleShowsTheTrueExtremes) {

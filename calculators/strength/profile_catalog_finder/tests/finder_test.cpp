@@ -17,29 +17,17 @@
 #include "pm/user_input.h"
 #include "profile_catalog_finder.h"
 #include "svc/headless.h"
+#include "window_fixture.h"
 
 namespace {
 
 using profile_catalog_finder::c_katakou_X;
 using profile_catalog_finder::Form1;
 
-class FinderTest : public ::testing::Test {
+class FinderTest : public WindowFixture {
 protected:
-    void SetUp() override { Form1.show(); }
+    FinderTest() : WindowFixture(Form1) {}
 
-    pm::Control& ctl(std::string_view name, int index = -1) {
-        pm::Control* c = Form1.find(name, index);
-        EXPECT_NE(c, nullptr) << name << "(" << index << ")";
-        return *c;
-    }
-    void row(int i, const std::string& text) {
-        pm::Control& box = ctl("txtInp", i);
-        box.setText("");
-        pm::user::type(box, text);
-        pm::user::key(box, pm::kKeyEnter);
-    }
-    void click(std::string_view name, int index = -1) { pm::user::click(ctl(name, index)); }
-    svc::HeadlessServices& services() { return static_cast<svc::HeadlessServices&>(svc::services()); }
     int rows() const { return static_cast<int>(fw::O_(0, 0)); }
 
     // The rows 2..n of the printed list with a rule drawn above them.

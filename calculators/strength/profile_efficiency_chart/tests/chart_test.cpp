@@ -15,23 +15,16 @@
 #include "pm/user_input.h"
 #include "profile_efficiency_chart.h"
 #include "svc/headless.h"
+#include "window_fixture.h"
 
 namespace {
 
 namespace pec = profile_efficiency_chart;
 using pec::Form1;
 
-class ChartTest : public ::testing::Test {
+class ChartTest : public WindowFixture {
 protected:
-    void SetUp() override { Form1.show(); }
-
-    pm::Control& ctl(std::string_view name, int index = -1) {
-        pm::Control* c = Form1.find(name, index);
-        EXPECT_NE(c, nullptr) << name << "(" << index << ")";
-        return *c;
-    }
-    void click(std::string_view name, int index = -1) { pm::user::click(ctl(name, index)); }
-    svc::HeadlessServices& services() { return static_cast<svc::HeadlessServices&>(svc::services()); }
+    ChartTest() : WindowFixture(Form1) {}
 };
 
 int rowsFrom(const catalogs::CatalogTable& T, float leastH) {

@@ -1,6 +1,7 @@
 // The adopted-section page: its controls, its menu, and the Load event that
 // builds the whole page from the adopted row.
 #include "section_selection/adopted_section_page.h"
+#include "fw/page_design.h"
 
 #include <string>
 
@@ -71,7 +72,7 @@ void addControls(pm::Page& p, const AdoptedSectionVariant& v) {
         l.move(15, 1);
     }
     static const char* const menu[] = {".", "        <-- 戻る", "     印刷 ", "     終了"};
-    for (int i = 0; i <= 3; ++i) p.add(ControlKind::Menu, menuName(v), i).setText(menu[i]);
+    fw::addMenu(p, menuName(v), menu);
 }
 
 // Entry 0 toggles guidance mode on the cantilever pages, only the page's own

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "beam_solvers/beam_si.h"
 #include "catalogs/steel_catalog.h"
@@ -11,7 +12,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
-#include "fw/waiting.h"
+#include "fw/window_commands.h"
 #include "pm/page.h"
 #include "resets/registry.h"
 
@@ -38,12 +39,7 @@ void resetWindow() {
 const resets::Entry kReset{"family check window", resets::Layer::Modules, &resetWindow};
 
 // Every command works on this window and runs as a sequence.
-void command(const std::function<void()>& work) {
-    fw::Run_Sequence([work] {
-        fw::PubObj = theForm;
-        work();
-    });
-}
+void command(std::function<void()> work) { fw::runOnWindow(*theForm, std::move(work)); }
 
 bool twoSupports() { return design().rules.beam == BeamKind::TwoSupports; }
 int lengthRows() { return static_cast<int>(design().lengthRows.size()); }

@@ -157,17 +157,6 @@ void addResultControls(pm::Page& p) {
     }
 }
 
-void addReferenceBox(pm::Page& p) {
-    auto& frame = p.add(ControlKind::Frame, names::fraRef);
-    frame.setText("参考");
-    frame.move(120, 150, 60, 10);
-    frame.setVisible(false);
-    auto& text = p.add(ControlKind::Label, names::lblRef);
-    text.setAutoSize(true);
-    text.setContainer(names::fraRef);
-    text.move(2, 4);
-}
-
 }  // namespace
 
 void designWindow(pm::Page& p, const FamilyCheckDesign& d) {
@@ -180,12 +169,11 @@ void designWindow(pm::Page& p, const FamilyCheckDesign& d) {
     addMaterialFrame(p);
     addSectionFrames(p, d);
     addResultControls(p);
-    addReferenceBox(p);
+    fw::addReferenceBox(p, 120, 150, 60);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
     timer.setEnabled(true);
-    for (int i = 0; i <= 7; ++i)
-        p.add(ControlKind::Menu, names::mnu_Form1, i).setText(d.menu[static_cast<std::size_t>(i)]);
+    fw::addMenu(p, names::mnu_Form1, d.menu);
 }
 
 }  // namespace section_selection::family_window

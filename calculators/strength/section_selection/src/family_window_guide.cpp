@@ -2,6 +2,7 @@
 
 #include "family_window_internal.h"
 #include "fw/guidance.h"
+#include "fw/input_row_guide.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -9,12 +10,6 @@
 
 namespace section_selection::family_window {
 namespace {
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 std::string captionOf(std::string_view name, int index) {
     pm::Control* c = form().find(name, index);
@@ -39,9 +34,8 @@ void loadsListed(fw::GuideLines& g) {
 
 void inputRow(const std::string& key, fw::GuideLines& g) {
     const int i = numberAfter(key, 6);
-    enter(g, trimmed(captionOf(names::txmInp, i)));
-    if (fw::Inp_Def_Flag.contains(i) && fw::Inp_Def_Flag(i) == -1)
-        g(3) = "数値を入れずに Enter を ｸﾘｯｸ すると " + fw::NumText(fw::Inp_Def(i)) + " が 入力 されます";
+    g(1) = fw::enterRowLine(form(), i);
+    fw::rowDefaultLine(i, g);
 }
 
 void loadField(const std::string& key, fw::GuideLines& g) {

@@ -6,11 +6,12 @@
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
+#include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
-#include "fw/waiting.h"
+#include "fw/window_commands.h"
 #include "pm/page.h"
 #include "resets/registry.h"
 #include "svc/services.h"
@@ -30,12 +31,6 @@ void resetEditor() {
 const resets::Entry kReset{"load editor", resets::Layer::Modules, &resetEditor};
 
 constexpr pm::Colour kEntryBack = 0xFFFFC0;
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 bool kindChosen() { return Load_Typ >= 1 && Load_Typ <= 3; }
 
@@ -61,12 +56,7 @@ void LoadEditor::wire() const {
     // Each command works on the window, also while another page is current,
     // and replaces a search waiting beneath it.
     pm::Page* page = &form;
-    auto command = [page](std::function<void()> work) {
-        fw::Run_Sequence([page, work = std::move(work)] {
-            fw::PubObj = page;
-            work();
-        });
-    };
+    auto command = [page](std::function<void()> work) { fw::runOnWindow(*page, std::move(work)); };
     form.on(pm::Event::Click, names::optTyp, [this, command](int k) { command([this, k] { chooseKind(k); }); });
     form.onKey(names::txtInp_E, [this, command](int j, int& key) {
         if (key != pm::kKeyEnter) return;
@@ -171,7 +161,7 @@ void LoadEditor::enterField(int j) const {
     };
     auto filled = [&form](int k) {
         pm::Control* c = form.find(names::txtInp_E, k);
-        return c && !trimmed(c->text()).empty();
+        return c && !fw::trimSpaces(c->text()).empty();
     };
     const bool complete = value(1) != 0 && (distributed ? value(3) != 0 : filled(2));
     if (!complete) {

@@ -8,7 +8,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
-#include "fw/waiting.h"
+#include "fw/window_commands.h"
 #include "pm/page.h"
 #include "section_selection/selection_window.h"
 
@@ -89,17 +89,6 @@ void addResultControls(pm::Page& p, const char* noteLabel) {
     addLabel(p, "lblOptIcut", -1, "", 105, 15);
 }
 
-void addReferenceBox(pm::Page& p) {
-    auto& frame = p.add(ControlKind::Frame, names::fraRef);
-    frame.setText("参考");
-    frame.move(96, 55, 60, 10);
-    frame.setVisible(false);
-    auto& text = p.add(ControlKind::Label, names::lblRef);
-    text.setAutoSize(true);
-    text.setContainer(names::fraRef);
-    text.move(2, 4);
-}
-
 }  // namespace
 
 void SelectionWindow::design(pm::Page& p) const {
@@ -111,12 +100,11 @@ void SelectionWindow::design(pm::Page& p) const {
     addLoadEditorControls(p, twin_.editor);
     addButtons(p, twin_.drawCaption);
     addResultControls(p, twin_.resultNoteLabel);
-    addReferenceBox(p);
+    fw::addReferenceBox(p, 96, 55, 60);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
     timer.setEnabled(twin_.timerEnabled);
-    int n = 0;
-    for (const char* entry : twin_.menu) p.add(ControlKind::Menu, names::mnu_Form1, n++).setText(entry);
+    fw::addMenu(p, names::mnu_Form1, twin_.menu);
     wire(p);
 }
 
@@ -124,12 +112,7 @@ namespace {
 
 // Every command works on the window, also while another page is current,
 // and runs as a sequence: chosen while a search waits, it replaces it.
-void command(pm::Page* form, const std::function<void()>& work) {
-    fw::Run_Sequence([form, work] {
-        fw::PubObj = form;
-        work();
-    });
-}
+void command(pm::Page* form, std::function<void()> work) { fw::runOnWindow(*form, std::move(work)); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "fw/guidance.h"
+#include "fw/input_row_guide.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -8,12 +9,6 @@
 
 namespace section_selection {
 namespace {
-
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 std::string pointAt(const std::string& target) {
     return "ﾏｳｽの矢印を " + target + " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい";
@@ -36,12 +31,11 @@ void SelectionWindow::Sousa(const std::string& key) const {
         return c ? c->text() : std::string();
     };
     // Input row i: what to enter, the default, and the reference lines.
-    auto inputRow = [this, captionOf](const std::string& k, fw::GuideLines& g) {
+    auto inputRow = [this, &form](const std::string& k, fw::GuideLines& g) {
         const int i = numberAfter(k, 6);
-        g(1) = trimmed(captionOf(names::txmInp, i)) + " を 入力して下さい";
+        g(1) = fw::enterRowLine(form, i);
         if (twin_.zeroOkOnLengthRows && (i == 1 || i == 3)) g(2) = "0 でも　OK";
-        if (fw::Inp_Def_Flag.contains(i) && fw::Inp_Def_Flag(i) == -1)
-            g(3) = "数値を入れずに Enter を ｸﾘｯｸ すると " + fw::NumTextSigned(fw::Inp_Def(i)) + " が 入力 されます";
+        fw::rowDefaultLine(i, g, fw::DefaultText::Signed);
         twin_.rowReference(i);
     };
     // Load field j ("Inp_E" & Str(j)).
