@@ -111,9 +111,19 @@ void load(int) {
     layOutLabelGrid(Form2, {.columnLefts = kGridLefts, .lastLabel = kLastGridCell, .rowShift = kGridRowShift});
 }
 
-// Back to Form1. A sequence still drawing on this page (a graph series, an
-// animation) is abandoned at its wait: it would go on drawing on Form1.
+// Back to Form1: the page the program is drawing on (PubObj, usually this
+// window) is unloaded. While PubObj is the main window itself, this window
+// is the one unloaded, so the main window keeps what it holds. A sequence
+// still drawing on the page (a graph series, an animation) is abandoned at
+// its wait: it would go on drawing on Form1.
 void back() {
+    Abandon_Running();
+    pm::Page* current = PubObj && PubObj != MainForm ? PubObj : &Form2;
+    backToMainForm(*current);
+}
+
+// Closing the window takes this window away, whatever page is current.
+void closeWindow() {
     Abandon_Running();
     backToMainForm(Form2);
 }
@@ -133,6 +143,7 @@ void designWithHandlers(pm::Page& p) {
     p.on(pm::Event::Load, "", load);
     p.on(pm::Event::Click, names::optUse, hideUseOptions);
     onSecondaryMenu(p, names::mnu_Form2, {.back = back, .print = print});
+    p.on(pm::Event::Close, "", [](int) { closeWindow(); });
 }
 
 }  // namespace

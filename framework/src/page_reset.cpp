@@ -71,6 +71,8 @@ void Use_Clr(pm::Page& window) { resetPage(&window, kUseClr); }
 
 void Cls_Hide(pm::Page& window) { resetPage(&window, kClsHide); }
 
+void Cls_Use() { resetPage(MainForm, kClsUse); }
+
 void Cls_OOF(pm::Page& window) { resetPage(&window, kClsOOF); }
 
 }  // namespace fw

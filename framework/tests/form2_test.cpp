@@ -77,6 +77,39 @@ TEST_F(Form2Test, BackUnloadsItAndMakesForm1CurrentAgain) {
     EXPECT_EQ(fw::PubObj, &Form2);
 }
 
+// Back unloads the page the program draws on: another page there is the one
+// unloaded; while the main window is current, this window goes.
+TEST_F(Form2Test, BackUnloadsThePageThatIsCurrent) {
+    pm::Page other{"Other", [](pm::Page&) {}};
+    Form2.show();
+    other.show();
+    fw::PubObj = &other;
+    Form2.raise(pm::Event::Click, fw::names::mnu_Form2, 1);
+    EXPECT_FALSE(other.loaded());
+    EXPECT_TRUE(Form2.loaded());
+    EXPECT_EQ(fw::PubObj, &form1);
+
+    form1.line(0, 0, 5, 5, 0);
+    Form2.raise(pm::Event::Click, fw::names::mnu_Form2, 1);
+    EXPECT_FALSE(Form2.loaded());
+    EXPECT_TRUE(form1.loaded());
+    EXPECT_EQ(form1.displayList().size(), 1u);
+    EXPECT_EQ(fw::PubObj, &form1);
+}
+
+// Closing the window takes this window away even while another page is
+// current.
+TEST_F(Form2Test, ClosingTheWindowUnloadsIt) {
+    pm::Page other{"Other", [](pm::Page&) {}};
+    Form2.show();
+    other.show();
+    fw::PubObj = &other;
+    Form2.raise(pm::Event::Close);
+    EXPECT_FALSE(Form2.loaded());
+    EXPECT_TRUE(other.loaded());
+    EXPECT_EQ(fw::PubObj, &form1);
+}
+
 TEST_F(Form2Test, BackDuringAWaitAbandonsTheSequenceDrawingOnIt) {
     int pagesDrawn = 0;
     services->onWaitBegin = [](long n) {

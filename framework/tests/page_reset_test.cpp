@@ -1,6 +1,7 @@
 #include "fw/page_reset.h"
 
 #include "fw/control_names.h"
+#include "fw/form2.h"
 #include "fw/state.h"
 #include "main_window_support.h"
 
@@ -102,6 +103,27 @@ TEST_F(PageResetTest, ClsHideClearsPubObjAndResetsTheWindowsControls) {
     EXPECT_EQ(page.displayList().size(), 1u);
     EXPECT_FALSE(ctl(fw::names::cmdCalc).visible());
     EXPECT_FALSE(ctl(fw::names::optUse, 26).visible());
+}
+
+// Cls_Use clears the main window even while the second window is current,
+// which keeps its drawing; the adopt column goes, the rest stays.
+TEST_F(PageResetTest, ClsUseClearsTheMainWindowNotThePageInFront) {
+    fw::MainForm = &page;
+    dirty(page);
+    fw::Form2.show();
+    fw::Form2.line(0, 0, 5, 5, 0);
+    ASSERT_EQ(fw::PubObj, &fw::Form2);
+    fw::Cls_Use();
+    EXPECT_TRUE(page.displayList().empty());
+    EXPECT_EQ(fw::Form2.displayList().size(), 1u);
+    EXPECT_FALSE(ctl(fw::names::lblUse).visible());
+    for (int i : {1, 26, 50}) {
+        EXPECT_FALSE(ctl(fw::names::optUse, i).visible()) << i;
+        EXPECT_EQ(ctl(fw::names::optUse, i).value(), 0) << i;
+    }
+    EXPECT_TRUE(ctl(fw::names::cmdCalc).visible());
+    EXPECT_TRUE(ctl(fw::names::optCut, 26).visible());
+    EXPECT_EQ(fw::Pause_On, 1);
 }
 
 TEST_F(PageResetTest, AWindowWithoutTheControlsIsOnlyClearedAndReleased) {

@@ -69,12 +69,17 @@ inline constexpr PageReset kClsOOF{.clear = PageReset::Clear::Current,
 inline constexpr PageReset kClsZai{
     .clear = PageReset::Clear::Current, .hiddenFrame = "fraHari", .unsetOptions = "optZAI", .unsetOptionsLast = 9};
 
+// Cls_Use: the window's own drawing cleared, Use_Clr.
+inline constexpr PageReset kClsUse{.clear = PageReset::Clear::Window};
+
 // Takes the steps of `reset` on `window` (its controls; a control it lacks
 // is skipped). A null window: only Pause_On and PubObj's drawing.
 void resetPage(pm::Page* window, const PageReset& reset);
 
 void Use_Clr(pm::Page& window);
 void Cls_Hide(pm::Page& window);
+// Cls_Use on the main window MainForm, whatever page PubObj holds.
+void Cls_Use();
 void Cls_OOF(pm::Page& window);
 
 }  // namespace fw

@@ -1,0 +1,98 @@
+// The fit: the engine on the chosen rows, its page on the graph page, and
+// the value table of the fitted rows beside the graph.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "curve_fitting/engine.h"
+#include "fw/control_names.h"
+#include "fw/convert.h"
+#include "fw/number_text.h"
+#include "fw/page_design.h"
+#include "fw/rounding.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "graphs/graph_pages.h"
+#include "least_squares_fitter.h"
+#include "svc/services.h"
+#include "window_parts.h"
+
+namespace least_squares_fitter {
+
+namespace {
+
+namespace names = fw::names;
+
+constexpr std::array<double, 5> kGridLefts = {206, 211, 221, 234, 248};
+constexpr int kTableRows = 30;
+
+bool isLogType(int t) { return t >= 6; }
+
+// What would stop the fit of type t on rows k1..k2 with X from xmin to
+// xmax, or "" when it can run.
+std::string fitProblem(int t, int k1, int k2, float xmin, float xmax) {
+    if (std::string problem = rangeProblem(k1, k2, pointCount()); !problem.empty()) return problem;
+    if (xmin == xmax) return "X min = X max です\r\rX min と X max を 変えて下さい";
+    if (isLogType(t) && !allPositive(k1, k2))
+        return "Log式 は X, Y が 0 や ﾏｲﾅｽ の時 出来ません\r\r式 作成 範囲 を 変えて下さい";
+    // The power law alone is drawn on log-log axes over the graph's range.
+    if (t == 7 && (xmin <= 0 || xmax <= 0)) return "Y = a * X^b は X min, X max が 0 より大きい事";
+    return "";
+}
+
+void fillValueTable(int t, int k1, int k2) {
+    graphs::Form_Grid.show();
+    fw::layOutLabelGrid(graphs::Form_Grid, {.columnLefts = kGridLefts, .lastLabel = 150, .rowShift = 2});
+    if (pm::Control* heading = graphs::Form_Grid.find(names::lblOOF, 0)) heading->setText("i  X      Y    Y 計算値");
+    if (t == 0 || t == 6) return;
+    for (int i = k1; i <= std::min(kTableRows, k2); ++i) {
+        const float X = fw::E_(i, 1), Y = fw::E_(i, 2);
+        const float Yc = computedValue(t, X);
+        auto cell = [](int index, const std::string& text) {
+            if (pm::Control* l = graphs::Form_Grid.find(names::lblOOF, index)) l->setText(text);
+        };
+        cell(i, std::to_string(i));
+        cell(i + 30, fw::NumText(X));
+        cell(i + 60, fw::NumText(Y));
+        cell(i + 90, std::isfinite(Yc) ? fw::NumText(Yc) : "");
+        if (std::isfinite(Yc) && std::fabs(Yc - Y) > .1f * Y) cell(i + 120, fw::NumText(fw::CSng(Yc - Y)));
+    }
+}
+
+}  // namespace
+
+float computedValue(int t, float X) {
+    double y = 0;
+    if (t >= 1 && t <= 5) {
+        for (int j = 1; j <= 6; ++j) y += fw::R_(t, j) * std::pow(static_cast<double>(X), 6 - j);
+    } else if (t >= 7 && t <= 10) {
+        const double a = fw::R_(t - 6, 1), b = fw::R_(t - 6, 2), c = fw::R_(t - 6, 3);
+        y = t <= 8 ? a * std::pow(static_cast<double>(X), b) + c : a * std::pow(2.718, b * X) + c;
+    }
+    if (!std::isfinite(y) || std::fabs(y) > 3e38) return std::nanf("");
+    return fw::Pround_Sig(y, 3);
+}
+
+void Calc_Fit() {
+    focus(names::txtEsc);
+    const int t = Typ_No;
+    const int k1 = fw::CInt(std::clamp(fw::Val(textOf("txtNo", 1)), -30000.0, 30000.0));
+    const int k2 = fw::CInt(std::clamp(fw::Val(textOf("txtNo", 2)), -30000.0, 30000.0));
+    const float xmin = fw::CSng(fw::Val(textOf("txtHani", 1)));
+    const float xmax = fw::CSng(fw::Val(textOf("txtHani", 2)));
+    if (const std::string problem = fitProblem(t, k1, k2, xmin, xmax); !problem.empty()) {
+        svc::services().msgBox(problem, svc::kExclamation, "Calc_Fit");
+        return;
+    }
+    const std::string xTitle = textOf("txtM", 1), yTitle = textOf("txtM", 2);
+    fw::PubObj = &graphs::Form_Grid;
+    if (t <= 5)
+        curve_fitting::Siki_D(t, 0, 1, 2, k1, k2, xmin, xmax, xTitle, yTitle);
+    else
+        curve_fitting::Siki_L(t - 6, 0, 1, 2, k1, k2, xmin, xmax, xTitle, yTitle);
+    fillValueTable(t, k1, k2);
+    unsetTypes();
+    ++fw::nCALC;
+}
+
+}  // namespace least_squares_fitter
