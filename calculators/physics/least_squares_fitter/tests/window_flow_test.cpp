@@ -107,7 +107,9 @@ TEST_F(FitterWindow, TheRandomSampleFollowsItsRules) {
         EXPECT_GE(X, 0);
         EXPECT_LT(X, 100);
         EXPECT_EQ(fw::E_(i, 2), fw::Pround_Sig(1.52 * std::pow(static_cast<double>(X), 2.13) + 25, 2)) << i;
-        if (i > 1) EXPECT_LE(fw::E_(i - 1, 1), X);
+        if (i > 1) {
+            EXPECT_LE(fw::E_(i - 1, 1), X);
+        }
     }
     EXPECT_EQ(ctl("lblRem").text(), "Y = 1.52 * X ^ 2.13 + 25");
     EXPECT_TRUE(ctl("cmdCalc").visible());
