@@ -6,6 +6,9 @@
 #include <QString>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "painter.h"
 #include "pm/text_metrics.h"
@@ -31,9 +34,13 @@ constexpr Substitution kSubstitutions[] = {
 // The installed family standing for a page font. Asked for a name it does
 // not know, Qt first has fontconfig sort every font as a fallback for it
 // (costly, once per script) before it tries the substitution; naming the
-// substitute directly finds the same font at once.
+// substitute directly finds the same font at once. Remembered per name: a
+// page draws hundreds of texts in its one or two fonts.
 QString familyOf(const pm::FontSpec& f) {
-    return QFont::substitute(QString::fromStdString(f.name.empty() ? pm::kPageFont : f.name));
+    static std::map<std::string, QString> known;
+    const std::string& name = f.name.empty() ? std::string(pm::kPageFont) : f.name;
+    if (auto it = known.find(name); it != known.end()) return it->second;
+    return known.emplace(name, QFont::substitute(QString::fromStdString(name))).first->second;
 }
 
 QString faceKey(const QFont& font) { return font.family() + (font.bold() ? "/bold" : ""); }
@@ -51,39 +58,13 @@ QFont fontForDevice(const pm::FontSpec& f, double emPx, const QPaintDevice* devi
 }
 
 // Advance of a glyph as a fraction of the em, from the unhinted design of a
-// large size (the small sizes' advances are rounded by hinting). Remembered
-// per face: pages draw the same few hundred characters over and over.
-double designAdvance(const QFont& font, char32_t cp, const QString& glyph) {
+// large size (the small sizes' advances are rounded by hinting).
+double laidOutAdvance(const QFont& font, const QString& glyph) {
     static constexpr int kReferencePx = 1000;
-    static std::map<std::pair<QString, char32_t>, double> known;
-    const auto key = std::make_pair(faceKey(font), cp);
-    if (auto it = known.find(key); it != known.end()) return it->second;
     QFont big(font);
     big.setPixelSize(kReferencePx);
     big.setHintingPreference(QFont::PreferNoHinting);
-    const double advance = QFontMetricsF(big).horizontalAdvance(glyph) / kReferencePx;
-    known.emplace(key, advance);
-    return advance;
-}
-
-// Where the baseline lies in the em box, as a fraction of the em from its top.
-// The font's own ascender and descender (hhea) span one em on the page fonts;
-// Qt's ascent and descent use the larger clipping box of the window metrics.
-double baselineFraction(const QFont& font, const QFontMetricsF& fm) {
-    static std::map<QString, double> known;
-    const QString key = faceKey(font);
-    if (auto it = known.find(key); it != known.end()) return it->second;
-    double fraction = fm.ascent() + fm.descent() > 0 ? fm.ascent() / (fm.ascent() + fm.descent()) : 0.88;
-    const QByteArray hhea = QRawFont::fromFont(font).fontTable("hhea");
-    if (hhea.size() >= 8) {
-        auto int16 = [&](int at) {
-            return static_cast<int16_t>(static_cast<uint8_t>(hhea[at]) << 8 | static_cast<uint8_t>(hhea[at + 1]));
-        };
-        const int ascender = int16(4), descender = int16(6);
-        if (ascender > 0 && descender <= 0) fraction = double(ascender) / (ascender - descender);
-    }
-    known[key] = fraction;
-    return fraction;
+    return QFontMetricsF(big).horizontalAdvance(glyph) / kReferencePx;
 }
 
 // The glyph shown for a code point: the backslash is the yen sign on this page font.
@@ -92,18 +73,96 @@ QString glyphText(char32_t cp) {
     return QString::fromUcs4(&shown, 1);
 }
 
+int uint16At(const QByteArray& table, int at) {
+    return static_cast<uint8_t>(table[at]) << 8 | static_cast<uint8_t>(table[at + 1]);
+}
+
+// What the cells need of one face (a family, bold or not), looked up once
+// per face and character: pages draw the same few hundred characters over
+// and over, at several sizes.
+class Face {
+public:
+    struct Glyph {
+        quint32 index = 0;     // in the face; 0: the face lacks it
+        double advance = 0.0;  // as a fraction of the em
+    };
+
+    Face(const pm::FontSpec& f, const QRawFont& raw) : spec_(f) {
+        if (!raw.isValid()) return;
+        const QByteArray head = raw.fontTable("head"), hhea = raw.fontTable("hhea");
+        hmtx_ = raw.fontTable("hmtx");
+        if (head.size() >= 20) unitsPerEm_ = uint16At(head, 18);
+        if (hhea.size() >= 36) metrics_ = uint16At(hhea, 34);
+        if (hmtx_.size() < 4 * metrics_) metrics_ = 0;
+    }
+
+    const Glyph& glyph(char32_t cp, const QRawFont& raw) {
+        if (auto it = glyphs_.find(cp); it != glyphs_.end()) return it->second;
+        const QString shown = glyphText(cp);
+        Glyph g;
+        const QList<quint32> index = raw.glyphIndexesForString(shown);
+        if (index.size() == 1) g.index = index.front();
+        // The face's own advance (hmtx) is the unhinted design advance. Where
+        // it fills the character's cell exactly, that is what the text layout
+        // gives too; any other glyph (one the layout treats specially, one
+        // from another font) is measured by the layout itself.
+        const double cell = pm::isHalfWidth(cp) ? 0.5 : 1.0;
+        const double own = designAdvance(g.index);
+        g.advance = own == cell ? own : laidOutAdvance(fontForDevice(spec_, 1, nullptr), shown);
+        return glyphs_.emplace(cp, g).first->second;
+    }
+
+    // Where the baseline lies in the em box, as a fraction of the em from its
+    // top. The font's own ascender and descender (hhea) span one em on the
+    // page fonts; Qt's ascent and descent use the larger clipping box of the
+    // window metrics.
+    double baselineFraction(const QFontMetricsF& fm, const QRawFont& raw) {
+        if (baseline_ >= 0) return baseline_;
+        baseline_ = fm.ascent() + fm.descent() > 0 ? fm.ascent() / (fm.ascent() + fm.descent()) : 0.88;
+        const QByteArray hhea = raw.isValid() ? raw.fontTable("hhea") : QByteArray();
+        if (hhea.size() >= 8) {
+            const auto ascender = static_cast<int16_t>(uint16At(hhea, 4));
+            const auto descender = static_cast<int16_t>(uint16At(hhea, 6));
+            if (ascender > 0 && descender <= 0) baseline_ = double(ascender) / (ascender - descender);
+        }
+        return baseline_;
+    }
+
+private:
+    // The advance of glyph index in the face's metrics, as a fraction of the
+    // em; -1 where the face has none for it.
+    double designAdvance(quint32 index) const {
+        if (index == 0 || metrics_ <= 0 || unitsPerEm_ <= 0) return -1;
+        const int entry = static_cast<int>(std::min<quint32>(index, metrics_ - 1));
+        return static_cast<double>(uint16At(hmtx_, 4 * entry)) / unitsPerEm_;
+    }
+
+    // The page font the face was first asked for (any of the names that map
+    // to it), for the layout's measure. Kept as the model's font, not a
+    // QFont: a QFont holds Qt's font engines, which must not outlive the
+    // application.
+    pm::FontSpec spec_;
+    QByteArray hmtx_;
+    int unitsPerEm_ = 0, metrics_ = 0;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+    double baseline_ = -1;
+};
+
+Face& faceOf(const pm::FontSpec& f, const QFont& font, const QRawFont& raw) {
+    static std::map<QString, std::unique_ptr<Face>> known;
+    std::unique_ptr<Face>& face = known[faceKey(font)];
+    if (!face) face = std::make_unique<Face>(f, raw);
+    return *face;
+}
+
 // Draws one character's glyph at the origin; a character the page font
 // lacks goes through Qt's text layout, which finds it in another font.
-void drawGlyph(QPainter& p, const QRawFont& raw, const QString& glyph) {
-    const QList<quint32> index = raw.isValid() ? raw.glyphIndexesForString(glyph) : QList<quint32>();
-    if (index.size() != 1 || index.front() == 0) {
-        p.drawText(QPointF(0, 0), glyph);
+void drawGlyph(QPainter& p, QGlyphRun& run, quint32 index, char32_t cp) {
+    if (index == 0) {
+        p.drawText(QPointF(0, 0), glyphText(cp));
         return;
     }
-    QGlyphRun run;
-    run.setRawFont(raw);
-    run.setGlyphIndexes(index);
-    run.setPositions({QPointF(0, 0)});
+    run.setGlyphIndexes({index});
     p.drawGlyphRun(QPointF(0, 0), run);
 }
 
@@ -133,7 +192,6 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
     if (!(em > 0.05 && em < kLargestEmPx) || !std::isfinite(topLeft.x()) || !std::isfinite(topLeft.y())) return;
     const QFont font = fontForDevice(f, em, p.device());
     const QFontMetricsF fm(font, p.device());
-    const double ascent = baselineFraction(font, fm) * em;
     const bool vertical = f.vertical();
 
     p.save();
@@ -143,7 +201,16 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
     // characters would each be shaped by Qt (the costliest step of a page's
     // text); a single glyph needs no shaping, only its index in the font.
     const QRawFont raw = QRawFont::fromFont(p.font());
-    double along = 0;  // distance from the start, in pixels
+    Face& face = faceOf(f, font, raw);
+    const double ascent = face.baselineFraction(fm, raw) * em;
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setPositions({QPointF(0, 0)});
+    // Each glyph is placed by a transform of its own, set directly rather
+    // than through a save and restore of the whole painter state per glyph.
+    const QTransform base = p.worldTransform();
+    bool placed = false;  // a glyph's transform is set
+    double along = 0;     // distance from the start, in pixels
     for (char32_t cp : pm::codePoints(text)) {
         if (cp == U'\r' || cp == U'\n') continue;
         const bool half = pm::isHalfWidth(cp);
@@ -154,30 +221,33 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
             // device pixel at the foot of its cell, it stays readable.
             const double thickness = std::max(1.0, std::round(em / 16));
             const double y = std::round(topLeft.y() + em - thickness);
+            if (std::exchange(placed, false)) p.setWorldTransform(base);
             p.fillRect(QRectF(topLeft.x() + along, y, cell, thickness), colour);
         } else if (drawable(cp)) {
-            const QString glyph = glyphText(cp);
-            const double advance = designAdvance(font, cp, glyph) * em;
+            const Face::Glyph& glyph = face.glyph(cp, raw);
+            const double advance = glyph.advance * em;
             const double sx = advance > 0 && std::abs(advance - cell) > cell * 0.005 ? cell / advance : 1.0;
-            p.save();
+            QTransform at = base;
             if (vertical && !half) {
                 // The vertical font's full-width glyphs lie turned a quarter
                 // counter-clockwise in their cells (the glyph's top faces
                 // left), as a vertical font drawn without escapement sets them: a
                 // label printed a character at a time up the page reads
                 // from bottom to top. Half-width glyphs stay upright.
-                p.translate(topLeft.x() + along, topLeft.y() + em);
-                p.rotate(-90);
-                p.translate(0, ascent);
+                at.translate(topLeft.x() + along, topLeft.y() + em);
+                at.rotate(-90);
+                at.translate(0, ascent);
             } else {
-                p.translate(topLeft.x() + along, topLeft.y() + ascent);
+                at.translate(topLeft.x() + along, topLeft.y() + ascent);
             }
-            if (sx != 1.0) p.scale(sx, 1.0);
-            drawGlyph(p, raw, glyph);
-            p.restore();
+            if (sx != 1.0) at.scale(sx, 1.0);
+            p.setWorldTransform(at);
+            placed = true;
+            drawGlyph(p, run, glyph.index, cp);
         }
         along += cell;
     }
+    if (placed) p.setWorldTransform(base);
     if (f.underline && along > 0) {
         const double thickness = std::max(fm.lineWidth(), em / 20.0);
         const double below = ascent + std::max(fm.underlinePos(), thickness);
