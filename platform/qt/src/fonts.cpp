@@ -175,13 +175,11 @@ void setupFonts() {
         QFont::insertSubstitution(QString::fromUtf8(s.family), QString::fromUtf8(s.installed));
 }
 
-QFont qfont(const pm::FontSpec& f, double pxPerMm) {
-    QFont font(familyOf(f));
-    const double em = pm::emMillimetres(f.size) * pxPerMm;
-    font.setPixelSize(std::isfinite(em) ? std::max(1, static_cast<int>(std::lround(em))) : 1);
-    font.setBold(f.bold);
+QFont qfont(const pm::FontSpec& f, double pxPerMm, const QPaintDevice* device) {
+    double em = pm::emMillimetres(f.size) * pxPerMm;
+    if (!(em > 0.05 && em < kLargestEmPx)) em = std::isfinite(em) && em > 1 ? kLargestEmPx : 1.0;
+    QFont font = fontForDevice(f, em, device);
     font.setUnderline(f.underline);
-    font.setKerning(false);
     return font;
 }
 

@@ -31,8 +31,11 @@ inline double pixelScale(double pxPerMm) { return pxPerMm / pm::kPixelsPerMillim
 // Pen widths (pixels at 96 dpi) beyond this are taken as this.
 inline constexpr int kWidestPen = 1000;
 
-// A Qt font for a page font at a scale of pxPerMm device pixels per mm.
-QFont qfont(const pm::FontSpec& f, double pxPerMm);
+// The Qt font drawCellText draws a page font in on device (96 dots per inch
+// when none) at a scale of pxPerMm device pixels per mm, with the page
+// font's underline. A control's widget takes it, so Qt loads one font for
+// the widget and for its image.
+QFont qfont(const pm::FontSpec& f, double pxPerMm, const QPaintDevice* device = nullptr);
 
 // Draws one line of text laid out in the model's cells: every character is
 // placed at its cell (half-width cells half as wide as full-width ones) and
