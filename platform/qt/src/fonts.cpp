@@ -2,6 +2,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QRawFont>
 #include <QString>
 #include <cmath>
@@ -155,16 +156,90 @@ Face& faceOf(const pm::FontSpec& f, const QFont& font, const QRawFont& raw) {
     return *face;
 }
 
-// Draws one character's glyph at the origin; a character the page font
-// lacks goes through Qt's text layout, which finds it in another font.
-void drawGlyph(QPainter& p, QGlyphRun& run, quint32 index, char32_t cp) {
-    if (index == 0) {
-        p.drawText(QPointF(0, 0), glyphText(cp));
-        return;
-    }
-    run.setGlyphIndexes({index});
-    p.drawGlyphRun(QPointF(0, 0), run);
+// Whether glyphs drawn at their places land exactly where glyphs drawn at
+// the origin and moved there by the painter's transform land: on the
+// raster engine, with transforms that only move and glyphs small enough
+// for its glyph cache, both are the same sums. The engine fills larger
+// glyphs as outlines (from 64 pixels, unless QT_MAX_CACHED_GLYPH_SIZE says
+// otherwise), placed another way.
+bool placesAsMoves(QPainter& p, const QRawFont& raw) {
+    static constexpr double kLargestCachedGlyphPx = 48;  // well inside the cache's bound
+    return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster && !p.viewTransformEnabled() &&
+           p.worldTransform().type() <= QTransform::TxTranslate &&
+           p.deviceTransform().type() <= QTransform::TxTranslate && raw.pixelSize() < kLargestCachedGlyphPx &&
+           qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE");
 }
+
+// Puts a text's glyphs on the painter, each where a transform of its own
+// places it: the painter's transform, then the glyph's move to its cell and
+// any turn or scale. Where the places are the same either way (see
+// placesAsMoves), glyphs drawn at their own width and upright (nearly all)
+// are gathered and drawn as one glyph run per stretch, in the same order:
+// the pixels are those of drawing them glyph by glyph.
+class GlyphPlacer {
+public:
+    GlyphPlacer(QPainter& p, const QRawFont& raw) : p_(p), base_(p.worldTransform()), gather_(placesAsMoves(p, raw)) {
+        run_.setRawFont(raw);
+    }
+
+    // A glyph of the face moved by (dx, dy) from the painter's origin.
+    void upright(quint32 index, double dx, double dy) {
+        QTransform at = base_;
+        at.translate(dx, dy);
+        if (!gather_) {
+            alone(at, index, 0);
+            return;
+        }
+        indexes_.append(index);
+        places_.append(QPointF(at.dx(), at.dy()));
+    }
+
+    // One glyph with a transform of its own; index 0: the character cp
+    // through Qt's text layout, which finds it in another font.
+    void alone(const QTransform& at, quint32 index, char32_t cp) {
+        flush();
+        p_.setWorldTransform(at);
+        state_ = State::Glyph;
+        if (index == 0) {
+            p_.drawText(QPointF(0, 0), glyphText(cp));
+            return;
+        }
+        run_.setGlyphIndexes({index});
+        run_.setPositions({QPointF(0, 0)});
+        p_.drawGlyphRun(QPointF(0, 0), run_);
+    }
+
+    // The painter as it came, for what is drawn in its coordinates.
+    void atBase() {
+        flush();
+        if (state_ != State::Base) p_.setWorldTransform(base_);
+        state_ = State::Base;
+    }
+
+    const QTransform& base() const { return base_; }
+
+private:
+    enum class State { Base, Unmoved, Glyph };
+
+    void flush() {
+        if (indexes_.isEmpty()) return;
+        if (state_ != State::Unmoved) p_.setWorldTransform(QTransform());
+        state_ = State::Unmoved;
+        run_.setGlyphIndexes(indexes_);
+        run_.setPositions(places_);
+        p_.drawGlyphRun(QPointF(0, 0), run_);
+        indexes_.clear();
+        places_.clear();
+    }
+
+    QPainter& p_;
+    const QTransform base_;
+    const bool gather_;
+    State state_ = State::Base;
+    QGlyphRun run_;
+    QList<quint32> indexes_;
+    QList<QPointF> places_;
+};
 
 bool drawable(char32_t cp) { return cp >= 0x20 && cp != 0x7F && cp != 0x3000 && cp != U' '; }
 
@@ -201,14 +276,8 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
     const QRawFont raw = QRawFont::fromFont(p.font());
     Face& face = faceOf(f, font, raw);
     const double ascent = face.baselineFraction(fm, raw) * em;
-    QGlyphRun run;
-    run.setRawFont(raw);
-    run.setPositions({QPointF(0, 0)});
-    // Each glyph is placed by a transform of its own, set directly rather
-    // than through a save and restore of the whole painter state per glyph.
-    const QTransform base = p.worldTransform();
-    bool placed = false;  // a glyph's transform is set
-    double along = 0;     // distance from the start, in pixels
+    GlyphPlacer placer(p, raw);
+    double along = 0;  // distance from the start, in pixels
     for (char32_t cp : pm::codePoints(text)) {
         if (cp == U'\r' || cp == U'\n') continue;
         const bool half = pm::isHalfWidth(cp);
@@ -219,33 +288,36 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
             // device pixel at the foot of its cell, it stays readable.
             const double thickness = std::max(1.0, std::round(em / 16));
             const double y = std::round(topLeft.y() + em - thickness);
-            if (std::exchange(placed, false)) p.setWorldTransform(base);
+            placer.atBase();
             p.fillRect(QRectF(topLeft.x() + along, y, cell, thickness), colour);
         } else if (drawable(cp)) {
             const Face::Glyph& glyph = face.glyph(cp, raw);
             const double advance = glyph.advance * em;
             const double sx = advance > 0 && std::abs(advance - cell) > cell * 0.005 ? cell / advance : 1.0;
-            QTransform at = base;
-            if (vertical && !half) {
-                // The vertical font's full-width glyphs lie turned a quarter
-                // counter-clockwise in their cells (the glyph's top faces
-                // left), as a vertical font drawn without escapement sets them: a
-                // label printed a character at a time up the page reads
-                // from bottom to top. Half-width glyphs stay upright.
-                at.translate(topLeft.x() + along, topLeft.y() + em);
-                at.rotate(-90);
-                at.translate(0, ascent);
+            const bool turned = vertical && !half;
+            if (!turned && sx == 1.0 && glyph.index != 0) {
+                placer.upright(glyph.index, topLeft.x() + along, topLeft.y() + ascent);
             } else {
-                at.translate(topLeft.x() + along, topLeft.y() + ascent);
+                QTransform at = placer.base();
+                if (turned) {
+                    // The vertical font's full-width glyphs lie turned a quarter
+                    // counter-clockwise in their cells (the glyph's top faces
+                    // left), as a vertical font drawn without escapement sets them: a
+                    // label printed a character at a time up the page reads
+                    // from bottom to top. Half-width glyphs stay upright.
+                    at.translate(topLeft.x() + along, topLeft.y() + em);
+                    at.rotate(-90);
+                    at.translate(0, ascent);
+                } else {
+                    at.translate(topLeft.x() + along, topLeft.y() + ascent);
+                }
+                if (sx != 1.0) at.scale(sx, 1.0);
+                placer.alone(at, glyph.index, cp);
             }
-            if (sx != 1.0) at.scale(sx, 1.0);
-            p.setWorldTransform(at);
-            placed = true;
-            drawGlyph(p, run, glyph.index, cp);
         }
         along += cell;
     }
-    if (placed) p.setWorldTransform(base);
+    placer.atBase();
     if (f.underline && along > 0) {
         const double thickness = std::max(fm.lineWidth(), em / 20.0);
         const double below = ascent + std::max(fm.underlinePos(), thickness);
