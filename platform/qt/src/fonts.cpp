@@ -164,10 +164,11 @@ Face& faceOf(const pm::FontSpec& f, const QFont& font, const QRawFont& raw) {
 // otherwise), placed another way.
 bool placesAsMoves(QPainter& p, const QRawFont& raw) {
     static constexpr double kLargestCachedGlyphPx = 48;  // well inside the cache's bound
+    static const bool defaultGlyphCache = qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE");
     return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster && !p.viewTransformEnabled() &&
            p.worldTransform().type() <= QTransform::TxTranslate &&
            p.deviceTransform().type() <= QTransform::TxTranslate && raw.pixelSize() < kLargestCachedGlyphPx &&
-           qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE");
+           defaultGlyphCache;
 }
 
 // Puts a text's glyphs on the painter, each where a transform of its own
