@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "painter.h"
 #include "pm/text_metrics.h"
@@ -117,8 +118,9 @@ public:
     // top. The font's own ascender and descender (hhea) span one em on the
     // page fonts; Qt's ascent and descent use the larger clipping box of the
     // window metrics.
-    double baselineFraction(const QFontMetricsF& fm, const QRawFont& raw) {
+    double baselineFraction(const QFont& font, const QPaintDevice* device, const QRawFont& raw) {
         if (baseline_ >= 0) return baseline_;
+        const QFontMetricsF fm(font, device);
         baseline_ = fm.ascent() + fm.descent() > 0 ? fm.ascent() / (fm.ascent() + fm.descent()) : 0.88;
         const QByteArray hhea = raw.isValid() ? raw.fontTable("hhea") : QByteArray();
         if (hhea.size() >= 8) {
@@ -179,7 +181,9 @@ bool placesAsMoves(QPainter& p, const QRawFont& raw) {
 // the pixels are those of drawing them glyph by glyph.
 class GlyphPlacer {
 public:
-    GlyphPlacer(QPainter& p, const QRawFont& raw) : p_(p), base_(p.worldTransform()), gather_(placesAsMoves(p, raw)) {
+    // font: the painter's font for characters the face lacks.
+    GlyphPlacer(QPainter& p, const QFont& font, const QRawFont& raw)
+        : p_(p), font_(font), base_(p.worldTransform()), gather_(placesAsMoves(p, raw)) {
         run_.setRawFont(raw);
     }
 
@@ -202,6 +206,7 @@ public:
         p_.setWorldTransform(at);
         state_ = State::Glyph;
         if (index == 0) {
+            p_.setFont(font_);
             p_.drawText(QPointF(0, 0), glyphText(cp));
             return;
         }
@@ -234,6 +239,7 @@ private:
     }
 
     QPainter& p_;
+    const QFont& font_;
     const QTransform base_;
     const bool gather_;
     State state_ = State::Base;
@@ -242,9 +248,60 @@ private:
     QList<QPointF> places_;
 };
 
+// A page font at one size as a painter draws it.
+struct PainterFont {
+    pm::FontSpec spec;
+    double em = 0;
+    QFont font;    // as asked for
+    QRawFont raw;  // as resolved for the painter's device
+    Face* face = nullptr;
+};
+
+// Resolves a page font at em pixels for the painter, whose font it sets.
+std::unique_ptr<PainterFont> resolve(QPainter& p, const pm::FontSpec& f, double em) {
+    auto r = std::make_unique<PainterFont>();
+    r->spec = f;
+    r->em = em;
+    r->font = fontForDevice(f, em, p.device());
+    p.setFont(r->font);
+    // The painter's font as resolved for its device. Drawn one at a time,
+    // characters would each be shaped by Qt (the costliest step of a page's
+    // text); a single glyph needs no shaping, only its index in the font.
+    r->raw = QRawFont::fromFont(p.font());
+    r->face = &faceOf(f, r->font, r->raw);
+    return r;
+}
+
 bool drawable(char32_t cp) { return cp >= 0x20 && cp != 0x7F && cp != 0x3000 && cp != U' '; }
 
+thread_local CellTextFonts::Held* innermostFonts = nullptr;
+
 }  // namespace
+
+struct CellTextFonts::Held {
+    QPainter& painter;
+    const QFont painterFont;  // the painter's own font, which its fonts resolve against
+    Held* outer;
+    std::vector<std::unique_ptr<PainterFont>> fonts;
+
+    // The font for f at em on p: held, newly resolved and held, or (another
+    // painter, or one whose own font changed) resolved for this text alone.
+    static const PainterFont& lookUp(QPainter& p, const pm::FontSpec& f, double em,
+                                     std::unique_ptr<PainterFont>& alone) {
+        Held* held = innermostFonts;
+        while (held && &held->painter != &p) held = held->outer;
+        if (!held || p.font() != held->painterFont) return *(alone = resolve(p, f, em));
+        for (const auto& font : held->fonts)
+            if (font->em == em && font->spec.bold == f.bold && font->spec.name == f.name) return *font;
+        return *held->fonts.emplace_back(resolve(p, f, em));
+    }
+};
+
+CellTextFonts::CellTextFonts(QPainter& p) : held_(new Held{p, p.font(), innermostFonts, {}}) {
+    innermostFonts = held_.get();
+}
+
+CellTextFonts::~CellTextFonts() { innermostFonts = held_->outer; }
 
 void setupFonts() {
     for (const auto& s : kSubstitutions)
@@ -264,20 +321,16 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
     const double em = pm::emMillimetres(f.size) * pxPerMm;
     // Glyphs smaller than a pixel show nothing; ones far larger than a sheet are nonsense sizes.
     if (!(em > 0.05 && em < kLargestEmPx) || !std::isfinite(topLeft.x()) || !std::isfinite(topLeft.y())) return;
-    const QFont font = fontForDevice(f, em, p.device());
-    const QFontMetricsF fm(font, p.device());
     const bool vertical = f.vertical();
 
     p.save();
-    p.setFont(font);
     p.setPen(colour);
-    // The painter's font as resolved for its device. Drawn one at a time,
-    // characters would each be shaped by Qt (the costliest step of a page's
-    // text); a single glyph needs no shaping, only its index in the font.
-    const QRawFont raw = QRawFont::fromFont(p.font());
-    Face& face = faceOf(f, font, raw);
-    const double ascent = face.baselineFraction(fm, raw) * em;
-    GlyphPlacer placer(p, raw);
+    std::unique_ptr<PainterFont> alone;
+    const PainterFont& font = CellTextFonts::Held::lookUp(p, f, em, alone);
+    Face& face = *font.face;
+    const QRawFont& raw = font.raw;
+    const double ascent = face.baselineFraction(font.font, p.device(), raw) * em;
+    GlyphPlacer placer(p, font.font, raw);
     double along = 0;  // distance from the start, in pixels
     for (char32_t cp : pm::codePoints(text)) {
         if (cp == U'\r' || cp == U'\n') continue;
@@ -320,6 +373,7 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
     }
     placer.atBase();
     if (f.underline && along > 0) {
+        const QFontMetricsF fm(font.font, p.device());
         const double thickness = std::max(fm.lineWidth(), em / 20.0);
         const double below = ascent + std::max(fm.underlinePos(), thickness);
         p.fillRect(QRectF(topLeft.x(), topLeft.y() + below, along, thickness), colour);
