@@ -280,24 +280,26 @@ thread_local CellTextFonts::Held* innermostFonts = nullptr;
 
 struct CellTextFonts::Held {
     QPainter& painter;
-    const QFont painterFont;  // the painter's own font, which its fonts resolve against
+    // What the painter paints on: its fonts are resolved for this device and
+    // against its default font, which stay as they are while it paints.
+    const QPaintDevice* device;
     Held* outer;
     std::vector<std::unique_ptr<PainterFont>> fonts;
 
     // The font for f at em on p: held, newly resolved and held, or (another
-    // painter, or one whose own font changed) resolved for this text alone.
+    // painter, or one painting elsewhere now) resolved for this text alone.
     static const PainterFont& lookUp(QPainter& p, const pm::FontSpec& f, double em,
                                      std::unique_ptr<PainterFont>& alone) {
         Held* held = innermostFonts;
         while (held && &held->painter != &p) held = held->outer;
-        if (!held || p.font() != held->painterFont) return *(alone = resolve(p, f, em));
+        if (!held || p.device() != held->device) return *(alone = resolve(p, f, em));
         for (const auto& font : held->fonts)
             if (font->em == em && font->spec.bold == f.bold && font->spec.name == f.name) return *font;
         return *held->fonts.emplace_back(resolve(p, f, em));
     }
 };
 
-CellTextFonts::CellTextFonts(QPainter& p) : held_(new Held{p, p.font(), innermostFonts, {}}) {
+CellTextFonts::CellTextFonts(QPainter& p) : held_(new Held{p, p.device(), innermostFonts, {}}) {
     innermostFonts = held_.get();
 }
 
