@@ -33,14 +33,21 @@ constexpr Substitution kSubstitutions[] = {
     {"MS Mincho", "IPAMincho"},     {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ Ｐ明朝", "IPAPMincho"},
 };
 
+// Installed families found for page font names (see familyOf); emptied
+// when the substitutions are registered.
+std::map<std::string, QString>& knownFamilies() {
+    static std::map<std::string, QString> known;
+    return known;
+}
+
 // The installed family standing for a page font. Asked for a name it does
 // not know, Qt first has fontconfig sort every font as a fallback for it
 // (costly, once per script) before it tries the substitution; naming the
 // substitute directly finds the same font at once. Remembered per name: a
 // page draws hundreds of texts in its one or two fonts.
 QString familyOf(const pm::FontSpec& f) {
-    static std::map<std::string, QString> known;
-    const std::string& name = f.name.empty() ? std::string(pm::kPageFont) : f.name;
+    const std::string& name = f.name.empty() ? pm::kPageFont : f.name;
+    auto& known = knownFamilies();
     if (auto it = known.find(name); it != known.end()) return it->second;
     return known.emplace(name, QFont::substitute(QString::fromStdString(name))).first->second;
 }
@@ -308,6 +315,7 @@ CellTextFonts::~CellTextFonts() { innermostFonts = held_->outer; }
 void setupFonts() {
     for (const auto& s : kSubstitutions)
         QFont::insertSubstitution(QString::fromUtf8(s.family), QString::fromUtf8(s.installed));
+    knownFamilies().clear();
 }
 
 QFont qfont(const pm::FontSpec& f, double pxPerMm, const QPaintDevice* device) {
