@@ -18,11 +18,12 @@ constexpr double kCaptionDx = kBarWidth + 6;
 constexpr float kTenths = 10;
 constexpr pm::Colour kBlue = 0xFF0000;
 
-void showDisplayTime(pm::Page* page, float& displayTime) {
+void showDisplayTime(pm::Page* page, float& displayTime, bool zeroBelowOne) {
     pm::Control* bar = CtlOn(page, "vscT_Wait");
     if (!bar) return;
     displayTime = static_cast<float>(bar->value()) / kTenths;
-    if (pm::Control* shown = CtlOn(page, names::lblT_Wait, 0)) shown->setText(displayTimeText(displayTime));
+    if (pm::Control* shown = CtlOn(page, names::lblT_Wait, 0))
+        shown->setText(displayTimeText(displayTime, zeroBelowOne));
 }
 
 pm::Control& addLabel(pm::Page& page, int index, const std::string& caption, double left, double top) {
@@ -55,14 +56,16 @@ void addDisplayTimeBar(pm::Page& page, const DisplayTimeBar& bar) {
     float* displayTime = bar.displayTime;
     if (!displayTime) return;
     pm::Page* window = &page;
-    page.on(pm::Event::Change, "vscT_Wait", [window, displayTime](int) { showDisplayTime(window, *displayTime); });
+    const bool zeroBelowOne = bar.zeroBelowOne;
+    page.on(pm::Event::Change, "vscT_Wait",
+            [window, displayTime, zeroBelowOne](int) { showDisplayTime(window, *displayTime, zeroBelowOne); });
 }
 
-void takeDisplayTime(float& displayTime) { showDisplayTime(PubObj, displayTime); }
+void takeDisplayTime(float& displayTime, bool zeroBelowOne) { showDisplayTime(PubObj, displayTime, zeroBelowOne); }
 
-std::string displayTimeText(float seconds) {
+std::string displayTimeText(float seconds, bool zeroBelowOne) {
     const std::string text = NumText(seconds);
-    return seconds > 0 && seconds < 1 ? "0" + text : text;
+    return seconds < 1 && (seconds > 0 || zeroBelowOne) ? "0" + text : text;
 }
 
 }  // namespace fw

@@ -6,7 +6,7 @@
 #include "fw/ctl.h"
 #include "fw/number_text.h"
 #include "fw/page_design.h"
-#include "fw/pause_button.h"
+#include "fw/page_reset.h"
 #include "fw/state.h"
 #include "fw/variant.h"
 #include "pm/page.h"
@@ -23,7 +23,6 @@ constexpr double kWorkRight = 204.259;
 constexpr double kWorkBottom = 190;
 
 constexpr int kGuideLabels = 10;
-constexpr int kUseCutRows = 50;
 constexpr int kDeveloperLabels = 120;
 // Columns of the developer grid; the second sits at 221.
 constexpr double kDeveloperLefts[] = {206, 221, 226, 236};
@@ -118,31 +117,16 @@ void Form_Ini() {
     if (PubObj) layOutLabelGrid(*PubObj, {.columnLefts = kDeveloperLefts, .lastLabel = kDeveloperLabels});
 }
 
-void hideUseCut(pm::Page* page) {
-    for (ControlName name : {names::lblUse, names::lblCut})
-        if (pm::Control* l = CtlOn(page, name)) l->setVisible(false);
-    for (int i = 1; i <= kUseCutRows; ++i) {
-        for (ControlName name : {names::optUse, names::optCut}) {
-            if (pm::Control* o = CtlOn(page, name, i)) {
-                o->setValue(0);
-                o->setVisible(false);
-            }
-        }
-    }
-}
+void hideUseCut(pm::Page* page) { resetPage(page, {.clear = PageReset::Clear::None, .deleteOptions = true}); }
 
 void Cls_All() {
     if (!PubObj) return;
-    PubObj->cls();
-    if (pm::Control* pause = Ctl(names::cmdPause)) {
-        pause->setText("Puase");
-        pause->setBackColor(kPauseRunningBack);
-    }
-    for (int i = 1; i < kGuideLabels; ++i)
-        if (pm::Control* l = Ctl(names::lblSousa, i)) l->setText("");
-    for (ControlName name : {names::cmdPause, names::cmdCalc})
-        if (pm::Control* c = Ctl(name)) c->setVisible(false);
-    hideUseCut(PubObj);
+    resetPage(PubObj, {.clear = PageReset::Clear::Window,
+                       .pauseButtonReset = true,
+                       .hideCalc = true,
+                       .hidePause = true,
+                       .guides = PageReset::Guides::Emptied,
+                       .deleteOptions = true});
 }
 
 void Ref_Show() {

@@ -90,14 +90,18 @@ void Inp_Chk_OK(int i, float v) {
     if (answer == svc::kAnswerCancel) focusTo(Ctl(Obj_Txt, i));
 }
 
+std::string typedValuePrompt(int i) {
+    pm::Control* box = Ctl(Obj_Txt, i);
+    return captionOf(i) + " =  " + trimmedBlanks(box ? box->text() : std::string()) + "  です";
+}
+
 void Inp_NG(int i, float v) {
-    // A positive value outside a calculator's own limits reads like a
-    // negative one: the caption and what was typed.
+    // A positive value is refused for a reason only the caller knows: its
+    // words are already in Msg_Prompt.
     if (v == 0) {
         Msg_Prompt = captionOf(i) + " = 0 です";
-    } else {
-        pm::Control* box = Ctl(Obj_Txt, i);
-        Msg_Prompt = captionOf(i) + " =  " + trimmedBlanks(box ? box->text() : std::string()) + "  です";
+    } else if (!(v > 0)) {
+        Msg_Prompt = typedValuePrompt(i);
     }
     svc::services().msgBox(Msg_Prompt + "\r\r適正値を入力して下さい", svc::kOkOnly | svc::kExclamation, "Sub Inp_NG");
     pm::Control* box = Ctl(Obj_Txt, i);

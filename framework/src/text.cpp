@@ -8,9 +8,11 @@
 #include "fw/ctl.h"
 #include "fw/form.h"
 #include "fw/number_text.h"
+#include "fw/page_reset.h"
 #include "fw/pen.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
+#include "fw/text_lines.h"
 #include "fw/trig.h"
 #include "fw/variant.h"
 #include "pm/page.h"
@@ -266,15 +268,11 @@ void Print_3(float y, const std::string& t1, const MsgValue& v1, const std::stri
 void Print_nCALC(float y) { printDeveloper(y, "nCALC = " + std::to_string(nCALC)); }
 
 void Moji_Down_Pub4(float Cz, float dy, double size, const std::string& text) {
-    Down_Y = CSng(Down_Y + 3.75 + dy);
-    Moji_XY(Cz, Down_X - 4, Down_Y - 4, size, text);
+    lineDown(Down_X, Down_Y, kMojiDown4, Cz, dy, size, text);
 }
 
 void Cls_Use_Cut() {
-    pm::Page* form1 = MainForm ? MainForm : PubObj;
-    if (!form1) return;
-    form1->cls();
-    hideUseCut(form1);
+    resetPage(MainForm ? MainForm : PubObj, {.clear = PageReset::Clear::Window, .deleteOptions = true});
 }
 
 void printDeveloperLine(double column, const std::string& line) {

@@ -159,13 +159,17 @@ TEST_F(InputRowsTest, EnterChecksUnusualAndUnacceptableValues) {
     EXPECT_EQ(fw::Msg_Prompt, " 荷重 = 0 です");
 }
 
-TEST_F(InputRowsTest, InpNGForAPositiveValueOutOfRangeShowsWhatWasTyped) {
+TEST_F(InputRowsTest, InpNGForAPositiveValueOutOfRangeSaysWhatTheCallerSays) {
     fw::Obj_Txm = fw::names::txmInp;
     fw::Obj_Txt = fw::names::txtInp;
     ctl(fw::names::txtInp, 3).setText("      99");
+    fw::Msg_Prompt = "断面係数 が 大き過ぎます";
     fw::Inp_NG(3, 99);
-    ASSERT_EQ(services->boxes.size(), 1u);
-    EXPECT_EQ(services->boxes[0].prompt, std::string(" 断面係数 =  99  です") + kRetry);
+    fw::Msg_Prompt = fw::typedValuePrompt(3);
+    fw::Inp_NG(3, 99);
+    ASSERT_EQ(services->boxes.size(), 2u);
+    EXPECT_EQ(services->boxes[0].prompt, std::string("断面係数 が 大き過ぎます") + kRetry);
+    EXPECT_EQ(services->boxes[1].prompt, std::string(" 断面係数 =  99  です") + kRetry);
     EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 3));
 }
 

@@ -298,4 +298,37 @@ TEST_F(ReadMeTest, OlderFrameworksHaveNoDeveloperGrid) {
     }
 }
 
+TEST_F(ReadMeTest, PlaceholderPageWritesItsHeadingAndExamplesAtTheOriginGiven) {
+    struct Case {
+        fw::ReadMeTemplate where;
+        float x, y;
+    };
+    const Case cases[] = {
+        {{}, 16, 11},
+        {{.x = 10, .y = 15, .extra = {{.colour = 0, .x = 10, .y = 160, .size = 10, .text = "注記"}}}, 10, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        fw::Show_Read_Me(explain);  // something to clear
+        fw::Read_Me_Tmpl(c.where);
+        pm::Page& r = fw::Form_Read_Me;
+        EXPECT_EQ(fw::PubObj, &r);
+        EXPECT_TRUE(r.visible());
+        EXPECT_EQ(textAt(r, 20, 30, "このﾌﾟﾛｸﾞﾗﾑ の 説明"), nullptr);
+        const pm::Primitive* heading = textAt(r, c.x, c.y, "Read_Me にプログラムがない  プログラム を 記述して下さい");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->colour, fw::Color_N(1));
+        EXPECT_TRUE(heading->font.underline);
+        const pm::Primitive* a = textAt(r, c.x, c.y + 5, "(ex) AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA。");
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->font.underline);
+        const pm::Primitive* b = textAt(r, c.x, c.y + 10, "(ex) BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB");
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->colour, fw::Color_N(3));
+        EXPECT_FALSE(b->font.underline);
+        EXPECT_EQ(textAt(r, 10, 160, "注記") != nullptr, !c.where.extra.empty());
+        choose(1);
+    }
+}
+
 }  // namespace

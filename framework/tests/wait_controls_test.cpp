@@ -74,6 +74,14 @@ TEST_F(WaitControlsTest, BarTakesTenthsOfASecondAndShowsThem) {
     }
 }
 
+// The form that puts "0" before every time below a second: 0 shows "00".
+TEST(DisplayTimeText, ZeroBelowOne) {
+    EXPECT_EQ(fw::displayTimeText(0, true), "00");
+    EXPECT_EQ(fw::displayTimeText(.5f, true), "0.5");
+    EXPECT_EQ(fw::displayTimeText(1.5f, true), "1.5");
+    EXPECT_EQ(fw::displayTimeText(5, true), "5");
+}
+
 TEST_F(WaitControlsTest, PauseButtonTogglesThePause) {
     EXPECT_EQ(ctl(fw::names::cmdPause).text(), "Pause");
     EXPECT_EQ(ctl(fw::names::cmdPause).backColor(), fw::kPauseRunningBack);

@@ -6,14 +6,10 @@
 
 #include "catalog_viewer/header_box.h"
 #include "catalog_viewer/print_columns.h"
-#include "fw/control_names.h"
-#include "fw/ctl.h"
-#include "fw/form.h"
-#include "fw/pause_button.h"
+#include "fw/page_reset.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
-#include "pm/page.h"
 #include "svc/services.h"
 
 namespace catalog_viewer {
@@ -36,13 +32,11 @@ int rowsToList() {
 }  // namespace
 
 void Cls_Sousa_Hide() {
-    if (fw::PubObj) fw::PubObj->cls();
-    fw::Pause_On = 0;
-    if (pm::Control* pause = fw::Ctl(fw::names::cmdPause)) {
-        pause->setText("Puase");
-        pause->setBackColor(fw::kPauseRunningBack);
-    }
-    fw::Sousa_Hide();
+    fw::resetPage(fw::PubObj, {.clear = fw::PageReset::Clear::Current,
+                               .releasePause = true,
+                               .pauseButtonReset = true,
+                               .guides = fw::PageReset::Guides::Hidden,
+                               .adoptOptions = false});
 }
 
 bool Print_R(const ResultListing& listing) {

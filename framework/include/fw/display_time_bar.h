@@ -18,14 +18,18 @@ struct DisplayTimeBar {
     int slowest = 50;
     int start = 30;
     float* displayTime = nullptr;
+    // lblT_Wait(0) puts "0" before every time below a second, so that 0
+    // shows as "00" (displayTimeText).
+    bool zeroBelowOne = false;
 };
 void addDisplayTimeBar(pm::Page& page, const DisplayTimeBar& bar);
 
 // displayTime := the value of vscT_Wait on PubObj / 10, shown in
 // lblT_Wait(0). Without the bar nothing changes.
-void takeDisplayTime(float& displayTime);
+void takeDisplayTime(float& displayTime, bool zeroBelowOne = false);
 
-// A display time as lblT_Wait(0) shows it: "3", "1.5", "0.5", "0".
-std::string displayTimeText(float seconds);
+// A display time as lblT_Wait(0) shows it: "3", "1.5", "0.5", "0"; with
+// zeroBelowOne 0 is "00".
+std::string displayTimeText(float seconds, bool zeroBelowOne = false);
 
 }  // namespace fw

@@ -18,7 +18,7 @@ namespace fw {
 // skipped.
 void Form_Ini();
 // Clears PubObj and resets its pause button, guide captions, calculate
-// button and adopt/delete options.
+// button and adopt/delete options (a PageReset, fw/page_reset.h).
 void Cls_All();
 // Shows fraRef with the lines of Ref_Txt(1..10) in lblRef; nothing happens
 // when all lines are empty.

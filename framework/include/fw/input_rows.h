@@ -28,9 +28,14 @@ void Inp_E_LostFocus(int i);
 // Asks OK/Cancel for an unusual value v of row i of Obj_Txm/Obj_Txt;
 // Ans_OK := the answer; on Cancel the focus goes back to the value box.
 void Inp_Chk_OK(int i, float v);
-// Rejects value v of row i ("... = 0 です" for zero, the box's text
-// otherwise) and puts the focus back into the value box.
+// Rejects value v of row i and puts the focus back into the value box. The
+// message names the row and what was typed for zero and negative values;
+// a positive value is refused with the caller's own words, left in
+// Msg_Prompt before the call (typedValuePrompt where a window has none).
 void Inp_NG(int i, float v);
+// "caption =  typed text  です" of row i: the prompt for a refused value
+// that has no words of its own.
+std::string typedValuePrompt(int i);
 
 // The default-value hint for a default, as lblSousa(3) shows it.
 std::string defaultHint(float def);

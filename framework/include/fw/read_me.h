@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "pm/page.h"
 
@@ -16,5 +18,26 @@ extern pm::Page Form_Read_Me;
 // PubObj := the read-me page, shown (loaded first when it is not), then
 // the calculator's writer draws its explanation on it.
 void Show_Read_Me(const std::function<void()>& writer);
+
+// One further text of a placeholder read-me page, written with Moji_XY.
+struct ReadMeText {
+    float colour = 0;
+    float x = 0, y = 0;
+    double size = 10;
+    std::string text{};
+};
+
+// Where a placeholder read-me page writes: the heading's place (each of its
+// two example lines 5 mm lower) and the texts that follow.
+struct ReadMeTemplate {
+    float x = 16, y = 11;
+    std::vector<ReadMeText> extra{};
+};
+
+// The read-me page of a program that has no explanation yet: the page made
+// current, shown and cleared; the red underlined heading "Read_Me にプログラ
+// ムがない  プログラム を 記述して下さい", two blue "(ex)" lines, then the
+// extra texts.
+void Read_Me_Tmpl(const ReadMeTemplate& where = {});
 
 }  // namespace fw

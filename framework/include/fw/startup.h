@@ -12,11 +12,11 @@ class Page;
 namespace fw {
 
 struct StartUpSteps {
-    Program program;                     // the program's name (its executable's) and variant
-    std::function<void()> loadCatalogs;  // compiled-in catalogs the program uses
-    std::function<void()> settings;      // nInp, nInp_E, nInp_M and its own settings
-    std::string title;                   // subject and unit system, e.g. "材料力学( 重力 単位 )"
-    std::function<void()> reset;         // the program's own reset
+    Program program;                       // the program's name (its executable's) and variant
+    std::function<void()> loadCatalogs{};  // compiled-in catalogs the program uses
+    std::function<void()> settings{};      // nInp, nInp_E, nInp_M and its own settings
+    std::string title{};                   // subject and unit system, e.g. "材料力学( 重力 単位 )"
+    std::function<void()> reset{};         // the program's own reset
 };
 
 // PubObj := form1, shown; the program's framework variant; Author_Lbl and

@@ -252,9 +252,27 @@ void primitiveExtent(const pm::Primitive& pr, double& right, double& bottom) {
             cover(pr.x2, pr.y2);
             break;
         case Kind::Point: cover(pr.x1, pr.y1); break;
+        case Kind::Circle: cover(pr.x1 + pr.radius, pr.y1 + pr.radius); break;
         case Kind::Arc:
-        case Kind::Circle:
-        case Kind::FilledSector: cover(pr.x1 + pr.radius, pr.y1 + pr.radius); break;
+        case Kind::FilledSector: {
+            // Only the part drawn counts: a flat arc of a large circle must
+            // not stretch the image to the circle's far side. Its right and
+            // bottom ends, and the circle's right-most and lowest points
+            // where the sweep passes them (angles 0 and 3/2 pi on the page).
+            const double r = pr.radius, span = spanDegrees(pr.startAngle, pr.endAngle) * std::numbers::pi / 180;
+            auto at = [&](double a) { cover(pr.x1 + r * std::cos(a), pr.y1 - r * std::sin(a)); };
+            auto swept = [&](double a) {
+                const double d = std::fmod(std::fmod(a - pr.startAngle, 2 * std::numbers::pi) + 2 * std::numbers::pi,
+                                           2 * std::numbers::pi);
+                return d <= span;
+            };
+            at(pr.startAngle);
+            at(pr.startAngle + span);
+            for (double a : {0.0, 1.5 * std::numbers::pi})
+                if (swept(a)) at(a);
+            if (pr.kind == Kind::FilledSector) cover(pr.x1, pr.y1);
+            break;
+        }
         case Kind::FilledPolygon:
             for (const auto& pt : pr.points) cover(pt.x, pt.y);
             break;

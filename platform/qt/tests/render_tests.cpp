@@ -254,6 +254,18 @@ TEST_F(RenderTest, ExtentCoversDrawingAndShownControls) {
     EXPECT_NEAR(qtfront::pageExtentMm(page).width(), 400 + pm::textWidth("縦書き", 10) + 2, 1e-9);
 }
 
+// A flat arc of a large circle stretches the image only as far as the arc
+// itself; a sweep through the circle's lowest point reaches it.
+TEST_F(RenderTest, ExtentOfAnArcIsThePartDrawn) {
+    pm::Page page("ArcExtentPage");
+    page.load();
+    const double pi = std::numbers::pi;
+    page.arc(100, 600, 500, pm::kBlack, pi / 2 - 0.1, pi / 2 + 0.1);  // the top of the circle, near y 100
+    EXPECT_EQ(qtfront::pageExtentMm(page), QSizeF(290, 190));
+    page.arc(100, 100, 150, pm::kBlack, pi, 2 * pi);  // the lower half: x 250, y 250
+    EXPECT_EQ(qtfront::pageExtentMm(page), QSizeF(290, 252));
+}
+
 bool near(QRgb c, QColor want, int tolerance = 0) {
     return std::abs(qRed(c) - want.red()) <= tolerance && std::abs(qGreen(c) - want.green()) <= tolerance &&
            std::abs(qBlue(c) - want.blue()) <= tolerance;

@@ -2,7 +2,8 @@
 #include <string>
 
 // The guide line of the viewers that run a sequence of pages and then wait
-// for the menu (the calculator template's Sousa, reduced to its end steps).
+// for the menu (the calculator template's Sousa, reduced to its end steps:
+// a key table over fw::showGuide).
 namespace catalog_viewer {
 
 // Empties Ref_Txt(1..10) and the guide lines. A keyword that does not

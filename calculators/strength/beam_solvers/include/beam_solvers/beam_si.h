@@ -8,16 +8,16 @@
 // evaluation point.
 namespace beam_si {
 
-extern float YM;                 // modulus, N/mm^2 (rounded and defaulted by the solvers)
-extern float U12, U24, U45;      // left overhang, span, right overhang (cantilever length), mm
-extern float U15;                // whole length, set by Beam_15_SI
-extern float Ix;                 // adopted section's Ix, kept for the windows
-extern float Ix12, Ix24, Ix45;   // segment moments of inertia, cm^4
-extern float Zx;                 // adopted section modulus, cm^3
-extern float Ww;                 // adopted unit mass, kg/m (never changed by a solver)
-extern float Moment_max;         // |moment| at X, supports and mid-span (cantilever: X, both ends), N*m
-extern float Defl_max;           // |deflection| at X, ends and mid-span (cantilever: X, free end), mm
-extern float Stress_max;         // kept by the pages that draw an adopted section
+extern float YM;                // modulus, N/mm^2 (rounded and defaulted by the solvers)
+extern float U12, U24, U45;     // left overhang, span, right overhang (cantilever length), mm
+extern float U15;               // whole length, set by Beam_15_SI
+extern float Ix;                // adopted section's Ix, kept for the windows
+extern float Ix12, Ix24, Ix45;  // segment moments of inertia, cm^4
+extern float Zx;                // adopted section modulus, cm^3
+extern float Ww;                // adopted unit mass, kg/m (never changed by a solver)
+extern float Moment_max;        // largest |moment| over the whole beam, N*m, 3 significant digits
+extern float Defl_max;          // largest |deflection| over the whole beam, mm, 3 significant digits
+extern float Stress_max;        // kept by the pages that draw an adopted section
 
 // Result tables, rows 0..30 (row 0 the total, row i load i), columns 0..5:
 // two supports 0 = X, 1..5 = points 1..5; cantilever 0 = X, 1 = fixed end,
@@ -29,5 +29,10 @@ extern fw::Table2<float> Shear_, Moment_, Defl_, Slope_, React_;
 void Beam_15_SI(float X);
 // Cantilever of length U45 clamped at 0, evaluated at X (mm from the clamp).
 void Beam_45_SI(float X);
+
+// The same calls, telling whether the beam was solved: false after a
+// refusal (its message shown, every result as the previous call left it).
+bool Solve_15_SI(float X);
+bool Solve_45_SI(float X);
 
 }  // namespace beam_si

@@ -1,0 +1,300 @@
+#include "solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "fw/messages.h"
+#include "fw/number_text.h"
+#include "fw/rounding.h"
+#include "fw/tables.h"
+#include "fw/variant.h"
+#include "svc/services.h"
+
+namespace beam_core {
+namespace {
+
+constexpr int kLastResultRow = Beam::kMaxRows - 1;
+// A moment load this close to the free end acts on it.
+constexpr double kEndReach = 0.1;
+// A moment load is evaluated this far inside a support or the left end.
+constexpr double kInside = 0.001;
+
+bool isKind(float typ) { return typ == 1 || typ == 2 || typ == 3; }
+
+Kind kindOf(float typ) { return typ == 1 ? Kind::Point : typ == 2 ? Kind::Stretch : Kind::Couple; }
+
+// The row's value in the solver's units: per metre to per mm, moments to mm.
+double internalValue(Kind kind, float value) {
+    switch (kind) {
+        case Kind::Point: return value;
+        case Kind::Stretch: return value / 1000.0;
+        case Kind::Couple: return value * 1000.0;
+    }
+    return 0;
+}
+
+float modulusAfterRule(const ModulusRule& rule, float ym) {
+    if (rule.digits > 0) ym = fw::Pround_Sig(ym, rule.digits);
+    if (std::isnan(ym) || (rule.onlyZero ? ym == 0 : ym < rule.below)) ym = rule.replacement;
+    return ym;
+}
+
+// Columns of one row: moment, deflection, slope, reaction (index = column).
+struct RowValues {
+    double M[6]{}, y[6]{}, th[6]{}, R[6]{};
+    double V = 0;
+};
+
+struct Layout {
+    std::initializer_list<int> moment, deflection, slope, reaction;
+};
+constexpr Layout kTwoSupports{{0, 1, 2, 3, 4, 5}, {0, 1, 3, 5}, {0, 1, 2, 3, 4, 5}, {2, 4}};
+constexpr Layout kCantilever{{0, 1, 2}, {0, 2}, {0, 2}, {1}};
+
+void addTwoSupports(const Beam& beam, const Part& p, float X, RowValues& r) {
+    const double x2 = beam.x2(), x4 = beam.x4(), x5 = beam.length(), L = beam.span();
+    const bool couple = p.kind == Kind::Couple;
+    // At X: an overhang takes the value on its support side, the span the
+    // value right of a load.
+    const Region region = X < x2 ? Region::Left : X <= x4 ? Region::Span : Region::Right;
+    const Side side = region == Region::Right ? Side::Left : Side::Right;
+    double x = X;
+    if (couple && region == Region::Span && X == x2) x = x2 + kInside;
+    if (couple && region == Region::Span && X == x4) x = x4 - kInside;
+    if (couple && region == Region::Left && X == 0) x = kInside;
+    const Effect atX = beam.at(p, x, region, side);
+    r.M[0] += atX.M;
+    r.y[0] += atX.y;
+    r.th[0] += atX.th;
+    r.V += atX.V;
+    // On a support a point load on the overhang beside it adds its own shear.
+    if (p.kind == Kind::Point && region == Region::Span) {
+        if (X == x2 && p.region == Region::Left) r.V -= p.value;
+        if (X == x4 && p.region == Region::Right) r.V += p.value;
+    }
+
+    const Effect end1 = beam.at(p, 0, Region::Left, Side::Right);
+    const bool coupleAtEnd1 = couple && p.region == Region::Left && p.a < kEndReach;
+    r.M[1] += coupleAtEnd1 ? -p.value : end1.M;
+    r.y[1] += end1.y;
+    r.th[1] += end1.th;
+
+    const bool coupleOnSupport2 = couple && p.region == Region::Span && p.span.a == 0;
+    r.M[2] += p.region == Region::Left ? p.M2 : coupleOnSupport2 ? -p.value : 0;
+    r.th[2] += p.th2;
+
+    const Effect mid = beam.at(p, x2 + L / 2, Region::Span, Side::Right);
+    r.M[3] += mid.M;
+    r.y[3] += mid.y;
+    r.th[3] += mid.th;
+
+    const bool coupleOnSupport4 = couple && p.region == Region::Span && p.span.a == L;
+    r.M[4] += p.region == Region::Right ? p.M4 : coupleOnSupport4 ? p.value : 0;
+    r.th[4] += p.th4;
+
+    const Effect end5 = beam.at(p, x5, Region::Right, Side::Left);
+    const bool coupleAtEnd5 = couple && p.region == Region::Right && p.a > x5 - kEndReach;
+    r.M[5] += coupleAtEnd5 ? p.value : end5.M;
+    r.y[5] += end5.y;
+    r.th[5] += end5.th;
+
+    r.R[2] += p.R2;
+    r.R[4] += p.R4;
+}
+
+void addCantilever(const Beam& beam, const Part& p, float X, RowValues& r) {
+    const double length = beam.length();
+    const bool couple = p.kind == Kind::Couple;
+    // Values on the clamp side of a load.
+    const Effect atX = beam.at(p, couple && X == 0 ? kInside : X, Region::Right, Side::Left);
+    r.M[0] += atX.M;
+    r.y[0] += atX.y;
+    r.th[0] += atX.th;
+    r.V += atX.V;
+    r.M[1] += beam.at(p, 0, Region::Right, Side::Left).M;
+    const Effect free = beam.at(p, length, Region::Right, Side::Left);
+    r.M[2] += couple && p.a > length - kEndReach ? p.value : free.M;
+    r.y[2] += free.y;
+    r.th[2] += free.th;
+    r.R[1] += p.R4;
+}
+
+void clearResults(const Edition& e, const Model& m) {
+    if (e.fillsShear) m.Shear_.clear();
+    m.Moment_.clear();
+    m.Defl_.clear();
+    m.Slope_.clear();
+    m.React_.clear();
+}
+
+void writeRow(const Edition& e, const Model& m, const Layout& layout, int i, const RowValues& r) {
+    for (int j : layout.moment) m.Moment_(i, j) = fw::CSng(e.momentSign * r.M[j] / 1000);
+    for (int j : layout.deflection) m.Defl_(i, j) = fw::CSng(r.y[j]);
+    for (int j : layout.slope) m.Slope_(i, j) = fw::CSng(r.th[j]);
+    for (int j : layout.reaction) m.React_(i, j) = fw::CSng(r.R[j]);
+    if (e.fillsShear) m.Shear_(i, 0) = fw::CSng(r.V);
+}
+
+// Row 0 = the sum of the stored rows first..last (the own weight's row 0 among them).
+void writeTotals(const Edition& e, const Model& m, const Layout& layout, int first, int last) {
+    auto total = [&](fw::Table2<float>& t, std::initializer_list<int> columns) {
+        for (int j : columns) {
+            double sum = 0;
+            for (int i = first; i <= last; ++i) sum += t(i, j);
+            t(0, j) = fw::CSng(sum);
+        }
+    };
+    total(m.Moment_, layout.moment);
+    total(m.Defl_, layout.deflection);
+    total(m.Slope_, layout.slope);
+    total(m.React_, layout.reaction);
+    if (e.fillsShear) total(m.Shear_, {0});
+
+    const RowZeroRounding& rz = e.rowZero;
+    auto round = [&](bool on, fw::Table2<float>& t) {
+        if (!on) return;
+        for (int j = 0; j <= rz.lastColumn; ++j) t(0, j) = fw::Pround_Sig(t(0, j), 3);
+    };
+    round(rz.shear && e.fillsShear, m.Shear_);
+    round(rz.moment, m.Moment_);
+    round(rz.deflection, m.Defl_);
+    round(rz.slope, m.Slope_);
+    round(rz.reaction, m.React_);
+}
+
+}  // namespace
+
+Prepared prepare(const Edition& e, const Model& m, Mode mode) {
+    Prepared out;
+    const bool call = mode == Mode::Call;
+    const bool two = e.shape == Shape::TwoSupports;
+    auto tell = [&](const std::string& prompt, const char* title) {
+        if (call) svc::services().msgBox(prompt, svc::kOkOnly, title);
+    };
+
+    float mainIx = two ? m.Ix24 : m.Ix45;
+    if (e.mainInertiaFromIx && m.Ix && mainIx == 0 && *m.Ix > 0) mainIx = *m.Ix;
+    float ym = m.YM;
+    const int count = fw::Ei_MAX;
+    // The result tables hold 30 load rows.
+    const int lastRow = std::clamp(count, 0, std::min(kLastResultRow, fw::E_.lastRow()));
+
+    for (int k = 0; k < e.checkCount; ++k) {
+        switch (e.checks[static_cast<std::size_t>(k)]) {
+            case Check::Modulus:
+                ym = modulusAfterRule(e.modulus, ym);
+                if (call) m.YM = ym;
+                if (e.modulus.limit > 0 && ym > e.modulus.limit) {
+                    const std::string prompt = "ﾔﾝｸﾞ率 が " + fw::NumText(ym);
+                    if (call && e.modulus.limitEnds) fw::endAfterMessage(prompt, svc::kOkOnly, e.modulusTitle);
+                    tell(prompt, e.modulusTitle);
+                    return out;
+                }
+                break;
+            case Check::LoadCount:
+                if (count <= 0) {
+                    if (call) fw::Msg_1("Ei_max", count, e.title);
+                    return out;
+                }
+                break;
+            case Check::Length: {
+                const float length = two ? m.U24 : m.U45;
+                if (length == 0) {
+                    if (call) fw::Msg_1(two ? "U24" : "U45", length, e.title);
+                    return out;
+                }
+                break;
+            }
+            case Check::Inertia:
+                if (mainIx == 0) {
+                    if (call) fw::Msg_1(e.inertiaName, mainIx, e.title);
+                    return out;
+                }
+                break;
+            case Check::AllZero: {
+                bool anyLoad = false;
+                for (int i = e.firstLoadRow; i <= lastRow && !anyLoad; ++i) anyLoad = fw::E_(i, 1) != 0;
+                if (!anyLoad) {
+                    tell("自重を含めて  負荷 = 0", e.title);
+                    return out;
+                }
+                break;
+            }
+            case Check::TypReport:
+                for (int i = 1; i <= lastRow; ++i) {
+                    const float typ = fw::E_(i, 0);
+                    if (fw::E_(i, 1) != 0 && (typ < 1 || typ > 3))
+                        tell(e.typReportPrefix + std::to_string(i) + ", 0) =" + fw::NumText(typ), e.title);
+                }
+                break;
+        }
+    }
+
+    const float length = two ? m.U12 + m.U24 + m.U45 : m.U45;
+    if (call) {
+        if (e.capsLoadCount && fw::Ei_MAX > kLastResultRow) fw::Ei_MAX = kLastResultRow;
+        if (two && m.U15) *m.U15 = length;
+        if (e.firstLoadRow == 0) {
+            fw::E_(0, 2) = 0;
+            fw::E_(0, 3) = length;
+        }
+    }
+
+    auto segment = [&](float ix) {
+        return (e.segmentDefaultOnlyZero ? ix == 0 : ix < e.segmentDefaultBelow) ? mainIx : ix;
+    };
+    auto stiffness = [&](float ix) { return static_cast<double>(ym) * 10000.0 * ix; };
+    out.beam = two ? Beam::twoSupports(m.U12, m.U24, length, stiffness(segment(m.Ix12)), stiffness(mainIx),
+                                       stiffness(segment(m.Ix45)))
+                   : Beam::cantilever(length, stiffness(mainIx));
+
+    for (int i = e.firstLoadRow; i <= lastRow; ++i) {
+        const float typ = fw::E_(i, 0);
+        if (!isKind(typ)) {
+            if (!e.unknownTypMessage) continue;
+            out.stopRow = i;
+            break;
+        }
+        const bool ownWeight = i == 0;
+        const Kind kind = kindOf(typ);
+        out.beam.add({i, kind, internalValue(kind, fw::E_(i, 1)), ownWeight ? 0.0 : fw::E_(i, 2),
+                      ownWeight ? static_cast<double>(length) : fw::E_(i, 3)});
+    }
+    out.lastRow = lastRow;
+    out.ok = true;
+    return out;
+}
+
+bool solve(const Edition& e, const Model& m, float X) {
+    const Prepared p = prepare(e, m, Mode::Call);
+    if (!p.ok) return false;
+    clearResults(e, m);
+
+    const bool two = e.shape == Shape::TwoSupports;
+    const Layout& layout = two ? kTwoSupports : kCantilever;
+    RowValues rows[Beam::kMaxRows];
+    for (const Part& part : p.beam) {
+        if (two)
+            addTwoSupports(p.beam, part, X, rows[part.row]);
+        else
+            addCantilever(p.beam, part, X, rows[part.row]);
+    }
+    const int last = p.stopRow >= 0 ? p.stopRow - 1 : p.lastRow;
+    for (int i = e.firstLoadRow; i <= last; ++i) writeRow(e, m, layout, i, rows[i]);
+    if (p.stopRow >= 0) {
+        svc::services().msgBox(e.unknownTypMessage, svc::kOkOnly, fw::programName());
+        return false;
+    }
+    writeTotals(e, m, layout, e.firstLoadRow, last);
+
+    if (e.findsExtremes) {
+        const Extremes x = extremesOf(p.beam);
+        *m.Moment_max = fw::Pround_Sig(std::max(std::fabs(x.momentMax), std::fabs(x.momentMin)) / 1000, 3);
+        *m.Defl_max = fw::Pround_Sig(std::max(std::fabs(x.deflectionMax), std::fabs(x.deflectionMin)), 3);
+    }
+    return true;
+}
+
+}  // namespace beam_core

@@ -1,0 +1,29 @@
+#pragma once
+#include "beam_layout.h"
+#include "edition.h"
+#include "extremes.h"
+
+// One implementation of the superposition solvers for every edition.
+namespace beam_core {
+
+// A solver call shows its messages and writes back what it defaults; a
+// silent preparation (the true extremes of the current model) does neither.
+enum class Mode { Call, Silent };
+
+struct Prepared {
+    bool ok = false;  // false: refused at an entry check
+    Beam beam;
+    int lastRow = 0;   // load rows firstLoadRow..lastRow
+    int stopRow = -1;  // the row of no kind that ends a call, -1: none
+};
+
+// The entry checks and defaults of the edition, then the beam with its
+// load rows from E_.
+Prepared prepare(const Edition& edition, const Model& model, Mode mode);
+
+// One solver call at X: the result tables cleared and refilled (row i load
+// i, row 0 the total), the extremes where the edition finds them. False when
+// the call ended early (a refusal leaves every result as it was).
+bool solve(const Edition& edition, const Model& model, float X);
+
+}  // namespace beam_core

@@ -1,0 +1,165 @@
+// The multi-load windows and the section picker driven as a user drives
+// them: Sample, a test load, the tables, the picker's hand-back and the
+// refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "beam_solvers/beam_g.h"
+#include "catalogs/steel_catalog.h"
+#include "form3.h"
+#include "form45.h"
+#include "fw/convert.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "page_queries.h"
+#include "pm/user_input.h"
+#include "svc/headless.h"
+#include "windows.h"
+
+namespace flexure_case_workbench {
+namespace {
+
+class MultiLoadWindows : public ::testing::Test {
+protected:
+    void SetUp() override { catalogs::Katakou_Data(); }
+    void TearDown() override {
+        for (pm::Page* p : {&Form3, &Form4, &Form5}) p->unloadQuietly();
+    }
+    pm::Control& at(pm::Page& p, const char* name, int index = -1) {
+        pm::Control* c = p.find(name, index);
+        EXPECT_NE(c, nullptr) << name << "(" << index << ")";
+        return *c;
+    }
+    void open(int typ) {
+        TYP = static_cast<float>(typ);
+        openMultiLoad(typ);
+    }
+    svc::ScopedHeadless services;
+};
+
+// Sample, then "集中 U45右端": tip deflection 7.94 mm downward (red: beyond
+// 1000/300), M 1000 kgf*m at the clamp, Sm max 10.
+TEST_F(MultiLoadWindows, CantileverSampleTipLoad) {
+    open(25);
+    pm::user::click(at(Form4, "mnu_Form4", 3));
+    EXPECT_EQ(at(Form4, "txtInp", 1).text(), "    1000");
+    EXPECT_TRUE(at(Form4, "fraFuka").visible());
+    pm::user::click(at(Form4, "optTest", 1));
+    ASSERT_EQ(fw::Ri_MAX, 21);
+    EXPECT_FLOAT_EQ(fw::R_(1, 3), 1000);
+    EXPECT_FLOAT_EQ(fw::R_(21, 4), -7.94f);
+    EXPECT_TRUE(page_queries::hasTextContaining(Form4, "-7.94"));
+    EXPECT_TRUE(page_queries::hasText(Form4, "Ix Zx 指定値"));
+    EXPECT_TRUE(at(Form4, "txtX").visible());
+    EXPECT_TRUE(services->boxes.empty());
+
+    // Values at X = 500: half the tip moment.
+    pm::user::type(at(Form4, "txtX"), "500\r");
+    EXPECT_EQ(at(Form4, "txtRes", 2).text(), "     500");
+}
+
+// Form5 without overhangs and one central load: case 6.
+TEST_F(MultiLoadWindows, TwoSupportsCentralLoad) {
+    open(26);
+    pm::user::type(at(Form5, "txtInp", 1), "-0\r");  // a typed 0 becomes the default 600 ...
+    EXPECT_EQ(at(Form5, "txtInp", 1).text(), "     600");
+    // ... so the overhangs are typed as the boxes hold them directly.
+    at(Form5, "txtInp", 1).setText("0");
+    pm::user::type(at(Form5, "txtInp", 2), "1000\r");
+    at(Form5, "txtInp", 3).setText("0");
+    pm::user::type(at(Form5, "txtInp", 4), "80\r");
+    pm::user::type(at(Form5, "txtInp", 5), "10\r");
+    pm::user::type(at(Form5, "txtInp", 6), "21000\r");
+    EXPECT_TRUE(at(Form5, "fraTyp_Fuka").visible());
+    pm::user::click(at(Form5, "optTyp_Fuka", 1));
+    pm::user::type(at(Form5, "txtInp_E", 1), "1000\r");
+    pm::user::type(at(Form5, "txtInp_E", 2), "500\r");
+    ASSERT_EQ(fw::Ri_MAX, 21);
+    EXPECT_FLOAT_EQ(beam_g::React_(0, 2), 500);
+    EXPECT_FLOAT_EQ(beam_g::React_(0, 4), 500);
+    EXPECT_TRUE(page_queries::hasTextContaining(Form5, "-1.24"));
+    EXPECT_TRUE(page_queries::hasTextContaining(Form5, "-250"));
+    EXPECT_TRUE(page_queries::hasText(Form5, "R1= 500"));
+}
+
+// A load beyond the beam is refused at calculation time and stays listed
+// with its delete button; deleting it calculates again.
+TEST_F(MultiLoadWindows, LoadBeyondTheBeamKept) {
+    open(25);
+    pm::user::click(at(Form4, "mnu_Form4", 3));
+    pm::user::click(at(Form4, "optTest", 2));
+    pm::user::click(at(Form4, "cmdAdd"));
+    pm::user::click(at(Form4, "optTyp_Fuka", 1));
+    services->answers.push_back(svc::kAnswerOk);  // "負荷位置 = 1200 でも OK ?"
+    pm::user::type(at(Form4, "txtInp_E", 1), "100\r");
+    pm::user::type(at(Form4, "txtInp_E", 2), "1200\r");
+    EXPECT_EQ(fw::Ei_MAX, 2);
+    EXPECT_EQ(fw::Ri_MAX, 0);
+    ASSERT_FALSE(services->boxes.empty());
+    EXPECT_EQ(services->boxes.back().title, "Form4 Sub Calc");
+    EXPECT_TRUE(at(Form4, "optCut", 2).visible());
+    pm::user::click(at(Form4, "optCut", 2));
+    EXPECT_EQ(fw::Ei_MAX, 1);
+    EXPECT_EQ(fw::Ri_MAX, 21);
+}
+
+// A zero Zx never reaches the stresses.
+TEST_F(MultiLoadWindows, ZeroSectionRefused) {
+    open(25);
+    pm::user::click(at(Form4, "mnu_Form4", 3));
+    at(Form4, "txtInp", 3).setText("0");
+    pm::user::click(at(Form4, "optTest", 1));
+    EXPECT_EQ(fw::Ri_MAX, 0);
+    ASSERT_FALSE(services->boxes.empty());
+    EXPECT_EQ(services->boxes.back().prompt, "Zx = 0");
+}
+
+// The picker hands a catalog section and a flat bar back to the rows of
+// the window that opened it.
+TEST_F(MultiLoadWindows, PickerHandsBack) {
+    struct Row {
+        int typ;
+        pm::Page* caller;
+        int ixRow, zxRow;
+    };
+    for (const Row& r : {Row{25, &Form4, 2, 3}, Row{26, &Form5, 4, 5}}) {
+        SCOPED_TRACE(r.typ);
+        open(r.typ);
+        pm::user::click(at(*r.caller, r.typ == 25 ? "mnu_Form4" : "mnu_Form5", 3));
+        pm::user::click(at(*r.caller, "cmdZAI"));
+        ASSERT_EQ(fw::PubObj, &Form3);
+        pm::user::click(at(Form3, "optZAI", 5));
+        ASSERT_GT(fw::Ri_MAX, 1);
+        const float ix = fw::R_(2, 2);
+        pm::user::click(at(Form3, "optUse", 2));
+        EXPECT_EQ(fw::PubObj, r.caller);
+        EXPECT_FLOAT_EQ(fw::CSng(std::stof(at(*r.caller, "txtInp", r.ixRow).text())), ix);
+        EXPECT_EQ(fw::R_(0, 2), 2);
+
+        pm::user::click(at(*r.caller, "cmdZAI"));
+        pm::user::click(at(Form3, "optZAI", 1));
+        pm::user::type(at(Form3, "txtFB", 1), "10\r");
+        pm::user::type(at(Form3, "txtFB", 2), "100\r");
+        EXPECT_EQ(fw::PubObj, r.caller);
+        EXPECT_EQ(at(*r.caller, "txtInp", r.ixRow).text(), "      83.3");
+        EXPECT_EQ(at(*r.caller, "txtInp", r.zxRow).text(), "      16.7");
+        EXPECT_EQ(fw::R_(0, 2), 0);
+        r.caller->unloadQuietly();
+    }
+}
+
+// T outside 3..100 mm: cleared, named in the message, nothing handed back.
+TEST_F(MultiLoadWindows, PickerRefusesThickness) {
+    open(25);
+    pm::user::click(at(Form4, "cmdZAI"));
+    pm::user::click(at(Form3, "optZAI", 1));
+    pm::user::type(at(Form3, "txtFB", 1), "2\r");
+    ASSERT_EQ(services->boxes.size(), 1u);
+    EXPECT_EQ(services->boxes[0].prompt, "T = 2 の材料はありません");
+    EXPECT_EQ(at(Form3, "txtFB", 1).text(), "");
+    EXPECT_EQ(fw::PubObj, &Form3);
+}
+
+}  // namespace
+}  // namespace flexure_case_workbench

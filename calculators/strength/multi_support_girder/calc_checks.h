@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+// What keeps a searched support force from being shown as a result.
+namespace multi_support_girder {
+
+// How close to a bound of the search a force counts as stopped there (N).
+inline constexpr float kAtBound = 1;
+
+// With the forces of an n-support search placed in E_: the message for a
+// force that ended at the search bound, or for a replaced support whose
+// deflection is not near zero (or not a number); empty when the beam has
+// settled on its supports. The solver's point results belong to the beam
+// with the forces placed afterwards.
+std::string unsettledSupport(int n);
+
+// Whether a residual deflection r (mm) counts as zero beside the largest
+// deflection `scale` (mm) of the beam.
+bool nearZero(float r, float scale);
+
+}  // namespace multi_support_girder

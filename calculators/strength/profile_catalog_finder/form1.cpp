@@ -1,0 +1,183 @@
+#include <cmath>
+#include <functional>
+
+#include "catalogs/steel_catalog.h"
+#include "fw/control_names.h"
+#include "fw/convert.h"
+#include "fw/form.h"
+#include "fw/guidance.h"
+#include "fw/input_rows.h"
+#include "fw/messages.h"
+#include "fw/number_text.h"
+#include "fw/printing.h"
+#include "fw/secondary_page.h"
+#include "fw/startup.h"
+#include "fw/state.h"
+#include "fw/waiting.h"
+#include "profile_catalog_finder.h"
+#include "program.h"
+
+namespace profile_catalog_finder {
+namespace {
+
+namespace names = fw::names;
+
+constexpr int kRows = 3;
+constexpr float kLongBeam = 6000;                     // mm: a longer beam is confirmed
+constexpr float kUsualLeast = 1, kUsualMost = 10000;  // cm^4, cm^3: outside, confirmed
+
+pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
+
+void show(std::string_view name, bool visible) {
+    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
+}
+
+void startUp(int) {
+    fw::Start_Up(Form1, fw::StartUpSteps{
+                            .program = kProgram,
+                            .loadCatalogs = [] { catalogs::Katakou_Data(); },
+                            .settings =
+                                [] {
+                                    fw::nInp = kRows;
+                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
+                                },
+                            .title = "材料力学",
+                            .reset = Clr_Input,
+                        });
+}
+
+// Every command runs as a sequence on this window.
+void command(const std::function<void()>& work) {
+    fw::Run_Sequence([work] {
+        fw::PubObj = &Form1;
+        work();
+    });
+}
+
+// The values taken without asking, bounds included.
+bool usual(int i, float v) { return i == 1 ? v <= kLongBeam : v >= kUsualLeast && v <= kUsualMost; }
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+void inputRow(const std::string& key, fw::GuideLines& g) {
+    const int i = static_cast<int>(fw::Val(key.substr(6)));
+    const pm::Control* caption = Form1.find(names::txmInp, i);
+    g(1) = trimmed(caption ? caption->text() : std::string()) + " を 入力して下さい";
+}
+
+const fw::GuideTable& guideTable() {
+    static const fw::GuideTable kTable{
+        .entries =
+            {
+                {.key = "txtInp", .prefix = true, .anyCase = true, .lines = inputRow},
+                {.key = "Calc",
+                 .focusToEsc = true,
+                 .lines = fw::fixedLines({"訂正がなければ ﾒﾆｭ-ﾊﾞ- の何れか を ｸﾘｯｸして下さい"})},
+                {.key = "End_Input",
+                 .focusToEsc = true,
+                 .lines = fw::fixedLines({"訂正がなければ 計算 を ｸﾘｯｸして下さい"})},
+            },
+        .title = "Sub Sousa",
+    };
+    return kTable;
+}
+
+}  // namespace
+
+void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
+
+void inputRowEnter(int i) {
+    pm::Control* b = box(i);
+    if (!b || i < 1 || i > kRows) return;
+    fw::Obj_Txm = names::txmInp;
+    fw::Obj_Txt = names::txtInp;
+    fw::Sousa_Hide_5();
+    b->setBackColor(fw::Color_N(0));
+    if (trimmed(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
+        b->setText(fw::NumText(fw::Inp_Def(i)));
+    const float v = fw::CSng(fw::Val(b->text()));
+    b->setText(fw::Str_Keta8(v));
+    // No length or requirement is zero or negative.
+    if (!std::isfinite(v) || v <= 0) {
+        fw::Msg_Prompt = fw::typedValuePrompt(i);
+        fw::Inp_NG(i, v);
+        return;
+    }
+    if (!usual(i, v)) {
+        fw::Inp_Chk_OK(i, v);
+        if (fw::Ans_OK != 1) return;
+    }
+    Next_Input();
+}
+
+void Next_Input() {
+    for (int i = 1; i <= kRows; ++i) {
+        pm::Control* b = box(i);
+        if (b && trimmed(b->text()).empty()) {
+            Form1.setFocus(*b);
+            return;
+        }
+    }
+    if (fw::nCALC > 0) {
+        Calc();
+        return;
+    }
+    Sousa("End_Input");
+    show(names::cmdCalc, true);
+}
+
+void Clr_Input() {
+    fw::nCALC = 0;
+    Form1.cls();
+    for (int i = 1; i <= kRows; ++i) {
+        if (pm::Control* b = box(i)) b->setText("");
+        if (pm::Control* caption = Form1.find(names::txmInp, i)) caption->setForeColor(fw::Color_N(9));
+    }
+    if (pm::Control* caption = Form1.find(names::txmInp, 1)) caption->setVisible(true);
+    if (pm::Control* first = box(1)) first->setVisible(true);
+    Next_Input();
+}
+
+void Sample() {
+    Clr_Input();
+    for (int i = 1; i <= kRows; ++i)
+        if (pm::Control* b = box(i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    Calc();
+}
+
+void menu(int n) {
+    fw::Sousa_Hide_5();
+    switch (n) {
+        case 0: fw::toggleGuidance(); break;
+        case 1: Clr_Input(); break;
+        case 2: Sample(); break;
+        case 3: fw::Printer_Print(); break;
+        case 4: fw::endProgram();
+        default: break;
+    }
+}
+
+void wireHandlers(pm::Page& form) {
+    form.on(pm::Event::Load, "", startUp);
+    form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
+    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
+        Sousa("txtInp" + std::to_string(i));
+        fw::Inp_GotFocus(i);
+    });
+    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    form.onKey(names::txtInp, [](int i, int& key) {
+        if (key != pm::kKeyEnter) return;
+        key = 0;
+        command([i] { inputRowEnter(i); });
+    });
+    form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
+    form.on(pm::Event::Click, "optElk", [](int) { command(Calc); });
+    form.on(pm::Event::Click, "optNarabi", [](int) { command(Calc); });
+    form.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
+}
+
+}  // namespace profile_catalog_finder

@@ -1,0 +1,125 @@
+#include "fw/control_names.h"
+#include "fw/page_design.h"
+#include "pm/page.h"
+#include "profile_catalog_finder.h"
+
+namespace profile_catalog_finder {
+
+void wireHandlers(pm::Page& form);
+
+namespace {
+
+using pm::ControlKind;
+namespace names = fw::names;
+
+// Input rows: caption, value box (its design text the default) and unit,
+// under the header row 0.
+struct Row {
+    const char* caption;
+    const char* design;
+    const char* unit;
+};
+constexpr Row kRows[] = {
+    {"項目", "数値", "単位"},
+    {" 梁全長", "     2000", "mm"},
+    {" 所要 Ix", "       70", "cm^4"},
+    {" 所要 Zx", "       60", "cm^3"},
+};
+constexpr double kRowsTop = 16, kRowPitch = 6;
+
+void addInputRows(pm::Page& p) {
+    for (int i = 0; i <= 3; ++i) {
+        const Row& r = kRows[i];
+        const double top = kRowsTop + kRowPitch * i;
+        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
+        caption.setText(r.caption);
+        caption.move(5, top, 22, 5.5);
+        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
+        box.setText(r.design);
+        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
+        box.move(27, top, 20, 5.5);
+        if (i > 0) box.setTabIndex(i);
+        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
+        unit.setText(r.unit);
+        unit.move(47, top, 12, 5.5);
+        if (i == 0) {
+            caption.setAlign(pm::TextAlign::Center);
+            unit.setAlign(pm::TextAlign::Center);
+        }
+    }
+}
+
+// A frame of option buttons stacked 5.5 mm apart.
+void addOptionFrame(pm::Page& p, const std::string& frame, const char* caption, const std::string& option,
+                    std::initializer_list<const char*> captions, int preset, double left) {
+    auto& f = p.add(ControlKind::Frame, frame);
+    f.setText(caption);
+    f.move(left, 14, 24, 6.5 + 5.5 * static_cast<double>(captions.size()));
+    int i = 0;
+    for (const char* c : captions) {
+        ++i;
+        auto& o = p.add(ControlKind::OptionButton, option, i);
+        o.setText(c);
+        o.setContainer(frame);
+        o.move(3, 5.5 * i, 18, 4.5);
+        if (i == preset) o.setValue(1);
+    }
+}
+
+void addButtons(pm::Page& p) {
+    auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
+    calc.setText("計算");
+    calc.move(27, 41, 20, 7);
+    calc.setVisible(false);
+    // Present in the window and never used.
+    auto& draw = p.add(ControlKind::CommandButton, names::cmdDraw);
+    draw.setText("作図");
+    draw.move(5, 41, 20, 7);
+    draw.setVisible(false);
+    auto& pause = p.add(ControlKind::CommandButton, names::cmdPause);
+    pause.setText("Pause");
+    pause.move(5, 49, 20, 6);
+    pause.setVisible(false);
+    auto& running = p.add(ControlKind::Label, names::lblPause);
+    running.move(27, 49, 30, 4);
+    running.setVisible(false);
+}
+
+void addReferenceBox(pm::Page& p) {
+    auto& frame = p.add(ControlKind::Frame, names::fraRef);
+    frame.setText("参考");
+    frame.move(121, 36, 60, 10);
+    frame.setVisible(false);
+    auto& text = p.add(ControlKind::Label, names::lblRef);
+    text.setAutoSize(true);
+    text.setContainer(names::fraRef);
+    text.move(2, 4);
+}
+
+void addMenu(pm::Page& p) {
+    static const char* const entries[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "       再入力", "       Sample", "       印刷", "       終了"};
+    for (int i = 0; i <= 4; ++i) p.add(ControlKind::Menu, names::mnu_Form1, i).setText(entries[i]);
+}
+
+void design(pm::Page& p) {
+    p.setMaximised(true);
+    p.setBackColor(pm::kWhite);
+    p.setCaption("Form1");
+    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    addInputRows(p);
+    addOptionFrame(p, "fraElk", "細長比max", "optElk", {"200", "300", "500"}, 2, 64);
+    addOptionFrame(p, "fraNarabi", "表示順", "optNarabi", {"呼び", "重量", "価格", "δY"}, 1, 91);
+    addButtons(p);
+    addReferenceBox(p);
+    auto& timer = p.add(ControlKind::Timer, names::Timer1);
+    timer.setInterval(2000);
+    timer.setEnabled(true);
+    addMenu(p);
+    wireHandlers(p);
+}
+
+}  // namespace
+
+pm::Page Form1("Form1", design);
+
+}  // namespace profile_catalog_finder

@@ -1,0 +1,113 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "fw/control_names.h"
+
+namespace pm {
+class Page;
+}
+
+// The load editor of the section windows: the load-kind frame fraTyp with
+// optTyp(1..3), the load frame fraInp_E with txmInp_E / txtInp_E(1..3), the
+// load list E_ / E_Txt rows 1..Ei_MAX (column 0 kind 1 concentrated,
+// 2 distributed, 3 moment; 1 magnitude; 2 position, a distributed load's
+// start; 3 range), the printed load table at (120, 10) with a delete option
+// optCut(i) beside each row, and the loads drawn on the window's beam sketch.
+namespace section_selection {
+
+// The names of the controls the editor works with: the framework's, and the
+// load-kind frame and options every section window has.
+namespace names {
+using namespace fw::names;
+inline constexpr fw::ControlName fraTyp{"fraTyp"};
+inline constexpr fw::ControlName optTyp{"optTyp"};
+}  // namespace names
+
+// Most loads a list holds: the solvers' result tables have rows for 30.
+inline constexpr int kMaxLoads = 30;
+
+// The load kind last chosen with optTyp (1..3; anything else: none yet) and
+// the start of the distributed load being entered. Form-level state of the
+// one section window of a program: its reset decides what Load_Typ becomes.
+extern int16_t Load_Typ;
+extern float E_Start;
+
+// A beam on two supports with overhangs (positions from the left end, length
+// beam_si::U15) or a cantilever (positions from the fixed end, length U45).
+enum class BeamKind { TwoSupports, Cantilever };
+
+// The window the editor works in and the routines of that window it calls.
+struct LoadEditorWindow {
+    pm::Page* form = nullptr;
+    BeamKind beam = BeamKind::TwoSupports;
+    std::function<void(const std::string& key)> sousa;  // the window's guidance
+    std::function<void()> sketch;                       // Beam_Sketch: clears the page, draws the beam
+    std::function<void()> nextInput;                    // Next_Input, after a load is deleted
+    // Cantilever positions: a concentrated load at the clamp refused (the
+    // cheapest-section window) or taken by the wall (the family check); a
+    // position behind the clamp passed over or asked about like one beyond
+    // the free end.
+    bool refusePointLoadAtClamp = true;
+    bool askBehindClamp = false;
+};
+
+class LoadEditor {
+public:
+    explicit LoadEditor(LoadEditorWindow window) : window_(std::move(window)) {}
+
+    // The handlers of optTyp, txtInp_E and optCut on the window; also points
+    // the framework's load-box guidance at the window's own.
+    void wire() const;
+
+    // optTyp(k) Click: kind k once the beam's length box is filled (else
+    // "梁の寸法 を 入力して下さい"), its captions and fields, the focus in
+    // the magnitude box.
+    void chooseKind(int k) const;
+    // Enter in txtInp_E(j): the field checked; a complete load appended to
+    // E_ and listed.
+    void enterField(int j) const;
+    // GotFocus / LostFocus of txtInp_E(j).
+    void fieldGotFocus(int j) const;
+    void fieldLostFocus(int j) const;
+    // List_Load: the sketch, then E_ sorted by kind and printed with its
+    // delete options.
+    void listLoads() const;
+    // optCut(i) Click: load i deleted, the list redrawn, the next input.
+    void cut(int i) const;
+
+private:
+    bool checkField(int j, float v) const;
+    bool checkRange(float v) const;
+    void appendLoad() const;
+
+    LoadEditorWindow window_;
+};
+
+// Deletes row i of the load list (Ei_MAX >= i >= 1): later rows of E_ and
+// E_Txt move up one row (columns 0..nInp_E), the freed last row of E_,
+// E_Txt, O_ and O_Txt is cleared and Ei_MAX decreases; then the window's
+// load list and next input. A row outside 1..Ei_MAX changes nothing.
+void optCut_Click(int i, const std::function<void()>& listLoads, const std::function<void()>& nextInput);
+
+// The loads of E_ rows 1..Ei_MAX on the window's beam sketch (model line
+// y 150 from x 20; the beam `length` mm drawn 80 mm long, its right end at
+// `rightEnd`): arrows, bands and arcs, the largest of each kind 6 mm, and a
+// thin line out to a load placed beyond either end. A length of 0 or less
+// draws nothing.
+void drawSketchLoads(float length, float rightEnd);
+
+// The editor's controls as a section window's design places them.
+struct LoadEditorDesign {
+    std::array<const char*, 3> kindCaptions{"集中  負荷", "等分布負荷", "ﾓ-ﾒﾝﾄ負荷"};  // optTyp(1..3)
+    const char* momentNote = "ﾓ-ﾒﾝﾄ負荷は左廻りがﾌﾟﾗｽ";                                // lblRem(1)
+    double loadFrameLeft = 46;                                                         // fraInp_E (top 77)
+    double positionNoteLeft = 70;                                                      // lblRem(2) (top 95)
+};
+// Adds fraTyp, optTyp(1..3), fraInp_E, txmInp_E / txtInp_E(1..3),
+// lblRem(1..2), lblCut and optCut(1..50).
+void addLoadEditorControls(pm::Page& page, const LoadEditorDesign& design = {});
+
+}  // namespace section_selection

@@ -1,0 +1,94 @@
+#include "section_selection/load_table.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "beam_solvers/beam_si.h"
+#include "fw/rounding.h"
+#include "fw/table_printer.h"
+#include "fw/tables.h"
+#include "svc/services.h"
+
+namespace section_selection {
+namespace {
+
+constexpr double kGravity = 9.81;
+constexpr float kTableX = 25, kTableY = 117, kFontSize = 10;
+constexpr float kGroupRule = .5f;  // Row_Space of a rule above a row
+constexpr int16_t kRed = 1, kBlue = 3;
+
+// Type, value, position and range of one load row.
+using LoadRow = std::array<float, 4>;
+
+LoadRow loadRow(int i) { return {fw::E_(i, 0), fw::E_(i, 1), fw::E_(i, 2), fw::E_(i, 3)}; }
+
+const char* rowTitle(float type) {
+    if (type == kPointLoad) return "集中 負荷";
+    if (type == kDistributedLoad) return "分布 負荷";
+    return "ﾓ-ﾒﾝﾄ負荷";
+}
+
+// The self weight, then the loads group by group in list order; a rule above
+// the first row of each group (twice on one row when a group is empty).
+std::vector<LoadRow> orderedRows() {
+    std::vector<LoadRow> entered;
+    const int last = std::min<int>(fw::Ei_MAX, fw::E_.lastRow());
+    for (int i = 1; i <= last; ++i) entered.push_back(loadRow(i));
+
+    std::vector<LoadRow> ordered{{kDistributedLoad, beam_si::Ww, 0, fw::E_(0, 3)}};
+    fw::Row_Space(2) = kGroupRule;
+    for (const float type : {kPointLoad, kDistributedLoad, kMomentLoad}) {
+        if (type != kPointLoad) fw::Row_Space(static_cast<int>(ordered.size()) + 1) = kGroupRule;
+        for (const LoadRow& row : entered)
+            if (row[0] == type) ordered.push_back(row);
+    }
+    return ordered;
+}
+
+void setColumns(const LoadTableStyle& style) {
+    const std::string unit(style.lengthUnit);
+    // clang-format off
+    const struct { const char* head1; std::string head2; int16_t keta, width; } columns[] = {
+        {"        ", "負荷ﾀｲﾌﾟ", -1, 12},
+        {"負荷    ", "N,N/m",     3, style.valueWidth},
+        {"負荷位置", unit,        1, style.positionWidth},
+        {"負荷範囲", unit,        1, style.rangeWidth},
+    };
+    // clang-format on
+    for (int j = 0; j <= 3; ++j) {
+        fw::Head_Txt(1, j) = columns[j].head1;
+        fw::Head_Txt(2, j) = columns[j].head2;
+        fw::Col_Keta(j) = columns[j].keta;
+        fw::Col_Width(j) = columns[j].width;
+    }
+}
+
+}  // namespace
+
+void Print_Input_E_Ww(const LoadTableStyle& style) {
+    if (beam_si::Ww == 0) {
+        svc::services().msgBox("梁の単重 = 0 ", svc::kOkOnly, "Sub Print_Input_E_Ww");
+        return;
+    }
+    const std::vector<LoadRow> ordered = orderedRows();
+    for (std::size_t j = 0; j < ordered.size(); ++j) {
+        const int b = static_cast<int>(j) + 1;
+        const LoadRow& row = ordered[j];
+        fw::O_Txt(b, 0) = j == 0 ? "自重 負荷" : rowTitle(row[0]);
+        fw::O_(b, 1) = j == 0 ? fw::Pround_Sig(kGravity * beam_si::Ww, 3) : row[1];
+        fw::O_(b, 2) = row[2];
+        fw::O_(b, 3) = row[3];
+        if (j == 0)
+            fw::Row_Color(b) = kRed;
+        else if (style.colourLoadGroups && row[0] == kDistributedLoad)
+            fw::Row_Color(b) = kRed;
+        else if (style.colourLoadGroups && row[0] == kMomentLoad)
+            fw::Row_Color(b) = kBlue;
+    }
+    setColumns(style);
+    fw::PrintJL_2(kTableX, kTableY, kFontSize, 0, 2, -1, static_cast<int>(ordered.size()), -3);
+}
+
+}  // namespace section_selection

@@ -1,0 +1,199 @@
+#include <functional>
+
+#include "catalogs/steel_catalog.h"
+#include "fw/control_names.h"
+#include "fw/form.h"
+#include "fw/input_rows.h"
+#include "fw/page_design.h"
+#include "fw/startup.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "fw/waiting.h"
+#include "pm/page.h"
+#include "section_selection/selection_window.h"
+
+namespace section_selection {
+namespace {
+
+using pm::ControlKind;
+
+constexpr int kOptionRows = 50;
+
+void addInputRows(pm::Page& p, std::span<const SelectionRow> rows) {
+    auto& frame = p.add(ControlKind::Frame, "fraMax");
+    frame.setText("許容値 (max)");
+    frame.move(20, 55, 72, 18);
+    int i = 0;
+    for (const SelectionRow& r : rows) {
+        ++i;
+        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
+        caption.setText(r.caption);
+        caption.setBorderless(true);
+        caption.move(r.captionLeft, r.captionTop, 22, 4.5);
+        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
+        box.setText(r.design);
+        box.setAlign(pm::TextAlign::Right);
+        box.move(r.boxLeft, r.boxTop, 16, 5);
+        box.setTabIndex(i);
+        if (r.inAllowanceFrame) {
+            caption.setContainer("fraMax");
+            box.setContainer("fraMax");
+        }
+    }
+}
+
+pm::Control& addButton(pm::Page& p, std::string_view name, int index, const char* caption, double top,
+                       double height = 6, double width = 40) {
+    auto& b = p.add(ControlKind::CommandButton, std::string(name), index);
+    b.setText(caption);
+    b.move(155, top, width, height);
+    b.setVisible(false);
+    return b;
+}
+
+void addButtons(pm::Page& p, const char* drawCaption) {
+    addButton(p, names::cmdAdd, -1, "負荷 追加", 83);
+    addButton(p, names::cmdCalc, -1, "材料 選定", 90);
+    addButton(p, "cmdPrint", 1, "材質順 表示", 97, 5);
+    addButton(p, "cmdPrint", 2, "価格順 表示", 102, 5);
+    addButton(p, names::cmdDraw, -1, drawCaption, 109, 7, 48);
+    // Present in the window and never used.
+    auto& pause = p.add(ControlKind::CommandButton, names::cmdPause);
+    pause.setText("Pause");
+    pause.move(155, 120, 20, 6);
+    pause.setVisible(false);
+    auto& running = p.add(ControlKind::Label, names::lblPause);
+    running.move(155, 127, 30, 4);
+    running.setVisible(false);
+}
+
+void addLabel(pm::Page& p, std::string_view name, int index, const char* caption, double left, double top) {
+    auto& l = p.add(ControlKind::Label, std::string(name), index);
+    l.setText(caption);
+    l.setAutoSize(true);
+    l.setTransparent(true);
+    l.move(left, top);
+    l.setVisible(false);
+}
+
+void addResultControls(pm::Page& p, const char* noteLabel) {
+    addLabel(p, names::lblRes, 1, "", 29, 79);
+    addLabel(p, names::lblRes, 2, noteLabel ? noteLabel : "", 73, 79);
+    addLabel(p, names::lblUse, -1, "採用", 17, 90);
+    for (int i = 1; i <= kOptionRows; ++i) {
+        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
+        o.move(20, 90 + 4 * i, 4, 3.5);
+        o.setVisible(false);
+    }
+    addLabel(p, "lblOptIuse", -1, "", 5, 90);
+    addLabel(p, "lblOptIcut", -1, "", 105, 15);
+}
+
+void addReferenceBox(pm::Page& p) {
+    auto& frame = p.add(ControlKind::Frame, names::fraRef);
+    frame.setText("参考");
+    frame.move(96, 55, 60, 10);
+    frame.setVisible(false);
+    auto& text = p.add(ControlKind::Label, names::lblRef);
+    text.setAutoSize(true);
+    text.setContainer(names::fraRef);
+    text.move(2, 4);
+}
+
+}  // namespace
+
+void SelectionWindow::design(pm::Page& p) const {
+    p.setMaximised(true);
+    p.setBackColor(pm::kWhite);
+    p.setCaption("Form1");
+    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    addInputRows(p, twin_.rows);
+    addLoadEditorControls(p, twin_.editor);
+    addButtons(p, twin_.drawCaption);
+    addResultControls(p, twin_.resultNoteLabel);
+    addReferenceBox(p);
+    auto& timer = p.add(ControlKind::Timer, names::Timer1);
+    timer.setInterval(2000);
+    timer.setEnabled(twin_.timerEnabled);
+    int n = 0;
+    for (const char* entry : twin_.menu) p.add(ControlKind::Menu, names::mnu_Form1, n++).setText(entry);
+    wire(p);
+}
+
+namespace {
+
+// Every command works on the window, also while another page is current,
+// and runs as a sequence: chosen while a search waits, it replaces it.
+void command(pm::Page* form, const std::function<void()>& work) {
+    fw::Run_Sequence([form, work] {
+        fw::PubObj = form;
+        work();
+    });
+}
+
+}  // namespace
+
+void SelectionWindow::wire(pm::Page& form) const {
+    pm::Page* f = &form;
+    form.on(pm::Event::Load, "", [this](int) {
+        const int rows = static_cast<int>(twin_.rows.size());
+        fw::Start_Up(*twin_.form, fw::StartUpSteps{
+                                      .program = *twin_.program,
+                                      .loadCatalogs = [] { catalogs::Katakou_Data(); },
+                                      .settings =
+                                          [rows] {
+                                              fw::nInp = static_cast<int16_t>(rows);
+                                              fw::nInp_E = 3;
+                                              fw::nInp_M = 7;
+                                              for (int i = 1; i <= rows; ++i) fw::Inp_Def_Flag(i) = -1;
+                                          },
+                                      .title = "材料力学( SI 単位 )",
+                                      .reset = [this] { Clr_Input(); },
+                                  });
+    });
+    form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
+    form.on(pm::Event::GotFocus, names::txtInp, [this](int i) {
+        Sousa("txtInp" + std::to_string(i));
+        fw::Inp_GotFocus(i);
+    });
+    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    form.onKey(names::txtInp, [this, f](int i, int& key) {
+        if (key != pm::kKeyEnter) return;
+        key = 0;
+        command(f, [this, i] { inputRowEnter(i); });
+    });
+    editor_.wire();
+    form.on(pm::Event::Click, names::cmdAdd, [this, f](int) {
+        command(f, [this] {
+            for (std::string_view name : {names::cmdAdd, names::cmdDraw}) show(name, -1, false);
+            show("cmdPrint", 1, false);
+            show("cmdPrint", 2, false);
+            unsetAdoptOptions(50);
+            Input_Load();
+        });
+    });
+    form.on(pm::Event::Click, names::cmdCalc, [this, f](int) {
+        command(f, [this] {
+            show(names::lblRem, 1, false);
+            show(names::lblRem, 2, false);
+            Calc();
+        });
+    });
+    form.on(pm::Event::Click, "cmdPrint", [this, f](int k) { command(f, [this, k] { chooseOrder(k); }); });
+    form.on(pm::Event::Click, names::optUse, [this, f](int i) { command(f, [this, i] { Adopt(i); }); });
+    form.on(pm::Event::Click, names::cmdDraw,
+            [this, f](int) { command(f, [this] { showAdoptedSection(*twin_.drawPage, *twin_.adopted); }); });
+    form.on(pm::Event::Click, names::mnu_Form1, [this, f](int n) { command(f, [this, n] { menu(n); }); });
+    if (twin_.escapeChoosesMaterial) {
+        // cmdPrint(1) is the window's cancel button: Esc where the window
+        // parks its focus clicks it while it is shown and enabled.
+        form.onKey(names::txtEsc, [f](int, int& key) {
+            if (key != pm::kKeyEscape) return;
+            key = 0;
+            pm::Control* byMaterial = f->find("cmdPrint", 1);
+            if (byMaterial && byMaterial->visible() && byMaterial->enabled()) f->raise(pm::Event::Click, "cmdPrint", 1);
+        });
+    }
+}
+
+}  // namespace section_selection

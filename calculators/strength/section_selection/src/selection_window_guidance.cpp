@@ -1,0 +1,108 @@
+#include <string>
+
+#include "fw/guidance.h"
+#include "fw/number_text.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "section_selection/selection_window.h"
+
+namespace section_selection {
+namespace {
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::string pointAt(const std::string& target) {
+    return "ﾏｳｽの矢印を " + target + " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい";
+}
+
+// The number after a key's prefix ("txtInp3", "Inp_E 2"); 0 when none.
+int numberAfter(const std::string& key, std::size_t prefix) { return static_cast<int>(fw::Val(key.substr(prefix))); }
+
+void loadKind(const std::string&, fw::GuideLines& g) {
+    g(1) = "負荷 ﾀｲﾌﾟ を 指定して下さい";
+    g(3) = pointAt("負荷 ﾀｲﾌﾟ");
+}
+
+}  // namespace
+
+void SelectionWindow::Sousa(const std::string& key) const {
+    pm::Page& form = *twin_.form;
+    auto captionOf = [&form](std::string_view name, int index) {
+        pm::Control* c = form.find(name, index);
+        return c ? c->text() : std::string();
+    };
+    // Input row i: what to enter, the default, and the reference lines.
+    auto inputRow = [this, captionOf](const std::string& k, fw::GuideLines& g) {
+        const int i = numberAfter(k, 6);
+        g(1) = trimmed(captionOf(names::txmInp, i)) + " を 入力して下さい";
+        if (twin_.zeroOkOnLengthRows && (i == 1 || i == 3)) g(2) = "0 でも　OK";
+        if (fw::Inp_Def_Flag.contains(i) && fw::Inp_Def_Flag(i) == -1)
+            g(3) = "数値を入れずに Enter を ｸﾘｯｸ すると " + fw::NumTextSigned(fw::Inp_Def(i)) + " が 入力 されます";
+        twin_.rowReference(i);
+    };
+    // Load field j ("Inp_E" & Str(j)).
+    auto loadField = [this](const std::string& k, fw::GuideLines& g) {
+        const int j = numberAfter(k, 5);
+        switch (j) {
+            case 1: g(1) = twin_.magnitudeLine; break;
+            case 2: {
+                const int kind = Load_Typ >= 1 && Load_Typ <= 3 ? Load_Typ : 0;
+                g(1) = twin_.positionLines[static_cast<std::size_t>(kind)] + std::string(" を 入力して下さい");
+                break;
+            }
+            default: g(1) = "負荷範囲 を 入力して下さい"; break;
+        }
+        if (fw::Ei_MAX > 0) g(2) = "変更,削除,追加がなければ 材料 選定 を ｸﾘｯｸして下さい";
+        if (j == 2 && twin_.positionMayBeNegativeLine) g(2) = "ﾏｲﾅｽ　でも OK";
+    };
+    auto endOfInput = [captionOf](const std::string&, fw::GuideLines& g) {
+        g(1) = captionOf(names::txmInp_E, 1) + " を 入力して下さい";
+        g(2) = "変更,削除,追加 がなければ 材料 選定 を ｸﾘｯｸして下さい";
+    };
+    auto resultList = [](const std::string&, fw::GuideLines& g) {
+        g(1) = "採用する材料 を 指定して下さい";
+        g(2) = Sort_Mode == 1 ? "現在は 材質順 に 表示していますが,価格順 表示 をクリックすると価格順 に表示されます"
+                              : "現在は 価格順 に 表示していますが,材質順 表示 をクリックすると材質順 に表示されます";
+        g(3) = pointAt("採用する材料");
+    };
+    auto searched = [this](const std::string&, fw::GuideLines& g) {
+        g(1) = twin_.searchedFirstLine;
+        g(2) = "追加が無ければ 採用する材料 を指定して下さい";
+        g(3) = pointAt("採用");
+    };
+    auto adopted = [&form](const std::string&, fw::GuideLines& g) {
+        g(1) = "指定材での 応力と撓み作図 を ｸﾘｯｸして下さい";
+        // Right after the sample the list is the sample's own: the first part
+        // is left out and the buttons that would change the list go.
+        if (Last_Mnu == 2) {
+            for (pm::Control* c : {form.find(names::cmdAdd), form.find("cmdPrint", 1), form.find("cmdPrint", 2)})
+                if (c) c->setVisible(false);
+        } else {
+            g(1) = "採用する材料がOKなら " + g(1);
+        }
+        g(5) = "赤色で表示している行が 指定したデ－タ です";
+    };
+    fw::GuideTable table{
+        .entries =
+            {
+                {.key = "txtInp", .prefix = true, .lines = inputRow},
+                {.key = "Inp_E", .prefix = true, .lines = loadField},
+                {.key = "End_Input", .lines = endOfInput},
+                {.key = "Typ", .focusToEsc = true, .lines = loadKind},
+            },
+        .title = "Sub Sousa",
+        .unknownFocusToEsc = false,
+    };
+    if (std::string_view(twin_.inputLoadKey) != "Typ")
+        table.entries.push_back({.key = twin_.inputLoadKey, .focusToEsc = true, .lines = loadKind});
+    table.entries.push_back({.key = "Print_R", .focusToEsc = true, .lines = resultList});
+    table.entries.push_back({.key = "Calc", .focusToEsc = true, .lines = searched});
+    table.entries.push_back({.key = twin_.adoptKey, .focusToEsc = true, .lines = adopted});
+    fw::showGuide(table, key);
+}
+
+}  // namespace section_selection

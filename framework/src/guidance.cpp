@@ -1,0 +1,68 @@
+#include "fw/guidance.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "fw/control_names.h"
+#include "fw/ctl.h"
+#include "fw/form.h"
+#include "fw/state.h"
+#include "pm/page.h"
+#include "svc/services.h"
+
+namespace fw {
+namespace {
+
+constexpr int kGuideLines = 6;
+
+bool sameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+bool matches(const GuideEntry& entry, const std::string& key) {
+    if (entry.prefix ? key.size() < entry.key.size() : key.size() != entry.key.size()) return false;
+    const auto end = entry.key.end();
+    return entry.anyCase ? std::equal(entry.key.begin(), end, key.begin(), sameLetter)
+                         : std::equal(entry.key.begin(), end, key.begin());
+}
+
+bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+void focusToEsc() {
+    if (pm::Control* esc = Ctl(names::txtEsc)) esc->page().setFocus(*esc);
+}
+
+}  // namespace
+
+std::function<void(const std::string&, GuideLines&)> fixedLines(std::vector<std::string> lines) {
+    return [lines = std::move(lines)](const std::string&, GuideLines& g) {
+        const int n = std::min(static_cast<int>(lines.size()), kGuideLines);
+        for (int i = 1; i <= n; ++i) g(i) = lines[static_cast<std::size_t>(i - 1)];
+    };
+}
+
+bool showGuide(const GuideTable& table, const std::string& key) {
+    for (int i = Ref_Txt.lower(); i <= Ref_Txt.upper(); ++i) Ref_Txt(i).clear();
+    const auto entry =
+        std::find_if(table.entries.begin(), table.entries.end(), [&](const GuideEntry& e) { return matches(e, key); });
+    if (entry == table.entries.end()) {
+        if (table.unknownFocusToEsc) focusToEsc();
+        svc::services().msgBox(key + " の 文字が ない", svc::kCritical, table.title);
+        return false;
+    }
+    if (entry->focusToEsc) focusToEsc();
+    GuideLines g;
+    if (entry->lines) entry->lines(key, g);
+    if (pm::Control* head = Ctl(names::lblSousa, 0)) head->setVisible(true);
+    for (int i = 1; i <= kGuideLines; ++i) {
+        pm::Control* label = Ctl(names::lblSousa, i);
+        if (!label) continue;
+        label->setText(g(i));
+        label->setVisible(!blank(g(i)));
+    }
+    Ref_Show();
+    return true;
+}
+
+}  // namespace fw
