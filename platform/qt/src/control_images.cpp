@@ -287,6 +287,7 @@ void paintControls(QPainter& p, pm::Page& page, double pxPerMm) {
     if (!(pxPerMm > 0) || !std::isfinite(pxPerMm)) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
+    const CellTextFonts fonts(p);
     for (const pm::Control* c : stackingOrder(page)) {
         if (c->kind() == ControlKind::Timer || c->kind() == ControlKind::Menu || !c->shown()) continue;
         p.save();

@@ -124,7 +124,7 @@ void syncControlWidget(QWidget* w, const pm::Control& c, QPoint containerOrigin)
         w->setGeometry(lineRect(c, containerOrigin));
     } else {
         w->setGeometry(mmRect(c.pageLeft(), c.pageTop(), c.width(), c.height()).translated(-containerOrigin));
-        w->setFont(qfont(c.font(), kWidgetPxPerMm));
+        w->setFont(qfont(c.font(), kWidgetPxPerMm, w));
     }
     w->setEnabled(c.enabled());
     switch (c.kind()) {

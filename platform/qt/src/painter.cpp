@@ -310,6 +310,7 @@ void paintDrawing(QPainter& p, pm::Page& page, double pxPerMm) {
     if (!dynamic_cast<QPagedPaintDevice*>(p.device()))
         background = background.united(p.worldTransform().inverted().mapRect(QRectF(p.viewport())));
     p.fillRect(background, toQColor(page.backColor()));
+    const CellTextFonts fonts(p);
     for (const auto& pr : page.displayList()) paintPrimitive(p, pr, pxPerMm);
     p.restore();
 }

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +32,29 @@ inline double pixelScale(double pxPerMm) { return pxPerMm / pm::kPixelsPerMillim
 // Pen widths (pixels at 96 dpi) beyond this are taken as this.
 inline constexpr int kWidestPen = 1000;
 
-// A Qt font for a page font at a scale of pxPerMm device pixels per mm.
-QFont qfont(const pm::FontSpec& f, double pxPerMm);
+// The Qt font drawCellText draws a page font in on device (96 dots per inch
+// when none) at a scale of pxPerMm device pixels per mm, with the page
+// font's underline. A control's widget takes it, so Qt loads one font for
+// the widget and for its image.
+QFont qfont(const pm::FontSpec& f, double pxPerMm, const QPaintDevice* device = nullptr);
+
+// Fonts resolved once for the texts drawn on one painter. While one exists
+// for a painter, drawCellText resolves each page font and size it draws on
+// that painter once, instead of once for every text: a page draws hundreds
+// of texts in a few fonts. Painting that draws many texts holds one for as
+// long as it paints; the innermost one for the painter is used.
+class CellTextFonts {
+public:
+    explicit CellTextFonts(QPainter& p);
+    ~CellTextFonts();
+    CellTextFonts(const CellTextFonts&) = delete;
+    CellTextFonts& operator=(const CellTextFonts&) = delete;
+
+    struct Held;
+
+private:
+    std::unique_ptr<Held> held_;
+};
 
 // Draws one line of text laid out in the model's cells: every character is
 // placed at its cell (half-width cells half as wide as full-width ones) and

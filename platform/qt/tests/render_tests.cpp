@@ -153,6 +153,74 @@ TEST_F(RenderTest, VerticalFontTurnsFullWidthGlyphsCounterClockwise) {
     EXPECT_EQ(renderText("A", font(20, true), at), renderText("A", font(20), at));
 }
 
+// Fonts held for a painter draw what fonts resolved for every text draw:
+// every kind of text (sizes, bold, underline, the vertical font, a
+// character the page font lacks), on the painter they are held for, on
+// another painter, and whatever font the painter itself was given.
+TEST_F(RenderTest, HeldFontsDrawTheSameTexts) {
+    struct Case {
+        std::string text;
+        double size;
+        bool bold, underline, vertical;
+    };
+    const Case cases[] = {
+        {"ﾒﾆｭ-ﾊﾞ- 操作 A_b\\", 9.75, false, false, false},
+        {"太字 Bold", 12, true, false, false},
+        {"下線 ul", 10, false, true, false},
+        {"縦書き ﾀﾃ", 14, false, false, true},
+        {"ไทย ก", 11, false, false, false},
+        {"操作", 9.75, false, false, false},
+    };
+    auto drawAll = [&](QPainter& p) {
+        double y = 5.3;
+        for (const auto& c : cases) {
+            pm::FontSpec f = font(c.size, c.vertical);
+            f.bold = c.bold;
+            f.underline = c.underline;
+            qtfront::drawCellText(p, c.text, f, QPointF(7.6, y), kPx96, Qt::black);
+            y += 30;
+        }
+    };
+    auto render = [&](auto&& paint) {
+        QImage img = whiteImage(300, 200);
+        QPainter p(&img);
+        p.translate(0.25, 0.5);
+        paint(p);
+        return img;
+    };
+    // Texts drawn with nothing shown hold the fonts without painting.
+    auto holdFonts = [&](QPainter& p) {
+        p.setClipRect(QRect());
+        drawAll(p);
+        p.setClipping(false);
+    };
+    const QImage alone = render([&](QPainter& p) { drawAll(p); });
+    EXPECT_EQ(render([&](QPainter& p) {
+                  const qtfront::CellTextFonts held(p);
+                  holdFonts(p);
+                  drawAll(p);
+              }),
+              alone);
+    QImage other = whiteImage(300, 200);
+    render([&](QPainter& p) {
+        const qtfront::CellTextFonts held(p);
+        holdFonts(p);
+        QPainter q(&other);
+        q.translate(0.25, 0.5);
+        drawAll(q);
+    });
+    EXPECT_EQ(other, alone);
+    EXPECT_EQ(render([&](QPainter& p) {
+                  const qtfront::CellTextFonts held(p);
+                  holdFonts(p);
+                  QFont large = p.font();
+                  large.setPixelSize(40);
+                  p.setFont(large);
+                  drawAll(p);
+              }),
+              alone);
+}
+
 TEST_F(RenderTest, UnderlineSpansTheTextAndBackslashIsAHalfWidthYen) {
     pm::FontSpec f = font(12);
     f.underline = true;
