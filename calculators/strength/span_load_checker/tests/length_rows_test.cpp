@@ -38,10 +38,8 @@ TEST(SpanLoadCheckerLengths, ImpossibleLengthsAreRefusedAndKeepTheFocus) {
         std::string box;  // "" for none
     };
     const Case cases[] = {
-        {1, "-100", "支点左長さ =  -100  です" + kRetry},
-        {1, "0", ""},  // no left overhang
-        {2, "0", "支点間距離 = 0 です" + kRetry},
-        {2, "-2000", "支点間距離 =  -2000  です" + kRetry},
+        {1, "-100", "支点左長さ =  -100  です" + kRetry}, {1, "0", ""},  // no left overhang
+        {2, "0", "支点間距離 = 0 です" + kRetry},         {2, "-2000", "支点間距離 =  -2000  です" + kRetry},
         {3, "-1", "支点右長さ =  -1  です" + kRetry},
     };
     for (const Case& c : cases) {

@@ -10,10 +10,10 @@
 namespace beam_si {
 
 struct TrueExtremes {
-    bool ok = false;          // false when the beam cannot be solved (the solver's refusal)
-    float momentMax = 0;      // most sagging moment, N*m (signed, unrounded)
-    float momentMaxAt = 0;    // where, mm from the left end (cantilever: from the clamp)
-    float momentMin = 0;      // most hogging moment, N*m
+    bool ok = false;        // false when the beam cannot be solved (the solver's refusal)
+    float momentMax = 0;    // most sagging moment, N*m (signed, unrounded)
+    float momentMaxAt = 0;  // where, mm from the left end (cantilever: from the clamp)
+    float momentMin = 0;    // most hogging moment, N*m
     float momentMinAt = 0;
     float deflectionMax = 0;  // highest deflection (upward positive), mm
     float deflectionMaxAt = 0;
