@@ -41,7 +41,6 @@ const resets::Entry kReset{"family check window", resets::Layer::Modules, &reset
 // Every command works on this window and runs as a sequence.
 void command(std::function<void()> work) { fw::runOnWindow(*theForm, std::move(work)); }
 
-bool twoSupports() { return design().rules.beam == BeamKind::TwoSupports; }
 int lengthRows() { return static_cast<int>(design().lengthRows.size()); }
 
 void startUp(int) {
@@ -154,14 +153,14 @@ float lengthValue(int i) {
     return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
 }
 
-// A length the beam cannot have: not a number, negative, or a zero span
-// (two supports) or length (cantilever).
+}  // namespace
+
+bool twoSupports() { return design().rules.beam == BeamKind::TwoSupports; }
+
 bool refusedLength(int i, float v) {
     const bool mainLength = twoSupports() ? i == 2 : i == 1;
     return !std::isfinite(v) || v < 0 || (mainLength && v == 0);
 }
-
-}  // namespace
 
 pm::Page& form() { return *theForm; }
 const FamilyCheckDesign& design() { return *theDesign; }

@@ -29,6 +29,11 @@ void show(std::string_view name, int index, bool visible);
 void focus(std::string_view name, int index = -1);
 float boxValue(std::string_view name, int index = -1);
 bool boxEmpty(std::string_view name, int index = -1);
+// The window checks a beam on two supports (else a cantilever).
+bool twoSupports();
+// A length row's value the beam cannot have: not a number, negative, or a
+// zero span (two supports) or length (cantilever).
+bool refusedLength(int i, float v);
 void setMark(std::string_view name, int first, int last, int value);
 
 // A specified-section box: its controls, the slot of its default, the

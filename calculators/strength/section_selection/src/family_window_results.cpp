@@ -23,8 +23,6 @@ constexpr int kAdoptMarks = 100;  // Row_Under(i + 100) keeps row i's mark over 
 
 float resultY = kResultY;  // the table's origin, lowered for a specified section
 
-bool twoSupports() { return design().rules.beam == BeamKind::TwoSupports; }
-
 const char* specifiedLabel(int option) {
     static const char* const labels[] = {"矩形断面", "丸棒", "丸ﾊﾟｲﾌﾟ", "I,Z 指定"};
     return option >= 12 && option <= 15 ? labels[option - 12] : "";
@@ -50,8 +48,8 @@ bool lengthsRead() {
     float v[4] = {};
     for (int i = 1; i <= n; ++i) {
         v[i] = boxValue(names::txtInp, i);
-        const bool mainLength = twoSupports() ? i == 2 : i == 1;
-        if (!std::isfinite(v[i]) || v[i] < 0 || (mainLength && v[i] == 0 && !boxEmpty(names::txtInp, i))) {
+        // An empty main length is the user's next step, not a refusal.
+        if (refusedLength(i, v[i]) && !(v[i] == 0 && boxEmpty(names::txtInp, i))) {
             fw::Obj_Txm = names::txmInp;
             fw::Obj_Txt = names::txtInp;
             fw::Msg_Prompt = fw::typedValuePrompt(i);
