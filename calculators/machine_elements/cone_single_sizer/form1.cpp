@@ -161,6 +161,8 @@ void Re_Input() {
     fw::nCALC = 0;
     fw::Ri_MAX = 0;
     clearPage();
+    // The guide mark the listing emptied.
+    if (pm::Control* mark = Form1.find(names::lblSousa, 0)) mark->setText("操");
     show("vscNo", false);
     for (int k = 0; k <= 9; ++k) show("lblNo", false, k);
     for (int i = 0; i <= kRows; ++i) {

@@ -95,16 +95,16 @@ void addListingFrames(pm::Page& p) {
 void addButtons(pm::Page& p) {
     auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
     calc.setText("計算");
-    calc.move(80, 17, 20, 7);
+    calc.move(212, 63, 20, 7);
     calc.setVisible(false);
-    fw::addPauseButton(p, {.left = 80, .top = 26, .width = 20, .height = 6});
-    fw::addPauseLabel(p, {.left = 80, .top = 33});
+    fw::addPauseButton(p, {.left = 212, .top = 72, .width = 20, .height = 6});
+    fw::addPauseLabel(p, {.left = 212, .top = 79});
 }
 
 // The scroll bar through the registration numbers with its labels; hidden.
 void addNumberBar(pm::Page& p) {
     auto& bar = p.add(ControlKind::VScrollBar, "vscNo");
-    bar.move(246, 70, 5, 60);
+    bar.move(246, 100, 5, 60);
     bar.setMin(127);
     bar.setMax(1);
     bar.setLargeChange(20);
@@ -114,7 +114,7 @@ void addNumberBar(pm::Page& p) {
         auto& l = p.add(ControlKind::Label, "lblNo", i);
         l.setText(captions[i]);
         l.setAutoSize(true);
-        l.move(i < 3 ? 252 : 212, i < 3 ? 70 + 5.0 * i : 70 + 5.0 * (i - 3), 30, 4);
+        l.move(i < 3 ? 252 : 212, i < 3 ? 100 + 5.0 * i : 100 + 5.0 * (i - 3), 30, 4);
         l.setVisible(false);
     }
 }
@@ -141,7 +141,7 @@ void design(pm::Page& p) {
     addListingFrames(p);
     addNumberBar(p);
     addAdoptOptions(p);
-    fw::addReferenceBox(p, 212, 62, 40);
+    fw::addReferenceBox(p, 212, 86, 40);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(100);
     timer.setEnabled(true);
