@@ -103,7 +103,8 @@ void graphsOfSweep(float Fa) {
     const float right = Fa > 0 ? Fa : 1;
     graphs::Grid_0(120, 207, 95, 175, 0, right, 0, 1.01f * fw::R_(1, 8), "Fa (kgf)", "寿命 (h)");
     curve(8);
-    graphs::Grid_0(120, 207, 15, 95, 0, right, fw::R_(1, 5), 1.09f * fw::R_(n, 5), "Fa (kgf)", "Pr 等価 ﾗｼﾞｭｱﾙ荷重 (kgf)");
+    graphs::Grid_0(120, 207, 15, 95, 0, right, fw::R_(1, 5), 1.09f * fw::R_(n, 5), "Fa (kgf)",
+                   "Pr 等価 ﾗｼﾞｭｱﾙ荷重 (kgf)");
     curve(5);
     fw::Pen_Set(0);
 }
