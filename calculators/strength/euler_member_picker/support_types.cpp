@@ -27,7 +27,8 @@ constexpr float kBlock = 41.8881f;  // filled grey, black edges
 
 void axis(float x) { drawing::Gi(kAxis, x, kFoot, x, kTop); }
 
-// The buckled shape through three points.
+// The buckled shape through three points: points of the support type's
+// buckling mode, 4 to 6 mm out at most.
 void arc(float x1, float y1, float x2, float y2, float x3, float y3) { drawing::Gc_3P(kShape, x1, y1, x2, y2, x3, y3); }
 
 // A foot or head held against turning: a flat block on the column's end.
@@ -55,7 +56,7 @@ void load(float x, float y) {
 void type1(float x) {
     axis(x);
     fixedBlock(x, kFoot, true);
-    arc(x, kFoot, x + 1.6f, kFoot + 20, x + 6, kTop);
+    arc(x, kFoot, x + 1.76f, kFoot + 20, x + 6, kTop);
     pin(x + 6, kTop);
     load(x + 6, kTop + 1);
 }
@@ -77,10 +78,12 @@ void type3(float x) {
     axis(x);
     fixedBlock(x, kFoot, true);
     const float mid = (kFoot + kTop) / 2;
-    arc(x, kFoot, x + 0.8f, kFoot + 10, x + 3, mid);
-    arc(x + 3, mid, x + 5.2f, kTop - 10, x + 6, kTop);
+    arc(x, kFoot, x + 0.88f, kFoot + 10, x + 3, mid);
+    arc(x + 3, mid, x + 5.12f, kTop - 10, x + 6, kTop);
     drawing::Gs(kBlock, x + 1, kTop, 0, 10, 1.5f, 0);
-    drawing::Gi(kSupport, x - 2, kTop + 2.5f, x + 14, kTop + 2.5f);
+    // The rail the plate slides under, either side of the load.
+    drawing::Gi(kSupport, x - 2, kTop + 2.5f, x + 2.5f, kTop + 2.5f);
+    drawing::Gi(kSupport, x + 9.5f, kTop + 2.5f, x + 14, kTop + 2.5f);
     load(x + 6, kTop + 1.5f);
 }
 
@@ -88,9 +91,9 @@ void type3(float x) {
 void type4(float x) {
     axis(x);
     fixedBlock(x, kFoot, true);
-    const float bend = kFoot + 14;
-    arc(x, kFoot, x + 1.2f, kFoot + 7, x + 3.5f, bend);
-    arc(x + 3.5f, bend, x + 3.2f, bend + 14, x, kTop);
+    const float bend = kFoot + 12;  // the inflection
+    arc(x, kFoot, x + 0.6f, kFoot + 6, x + 2, bend);
+    arc(x + 2, bend, x + 4, kFoot + 24, x, kTop);
     pin(x, kTop);
     rollers(x, kTop);
     load(x, kTop + 1);
@@ -101,9 +104,9 @@ void type5(float x) {
     axis(x);
     fixedBlock(x, kFoot, true);
     const float low = kFoot + 10, high = kTop - 10;
-    arc(x, kFoot, x + 0.5f, kFoot + 6, x + 1.5f, low);
-    arc(x + 1.5f, low, x + 4, (kFoot + kTop) / 2, x + 1.5f, high);
-    arc(x + 1.5f, high, x + 0.5f, kTop - 6, x, kTop);
+    arc(x, kFoot, x + 0.59f, kFoot + 5, x + 2, low);
+    arc(x + 2, low, x + 4, (kFoot + kTop) / 2, x + 2, high);
+    arc(x + 2, high, x + 0.59f, kTop - 5, x, kTop);
     fixedBlock(x, kTop, false);
     rollers(x, kTop - 3);
     load(x, kTop + 2);
