@@ -139,6 +139,33 @@ TEST_F(PickerWindowTest, AnUnusualValueIsConfirmedAndABadTypeStops) {
     EXPECT_EQ(result(1), "所要 Imin =  1.97 (cm^4)");
 }
 
+// Values confirmed far outside the usual ranges may leave no finite,
+// positive Imin (a load that vanishes in single precision, a length whose
+// square overflows it): a message, and the search is never asked.
+TEST_F(PickerWindowTest, ARequirementBeyondSinglePrecisionStops) {
+    struct Case {
+        const char* L;
+        const char* Pk;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"2000", "1E-45", "所要 Imin = 0   入力値を見直して下さい"},
+        {"1E+30", "10000", "所要 Imin = 1.#INF   入力値を見直して下さい"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.L);
+        menu(1);
+        services().boxes.clear();
+        rows({"", c.L, c.Pk});
+        click("cmdCalc");
+        ASSERT_EQ(services().boxes.size(), 2u);  // the unusual value confirmed, then the stop
+        EXPECT_EQ(services().boxes[1].title, "Sub Calc");
+        EXPECT_EQ(services().boxes[1].prompt, c.prompt);
+        EXPECT_EQ(result(1), "");
+        EXPECT_EQ(fw::Ri_MAX, 0);
+    }
+}
+
 // The load no section carries: the message, the result lines and the
 // picture stay.
 TEST_F(PickerWindowTest, AnEmptyListSaysSo) {
