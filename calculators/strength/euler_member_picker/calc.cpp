@@ -121,8 +121,10 @@ bool readRows(float (&v)[kRows + 1]) {
 }
 
 // A calculation that stops keeps the picture and shows no result of
-// earlier inputs; then its message, if it has one of its own.
+// earlier inputs, nor lists them again by an order button; then its
+// message, if it has one of its own.
 void stopCalc(const std::string& prompt = {}) {
+    fw::Ri_MAX = 0;
     Draw_Type();
     show(names::lblRes, 1, false);
     show(names::lblRes, 2, false);

@@ -139,6 +139,18 @@ TEST_F(PickerWindowTest, AnUnusualValueIsConfirmedAndABadTypeStops) {
     EXPECT_EQ(result(1), "所要 Imin =  1.97 (cm^4)");
 }
 
+// After a stopped recalculation an order button lists nothing of the
+// inputs before.
+TEST_F(PickerWindowTest, AStoppedCalculationLeavesNoOldList) {
+    menu(2);
+    row(1, "9");  // confirmed
+    ASSERT_EQ(prompts().back(), "Type =  9");
+    click("cmdPrint", 2);
+    EXPECT_EQ(prompts().back(), "プリントする結果がありません");
+    EXPECT_FALSE(page_queries::hasText(Form1, "価格順に表示中"));
+    EXPECT_FALSE(ctl("lblUse").visible());
+}
+
 // Values confirmed far outside the usual ranges may leave no finite,
 // positive Imin (a load that vanishes in single precision, a length whose
 // square overflows it): a message, and the search is never asked.
