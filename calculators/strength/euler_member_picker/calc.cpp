@@ -221,6 +221,8 @@ void adopt(int i) {
 }
 
 void chooseOrder(int k) {
+    // The button clicked is disabled next: it cannot keep the focus.
+    if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
     Display_Order = static_cast<int16_t>(k == 2 ? 2 : 1);
     Print_R();
 }
