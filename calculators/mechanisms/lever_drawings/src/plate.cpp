@@ -93,7 +93,7 @@ void gLever_Plate(float Typ, float Xo, float Yo, float A, int16_t n) {
     const int m = 2 * n - 1;
     for (int i = n - 1; i >= 1; --i)
         for (int c : {kX, kY, kR}) V_(n + (n - i), c) = V_(i, c);
-    V_(0, 0) = static_cast<float>(m);
+    if (n > 1) V_(0, 0) = static_cast<float>(m);
     for (int i = 1; i <= m; ++i) V_(i, kCentreX) = V_(i, kX), V_(i, kCentreY) = V_(i, kY);
 
     for (int i = 1; i < m; ++i) {

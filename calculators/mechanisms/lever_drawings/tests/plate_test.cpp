@@ -100,8 +100,10 @@ TEST_F(Plate, NearlyStraightHollowCornerIsPassedStraight) {
 // One hole makes a disc; the plate goes where it is placed, turned.
 TEST_F(Plate, PlacedAndTurned) {
     chain({{5, 0, 10}});
+    V_(0, 0) = 7;
     gLever_Plate(0.0001f, 30, 40, 90, 1);
     EXPECT_TRUE(services->boxes.empty());
+    EXPECT_EQ(V_(0, 0), 7);  // no way back to count
     const auto disc = roundsAbout(30, 45);
     ASSERT_EQ(disc.size(), 1u);
     EXPECT_NEAR(disc[0].r, 10, 1e-4);
@@ -112,6 +114,14 @@ TEST_F(Plate, PlacedAndTurned) {
     gLever_Plate(0.0001f, 200, 50, 90, 3);
     EXPECT_EQ(linesBetween(210, 50, 210, 150, 0.01), 1);   // the bottom side, now on the right
     EXPECT_EQ(roundsAbout(200 - 20, 50 + 80).size(), 1u);  // the hollow corner's rounding
+}
+
+// No circle at all: the outline routine's message, nothing drawn.
+TEST_F(Plate, NoCircles) {
+    gLever_Plate(0.0001f, 0, 0, 0, 0);
+    ASSERT_EQ(services->boxes.size(), 1u);
+    EXPECT_EQ(services->boxes[0].title, "Sub Draw_R");
+    EXPECT_TRUE(all().empty());
 }
 
 // With Debug_On at -1 the construction shows: the holes and the lines

@@ -47,8 +47,9 @@ void gLever40_A(float Lin, float Xo, float Yo, float Ro, float A1, float L1, flo
 // side and round circle 1. Outer corners wrap their circle; a hollow corner
 // is the meeting point of its two sides, rounded by its circle's radius,
 // and one bending less than half a degree is passed straight, touching its
-// circle. Rows n + 1..2n - 1 receive the way back, V_(0, 0) its row count;
-// columns 0 and 4..10 are working space. One circle gives a disc.
+// circle. Rows n + 1..2n - 1 receive the way back, V_(0, 0) its row count
+// 2n - 1 (left alone for one circle, which gives a disc); columns 0 and
+// 4..10 are working space, and Kouten writes row 0, columns 1 and 2.
 void gLever_Plate(float Typ, float Xo, float Yo, float A, int16_t n);
 
 }  // namespace lever_drawings
