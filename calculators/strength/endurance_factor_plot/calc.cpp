@@ -11,13 +11,13 @@
 #include "fw/page_reset.h"
 #include "fw/printing.h"
 #include "fw/read_me.h"
-#include "fw/rounding.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "graphs/curves.h"
 #include "graphs/loglog_axes.h"
+#include "omega_method/omega.h"
 
 namespace endurance_factor_plot {
 namespace {
@@ -67,8 +67,6 @@ void placeholderPage() {
 
 float lifeOf(int i) { return static_cast<float>(std::pow(10.0, i + 1)); }
 
-float Ef(float life) { return fw::Pround_Sig(0.815 * std::pow(static_cast<double>(life), 0.046), 3); }
-
 void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 
 void Result_Clear() {
@@ -95,7 +93,7 @@ void Calc() {
     setLabel(0, "所要寿命  寿命係数");
     for (int i = 1; i <= kPoints; ++i) {
         const float life = lifeOf(i);
-        const float ef = Ef(life);
+        const float ef = omega_method::lifeFactor(life);
         fw::E_(0, 0) = static_cast<float>(i);
         fw::E_(i, 1) = life;
         fw::E_(i, 2) = ef;

@@ -14,10 +14,8 @@ extern pm::Page Form1;
 // Number of points: lives 10^2 .. 10^8.
 inline constexpr int kPoints = 7;
 
-// The required life of point i (1..kPoints), 10^(i + 1) cycles, and its
-// life factor to 3 significant digits.
+// The required life of point i (1..kPoints), 10^(i + 1) cycles.
 float lifeOf(int i);
-float Ef(float life);
 
 void Calc();
 void Inp_Clear();

@@ -24,13 +24,6 @@ protected:
     std::string label(int i) { return ctl("lblOOF", i).text(); }
 };
 
-TEST_F(EnduranceTest, LifeFactorsFromAHundredToAHundredMillionCycles) {
-    const float expected[kPoints] = {1.01f, 1.12f, 1.24f, 1.38f, 1.54f, 1.71f, 1.9f};
-    for (int i = 1; i <= kPoints; ++i) EXPECT_FLOAT_EQ(Ef(lifeOf(i)), expected[i - 1]) << i;
-    // Ten million cycles: the safety factor of the strut calculators.
-    EXPECT_FLOAT_EQ(Ef(1e7f), 1.71f);
-}
-
 TEST_F(EnduranceTest, SampleListsAndPlotsTheSevenPointsAndASecondSampleTheSame) {
     const std::vector<std::string> lives = {"100", "1000", "10000", "100000", "1000000", "1E+07", "1E+08"};
     const std::vector<std::string> factors = {"1.01", "1.12", "1.24", "1.38", "1.54", "1.71", "1.9"};
@@ -45,6 +38,7 @@ TEST_F(EnduranceTest, SampleListsAndPlotsTheSevenPointsAndASecondSampleTheSame) 
             EXPECT_EQ(label(i), lives[i - 1]);
             EXPECT_EQ(label(i + 30), factors[i - 1]);
             EXPECT_FLOAT_EQ(fw::E_(i, 1), lifeOf(i));
+            EXPECT_FLOAT_EQ(fw::E_(i, 2), std::stof(factors[i - 1]));
         }
         EXPECT_TRUE(page_queries::hasText(Form1, "Ef (寿命係数) = 0.815 * Life ^ 0.046"));
         EXPECT_EQ(guidance(1, 1)[0], "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい");
