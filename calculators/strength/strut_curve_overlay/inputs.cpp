@@ -40,8 +40,7 @@ const fw::GuideTable& guideTable() {
 // Every row's default in its box, then the pinned-pinned column.
 void sample() {
     Inp_Clear();
-    for (int i = 1; i <= 2; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    round_bar_rules::fillBarRowDefaults(Form1);
     if (pm::Control* o = Form1.find("optSiji", 2)) o->setValue(1);
     Calc();
 }
@@ -90,13 +89,7 @@ void Inp_Clear() {
     fw::Cls_Clr_Set(Form1, {});
     round_bar_rules::showBarValues(Form1, kDiameterBar);
     show("cmdSk", false);
-    for (int i = 1; i <= 2; ++i) {
-        for (std::string_view name :
-             {std::string_view(names::txmInp), std::string_view(names::txtInp), std::string_view(names::txdInp)})
-            if (pm::Control* c = Form1.find(name, i)) c->setVisible(true);
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText("");
-    }
-    if (pm::Control* first = Form1.find(names::txtInp, 1)) Form1.setFocus(*first);
+    round_bar_rules::clearBarRows(Form1);
 }
 
 void menu(int n) {

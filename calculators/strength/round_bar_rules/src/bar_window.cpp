@@ -118,6 +118,20 @@ bool readBarRows(pm::Page& page, float& diameterMax, float& lengthMax) {
     return true;
 }
 
+void clearBarRows(pm::Page& page) {
+    for (int i = 1; i <= kRows; ++i) {
+        for (const Column& c : kColumns)
+            if (pm::Control* b = page.find(c.name, i)) b->setVisible(true);
+        if (pm::Control* b = page.find(names::txtInp, i)) b->setText("");
+    }
+    if (pm::Control* first = page.find(names::txtInp, 1)) page.setFocus(*first);
+}
+
+void fillBarRowDefaults(pm::Page& page) {
+    for (int i = 1; i <= kRows; ++i)
+        if (pm::Control* b = page.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+}
+
 bool focusFirstEmptyRow(pm::Page& page) {
     for (int i = 1; i <= kRows; ++i) {
         pm::Control* b = page.find(names::txtInp, i);

@@ -32,6 +32,11 @@ bool barRowEntered(pm::Page& page, int i);
 // its box) and false is returned.
 bool readBarRows(pm::Page& page, float& diameterMax, float& lengthMax);
 
+// Both rows shown with empty value boxes, the focus in row 1 (a reset).
+void clearBarRows(pm::Page& page);
+// Every row's default written into its box as Str_Keta8 (the samples).
+void fillBarRowDefaults(pm::Page& page);
+
 // The focus into the first empty value box; whether there was one.
 bool focusFirstEmptyRow(pm::Page& page);
 
