@@ -73,7 +73,9 @@ void vscNo_Change() {
     if (!bar) return;
     const int row = bar->value();
     if (row < 1 || row > static_cast<int>(BeaT_(0, 0))) return;
+    // One bearing at a time: the one chosen before goes.
     fw::PubObj = &Form1;
+    Form1.cls();
     drawing::Ko = 1;
     const float x = 90, y = 100;
     tapered::g_Bea_T(.0001f, x, y, 0, BeaTm_(row, 1));

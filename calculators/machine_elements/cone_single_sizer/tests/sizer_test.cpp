@@ -146,7 +146,7 @@ TEST_F(SizerWindow, BadInput) {
 // The routine no operation reaches: the bearing of the bar's number drawn
 // and listed; the bar stays hidden.
 TEST_F(SizerWindow, NumberBarDrawsTheChosenBearing) {
-    Form1.cls();
+    ctl("vscNo").setValue(17);
     ctl("vscNo").setValue(24);
     EXPECT_FALSE(ctl("vscNo").visible());
     EXPECT_EQ(trimmed(ctl("lblNo", 3).text()), "呼び E30306DJ");
@@ -161,7 +161,9 @@ TEST_F(SizerWindow, NumberBarDrawsTheChosenBearing) {
     };
     EXPECT_TRUE(faceAt(90));
     EXPECT_TRUE(faceAt(90 + BeaT_(24, 4)));
-    EXPECT_TRUE(page_queries::hasTextContaining(Form1, "T = "));
+    // Only the bearing chosen last.
+    EXPECT_EQ(page_queries::textCount(Form1, "T = 20.75"), 1);
+    EXPECT_EQ(page_queries::textCount(Form1, "T = 18.25"), 0);
 }
 
 // "Cor" lists the catalog sorted by Cor; "消す" returns to the input rows.
