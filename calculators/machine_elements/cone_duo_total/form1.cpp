@@ -48,7 +48,7 @@ const tapered_pair::PairSearchTwin kTwin{
     .chkNextHidesEnd = false,
     .pairNotes = false,
     .notePlaces = {},
-    .figure = {.originX = 140, .margin = 0},
+    .figure = {.originX = 135, .margin = 4},  // as the search window: the dimensions stay on the page
 };
 
 const tapered_pair::PairSearchWindow kWindow{kTwin};

@@ -57,12 +57,12 @@ TEST_F(DuoTotal, ALoadLeftOfTheBearingsExtendsTheAxis) {
     menu(2);
     row(3, "-50");
     // The axis runs from the spacing's left end out to the load, 50 model
-    // mm to the left: at scale 3.5 * (170 + 50) / 190, 50 / Ko page mm.
-    const double Ko = 3.5 * 220 / 190.0;
-    const double x0 = 140 + 50 / Ko;  // the left end moved right by |xFr|
+    // mm to the left: at scale 3.5 * (170 + 50) / (190 - 4 * 5), 50 / Ko page mm.
+    const double Ko = 3.5 * 220 / 170.0;
+    const double x0 = 135 + 50 / Ko;  // the left end moved right by |xFr|
     bool found = false;
     for (const pm::Primitive& p : page_queries::drawn(Form1, pm::Primitive::Kind::Line))
-        if (std::abs(std::min(p.x1, p.x2) - 140) < 0.05 && std::abs(std::max(p.x1, p.x2) - x0) < 0.05 &&
+        if (std::abs(std::min(p.x1, p.x2) - 135) < 0.05 && std::abs(std::max(p.x1, p.x2) - x0) < 0.05 &&
             std::abs(p.y1 - 109) < 0.05 && std::abs(p.y2 - 109) < 0.05)
             found = true;
     EXPECT_TRUE(found);
