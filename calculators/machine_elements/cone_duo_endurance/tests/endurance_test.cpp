@@ -53,8 +53,8 @@ TEST_F(Endurance, SampleFaceToFacePair) {
     EXPECT_FLOAT_EQ(fw::O_(21, 1), 259);
     EXPECT_FLOAT_EQ(fw::O_(21, 2), 15000);
     // The hint to raise the weaker bearing's number.
-    EXPECT_EQ(guidance(3, 4), (std::vector<std::string>{"登録No. 変更 の▲▼ を ｸﾘｯｸしてみて下さい",
-                                                       "軸受の No. が 変わります"}));
+    EXPECT_EQ(guidance(3, 4),
+              (std::vector<std::string>{"登録No. 変更 の▲▼ を ｸﾘｯｸしてみて下さい", "軸受の No. が 変わります"}));
 }
 
 TEST_F(Endurance, AScrollBarMoveRecalculates) {
@@ -94,7 +94,7 @@ TEST_F(Endurance, RefusedValuesLeaveThePage) {
         const char* title;
     };
     const Case cases[] = {
-        {1, "10", "Sub Inp_NG"}, {2, "0", "Sub Inp_NG"}, {5, "0", "Sub Inp_NG"},
+        {1, "10", "Sub Inp_NG"}, {2, "0", "Sub Inp_NG"},   {5, "0", "Sub Inp_NG"},
         {6, "0", "Sub Inp_NG"},  {6, "-10", "Sub Inp_NG"}, {6, "3000", "txtInp_KeyPress"},
     };
     menu(2);

@@ -61,7 +61,7 @@ TEST_F(DuoSearch, SampleFindsThePairAndDrawsIt) {
 TEST_F(DuoSearch, ChangedRowsRecalculateWithTheirNotes) {
     menu(2);
     const int first = fw::nCALC;
-    row(4, "-500");  // back to back, pushing towards bearing 1
+    row(4, "-500");                                      // back to back, pushing towards bearing 1
     EXPECT_EQ(ctl("txtInp", 4).foreColor(), 0x0000FFu);  // red
     EXPECT_GT(fw::nCALC, first);
     EXPECT_TRUE(has("Faを満足するﾅｯﾄを使用して下さい。"));
@@ -102,9 +102,9 @@ TEST_F(DuoSearch, RefusedValuesLeaveThePage) {
         const char* title;  // the box shown
     };
     const Case cases[] = {
-        {1, "20", "Sub Inp_NG"},       {2, "0", "Sub Inp_NG"},           {5, "-1", "Sub Inp_NG"},
-        {6, "80", "Sub Inp_NG"},       {8, "0", "Sub Inp_NG"},           {8, "-5", "Sub Inp_NG"},
-        {9, "0", "Sub Inp_NG"},        {1, "600", "txtInp_KeyPress"},    {8, "5000", "txtInp_KeyPress"},
+        {1, "20", "Sub Inp_NG"}, {2, "0", "Sub Inp_NG"},        {5, "-1", "Sub Inp_NG"},
+        {6, "80", "Sub Inp_NG"}, {8, "0", "Sub Inp_NG"},        {8, "-5", "Sub Inp_NG"},
+        {9, "0", "Sub Inp_NG"},  {1, "600", "txtInp_KeyPress"}, {8, "5000", "txtInp_KeyPress"},
     };
     menu(2);
     for (const Case& c : cases) {

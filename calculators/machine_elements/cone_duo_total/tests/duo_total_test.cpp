@@ -75,8 +75,8 @@ TEST_F(DuoTotal, RefusedValuesLeaveThePage) {
         const char* title;
     };
     const Case cases[] = {
-        {1, "26", "Sub Inp_NG"},  {2, "0", "Sub Inp_NG"},        {6, "76", "Sub Inp_NG"}, {7, "100", "Sub Inp_NG"},
-        {8, "0", "Sub Inp_NG"},   {9, "-1", "Sub Inp_NG"},       {3, "-200", "txtInp_KeyPress"},
+        {1, "26", "Sub Inp_NG"}, {2, "0", "Sub Inp_NG"},  {6, "76", "Sub Inp_NG"},        {7, "100", "Sub Inp_NG"},
+        {8, "0", "Sub Inp_NG"},  {9, "-1", "Sub Inp_NG"}, {3, "-200", "txtInp_KeyPress"},
     };
     menu(2);
     for (const Case& c : cases) {

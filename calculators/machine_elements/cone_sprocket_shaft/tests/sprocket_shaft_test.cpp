@@ -63,9 +63,9 @@ TEST_F(SprocketShaft, RefusedValuesLeaveThePage) {
         const char* title;
     };
     const Case cases[] = {
-        {2, "0", "Sub Inp_NG"},        {5, "-1", "Sub Inp_NG"},         {6, "40", "Sub Inp_NG"},
-        {7, "250", "Sub Inp_NG"},      {7, "0", "Sub Inp_NG"},          {7, "-3", "Sub Inp_NG"},
-        {8, "0", "Sub Inp_NG"},        {5, "5", "txtInp_KeyPress"},     {1, "20", "Sub Inp_NG"},
+        {2, "0", "Sub Inp_NG"},   {5, "-1", "Sub Inp_NG"},     {6, "40", "Sub Inp_NG"},
+        {7, "250", "Sub Inp_NG"}, {7, "0", "Sub Inp_NG"},      {7, "-3", "Sub Inp_NG"},
+        {8, "0", "Sub Inp_NG"},   {5, "5", "txtInp_KeyPress"}, {1, "20", "Sub Inp_NG"},
     };
     menu(2);
     for (const Case& c : cases) {

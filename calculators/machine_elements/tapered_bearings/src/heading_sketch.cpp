@@ -72,8 +72,12 @@ void drawCover(float Rx, float Ry, float xEnd, float xFace, float outward, const
     const float t = 2 * kScale;
     const float spigot = (b.d + 3 * b.D) / 8;  // between the pitch and outside diameters
     const std::pair<float, float> points[] = {
-        {xEnd, b.D / 2 + t},  {xEnd + outward * t, b.D / 2 + t}, {xEnd + outward * t, b.d / 2 + 2},
-        {xEnd, b.d / 2 + 2},  {xEnd, spigot},                    {xFace, spigot},
+        {xEnd, b.D / 2 + t},
+        {xEnd + outward * t, b.D / 2 + t},
+        {xEnd + outward * t, b.d / 2 + 2},
+        {xEnd, b.d / 2 + 2},
+        {xEnd, spigot},
+        {xFace, spigot},
         {xFace, b.D / 2},
     };
     int i = 0;
