@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fw/control_names.h"
+#include "fw/table.h"
 
 namespace pm {
 class Page;
@@ -98,6 +99,16 @@ void optCut_Click(int i, const std::function<void()>& listLoads, const std::func
 // thin line out to a load placed beyond either end. A length of 0 or less
 // draws nothing.
 void drawSketchLoads(float length, float rightEnd);
+
+// Where and from which list drawSketchLoads draws: rows 1..count of a load
+// table laid out as E_ (kind, magnitude, position, range), the beam's left
+// end at leftEnd, drawnLength long, on model line beamY.
+struct SketchLoads {
+    const fw::Table2<float>* loads = nullptr;  // null: E_ rows 1..Ei_MAX
+    int count = 0;
+    float leftEnd = 20, drawnLength = 80, beamY = 150;
+};
+void drawSketchLoads(float length, float rightEnd, const SketchLoads& layout);
 
 // The editor's controls as a section window's design places them.
 struct LoadEditorDesign {
