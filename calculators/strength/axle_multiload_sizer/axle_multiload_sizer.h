@@ -17,6 +17,7 @@ extern pm::Page Form3;
 extern int Load_Kind;
 
 void Restart_Input();
+void readInputs();
 void Inp_Chk_Next();
 void Load_Edit_Open();
 void Calc();
@@ -30,5 +31,10 @@ void menu(int n);
 void inputRowEnter(int i);
 void loadBoxEnter(int j);
 void chooseKind(int k);
+void loadBoxGotFocus(int j);
+void loadBoxLostFocus(int j);
+// cmdAdd: the editor opened for one more load; optCut(i): load i deleted.
+void addLoad();
+void cutLoad(int i);
 
 }  // namespace axle_multiload_sizer

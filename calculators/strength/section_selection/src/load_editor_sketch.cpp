@@ -37,7 +37,10 @@ void drawSketchLoads(float length, float rightEnd, const SketchLoads& layout) {
     const int n = std::min(layout.count, loads.lastRow());
     if (n <= 0 || !(length > 0)) return;
     const float leftEnd = layout.leftEnd, drawnLength = layout.drawnLength, beamY = layout.beamY;
-    const Largest largest = largestByKind(loads, n);
+    Largest largest = largestByKind(loads, n);
+    for (int kind = 1; kind <= 3; ++kind)
+        if (layout.largest[static_cast<std::size_t>(kind)] > 0)
+            largest.of[kind] = layout.largest[static_cast<std::size_t>(kind)];
     for (int i = 1; i <= n; ++i) {
         const int kind = static_cast<int>(loads(i, 0));
         if (kind < 1 || kind > 3 || largest.of[kind] == 0) continue;

@@ -107,6 +107,9 @@ struct SketchLoads {
     const fw::Table2<float>* loads = nullptr;  // null: E_ rows 1..Ei_MAX
     int count = 0;
     float leftEnd = 20, drawnLength = 80, beamY = 150;
+    // The magnitude of each kind 1..3 drawn full size, for several lists
+    // drawn to one scale; 0: the largest of the list.
+    std::array<float, 4> largest{};
 };
 void drawSketchLoads(float length, float rightEnd, const SketchLoads& layout);
 
