@@ -283,7 +283,11 @@ Trial tryDiameter(float d, int16_t mounting, float tau, Rows& t) {
 
 }  // namespace
 
-bool c_Shaft(int16_t& mounting) {
+namespace {
+
+// The checks before any diameter is tried, the defaults taken and the loads
+// split into the planes; false after the refusal's message.
+bool prepare(int16_t& mounting) {
     Adopted = {};
     U15 = U12 + U24 + U45;
     if (U24 == 0) {
@@ -295,7 +299,6 @@ bool c_Shaft(int16_t& mounting) {
         return false;
     }
     takeDefaults(mounting);
-    const float tau = sig3(0.8 * Sm_Max);
     if (fw::Ei_MAX <= 0) {
         fail("E_(*, 1) に 負荷のデ－タが無い");
         return false;
@@ -305,6 +308,14 @@ bool c_Shaft(int16_t& mounting) {
         return false;
     }
     splitLoads();
+    return true;
+}
+
+}  // namespace
+
+bool c_Shaft(int16_t& mounting) {
+    if (!prepare(mounting)) return false;
+    const float tau = sig3(0.8 * Sm_Max);
     Rows t{};
     for (const float d : kDiameters) {
         switch (tryDiameter(d, mounting, tau, t)) {
@@ -315,6 +326,12 @@ bool c_Shaft(int16_t& mounting) {
     }
     fail("Ds = 300   でも 答え が無い");
     return false;
+}
+
+bool diameterPasses(float d, int16_t mounting) {
+    if (!prepare(mounting)) return false;
+    Rows t{};
+    return tryDiameter(d, mounting, sig3(0.8 * Sm_Max), t) == Trial::Passed;
 }
 
 }  // namespace axle_multiload_sizer

@@ -33,10 +33,10 @@ struct Row {
 // clang-format off
 constexpr Row kRows[] = {
     {"",             "",     "",       0,    0,    0,    ""},
-    {"支点左長さmm", "100",  "",       21,   24,   20,   ""},
-    {"支点間距離mm", "2000", "",       49.5, 51.5, 20,   ""},
-    {"支点右長さmm", "200",  "",       78.5, 79.5, 20,   ""},
-    {"ﾄﾙｸ N*m",      "500",  "",       21,   44,   33,   ""},
+    {"支点左長さmm", "100",  "",       21,   24,   23,   ""},
+    {"支点間距離mm", "2000", "",       49.5, 51.5, 23,   ""},
+    {"支点右長さmm", "200",  "",       78.5, 79.5, 23,   ""},
+    {"ﾄﾙｸ N*m",      "500",  "",       21,   44,   36,   ""},
     {"応力",         "140",  "N/mm^2", 2,    22,   4,    "fraMax"},
     {"撓み",         "5",    "mm",     2,    22,   9.5,  "fraMax"},
     {"捻れ角",       "2",    "deg/m",  2,    22,   15,   "fraMax"},
@@ -54,8 +54,8 @@ void addFrame(pm::Page& p, std::string_view name, const char* caption, double le
 }
 
 void addInputRows(pm::Page& p) {
-    addFrame(p, "fraMax", "許容値", 5, 40, 50, 21);
-    addFrame(p, "fraKq", "指定位置の撓み,傾斜角", 57, 40, 50, 21);
+    addFrame(p, "fraMax", "許容値", 5, 43, 50, 21);
+    addFrame(p, "fraKq", "指定位置の撓み,傾斜角", 57, 43, 50, 21);
     for (int i = 1; i <= 10; ++i) {
         const Row& r = kRows[i];
         const bool inFrame = *r.frame != 0;
@@ -82,7 +82,7 @@ void addInputRows(pm::Page& p) {
 }
 
 void addMounting(pm::Page& p) {
-    addFrame(p, "fraTyp_Set", "取付方向", 72, 30, 34, 9);
+    addFrame(p, "fraTyp_Set", "取付方向", 72, 34, 34, 9);
     const char* captions[] = {"水平", "垂直"};
     for (int k = 1; k <= 2; ++k) {
         auto& o = p.add(ControlKind::OptionButton, "optTyp_Set", k);
@@ -95,7 +95,7 @@ void addMounting(pm::Page& p) {
     note.setAutoSize(true);
     note.setTransparent(true);
     note.setFontSize(8);
-    note.move(5, 63);
+    note.move(5, 66);
 }
 
 // The load editor stands where the result tables come once calculated.
@@ -138,8 +138,8 @@ void addCommands(pm::Page& p) {
         b.setVisible(false);
     };
     button(names::cmdCalc, "材料選定", 115, 56, 24);
-    button("cmdAdd", "負荷追加", 15, 105, 24);
-    button("cmdForm2", "指定材での応力と撓み作図 ", 42, 105, 52);
+    button("cmdAdd", "負荷追加", 15, 109, 24);
+    button("cmdForm2", "指定材での応力と撓み作図 ", 42, 109, 52);
     auto& cut = p.add(ControlKind::Label, names::lblCut);
     cut.setText("削除");
     cut.setAutoSize(true);

@@ -46,8 +46,9 @@ void printPlane(const fw::Table2<float>& plane, int first, const char* caption, 
     if (first == 0) fw::Row_Color(0) = 1;
     setColumn(0, "負荷ﾀｲﾌﾟ", "     ", -1, 11);
     setColumn(1, "負荷    ", "N,N/m", decimals, 8);
-    setColumn(2, "負荷位置", "  mm ", decimals, 8);
-    setColumn(3, "負荷範囲", "  mm ", decimals, 8);
+    // Nine characters: the headings need eight and a blank.
+    setColumn(2, "負荷位置", "  mm ", decimals, 9);
+    setColumn(3, "負荷範囲", "  mm ", decimals, 9);
     fw::PrintJL(x, y, 10, 0, 2, -first, n, -3);
     for (int r = 1; r <= 10; ++r) fw::Row_Space(r) = 0;
 }

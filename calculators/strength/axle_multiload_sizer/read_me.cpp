@@ -10,9 +10,6 @@
 namespace axle_multiload_sizer {
 namespace {
 
-// Each line at least 4.75 mm below the one before.
-constexpr fw::LineStep kLine{.leastGap = 1};
-
 // The side view: a shaft on two bearings with three sprockets, the loads
 // on them and the drive sprocket beyond the right bearing.
 void sideView() {
@@ -58,7 +55,7 @@ void Read_Me_Page() {
     sideView();
     endView();
     float y = 54;
-    auto line = [&y](float cz, double size, const std::string& text) { fw::lineDown(21, y, kLine, cz, 0, size, text); };
+    auto line = [&y](float cz, double size, const std::string& text) { fw::lineDown(21, y, fw::kMojiDown1, cz, 0, size, text); };
     line(-9, -11, "多方向の負荷を受けるシャフトの選定。");
     line(0, 10, "上図の様に負荷がかかる時は、次の様に入力して下さい。");
     line(0, 10, "Fw はそれぞれのスプロケットの重量と、そのスプロケットにかかるワ－クの重量の合計です。");

@@ -52,6 +52,10 @@ extern AdoptedShaft Adopted;
 // been shown. E_ is overwritten by the plane lists; the caller restores it.
 bool c_Shaft(int16_t& mounting);
 
+// Whether one diameter passes every check of the selection on the same
+// inputs (its rows published as the selection's when it does).
+bool diameterPasses(float d, int16_t mounting);
+
 // The largest combined bending moment sqrt(Mv^2 + Mh^2) along the shaft,
 // N*m, unrounded: at the named points, on both sides of every load, at both
 // ends of every distributed load and on a fine grid inside it, own weight
