@@ -38,7 +38,8 @@ bool select() {
     int16_t code = mounting();
     const bool adopted = c_Shaft(code);
     for (int r = 0; r <= std::max(last, kMaxLoads); ++r)
-        for (int c = 0; c <= 4; ++c) fw::E_(r, c) = r <= last ? saved[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] : 0;
+        for (int c = 0; c <= 4; ++c)
+            fw::E_(r, c) = r <= last ? saved[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] : 0;
     fw::Ei_MAX = static_cast<int16_t>(last);
     return adopted;
 }

@@ -178,8 +178,8 @@ void design(pm::Page& p) {
     addMounting(p);
     addLoadEditor(p);
     addCommands(p);
-    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "       再入力", "       Sample", "       Read Me",
-                                       "       印刷",  "       終了",  "       Test"};
+    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力", "       Sample", "       Read Me",
+                                       "       印刷", "       終了",   "       Test"};
     fw::addMenu(p, names::mnu_Form1, menu);
 }
 

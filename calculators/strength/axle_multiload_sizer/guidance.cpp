@@ -71,8 +71,9 @@ void loadBox(const std::string& key, fw::GuideLines& g) {
     const bool point = Load_Kind != 2;
     g(1) = std::string(point ? "集中負荷の " : "等分布負荷の ") + loadCaption(j) + " を 入力して下さい";
     if (j == 2)
-        g(2) = std::string(point ? "集中負荷位置の 梁の左端からの距離" : "等分布負荷の 始まり位置の 梁の左端からの距離") +
-               " を 入力して下さい";
+        g(2) =
+            std::string(point ? "集中負荷位置の 梁の左端からの距離" : "等分布負荷の 始まり位置の 梁の左端からの距離") +
+            " を 入力して下さい";
     if (j == 4) g(2) = "下向きの時 0  上向きの時 180";
 }
 

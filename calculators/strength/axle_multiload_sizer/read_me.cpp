@@ -55,20 +55,19 @@ void Read_Me_Page() {
     sideView();
     endView();
     float y = 54;
-    auto line = [&y](float cz, double size, const std::string& text) { fw::lineDown(21, y, fw::kMojiDown1, cz, 0, size, text); };
+    auto line = [&y](float cz, double size, const std::string& text) {
+        fw::lineDown(21, y, fw::kMojiDown1, cz, 0, size, text);
+    };
     line(-9, -11, "多方向の負荷を受けるシャフトの選定。");
     line(0, 10, "上図の様に負荷がかかる時は、次の様に入力して下さい。");
     line(0, 10, "Fw はそれぞれのスプロケットの重量と、そのスプロケットにかかるワ－クの重量の合計です。");
     line(0, 10, "Fc はそれぞれのスプロケットにかかるチエ－ン張力です。");
     line(0, 10, "ワ－クが搬送されて、ワ－クの重心がシャフトの上に来た時、Fwは最大になります。");
-    for (const char* row : {"負荷ﾀｲﾌﾟ　　負荷　　負荷位置　負荷範囲　負荷角度",
-                            "   1         Fw1       L1        0         0",
-                            "   1         Fw2       L2        0         0",
-                            "   1         Fw3       L3        0         0",
-                            "   1         Fc1       L1        0        90",
-                            "   1         Fc2       L2        0        90",
-                            "   1         Fc3       L3        0        90",
-                            "   1         Fd        L4        0       330"})
+    for (const char* row :
+         {"負荷ﾀｲﾌﾟ　　負荷　　負荷位置　負荷範囲　負荷角度", "   1         Fw1       L1        0         0",
+          "   1         Fw2       L2        0         0", "   1         Fw3       L3        0         0",
+          "   1         Fc1       L1        0        90", "   1         Fc2       L2        0        90",
+          "   1         Fc3       L3        0        90", "   1         Fd        L4        0       330"})
         line(0, 10, row);
     line(0, 10, "負荷ﾀｲﾌﾟ２ は等分布負荷の時で、ベルトコンベヤ、多列ＴＴチェ－ン コンベヤなどの時に使います。");
     line(0, 10, "シャフトの自重は等分布負荷ですが、計算の中で加算していますから入力は不要です。");

@@ -34,7 +34,8 @@ void drawShaft(float x0, float y, const fw::Table2<float>& loads, int count, std
     if (U45 > .5f) dimension(xS2, xR, below, U45);
     if (overhangs) dimension(x0, xR, below - 4.5f, U15);
     section_selection::drawSketchLoads(
-        U15, xR, {.loads = &loads, .count = count, .leftEnd = x0, .drawnLength = kDrawnLength, .beamY = y, .largest = largest});
+        U15, xR,
+        {.loads = &loads, .count = count, .leftEnd = x0, .drawnLength = kDrawnLength, .beamY = y, .largest = largest});
 }
 
 }  // namespace axle_multiload_sizer

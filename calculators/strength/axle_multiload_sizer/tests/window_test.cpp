@@ -40,7 +40,8 @@ protected:
     }
 };
 
-float sampleLoads[4][5] = {{1, 10000, 0, 0, 0}, {1, 10000, 2300, 0, 60}, {2, 1000, 150, 1500, 0}, {2, 2000, 200, 2000, 30}};
+float sampleLoads[4][5] = {
+    {1, 10000, 0, 0, 0}, {1, 10000, 2300, 0, 60}, {2, 1000, 150, 1500, 0}, {2, 2000, 200, 2000, 30}};
 
 TEST_F(WindowTest, SampleAdoptsTheSmallestPassingDiameterAndKeepsTheLoads) {
     menu(2);
