@@ -54,8 +54,8 @@ void addFrame(pm::Page& p, std::string_view name, const char* caption, double le
 }
 
 void addInputRows(pm::Page& p) {
-    addFrame(p, "fraMax", "許容値", 5, 43, 50, 21);
-    addFrame(p, "fraKq", "指定位置の撓み,傾斜角", 57, 43, 50, 21);
+    addFrame(p, "fraMax", "許容値", 4, 43, 51, 21);
+    addFrame(p, "fraKq", "指定位置の撓み,傾斜角", 57, 43, 51, 21);
     for (int i = 1; i <= 10; ++i) {
         const Row& r = kRows[i];
         const bool inFrame = *r.frame != 0;
@@ -69,14 +69,14 @@ void addInputRows(pm::Page& p) {
         value.setText(r.value);
         value.setAlign(pm::TextAlign::Right);
         if (inFrame) value.setContainer(r.frame);
-        value.move(r.valueLeft, underFigure ? r.top + 5.5 : r.top, 20, 5);
+        value.move(r.valueLeft, underFigure ? r.top + 5.5 : r.top, inFrame ? 19.5 : 20, 5);
         value.setTabIndex(i);
         if (!inFrame) continue;
         auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
         unit.setText(r.unit);
         unit.setBorderless(true);
         unit.setContainer(r.frame);
-        unit.move(43, r.top, 7, 5);
+        unit.move(41.5, r.top, 9, 5);
         unit.setFontSize(8);
     }
 }

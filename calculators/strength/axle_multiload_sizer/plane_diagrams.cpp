@@ -72,7 +72,7 @@ PlaneCurves solve(const fw::Table2<float>& plane, bool ownWeight, const std::vec
     return c;
 }
 
-std::string sig3(float v) { return fw::NumText(fw::Pround_Sig(v, 3)); }
+std::string sig3(float v) { return fw::NumTextSigned(fw::Pround_Sig(v, 3)); }
 
 void place(const std::string& name, const std::string& text, float left, float top) {
     if (pm::Control* b = Form3.find(name)) {
@@ -132,9 +132,9 @@ std::array<float, 4> largestOfBoth() {
 void drawPlanes() {
     const float w = fw::Pround_Sig(Dv_(0, 1) / 9.81, 3);
     fw::Moji_XY_M4(0, 20, 10, -11,
-                   "軸径 = " + fw::NumText(Adopted.ds) + "(mm)   自重 =" + fw::NumText(w) + "(kg/m)   " +
-                       "Ix =" + fw::NumText(fw::Pround_Sig(Adopted.ix, 3)) + "(cm^4)" +
-                       "   Zx =" + fw::NumText(fw::Pround_Sig(Adopted.zx, 3)) + "(cm^3)");
+                   "軸径 = " + fw::NumTextSigned(Adopted.ds) + "(mm)   自重 =" + fw::NumTextSigned(w) + "(kg/m)   " +
+                       "Ix =" + fw::NumTextSigned(fw::Pround_Sig(Adopted.ix, 3)) + "(cm^4)" +
+                       "   Zx =" + fw::NumTextSigned(fw::Pround_Sig(Adopted.zx, 3)) + "(cm^3)");
     beam_si::U12 = U12;
     beam_si::U24 = U24;
     beam_si::U45 = U45;

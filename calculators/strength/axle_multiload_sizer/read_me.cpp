@@ -23,10 +23,11 @@ void sideView() {
         drawing::Gs(13.0001f, x, 150, 0, 3, 14, 0);
         drawing::gArrow_Bold(1.0001f, x, 157.5f, 270, 7);
         drawing::gMoji(0, x - 2.5f, 166, loads[k]);
-        drawing::gSunpo(1, 28, 140, x, 140, 140, static_cast<float>(-k), lengths[k], -1);
+        const float level = 142 - 4 * static_cast<float>(k);
+        drawing::gSunpo(1, 28, level, x, level, level, 0, lengths[k], -1);
     }
     drawing::Gs(13.0001f, 105, 150, 0, 3, 10, 0);
-    drawing::gSunpo(1, 28, 126, 105, 126, 126, 0, "L4", -1);
+    drawing::gSunpo(1, 28, 130, 105, 130, 130, 0, "L4", -1);
     drawing::Gi(1.0001f, 105, 155, 115, 165);
     drawing::Gs(11.0001f, 112, 163, 0, 10, 7, 0);
     drawing::gMoji(0, 113, 172, "ﾓ-ﾀ");

@@ -66,7 +66,7 @@ TEST_F(WindowTest, DiagramsReopenedDrawTheSamePage) {
     // user's: the second opening still draws the adopted shaft.
     const std::string second = diagrams();
     EXPECT_EQ(first, second);
-    EXPECT_NE(first.find("軸径 = 60(mm)"), std::string::npos);
+    EXPECT_NE(first.find("軸径 =  60(mm)"), std::string::npos);
     EXPECT_EQ(fw::Ei_MAX, 4);
     EXPECT_EQ(fw::E_(2, 1), 10000);
 }
