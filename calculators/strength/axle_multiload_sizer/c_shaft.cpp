@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "beam_solvers/beam_points.h"
 #include "beam_solvers/beam_si.h"
@@ -313,7 +315,35 @@ bool prepare(int16_t& mounting) {
 
 }  // namespace
 
+// The user's load list (rows 0..Ei_MAX, columns 0..4) kept while the
+// search loads the plane lists into E_, and put back however it ends.
+class KeptLoads {
+public:
+    KeptLoads() : count_(fw::Ei_MAX) {
+        const int last = std::clamp<int>(count_, 0, fw::E_.lastRow());
+        rows_.resize(static_cast<std::size_t>(last + 1));
+        for (int r = 0; r <= last; ++r)
+            for (int c = 0; c <= 4; ++c) rows_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = fw::E_(r, c);
+    }
+    ~KeptLoads() {
+        const int last = std::max<int>(static_cast<int>(rows_.size()) - 1, kMaxLoads);
+        for (int r = 0; r <= last; ++r)
+            for (int c = 0; c <= 4; ++c)
+                fw::E_(r, c) = r < static_cast<int>(rows_.size())
+                                   ? rows_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
+                                   : 0;
+        fw::Ei_MAX = count_;
+    }
+    KeptLoads(const KeptLoads&) = delete;
+    KeptLoads& operator=(const KeptLoads&) = delete;
+
+private:
+    int16_t count_;
+    std::vector<std::array<float, 5>> rows_;
+};
+
 bool c_Shaft(int16_t& mounting) {
+    const KeptLoads kept;
     if (!prepare(mounting)) return false;
     const float tau = sig3(0.8 * Sm_Max);
     Rows t{};
@@ -329,6 +359,7 @@ bool c_Shaft(int16_t& mounting) {
 }
 
 bool diameterPasses(float d, int16_t mounting) {
+    const KeptLoads kept;
     if (!prepare(mounting)) return false;
     Rows t{};
     return tryDiameter(d, mounting, sig3(0.8 * Sm_Max), t) == Trial::Passed;

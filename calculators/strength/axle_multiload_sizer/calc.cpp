@@ -28,22 +28,6 @@ int16_t mounting() {
     return vertical && vertical->value() != 0 ? kVertical : kHorizontal;
 }
 
-// The selection on the user's loads, which it overwrites with its plane
-// lists: they are put back whatever it ends with.
-bool select() {
-    const int last = fw::Ei_MAX;
-    std::vector<std::array<float, 5>> saved(static_cast<std::size_t>(last + 1));
-    for (int r = 0; r <= last; ++r)
-        for (int c = 0; c <= 4; ++c) saved[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = fw::E_(r, c);
-    int16_t code = mounting();
-    const bool adopted = c_Shaft(code);
-    for (int r = 0; r <= std::max(last, kMaxLoads); ++r)
-        for (int c = 0; c <= 4; ++c)
-            fw::E_(r, c) = r <= last ? saved[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] : 0;
-    fw::Ei_MAX = static_cast<int16_t>(last);
-    return adopted;
-}
-
 float margin(float allowed, float value) {
     if (value == 0) return kNoMargin;
     return allowed / value;
@@ -100,7 +84,8 @@ void Calc() {
     }
     for (const char* name : {"txtmFukaichi", "fraTyp", "fraInp_E"}) show(name, false);
     Print_Fuka();
-    const bool adopted = select();
+    int16_t code = mounting();
+    const bool adopted = c_Shaft(code);
     // Without an adopted diameter its message is the whole answer.
     show("cmdForm2", adopted);
     if (adopted) printTables();

@@ -49,7 +49,8 @@ extern AdoptedShaft Adopted;
 // magnitude, 2 position from the left end, 3 range, 4 angle from straight
 // down, degrees). The result rows 1..11 and 21..40 go to O_ / O_Txt with
 // their print styles. False when no diameter was adopted: its message has
-// been shown. E_ is overwritten by the plane lists; the caller restores it.
+// been shown. The search loads the plane lists into E_ and puts the user's
+// list (rows 0..Ei_MAX) back before it returns.
 bool c_Shaft(int16_t& mounting);
 
 // Whether one diameter passes every check of the selection on the same

@@ -74,6 +74,21 @@ TEST(CShaft, CombinedPeakOfTwoPlanesDecides) {
     EXPECT_NEAR(combinedMomentMax(Xs), 3952.8f, 0.1f);
 }
 
+TEST(CShaft, TheLoadListComesBackAsItWas) {
+    bendingOnly({{1, 10000, 500, 0, 0}, {2, 300, 100, 800, 45}});
+    fw::E_(0, 1) = 7;  // whatever row 0 held
+    ASSERT_TRUE(select());
+    EXPECT_EQ(fw::Ei_MAX, 2);
+    const float expected[3][5] = {{0, 7, 0, 0, 0}, {1, 10000, 500, 0, 0}, {2, 300, 100, 800, 45}};
+    for (int r = 0; r <= 2; ++r)
+        for (int c = 0; c <= 4; ++c) EXPECT_EQ(fw::E_(r, c), expected[r][c]) << r << "," << c;
+    // Also after a refusal inside the search.
+    bendingOnly({{1, 0, 500, 0, 0}});
+    EXPECT_FALSE(select());
+    EXPECT_EQ(fw::E_(1, 0), 1);
+    EXPECT_EQ(fw::E_(1, 2), 500);
+}
+
 TEST(CShaft, PlaneSplitByLoadAngle) {
     // 0 degrees: no horizontal part. 90 degrees: a rounding-size vertical
     // part keeps the load in both lists.
