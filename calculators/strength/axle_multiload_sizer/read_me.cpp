@@ -6,6 +6,7 @@
 #include "drawing/rectangle.h"
 #include "drawing/texts.h"
 #include "fw/text_lines.h"
+#include "lever_drawings/lever_drawings.h"
 
 namespace axle_multiload_sizer {
 namespace {
@@ -45,7 +46,8 @@ void endView() {
     drawing::gMoji(0, x + 1.5f, y - 15, "Fw");
     drawing::gArrow_Bold(1.0001f, x + 18, y, 0, 8);
     drawing::gMoji(0, x + 19, y + 4, "Fc");
-    drawing::Gi_Angle(1, x, y, 320, 22);
+    // The drive: a one-arm lever from the hub along the chain at 320 degrees.
+    lever_drawings::gLever10_A(.0001f, x, y, 4, 320, 16, 3);
     drawing::gArrow_Bold(1.0001f, x + 22 * 0.766f, y - 22 * 0.643f, 320, 8);
     drawing::gMoji(0, x + 20, y - 19, "Fd");
 }
