@@ -164,8 +164,9 @@ void addCommands(pm::Page& p) {
         b.setVisible(false);
     }
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(20000);
-    timer.setEnabled(false);
+    // The guide's lower lines go after a while, as in the beam windows.
+    timer.setInterval(2000);
+    timer.setEnabled(true);
     fw::addReferenceBox(p, 115, 150, 90);
 }
 
