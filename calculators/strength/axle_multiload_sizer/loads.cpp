@@ -13,6 +13,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "resets/registry.h"
 #include "section_selection/load_editor.h"
 #include "shaft_selection.h"
 #include "svc/services.h"
@@ -22,6 +23,9 @@ namespace axle_multiload_sizer {
 int Load_Kind = 0;
 
 namespace {
+
+void resetKind() { Load_Kind = 0; }
+const resets::Entry kReset{"axle_multiload_sizer load kind", resets::Layer::Programs, &resetKind};
 
 namespace names = section_selection::names;
 

@@ -12,6 +12,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "mass_checks.h"
+#include "resets/registry.h"
 #include "section_selection/load_editor.h"
 #include "svc/services.h"
 
@@ -20,6 +21,9 @@ namespace axle_whirl_sizer {
 float Ls = 0, T = 0, Tau_a = 0, Theta_a = 0;
 
 namespace {
+
+void resetInputs() { Ls = T = Tau_a = Theta_a = 0; }
+const resets::Entry kReset{"axle_whirl_sizer inputs", resets::Layer::Programs, &resetInputs};
 
 namespace names = fw::names;
 

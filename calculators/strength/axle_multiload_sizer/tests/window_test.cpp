@@ -115,6 +115,25 @@ TEST_F(WindowTest, InputRowsTakeDefaultsAndTheirZeroValues) {
     EXPECT_EQ(focus(), &ctl("txtInp", 10));
 }
 
+TEST_F(WindowTest, NoTorqueAndNoRightOverhangLeaveNoRowBold) {
+    rows({"", "", "0", "0", "", "", "", "", "", ""});
+    click("optTyp", 1);
+    enter("txtInp_E", 1, "1000");
+    enter("txtInp_E", 2, "500");
+    enter("txtInp_E", 4, "0");
+    click("cmdCalc");
+    ASSERT_TRUE(Adopted.valid);
+    EXPECT_EQ(fw::O_(11, 1), 0);
+    const std::string page = pm::dump(Form1);
+    // Only the note above the table is bold.
+    std::size_t bold = 0;
+    for (std::size_t at = page.find("\ntext "); at != std::string::npos; at = page.find("\ntext ", at + 1)) {
+        const std::string line = page.substr(at + 1, page.find('\n', at + 1) - at - 1);
+        if (line.find(" bold") != std::string::npos) ++bold;
+    }
+    EXPECT_EQ(bold, 1u);
+}
+
 TEST_F(WindowTest, BadValuesAreRefused) {
     services().boxes.clear();
     row(2, "-5");
