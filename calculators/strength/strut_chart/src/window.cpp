@@ -81,7 +81,7 @@ const fw::GuideTable& guideTable() {
                      [](const std::string& key, fw::GuideLines& g) {
                          const int i = static_cast<int>(fw::Val(key.substr(6)));
                          g(1) = fw::enterRowLine(*state().form, i);
-                         fw::rowDefaultLine(i, g);
+                         fw::rowDefaultLine(i, g, fw::DefaultText::Signed);
                      }},
                 {.key = "Start", .focusToEsc = true},
                 {.key = "End_Inp",
