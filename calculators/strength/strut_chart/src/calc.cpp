@@ -209,7 +209,7 @@ void drawChart(const Chart& c, float n) {
     }
     if (!(lastKept > 0)) {
         svc::services().msgBox(
-            "細長比 が " + fw::NumTextSigned(p.lambdaLimit) + " 以下 の 点 が ありません。グラフ は 描きません。",
+            "細長比 が " + fw::NumText(p.lambdaLimit) + " 以下 の 点 が ありません。グラフ は 描きません。",
             svc::kOkOnly, "Private Sub Calc");
         return;
     }
