@@ -53,10 +53,10 @@ TEST_F(TextLines, ColourAndSizeCodesPassToMojiXY) {
     EXPECT_EQ(fw::LastY, 28.75f);
 }
 
-// Other windows' steps are further parameter sets: a least gap (a gap
+// Other windows' steps are further parameter sets: a least gap (Moji_Down_1: a gap
 // below 1 taken as 1) and the Moji_XY_M4 writer (LastX counts characters).
 TEST_F(TextLines, LeastGapAndWriterAreParameters) {
-    const fw::LineStep leastGapOne{.leastGap = 1};
+    const fw::LineStep& leastGapOne = fw::kMojiDown1;
     fw::TextCursor cursor{25, 10};
     fw::lineDown(cursor, leastGapOne, 0, 0, 10, "a");
     fw::lineDown(cursor, leastGapOne, 0, -3, 10, "b");

@@ -32,6 +32,8 @@ struct LineStep {
 inline constexpr LineStep kMojiDown{};
 // Moji_Down_4 and Moji_Down_Pub4: the text 4 mm left of and above it.
 inline constexpr LineStep kMojiDown4{.offsetX = -4, .offsetY = -4};
+// Moji_Down_1: as Moji_Down, with every gap at least 1 mm.
+inline constexpr LineStep kMojiDown1{.leastGap = 1};
 
 // y += pitch + gap (the gap at least leastGap); then the text is written at
 // (x + offsetX, y + offsetY). x is kept.
