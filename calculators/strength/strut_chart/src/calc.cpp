@@ -90,6 +90,15 @@ int chosenIndex(std::string_view option, int first, int last) {
     return 0;
 }
 
+// The nominal size of a pipe designation ("350(A)" -> "350"): the list's
+// heading names the unit, and the column is too narrow for both.
+std::string nominalSize(const std::string& designation) {
+    const std::string unit = "(A)";
+    if (designation.size() > unit.size() && designation.ends_with(unit))
+        return designation.substr(0, designation.size() - unit.size());
+    return designation;
+}
+
 bool roundPipes(Chart& c) {
     const int s = chosenIndex("optZ", 1, 4);
     static const char* const kTitles[] = {"SGP", "Sch 80", "Sch 160", "指定サイズ"};
@@ -109,7 +118,7 @@ bool roundPipes(Chart& c) {
     const catalogs::DesignationTable& d = *texts[s - 1];
     const int n = static_cast<int>(t(0, 0));
     for (int i = n, row = 1; i >= 1 && row <= 30; --i, ++row) {
-        setLabel(row, "  " + d(i, 4));
+        setLabel(row, "  " + nominalSize(d(i, 4)));
         setLabel(row + 30, padded(t(i, 2)));
         setLabel(row + 60, fw::NumTextSigned(t(i, 3)));
     }

@@ -221,7 +221,10 @@ TEST_F(RoundPipeWindow, EachSeriesLabelsItsOwnSizes) {
     ASSERT_EQ(static_cast<int>(curveLabels().size()), n);
     EXPECT_EQ(points(n), 101);
     EXPECT_EQ(curveLabels().back(), catalogs::Sgp_Txt(n, 4));
-    EXPECT_EQ(ctl("lblOOF", 1).text(), "  " + catalogs::Sgp_Txt(n, 4));
+    // The list gives the nominal size under its heading "(A)".
+    EXPECT_EQ(ctl("lblOOF", 0).text(), " (A)     D   T  ");
+    EXPECT_EQ(ctl("lblOOF", 1).text(), "  350");
+    EXPECT_EQ(catalogs::Sgp_Txt(n, 4), "350(A)");
     click("optZ", 2);
     EXPECT_EQ(fw::nCALC, 2);
     EXPECT_EQ(curveLabels().front(), catalogs::Sch80_Txt(1, 4));
