@@ -27,6 +27,7 @@ const strut_chart::StrutParams& params() {
         .remarks = kRemarks,
         .printHidden = {3, 4},
         .factorRemark = -1,
+        .sweep = {.step = 61.25f, .end = 5000},
         .lambdaLimit = 500,
         .label = {2, 1, 60, 0},
         .graphFrame = {20, 190, 0, 140},

@@ -33,6 +33,7 @@ const strut_chart::StrutParams& params() {
         .endConditionFrame = {19.1, 6.4},
         .remarks = kRemarks,
         .noSizeList = true,
+        .sweep = {.steps = 40, .minRow = 3, .maxRow = 4},
         .pens = strut_chart::Pens::ByDiameter,
         .label = {0.0001f, 3, -60, 8},
         .graphFrame = {10, 180, 0, 140},

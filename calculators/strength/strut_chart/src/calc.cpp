@@ -25,9 +25,8 @@ namespace {
 using namespace detail;
 namespace names = fw::names;
 
+// Where a sweep starts unless an input row gives it.
 constexpr float kLStart = 100;
-constexpr float kFlatBarStep = 61.25f;
-constexpr float kFlatBarEnd = 5000;
 
 // One size of the chart: its section, the label at its curve's end and its
 // first dimension (the width of a flat bar, the diameter of a round bar,
@@ -41,11 +40,28 @@ struct Size {
 // What one calculation charts.
 struct Chart {
     std::vector<Size> sizes;
-    std::vector<float> lengths;
     std::string title;
-    float xMin = kLStart;
-    float xMax = 0;  // 0: the last length kept
 };
+
+// The lengths of the window's sweep and the ends of its length axis (xMax
+// 0: the last length kept).
+struct Lengths {
+    std::vector<float> lengths;
+    float xMin = kLStart;
+    float xMax = 0;
+};
+
+Lengths sweep(const Sweep& s) {
+    Lengths l;
+    if (s.step > 0) {
+        l.lengths = omega_method::sweepLengths(kLStart, s.step, s.end);
+        return l;
+    }
+    if (s.minRow > 0) l.xMin = rowValue(s.minRow);
+    l.xMax = rowValue(s.maxRow);
+    l.lengths = omega_method::sweepLengths(l.xMin, l.xMax, s.steps);
+    return l;
+}
 
 void setLabel(int index, const std::string& text) {
     if (pm::Control* l = ctl(names::lblOOF, index)) l->setText(text);
@@ -76,8 +92,6 @@ bool squarePipes(Chart& c) {
     }
     for (int i = 1; i <= n; ++i)
         c.sizes.push_back({{pipeArea(t(i, 7)), 10.0 * t(i, 6)}, fw::NumText(t(i, 1)) + " * " + fw::NumText(t(i, 3))});
-    c.lengths = omega_method::sweepLengths(kLStart, rowValue(1), 100);
-    c.xMax = rowValue(1);
     c.title = "角パイプ の 許容 坐屈荷重 (ton)";
     return true;
 }
@@ -103,8 +117,6 @@ bool roundPipes(Chart& c) {
     const int s = chosenIndex("optZ", 1, 4);
     static const char* const kTitles[] = {"SGP", "Sch 80", "Sch 160", "指定サイズ"};
     c.title = std::string(kTitles[s >= 1 ? s - 1 : 3]) + "  許容 坐屈荷重 (ton)";
-    c.lengths = omega_method::sweepLengths(kLStart, rowValue(1), 100);
-    c.xMax = rowValue(1);
     clearSizeList();
     setLabel(0, " (A)     D   T  ");
     if (s < 1 || s > 3) {
@@ -140,7 +152,6 @@ bool flatBars(Chart& c) {
         if (bars(i, 2) == t)
             c.sizes.push_back(
                 {{static_cast<double>(bars(i, 1)) * t, k}, "H =" + fw::NumTextSigned(bars(i, 1)), bars(i, 1)});
-    c.lengths = omega_method::sweepLengths(kLStart, kFlatBarStep, kFlatBarEnd);
     c.title = "T = " + fw::NumTextSigned(t) + " の 時の  許容 坐屈荷重 (ton)";
     return true;
 }
@@ -160,9 +171,6 @@ bool roundBars(Chart& c) {
     }
     for (float d : diameters)
         c.sizes.push_back({{0.7853981633974475 * d * d, d / 4.0}, "D =" + fw::NumTextSigned(d), d});
-    c.lengths = omega_method::sweepLengths(rowValue(3), rowValue(4), 40);
-    c.xMin = rowValue(3);
-    c.xMax = rowValue(4);
     c.title = "許容 坐屈荷重 (ton)";
     return true;
 }
@@ -203,7 +211,7 @@ void flatBarList(const std::vector<float>& widths) {
 
 // Every curve into D_, the axes, then each curve with its label. A chart
 // without a single point says so and draws no axes.
-void drawChart(const Chart& c, float n) {
+void drawChart(const Chart& c, const Lengths& l, float n) {
     const StrutParams& p = *state().params;
     const omega_method::Rule rule{.lambdaLimit = p.lambdaLimit};
     omega_method::LoadRange range;
@@ -211,7 +219,7 @@ void drawChart(const Chart& c, float n) {
     float lastKept = 0;
     for (std::size_t j = 0; j < c.sizes.size(); ++j) {
         const int kept =
-            omega_method::storeCurve(rule, c.lengths, n, c.sizes[j].section, static_cast<int>(j + 1), range);
+            omega_method::storeCurve(rule, l.lengths, n, c.sizes[j].section, static_cast<int>(j + 1), range);
         counts.push_back(kept);
         if (kept > 0) lastKept = std::max(lastKept, fw::D_(kept, 0));
         state().labels.push_back(kept > 0 ? c.sizes[j].label : "");
@@ -222,9 +230,9 @@ void drawChart(const Chart& c, float n) {
             svc::kOkOnly, "Private Sub Calc");
         return;
     }
-    const float xMax = c.xMax > 0 ? c.xMax : lastKept;
+    const float xMax = l.xMax > 0 ? l.xMax : lastKept;
     const auto& f = p.graphFrame;
-    graphs::Grid_LL(f[0], f[1], f[2], f[3], c.xMin, xMax, range.min, range.max, "長さ (mm)", c.title);
+    graphs::Grid_LL(f[0], f[1], f[2], f[3], l.xMin, xMax, range.min, range.max, "長さ (mm)", c.title);
     if (p.family == Family::FlatBar && !c.sizes.empty())
         slendernessMarks(n, c.sizes.front().section.k, range.min, range.max);
     std::vector<float> widths;
@@ -279,11 +287,12 @@ void Calc() {
         case Family::RoundBar: ready = roundBars(chart); break;
     }
     if (!ready) return;
-    if (w.params->family != Family::FlatBar && !(chart.xMax > chart.xMin)) {
-        fw::Msg_2("L_min", chart.xMin, "L_max", chart.xMax, "Private Sub CHECK_INPUT");
+    const Lengths lengths = sweep(w.params->sweep);
+    if (w.params->sweep.step <= 0 && !(lengths.xMax > lengths.xMin)) {
+        fw::Msg_2("L_min", lengths.xMin, "L_max", lengths.xMax, "Private Sub CHECK_INPUT");
         return;
     }
-    drawChart(chart, n);
+    drawChart(chart, lengths, n);
     Sousa("End");
     ++fw::nCALC;
 }

@@ -44,6 +44,18 @@ struct Remark {
     double size = 9.75;
 };
 
+// The column lengths of every curve: from L min to L max in `steps` equal
+// steps (L min 100 unless minRow names the input row that holds it; L max
+// from maxRow), or, with a fixed step, from 100 by `step` up to `end` (the
+// length axis then ends at the last length kept).
+struct Sweep {
+    int steps = 100;
+    int minRow = 0;
+    int maxRow = 1;
+    float step = 0;
+    float end = 0;
+};
+
 // How a curve is drawn and labelled.
 enum class Pens {
     ByRow,       // by curve number mod 4: red, green, blue, black, width 2
@@ -78,6 +90,7 @@ struct StrutParams {
     // the framework lays it out, or (noSizeList) is not used.
     std::vector<double> sizeListLefts{};
     bool noSizeList = false;
+    Sweep sweep{};
     // The slenderness at which a curve ends.
     float lambdaLimit = 200;
     Pens pens = Pens::ByRow;
