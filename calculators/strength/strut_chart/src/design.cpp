@@ -4,11 +4,9 @@
 #include "fw/form.h"
 #include "fw/page_design.h"
 #include "strut_chart/strut_window.h"
+#include "window_state.h"
 
 namespace strut_chart {
-namespace detail {
-void wire(pm::Page& p, const StrutParams& params);
-}
 
 namespace {
 

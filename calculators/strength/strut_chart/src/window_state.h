@@ -27,5 +27,12 @@ void focusEsc();
 float rowValue(int i);
 // The end factor N of the chosen end condition, read from its factor label.
 float endFactor();
+const StrutParams& params();
+// Number of input rows.
+int rowCount();
+// The chosen end condition and its factor blue, the others black.
+void colourEndConditions();
+// The handlers of the window, wired by its design.
+void wire(pm::Page& p, const StrutParams& params);
 
 }  // namespace strut_chart::detail
