@@ -100,8 +100,10 @@ void Calc() {
         setLabel(i, fw::NumText(life));
         setLabel(i + kFactorColumn, fw::NumText(ef));
     }
+    // The lives run to 10^8: the axis is allowed that decade, so the last
+    // point lies inside the frame.
     graphs::Grid_LL(10, 170, 0, 170, 100, lifeOf(kPoints), fw::E_(1, 2), fw::E_(kPoints, 2), "所要寿命 (回)",
-                    "ｵﾒｶﾞ法 座屈計算 の 寿命係数");
+                    "ｵﾒｶﾞ法 座屈計算 の 寿命係数", lifeOf(kPoints));
     graphs::Grid_LL_Line_E(1.9002f);
     fw::Moji_XY(0, 100, 12, 10, "Ef (寿命係数) = 0.815 * Life ^ 0.046");
     Sousa("End");

@@ -123,8 +123,10 @@ void g_Bea_T(float pen, float x, float y, float angle, const std::string& design
     fw::V_(0, 2) = BeaT_(row, 5);
     fw::V_(0, 3) = BeaT_(row, 6);
 
-    // The rings are closed outlines: a positive code closes the last side.
-    const float ringCode = 1 + pen;
+    // A negative code leaves each ring's last side open: the inner ring
+    // closes along the roller's inner side and end faces (drawn with the
+    // roller), the outer ring's front face already runs past P19 to P15.
+    const float ringCode = -(1 + pen);
     fillOutline(row);
     mirrorOutline();  // the first half lies at -r
     drawHalf(ringCode, x, y, angle);

@@ -156,7 +156,7 @@ void markUnlimitedCells() {
             if (!unlimitedCell[r][k]) continue;
             const float x = fw::Col_X(k), y = fw::Row_Y(r);
             page->fillBox(x + 0.3, y + 0.1, fw::Col_X(k + 1) - 0.3, y + height - 0.3, pm::kWhite);
-            fw::Moji_XY(0, x + 2, y + height - 0.6f, 10, "無限");
+            fw::Moji_XY(0, x + 2, y + fw::Moji_H(10), 10, "無限");
         }
 }
 

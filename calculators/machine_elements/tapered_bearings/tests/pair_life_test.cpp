@@ -63,6 +63,17 @@ TEST_F(PairLife, LivesAndStaticSafetyFollowTheClosedForm) {
     EXPECT_EQ(fw::O_Txt(21, 3), " h ");
 }
 
+// One loaded bearing, C 5190, P = 0.4 * 2000 + 0.73 * 3000 = 2990, 100 rpm:
+// the fn form gives 1046.5 h (the closed form 10^6 L10 / 60 n 1047.5 h, as
+// 33.3 stands for 33.33); both show 1050.
+TEST_F(PairLife, SpeedFactorForm) {
+    const tapered::PairLife p = tapered::pairLife(tapered::kBackToBack, 2000, 0, 3000, 0, 100, 24, 24);
+    EXPECT_EQ(p.carrier, 1);
+    EXPECT_EQ(p.bearing[0].Pr, 2990);
+    EXPECT_NEAR(p.bearing[0].Lh, 1046.5, 0.05);
+    EXPECT_EQ(fw::Pround_Sig(p.bearing[0].Lh, 3), 1050);
+}
+
 // Which bearing carries the axial load at the arrangement's threshold, and
 // the load factors at Fa' / Fr = e.
 TEST_F(PairLife, ThresholdsAndLoadFactors) {
