@@ -182,6 +182,25 @@ TEST_F(BraceWindow, PipeSeriesReferenceLists) {
     EXPECT_TRUE(page_queries::hasTextContaining(Form1, shown(fw::Pround_Sig(sch80, 3), 6) + " "));
 }
 
+// The rows: 0 and negative refused, outside 100..10000 mm or 1..10000 N*m
+// asked and kept only on OK; a change recalculates the members.
+TEST_F(BraceWindow, InputRows) {
+    flatBar("100", "19");
+    row(1, "0");
+    row(1, "-5");
+    EXPECT_EQ(prompts().size(), 2u);
+    EXPECT_EQ(focus(), &ctl("txtInp", 1));
+    services().answers.push_back(svc::kAnswerCancel);
+    row(1, "50");
+    EXPECT_EQ(prompts().size(), 3u);
+    EXPECT_TRUE(drawn("ねじれ角 =  .311 (rad)"));
+    row(1, "2000");
+    EXPECT_TRUE(drawn("ねじれ角 =  .621 (rad)"));
+    row(2, "20000");  // asked, OK
+    EXPECT_EQ(prompts().size(), 4u);
+    EXPECT_TRUE(drawn("ねじれ角 =  2.48 (rad)"));
+}
+
 TEST(Teikou, EndOfTheSymbol) {
     svc::ScopedHeadless services;
     Form1.show();
