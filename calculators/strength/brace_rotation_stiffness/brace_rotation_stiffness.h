@@ -39,6 +39,8 @@ inline constexpr int kRe = 10;  // N*mm^2/rad
 inline constexpr int kDim1 = 11;
 inline constexpr int kDim2 = 12;
 inline constexpr int kWall = 13;  // wall T, or a channel's web t1
+// kg/m, so that a new tie length gives each member its new weight.
+inline constexpr int kUnitWeight = 14;
 inline constexpr int kKind = 20;
 
 // Member kinds, the codes of the option buttons optZa(1..9).

@@ -73,6 +73,13 @@ void Calc_Twist() {
     if (refuseRow(1, L) || refuseRow(2, Tor)) return;
     const int last = fw::Ei_MAX;
     fw::Sort_E(kFirstMember, last, kColumns, kKind);
+    // Each weight over the tie length as it now stands (it may have
+    // changed since the member was adopted).
+    const float metres = L / 1000;
+    for (int i = kFirstMember; i <= last; ++i) {
+        const float w = fw::E_(i, kUnitWeight) * metres;
+        fw::E_(i, kWeight) = fw::E_(i, kKind) >= kFlatBar ? fw::Pround_Sig(w, 3) : w;
+    }
 
     double W = 0, sumRe = 0;
     for (int i = kFirstMember; i <= last; ++i) {

@@ -107,6 +107,7 @@ void candidateRow(int k, const Family& f, int r, float L) {
     fw::O_Txt(r, 1) = nominal(k, f, r);
     fw::O_Txt(r, 2) = f.names(r, 1);
     fw::O_(r, kRe9) = fw::Pround_Sig(re / 1e9, 3);
+    fw::O_(r, kUnitWeight) = f.sizes(r, 7);
     fw::O_(r, kWeight) = f.sizes(r, 7) * L;
     fw::O_(r, kRe) = re;
     if (k == kRoundBar) {

@@ -62,6 +62,7 @@ void previewFlatBar(float L) {
     const float Re = fw::Pround_Sig(79380.0 * H * double(T) * T * T / K2, 3);
     for (int j = 0; j <= kColumns; ++j) fw::O_(1, j) = 0;
     fw::O_(1, kKind) = kFlatBar;
+    fw::O_(1, kUnitWeight) = w;
     fw::O_(1, kWeight) = fw::Pround_Sig(w * L, 3);
     fw::O_(1, kK1) = K1;
     fw::O_(1, kK2) = K2;
@@ -92,6 +93,7 @@ bool previewRectPipe(float L) {
     const float Re = fw::Pround_Sig(317520 * t * double(Ae) * Ae / Se, 3);
     for (int j = 0; j <= kColumns; ++j) fw::O_(1, j) = 0;
     fw::O_(1, kKind) = kGivenRectPipe;
+    fw::O_(1, kUnitWeight) = w;
     fw::O_(1, kWeight) = fw::Pround_Sig(w * L, 3);
     fw::O_(1, kAe) = Ae;
     fw::O_(1, kSe) = Se;

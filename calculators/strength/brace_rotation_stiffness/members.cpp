@@ -53,9 +53,7 @@ void adoptPreview() {
     clearMemberRow(m);
     fw::E_Txt(m, 0) = fw::O_Txt(1, 1);
     const bool flat = fw::O_(1, kKind) == kFlatBar;
-    for (int j : {static_cast<int>(kKind), static_cast<int>(kRe9), static_cast<int>(kWeight), static_cast<int>(kRe),
-                  static_cast<int>(kDim1), static_cast<int>(kDim2)})
-        fw::E_(m, j) = fw::O_(1, j);
+    for (int j : {kKind, kRe9, kWeight, kUnitWeight, kRe, kDim1, kDim2}) fw::E_(m, j) = fw::O_(1, j);
     if (flat) {
         fw::E_(m, kK1) = fw::O_(1, kK1);
         fw::E_(m, kK2) = fw::O_(1, kK2);

@@ -183,7 +183,8 @@ TEST_F(BraceWindow, PipeSeriesReferenceLists) {
 }
 
 // The rows: 0 and negative refused, outside 100..10000 mm or 1..10000 N*m
-// asked and kept only on OK; a change recalculates the members.
+// asked and kept only on OK; a change recalculates the members, their
+// weights over the new length too.
 TEST_F(BraceWindow, InputRows) {
     flatBar("100", "19");
     row(1, "0");
@@ -196,6 +197,8 @@ TEST_F(BraceWindow, InputRows) {
     EXPECT_TRUE(drawn("ねじれ角 =  .311 (rad)"));
     row(1, "2000");
     EXPECT_TRUE(drawn("ねじれ角 =  .621 (rad)"));
+    EXPECT_FLOAT_EQ(member(1, kWeight), 29.8f);
+    EXPECT_FLOAT_EQ(member(1, kRePerWeight), .54f);
     row(2, "20000");  // asked, OK
     EXPECT_EQ(prompts().size(), 4u);
     EXPECT_TRUE(drawn("ねじれ角 =  2.48 (rad)"));
