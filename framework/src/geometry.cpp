@@ -158,6 +158,15 @@ void Chokusen(float x1, float y1, float x2, float y2) {
     V_(0, 2) = intercept;
 }
 
+bool nearlyParallel(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
+    // Whichever way the lines point (the window the directions 179.5 to
+    // 180.5 apart always had, the same near 0 and 360): their intersection
+    // would run off far away.
+    constexpr double kParallelSine = 0.0087265354983739;  // sin 0.5 degree
+    const double apart = double(Angle_2P(x1, y1, x2, y2)) - double(Angle_2P(x3, y3, x4, y4));
+    return std::fabs(SinD(apart)) <= kParallelSine;
+}
+
 void Kouten(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
     V_(0, 1) = 0;
     V_(0, 2) = 0;
@@ -169,12 +178,7 @@ void Kouten(float x1, float y1, float x2, float y2, float x3, float y3, float x4
                             point(2, x2, y2) + "\r" + point(3, x3, y3) + "\r" + point(4, x4, y4),
                         svc::kOkOnly, "Sub Kouten");
     };
-    // Lines within half a degree of parallel, whichever way they point (the
-    // window the directions 179.5 to 180.5 apart always had, now the same
-    // near 0 and 360): their intersection would run off far away.
-    constexpr double kParallelSine = 0.0087265354983739;  // sin 0.5 degree
-    const double apart = double(Angle_2P(x1, y1, x2, y2)) - double(Angle_2P(x3, y3, x4, y4));
-    if (std::fabs(SinD(apart)) <= kParallelSine) refuseParallel();
+    if (nearlyParallel(x1, y1, x2, y2, x3, y3, x4, y4)) refuseParallel();
     float s1 = 0, b1 = 0, s2 = 0, b2 = 0;
     if (x3 != x4) {
         s2 = (y3 - y4) / (x3 - x4);

@@ -75,4 +75,11 @@ void Cls_Use() { resetPage(MainForm, kClsUse); }
 
 void Cls_OOF(pm::Page& window) { resetPage(&window, kClsOOF); }
 
+void Cls_Clr(pm::Page& window) { resetPage(&window, kClsClr); }
+
+void Cls_Clr_Set(pm::Page& window, const std::function<void()>& clsSet) {
+    Cls_Clr(window);
+    if (clsSet) clsSet();
+}
+
 }  // namespace fw

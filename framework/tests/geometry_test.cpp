@@ -142,11 +142,13 @@ TEST_F(Geometry, ParallelLinesAreRefused) {
     for (const auto& p : pairs) {
         auto [ax, ay] = through(p[0]);
         auto [bx, by] = through(p[1]);
+        EXPECT_TRUE(fw::nearlyParallel(0, 0, ax, ay, 0, 1, bx, 1 + by)) << p[0] << " " << p[1];
         EXPECT_THROW(fw::Kouten(0, 0, ax, ay, 0, 1, bx, 1 + by), svc::ProgramEnded) << p[0] << " " << p[1];
     }
     // 10 and 190.6: 0.6 degree from parallel, so they meet.
     auto [cx, cy] = through(10);
     auto [dx, dy] = through(190.6);
+    EXPECT_FALSE(fw::nearlyParallel(0, 0, cx, cy, 0, 1, dx, 1 + dy));
     fw::Kouten(0, 0, cx, cy, 0, 1, dx, 1 + dy);
     EXPECT_TRUE(std::isfinite(fw::Xc));
     // Directions a hair apart whose single-precision slopes are equal have

@@ -142,6 +142,57 @@ TEST_F(PageResetTest, AWindowWithoutTheControlsIsOnlyClearedAndReleased) {
     EXPECT_EQ(fw::Pause_On, 0);
 }
 
+// Cls_Clr: the pause button back to "Puase" (not the "中止" of Cls_OOF), the
+// guide captions emptied with their labels left showing, the side list kept.
+TEST_F(PageResetTest, ClsClrResetsThePauseButtonToPuaseAndEmptiesTheGuideCaptions) {
+    dirty(page);
+    page.find(fw::names::lblOOF, 3)->setText("side");
+    fw::Cls_Clr(page);
+    EXPECT_TRUE(page.displayList().empty());
+    EXPECT_EQ(fw::Pause_On, 0);
+    EXPECT_EQ(ctl(fw::names::cmdPause).text(), "Puase");
+    EXPECT_EQ(ctl(fw::names::cmdPause).backColor(), 0xC0FFC0u);
+    for (fw::ControlName name : {fw::names::cmdCalc, fw::names::cmdPause, fw::names::lblUse})
+        EXPECT_FALSE(ctl(name).visible()) << name.c_str();
+    EXPECT_EQ(ctl(fw::names::lblSousa, 0).text(), "g0");
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_EQ(ctl(fw::names::lblSousa, i).text(), "") << i;
+        EXPECT_TRUE(ctl(fw::names::lblSousa, i).visible()) << i;
+    }
+    for (int i = 1; i <= 50; ++i) {
+        EXPECT_FALSE(ctl(fw::names::optUse, i).visible()) << i;
+        EXPECT_EQ(ctl(fw::names::optUse, i).value(), 0) << i;
+    }
+    EXPECT_EQ(ctl(fw::names::lblOOF, 3).text(), "side");
+    EXPECT_TRUE(ctl(fw::names::lblCut).visible());
+}
+
+// Cls_Clr_Set is one reset followed by the window's hook: the hook finds the
+// page already empty, and what it draws stays.
+TEST_F(PageResetTest, ClsClrSetRunsTheWindowsHookAfterTheReset) {
+    dirty(page);
+    std::size_t drawnBeforeHook = 99;
+    bool guideEmptied = false;
+    fw::Cls_Clr_Set(page, [&] {
+        drawnBeforeHook = page.displayList().size();
+        guideEmptied = page.find(fw::names::lblSousa, 4)->text().empty();
+        page.line(1, 1, 2, 2, 0);
+    });
+    EXPECT_EQ(drawnBeforeHook, 0u);
+    EXPECT_TRUE(guideEmptied);
+    EXPECT_EQ(page.displayList().size(), 1u);
+    EXPECT_EQ(fw::Pause_On, 0);
+
+    // An empty hook: the reset alone, on a window without the controls too.
+    pm::Page bare("Bare", [](pm::Page&) {});
+    bare.line(0, 0, 5, 5, 0);
+    fw::PubObj = &bare;
+    fw::Pause_On = 1;
+    fw::Cls_Clr_Set(bare, {});
+    EXPECT_TRUE(bare.displayList().empty());
+    EXPECT_EQ(fw::Pause_On, 0);
+}
+
 TEST_F(PageResetTest, ClsZaiHidesTheGraphFrameAndUnsetsTheFamilyChoice) {
     pm::Page window("Families", [](pm::Page& p) {
         fixture::designMainWindow(p);

@@ -331,4 +331,20 @@ TEST_F(ReadMeTest, PlaceholderPageWritesItsHeadingAndExamplesAtTheOriginGiven) {
     }
 }
 
+TEST_F(ReadMeTest, PlaceholderPageTakesItsOwnHeadingAndExampleLines) {
+    fw::Read_Me_Tmpl({.x = 16, .y = 8, .heading = "*** の プログラムです。", .examples = {"(ex) AAAAA。"}});
+    pm::Page& r = fw::Form_Read_Me;
+    const pm::Primitive* heading = textAt(r, 16, 8, "*** の プログラムです。");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->colour, fw::Color_N(1));
+    const pm::Primitive* a = textAt(r, 16, 13, "(ex) AAAAA。");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->colour, fw::Color_N(3));
+    EXPECT_TRUE(a->font.underline);
+    int texts = 0;
+    for (const auto& prim : r.displayList()) texts += prim.kind == pm::Primitive::Kind::Text;
+    EXPECT_EQ(texts, 2);
+    choose(1);
+}
+
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fw/control_names.h"
 #include "fw/state.h"
+#include "fw/table_printer.h"
 #include "pm/page.h"
 #include "svc/headless.h"
 
@@ -68,11 +72,82 @@ TEST_F(WindowHandlersTest, DisplayTimeComesFromTheSetOptionsCaption) {
     }
 }
 
+// The strut windows' captions: " 0.5" is set at start.
+TEST_F(WindowHandlersTest, HalfASecondOptionSetsTheDisplayTimeAndItsLabel) {
+    window.find(fw::names::optWait, 2)->setText(" 0.5");
+    window.find(fw::names::optWait, 2)->setValue(1);
+    float seconds = 0;
+    EXPECT_TRUE(fw::optWait_Click(window, seconds));
+    EXPECT_FLOAT_EQ(seconds, 0.5f);
+    EXPECT_EQ(window.find(fw::names::lblPause)->text(), "表示時間  .5(sec)");
+}
+
 TEST_F(WindowHandlersTest, NoOptionSetChangesNothing) {
     float seconds = 3;
     EXPECT_FALSE(fw::optWait_Click(window, seconds));
     EXPECT_EQ(seconds, 3);
     EXPECT_EQ(window.find(fw::names::lblPause)->text(), "lblPause");
+}
+
+// A main window with its escape box and calculate button, and a record of
+// which of its routines the handlers called.
+class WindowRoutinesTest : public ::testing::Test {
+protected:
+    static void design(pm::Page& p) {
+        p.add(pm::ControlKind::TextBox, fw::names::txtInp, 1);
+        p.add(pm::ControlKind::TextBox, fw::names::txtEsc);
+        p.add(pm::ControlKind::CommandButton, fw::names::cmdCalc).setVisible(false);
+    }
+
+    fw::WindowRoutines routines() {
+        return {.sousa = [this](const std::string& key) { calls.push_back("Sousa " + key); },
+                .calc = [this] { calls.push_back("Calc"); },
+                .lister = [this](int a,
+                                 int b) { calls.push_back("Print_R " + std::to_string(a) + " " + std::to_string(b)); }};
+    }
+
+    svc::ScopedHeadless services;
+    pm::Page window{"Form1", design};
+    std::vector<std::string> calls;
+};
+
+TEST_F(WindowRoutinesTest, ReCalcCalculatesOnlyOnceACalculationHasRun) {
+    window.show();
+    fw::nCALC = 0;
+    fw::Re_Calc(window, routines());
+    EXPECT_EQ(calls, std::vector<std::string>{"Sousa End_Inp"});
+    EXPECT_TRUE(window.find(fw::names::cmdCalc)->visible());
+
+    window.find(fw::names::cmdCalc)->setVisible(false);
+    calls.clear();
+    for (int16_t n : {1, 7, -1}) {
+        fw::nCALC = n;
+        fw::Re_Calc(window, routines());
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"Calc", "Calc", "Calc"}));
+    EXPECT_FALSE(window.find(fw::names::cmdCalc)->visible());
+}
+
+TEST_F(WindowRoutinesTest, AdoptMarksTheRowForTheNextPrintAndListsAgain) {
+    window.show();
+    window.setFocus(*window.find(fw::names::txtInp, 1));
+    int16_t useNo = 0;
+    fw::optUse_Click(window, 7, useNo, routines());
+    EXPECT_EQ(useNo, 7);
+    EXPECT_EQ(window.focus(), window.find(fw::names::txtEsc));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Sousa End", "Print_R 1 1"}));
+    EXPECT_EQ(fw::Row_Under(107), 1);
+    EXPECT_EQ(fw::Row_Color(107), 1);
+    EXPECT_EQ(fw::Row_Under(7), 0);
+
+    // A window whose lister takes no arguments is not listed again.
+    calls.clear();
+    fw::WindowRoutines noLister = routines();
+    noLister.lister = {};
+    fw::optUse_Click(window, 50, useNo, noLister);
+    EXPECT_EQ(useNo, 50);
+    EXPECT_EQ(calls, std::vector<std::string>{"Sousa End"});
+    EXPECT_EQ(fw::Row_Under(150), 1);
 }
 
 }  // namespace

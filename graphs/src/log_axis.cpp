@@ -1,6 +1,7 @@
 #include "log_axis.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "axes_page.h"
@@ -15,7 +16,6 @@ namespace graphs::detail {
 namespace {
 
 constexpr float kLowest = 0.00001f;
-constexpr float kHighest = 10000000;
 
 // One band of decade lengths: the step factor by mantissa segment, the
 // decades the segments cover, and the fixed steps below and above them.
@@ -48,7 +48,7 @@ void tell(const std::string& prompt, const std::string& title) { svc::services()
 
 }  // namespace
 
-void checkLogRange(const std::string& axis, float& lo, float& hi, const std::string& title) {
+void checkLogRange(const std::string& axis, float& lo, float& hi, const std::string& title, float highest) {
     const bool reversed = hi < lo;
     const std::string low = axis + "min", high = axis + "max";
     const bool raised = fw::Pround_Sig(lo, 3) < kLowest;
@@ -67,9 +67,9 @@ void checkLogRange(const std::string& axis, float& lo, float& hi, const std::str
         hi = fw::CSng(1.05 * lo);
         lo = std::max(fw::CSng(0.95 * lo), kLowest);
     }
-    if (fw::Pround_Sig(hi, 3) > kHighest) {
-        tell(high + " を 10000000 にします ", title);
-        hi = kHighest;
+    if (fw::Pround_Sig(hi, 3) > highest) {
+        tell(high + " を " + std::to_string(static_cast<long long>(highest)) + " にします ", title);
+        hi = highest;
     }
 }
 

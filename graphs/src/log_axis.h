@@ -13,8 +13,10 @@ namespace graphs::detail {
 // reversed range, or a high end not above that raised low end, ends the
 // program after its message; a range of positive data whose ends agree to
 // 3 significant digits is widened by 5 % each way; a high end above
-// 10000000 becomes 10000000 after a message.
-void checkLogRange(const std::string& axis, float& lo, float& hi, const std::string& title);
+// `highest` (10000000 unless a caller needs more decades) becomes
+// `highest` after a message.
+void checkLogRange(const std::string& axis, float& lo, float& hi, const std::string& title,
+                   float highest = 10000000);
 
 // Ends of a logarithmic axis for data from A to B (both positive): A
 // rounded down and B rounded up to one significant digit.

@@ -30,13 +30,13 @@ void xLabel(const GridValue& g, double x, double D) {
 }  // namespace
 
 void Grid_LL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, float Xmax, float Ymin, float Ymax,
-             const std::string& xTitle, const std::string& yTitle) {
+             const std::string& xTitle, const std::string& yTitle, float highest) {
     fw::Pen_Set(kGridPen);
     const Frame f = clampFrame(Xg_min, Xg_max, Yg_min, Yg_max, "Sub Grid_LL");
     setTextBlack();
     setFrameGlobals(f);
-    checkLogRange("X", Xmin, Xmax, "Sub Grid_LL");
-    checkLogRange("Y", Ymin, Ymax, "Sub Grid_LL");
+    checkLogRange("X", Xmin, Xmax, "Sub Grid_LL", highest);
+    checkLogRange("Y", Ymin, Ymax, "Sub Grid_LL", highest);
     Grid_Range("Grid_LL", Xmin, Xmax, Ymin, Ymax);
     showPage();
 

@@ -128,3 +128,14 @@ TEST_F(LogLogTest, NarrowFrameDropsSomeDigitLabels) {
 }
 
 }  // namespace
+
+// An axis allowed a higher ceiling keeps a maximum above 10^7 without a
+// message; the default ceiling lowers it after one.
+TEST_F(LogLogTest, HigherCeilingKeepsTheLastDecade) {
+    Grid_LL(10, 170, 0, 170, 100, 1e8f, 1, 2, "X", "Y", 1e8f);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_FLOAT_EQ(xGrid().back().v, 1e8f);
+    Grid_LL(10, 170, 0, 170, 100, 1e8f, 1, 2, "X", "Y");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Sub Grid_LL|Xmax を 10000000 にします "});
+    EXPECT_FLOAT_EQ(xGrid().back().v, 1e7f);
+}

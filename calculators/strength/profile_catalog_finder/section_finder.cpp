@@ -2,12 +2,12 @@
 
 #include "catalogs/steel_catalog.h"
 #include "fw/convert.h"
-#include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "profile_catalog_finder.h"
 #include "section_selection/section_search.h"
+#include "section_selection/size_text.h"
 
 namespace profile_catalog_finder {
 namespace {
@@ -41,18 +41,15 @@ constexpr Column kColumnsOf[kColumns] = {
 };
 // clang-format on
 
-// How a family names its sizes: its label and which dimension columns
-// (joined by "*") make the size, or the nominal size followed by " (A)".
+// The family label each code is listed under.
 struct Naming {
     int code;
     const char* label;
-    int dimensions;  // 1: column 1; 2: columns 1 and 3; 3: columns 1, 2 and 3; 0: nominal "(A)"
 };
 // clang-format off
 constexpr Naming kNamings[] = {
-    {6, "丸棒", 1},        {1, "ﾌﾗｯﾄ ﾊﾞ-", 2},   {2, "ｱﾝｸﾞﾙ", 2},      {4, "軽溝形鋼", 3},
-    {3, "ﾁｬﾝﾈﾙ", 3},       {5, "Ｈ形鋼", 3},     {7, "SGP", 0},        {8, "Sch 80", 0},
-    {9, "Sch 160", 0},     {10, "角 ﾊﾟｲﾌﾟ", 2},  {11, "矩形 ﾊﾟｲﾌﾟ", 3}, {12, "軽溝 ﾊﾟｲﾌﾟ", 3},
+    {6, "丸棒"},    {1, "ﾌﾗｯﾄ ﾊﾞ-"},  {2, "ｱﾝｸﾞﾙ"},     {4, "軽溝形鋼"},   {3, "ﾁｬﾝﾈﾙ"},       {5, "Ｈ形鋼"},
+    {7, "SGP"},     {8, "Sch 80"},    {9, "Sch 160"},   {10, "角 ﾊﾟｲﾌﾟ"},  {11, "矩形 ﾊﾟｲﾌﾟ"},  {12, "軽溝 ﾊﾟｲﾌﾟ"},
 };
 // clang-format on
 
@@ -60,16 +57,6 @@ const Naming& namingOf(int code) {
     for (const Naming& n : kNamings)
         if (n.code == code) return n;
     return kNamings[0];
-}
-
-std::string sizeText(const Naming& n, const catalogs::CatalogTable& T, int r) {
-    const std::string first = fw::NumText(T(r, 1));
-    switch (n.dimensions) {
-        case 0: return first + " (A)";
-        case 1: return first;
-        case 2: return first + "*" + fw::NumText(T(r, 3));
-        default: return first + "*" + fw::NumText(T(r, 2)) + "*" + fw::NumText(T(r, 3));
-    }
 }
 
 // Mid-span deflection of a simply supported beam under its own weight, mm,
@@ -81,7 +68,7 @@ void takeRow(int i, const WalkFamily& f, int r, float L) {
     const Naming& naming = namingOf(f.code);
     const float k = T(r, 6), w = T(r, 7), Ix = T(r, 8), Zx = T(r, 9), price = T(r, 10), Iy = T(r, 11);
     fw::O_Txt(i, 1) = naming.label;
-    fw::O_Txt(i, 2) = sizeText(naming, T, r);
+    fw::O_Txt(i, 2) = section_selection::sizeText(f.code, T, r);
     fw::O_(i, 0) = static_cast<float>(f.code);
     fw::O_(i, 3) = Ix;
     fw::O_(i, 4) = Zx;

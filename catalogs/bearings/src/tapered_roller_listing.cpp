@@ -57,6 +57,7 @@ const char* sortLabel(int sort) {
         case 3: return "D";
         case 4: return "T";
         case 9: return "Cr";
+        case 10: return "Cor";
         case 12: return "e";
         default: return nullptr;
     }

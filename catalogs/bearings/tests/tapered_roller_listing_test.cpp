@@ -122,13 +122,13 @@ TEST_F(TaperedRollerListing, SortedByOutsideDiameterOnFourPages) {
 }
 
 // Modes below 2 list as mode 2; a mode that names no sort column lists the
-// catalog order ruled every fifth row.
+// catalog order ruled every fifth row; Cr and Cor sort.
 TEST_F(TaperedRollerListing, OtherModes) {
     bearings::Print_d_BeaT(0, 0, 0);
     ASSERT_EQ(pages.size(), 5u);
     EXPECT_TRUE(pages[0].ruledRows.count(3));  // d 15 -> 17
     pages.clear();
-    bearings::Print_d_BeaT(0, 0, 10);
+    bearings::Print_d_BeaT(0, 0, 5);
     ASSERT_EQ(pages.size(), 5u);
     for (const Shown& s : pages)
         for (int r = s.first + 1; r <= s.last; ++r) EXPECT_EQ(s.ruledRows.count(r) == 1, (r - 1) % 5 == 0) << r;
@@ -138,6 +138,12 @@ TEST_F(TaperedRollerListing, OtherModes) {
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_TRUE(has(pages[0], "Cr で Sort"));
     for (int i = 2; i <= 155; ++i) EXPECT_LE(fw::O_(i - 1, 9), fw::O_(i, 9)) << i;
+    pages.clear();
+    bearings::Print_d_BeaT(0, 0, 10);
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_TRUE(has(pages[3], "Cor で Sort"));
+    EXPECT_TRUE(has(pages[3], " 4/4 頁"));
+    for (int i = 2; i <= 155; ++i) EXPECT_LE(fw::O_(i - 1, 10), fw::O_(i, 10)) << i;
 }
 
 // An empty catalog pages through headers only.

@@ -58,6 +58,10 @@ void Chokusen(float x1, float y1, float x2, float y2);
 // X_Pub, Y_Pub. Lines within half a degree of parallel (either way round),
 // or with no finite intersection: a message and the end of the program.
 void Kouten(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+// Whether the directions of P1P2 and P3P4 lie within half a degree of each
+// other, either way round: the lines Kouten refuses as parallel. Callers
+// that can go round a parallel pair ask this first.
+bool nearlyParallel(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
 
 // (x, y) turned about the origin by a degrees.
 float Rot_X(float x, float y, double a);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 namespace pm {
@@ -64,6 +65,16 @@ inline constexpr PageReset kClsOOF{.clear = PageReset::Clear::Current,
                                    .pauseCaption = "中止",
                                    .sideListLast = 120};
 
+// Cls_Clr: PubObj cleared, the pause released and its button reset to
+// "Puase", cmdCalc and cmdPause hidden, the guide captions lblSousa(1..9)
+// emptied (the labels stay as they are), Use_Clr.
+inline constexpr PageReset kClsClr{.clear = PageReset::Clear::Current,
+                                   .releasePause = true,
+                                   .pauseButtonReset = true,
+                                   .hideCalc = true,
+                                   .hidePause = true,
+                                   .guides = PageReset::Guides::Emptied};
+
 // Cls_ZAI: PubObj cleared, the graph frame fraHari hidden, the family
 // choice optZAI(1..9) unset, Use_Clr.
 inline constexpr PageReset kClsZai{
@@ -81,5 +92,9 @@ void Cls_Hide(pm::Page& window);
 // Cls_Use on the main window MainForm, whatever page PubObj holds.
 void Cls_Use();
 void Cls_OOF(pm::Page& window);
+void Cls_Clr(pm::Page& window);
+// Cls_Clr, then the window's hook Cls_Set (its drawing defaults; may be
+// empty).
+void Cls_Clr_Set(pm::Page& window, const std::function<void()>& clsSet);
 
 }  // namespace fw

@@ -27,17 +27,20 @@ struct ReadMeText {
     std::string text{};
 };
 
-// Where a placeholder read-me page writes: the heading's place (each of its
-// two example lines 5 mm lower) and the texts that follow.
+// Where a placeholder read-me page writes and what: the heading's place,
+// its text, the blue example lines (each 5 mm below the one before, the
+// first underlined) and the texts that follow.
 struct ReadMeTemplate {
     float x = 16, y = 11;
     std::vector<ReadMeText> extra{};
+    std::string heading = "Read_Me にプログラムがない  プログラム を 記述して下さい";
+    std::vector<std::string> examples{"(ex) AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA。",
+                                      "(ex) BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"};
 };
 
 // The read-me page of a program that has no explanation yet: the page made
-// current, shown and cleared; the red underlined heading "Read_Me にプログラ
-// ムがない  プログラム を 記述して下さい", two blue "(ex)" lines, then the
-// extra texts.
+// current, shown and cleared; the red underlined heading, the example
+// lines, then the extra texts.
 void Read_Me_Tmpl(const ReadMeTemplate& where = {});
 
 }  // namespace fw

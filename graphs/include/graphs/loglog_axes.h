@@ -7,9 +7,11 @@ namespace graphs {
 // As Grid_0 with both axes logarithmic: sets Gx0, Gx1, Gy0, Gy1 (the plot
 // edges, Gx0 and Gy0 the low ends of the axes), GkLx, GLx0, GkLy, GLy0 and
 // the frame globals. Each range is checked as Grid_DL checks its Y range,
-// X first.
+// X first. A maximum above `highest` (10^7 unless the caller's data needs
+// more decades) is lowered to it with a message.
+inline constexpr float kLogAxisHighest = 10000000;
 void Grid_LL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, float Xmax, float Ymin, float Ymax,
-             const std::string& xTitle, const std::string& yTitle);
+             const std::string& xTitle, const std::string& yTitle, float highest = kLogAxisHighest);
 
 // Grid_LL on the full page with its frame drawn.
 void Grid_LL_1(float Xmin, float Xmax, float Ymin, float Ymax, const std::string& xTitle, const std::string& yTitle);

@@ -1,0 +1,62 @@
+#include "cone_duo_search.h"
+#include "program.h"
+
+namespace cone_duo_search {
+namespace {
+
+using tapered_pair::kNone;
+using tapered_pair::PairRow;
+
+// clang-format off
+const PairRow kRows[] = {
+    {" U12 軸受 間隔",       "170",  "mm",  false, 26.5f, false, kNone, 27,     500},
+    {" Fr  ﾗｼﾞｭｱﾙ荷重",      "1040", "kgf", false, -kNone, true, kNone, -kNone, 10000, true, true},
+    {" xFr ﾗｼﾞｭｱﾙ荷重位置",  "70",   "mm",  false, -kNone, false, kNone, -100,  500},
+    {" Fa  ｱｷｭｼｬﾙ荷重",      "0",    "kgf", false, -kNone, false, kNone, -kNone, 10000, true, false, true},
+    {" 予圧 (締め付け力)",   "100",  "kgf", false, 0,      false, kNone, -kNone, 2000},
+    {" 左軸受 内径 min",     "0",    "mm",  false, -kNone, false, 75},
+    {" 右軸受 内径 min",     "0",    "mm",  false, -kNone, false, 75},
+    {" 回転速度",            "2000", "rpm", false, 0,      true,  kNone, 10,     2000},
+    {" 所要 寿命時間",       "8700", "h",   true,  0,      true,  kNone, 100,    30000},
+};
+// clang-format on
+
+constexpr const char* kNotes[] = {"(21)のLhの小さい方の",   "軸受登録No.を変えて計算中",
+                                  "指定された表示時間毎に", "計算結果を表示中です",
+                                  "終了のボタンが出るまで", "お待ち下さい",
+                                  "お急ぎの時は表示時間を", "0 にして下さい"};
+
+constexpr const char* kMenu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力",        "       Sample", "       さぐり計算(Sample)",
+                                 "　     公式", "      所要寿命の目安", "       印刷",   "       終了"};
+
+const tapered_pair::PairSearchTwin kTwin{
+    .program = &kProgram,
+    .form = &Form1,
+    .rows = kRows,
+    .load = tapered_pair::LoadInput::Radial,
+    .choicesKept = false,
+    .typeFrameCaption = "2個の軸受",
+    .arrangementFrameCaption = "軸受 配置",
+    .waitCaptions = {" 0", " 1", " 3", " 5", "10"},
+    .waitPreset = 1,
+    .waitAfterReset = 1,
+    .calcHidesWaitFrame = true,
+    .tableEveryPair = false,
+    .notes = kNotes,
+    .menu = kMenu,
+    .secondSample = tapered_pair::SecondSample::ThreeSeconds,
+    .chkNextHidesEnd = false,
+    .pairNotes = true,
+    .notePlaces = {.scale = {136, 146}, .preloadLinesY = {151, 156, 161, 168}},
+    .figure = {.originX = 135, .margin = 4},
+};
+
+const tapered_pair::PairSearchWindow kWindow{kTwin};
+
+}  // namespace
+
+const tapered_pair::PairSearchWindow& window() { return kWindow; }
+
+pm::Page Form1("Form1", [](pm::Page& p) { kWindow.design(p); });
+
+}  // namespace cone_duo_search

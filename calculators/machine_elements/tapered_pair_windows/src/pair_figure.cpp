@@ -1,0 +1,92 @@
+#include "tapered_pair_windows/pair_figure.h"
+
+#include <algorithm>
+
+#include "drawing/dimensions.h"
+#include "drawing/kit_state.h"
+#include "drawing/leaders.h"
+#include "drawing/lines.h"
+#include "drawing/scale.h"
+#include "fw/number_text.h"
+#include "fw/tables.h"
+#include "fw/text.h"
+#include "tapered_bearings/bearing_drawing.h"
+#include "tapered_bearings/heading_sketch.h"
+
+namespace tapered_pair {
+namespace {
+
+constexpr float kAxis = 1.9001f;
+constexpr float kBearingPen = 0.09001f;
+constexpr float kDiameter = 6.0901f;
+
+PairBearing bearingInColumn(int k) { return {fw::O_Txt(0, k), fw::O_(2, k), fw::O_(3, k), fw::O_(4, k), fw::O_(9, k)}; }
+
+// Back to back: each bearing's inner ring back face at its end of the
+// spacing, the load centres a1 and U12 - a2 from the left end.
+void backToBack(const PairFigure& p, float X0, float Y0, float Yu, float Yl) {
+    const PairBearing &L = p.left, &R = p.right;
+    const float U12 = p.U12;
+    const float A1 = X0 + L.a, A2 = X0 + U12 - R.a;
+    drawing::gSunpo(1.0001f, X0 + p.xFr, Y0, X0, Y0 + L.d / 2 + 3, Yu, 2, "xF =" + fw::NumTextSigned(p.xFr), -11);
+    drawing::gSunpo(2.0001f, X0, Yu, X0 + U12, Y0 + R.d / 2, Yu, 3, "U12 =", 1);
+    drawing::gSunpo(3.0001f, A1, Y0, X0, Y0 - L.d / 2 - 3, Yl, -1, "a =", 1);
+    drawing::gSunpo(2.0001f, A2, Y0 - R.d / 2, X0 + U12, Y0 - R.d / 2, Yl, -2, "a =", 1);
+    drawing::gSunpo(3.0001f, A1, Y0 - R.D / 2, A2, Y0, Yl, -3, "", 2);
+    drawing::gSunpo(kDiameter, X0 + L.T, Y0 - L.d / 2, X0 + L.T, Y0 + L.d / 2, X0 + L.T, 1, "", 0);
+    drawing::gSunpo(kDiameter, X0 + L.T, Y0 - L.D / 2, X0 + L.T, Y0 + L.D / 2, X0 + L.T, 2, "", 0);
+    drawing::gSunpo(kDiameter, X0 + U12, Y0 - R.d / 2, X0 + U12, Y0 + R.d / 2, X0 + U12, 1.5f, "", 0);
+    drawing::gSunpo(kDiameter, X0 + U12 - 5, Y0 - R.D / 2, X0 + U12 - 5, Y0 + R.D / 2, X0 + U12, 2.5f, "", 0);
+    tapered::g_Bea_T(kBearingPen, X0, Y0, 0, L.designation);
+    tapered::g_Bea_T(kBearingPen, X0 + U12, Y0, 180, R.designation);
+}
+
+// Face to face: the outer rings' back faces at the ends of the spacing,
+// the load centres T1 - a1 and U12 - T2 + a2 from the left end.
+void faceToFace(const PairFigure& p, float X0, float Y0, float Yu, float Yl) {
+    const PairBearing &L = p.left, &R = p.right;
+    const float U12 = p.U12;
+    const float A1 = X0 + L.T - L.a, A2 = X0 + U12 - R.T + R.a;
+    drawing::gSunpo(1.0001f, X0 + p.xFr, Y0, X0, Y0 + L.D / 2 + 3, Yu, 2, "xF = " + fw::NumTextSigned(p.xFr), -11);
+    drawing::gSunpo(2.0001f, X0, Yu, X0 + U12, Y0 + R.D / 2, Yu, 3, "U12 =", 1);
+    drawing::gSunpo(3.0001f, A1, Y0, X0 + L.T, Y0 - L.d / 2 - 3, Yl, -1, "a =", 1);
+    drawing::gSunpo(2.0001f, X0 + U12 - R.T, Y0 - R.d / 2 - 3, A2, Y0 - R.d / 2 - 3, Yl, -2, "a =", 1);
+    drawing::gSunpo(3.0001f, A1, Y0, A2, Y0, Yl, -3, "", 2);
+    drawing::gSunpo(kDiameter, X0 + L.T - 5, Y0 - L.d / 2, X0 + L.T, Y0 + L.d / 2, X0 + L.T, 1, "", 0);
+    drawing::gSunpo(kDiameter, X0 + L.T - 5, Y0 - L.D / 2, X0 + L.T - 5, Y0 + L.D / 2, X0 + L.T, 2, "", 0);
+    drawing::gSunpo(kDiameter, X0 + U12, Y0 - R.d / 2, X0 + U12, Y0 + R.d / 2, X0 + U12, 1, "", 0);
+    drawing::gSunpo(kDiameter, X0 + U12 - 5, Y0 - R.D / 2, X0 + U12 - 5, Y0 + R.D / 2, X0 + U12, 2, "", 0);
+    tapered::g_Bea_T(kBearingPen, X0 + L.T, Y0, 180, L.designation);
+    tapered::g_Bea_T(kBearingPen, X0 + U12 - R.T, Y0, 0, R.designation);
+}
+
+}  // namespace
+
+void drawPairHeading(int arrangement, float y, float textX, float textY) {
+    if (arrangement == 1 || arrangement == 2) tapered::gMidasi_BeaT(arrangement, 20, y, 70, 50, 140);
+    fw::Moji_XY(0, textX, textY, 10, "Fr 位置が xFr=0 より左の時は");
+    fw::Moji_XY(0, textX, textY + 4, 10, "xFrをﾏｲﾅｽにする");
+}
+
+PairFigure pairFromTable(int arrangement, float U12, float xFr) {
+    return {arrangement, U12, xFr, bearingInColumn(1), bearingInColumn(2)};
+}
+
+float drawPairFigure(const PairFigure& p, const FigurePlace& place) {
+    const float Ko = drawing::gScale(0, 3.5f * std::max(p.U12, p.U12 - p.xFr), place.margin, 0, 0);
+    drawing::Ko = Ko;
+    float X0 = place.originX * Ko;
+    const float Y0 = 75 * Ko;
+    if (p.xFr < 0) X0 -= p.xFr;
+    drawing::Gi(kAxis, X0, Y0, X0 + p.U12 + 3 * Ko, Y0);
+    if (p.xFr < 0) drawing::Gi(kAxis, X0, Y0, X0 + p.xFr, Y0);
+    drawing::gArrow_Bold(-2.9001f, X0 + p.xFr, Y0, 270, 5);
+    const float Rmax = std::max(p.left.D, p.right.D) / 2;
+    if (p.arrangement == 1)
+        backToBack(p, X0, Y0, Y0 + Rmax, Y0 - Rmax);
+    else
+        faceToFace(p, X0, Y0, Y0 + Rmax, Y0 - Rmax);
+    return Ko;
+}
+
+}  // namespace tapered_pair

@@ -1,0 +1,130 @@
+#include "tapered_pair_windows/pair_rows.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "fw/control_names.h"
+#include "fw/convert.h"
+#include "fw/form.h"
+#include "fw/input_rows.h"
+#include "fw/number_text.h"
+#include "fw/page_reset.h"
+#include "fw/state.h"
+
+namespace tapered_pair {
+namespace {
+
+namespace names = fw::names;
+using pm::ControlKind;
+
+constexpr double kPitch = 5.3;
+
+constexpr fw::PageReset kClsPair{
+    .clear = fw::PageReset::Clear::Current, .releasePause = true, .guides = fw::PageReset::Guides::Hidden};
+
+const PairRow* rowAt(std::span<const PairRow> rows, int i) {
+    if (i < 1 || i > static_cast<int>(rows.size())) return nullptr;
+    return &rows[static_cast<std::size_t>(i - 1)];
+}
+
+}  // namespace
+
+bool refusedValue(const PairRow& r, float v) {
+    return !std::isfinite(v) || v < r.rejectBelow || v > r.rejectAbove || (r.rejectZero && v == 0);
+}
+
+bool unusualValue(const PairRow& r, float v) {
+    const float x = r.magnitude ? std::fabs(v) : v;
+    return x < r.askBelow || x > r.askAbove;
+}
+
+void addPairInputRows(pm::Page& p, std::span<const PairRow> rows, double left, double top) {
+    const int n = static_cast<int>(rows.size());
+    for (int i = 0; i <= n; ++i) {
+        const double y = top + kPitch * i;
+        const PairRow* r = rowAt(rows, i);
+        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
+        caption.setText(r ? r->caption : "項目");
+        caption.move(left, y, 34, kPitch);
+        if (r && r->redCaption) caption.setForeColor(fw::Color_N(1));
+        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
+        value.setText(r ? r->design : "数値");
+        value.setAlign(pm::TextAlign::Right);
+        value.move(left + 34, y, 18, kPitch);
+        if (r) value.setTabIndex(i);
+        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
+        unit.setText(r ? r->unit : "単位");
+        unit.move(left + 52, y, 13, kPitch);
+    }
+}
+
+float pairRowValue(pm::Page& window, std::span<const PairRow> rows, int i) {
+    const pm::Control* box = window.find(names::txtInp, i);
+    const PairRow* r = rowAt(rows, i);
+    if (!box || !r) return 0;
+    const float v = fw::CSng(fw::Val(box->text()));
+    return r->absolute ? std::fabs(v) : v;
+}
+
+bool enterPairRow(pm::Page& window, std::span<const PairRow> rows, int i) {
+    pm::Control* box = window.find(names::txtInp, i);
+    const PairRow* r = rowAt(rows, i);
+    if (!box || !r) return false;
+    fw::Obj_Txm = names::txmInp;
+    fw::Obj_Txt = names::txtInp;
+    fw::Sousa_Hide_5();
+    box->setBackColor(fw::Color_N(0));
+    if (box->text().empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
+        box->setText(fw::NumText(fw::Inp_Def(i)));
+    const float v = pairRowValue(window, rows, i);
+    box->setText(fw::Str_Keta8(v));
+    if (refusedValue(*r, v)) {
+        fw::Msg_Prompt = fw::typedValuePrompt(i);
+        fw::Inp_NG(i, v);
+        return false;
+    }
+    if (unusualValue(*r, v)) {
+        fw::Inp_Chk_OK(i, v);
+        if (fw::Ans_OK != 1) return false;
+    }
+    return true;
+}
+
+bool pairRowsAcceptable(pm::Page& window, std::span<const PairRow> rows) {
+    for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
+        const float v = pairRowValue(window, rows, i);
+        if (!refusedValue(rows[static_cast<std::size_t>(i - 1)], v)) continue;
+        fw::Obj_Txm = names::txmInp;
+        fw::Obj_Txt = names::txtInp;
+        fw::Msg_Prompt = fw::typedValuePrompt(i);
+        fw::Inp_NG(i, v);
+        return false;
+    }
+    return true;
+}
+
+void emptyPairRows(pm::Page& window, std::span<const PairRow> rows) {
+    for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
+        for (std::string_view name :
+             {std::string_view(names::txmInp), std::string_view(names::txtInp), std::string_view(names::txdInp)})
+            if (pm::Control* c = window.find(name, i)) c->setVisible(true);
+        if (pm::Control* b = window.find(names::txtInp, i)) {
+            b->setText("");
+            b->setForeColor(fw::Color_N(9));
+        }
+        if (pm::Control* c = window.find(names::txmInp, i))
+            c->setForeColor(rows[static_cast<std::size_t>(i - 1)].redCaption ? fw::Color_N(1) : fw::Color_N(9));
+    }
+}
+
+void clearPairPage(pm::Page& window) {
+    fw::PubObj = &window;
+    fw::resetPage(&window, kClsPair);
+}
+
+void fillPairDefaults(pm::Page& window, std::span<const PairRow> rows) {
+    for (int i = 1; i <= static_cast<int>(rows.size()); ++i)
+        if (pm::Control* b = window.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+}
+
+}  // namespace tapered_pair

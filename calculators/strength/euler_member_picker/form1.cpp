@@ -1,0 +1,175 @@
+// Start-up, input rows, menu and event wiring of the main window.
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include "catalogs/steel_catalog.h"
+#include "euler_member_picker.h"
+#include "fw/control_names.h"
+#include "fw/convert.h"
+#include "fw/form.h"
+#include "fw/input_row_guide.h"
+#include "fw/input_rows.h"
+#include "fw/messages.h"
+#include "fw/number_text.h"
+#include "fw/printing.h"
+#include "fw/secondary_page.h"
+#include "fw/startup.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "fw/window_commands.h"
+#include "program.h"
+#include "resets/registry.h"
+
+namespace euler_member_picker {
+namespace {
+
+namespace names = fw::names;
+
+constexpr int kRows = 3;
+
+void resetWindow() { Display_Order = 1; }
+
+const resets::Entry kReset{"euler_member_picker", resets::Layer::Programs, &resetWindow};
+
+pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
+
+void show(std::string_view name, int index, bool visible) {
+    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
+}
+
+// The guidance lines 5 and 6 stand one under the other.
+void placeGuideLines() {
+    if (pm::Control* sixth = Form1.find(names::lblSousa, 6)) sixth->move(126, 9.5);
+}
+
+void startUp(int) {
+    fw::Start_Up(Form1, fw::StartUpSteps{
+                            .program = kProgram,
+                            .loadCatalogs = [] { catalogs::Katakou_Data(); },
+                            .settings =
+                                [] {
+                                    fw::nInp = kRows;
+                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
+                                },
+                            .title = "材料力学( SI 単位 )",
+                            .reset =
+                                [] {
+                                    placeGuideLines();
+                                    Inp_Clear();
+                                },
+                        });
+}
+
+// Every command runs as a sequence on this window.
+void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
+
+// The values taken without asking, bounds included: support types 1..5,
+// lengths 100..10000 mm, loads 10..50000 N.
+bool usual(int i, float v) {
+    switch (i) {
+        case 1: return v >= 1 && v <= 5;
+        case 2: return v >= 100 && v <= 10000;
+        default: return v >= 10 && v <= 50000;
+    }
+}
+
+}  // namespace
+
+void inputRowEnter(int i) {
+    pm::Control* b = box(i);
+    if (!b || i < 1 || i > kRows) return;
+    fw::Obj_Txm = names::txmInp;
+    fw::Obj_Txt = names::txtInp;
+    fw::Sousa_Hide_5();
+    b->setBackColor(fw::Color_N(0));
+    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
+        b->setText(fw::NumText(fw::Inp_Def(i)));
+    const float v = fw::CSng(fw::Val(b->text()));
+    b->setText(fw::Str_Keta8(v));
+    // No support type, length or load is zero or negative.
+    if (!std::isfinite(v) || v <= 0) {
+        fw::Msg_Prompt = fw::typedValuePrompt(i);
+        fw::Inp_NG(i, v);
+        return;
+    }
+    if (!usual(i, v)) {
+        fw::Inp_Chk_OK(i, v);
+        if (fw::Ans_OK != 1) return;
+    }
+    Inp_Chk_Next();
+}
+
+void Inp_Chk_Next() {
+    for (int i = 1; i <= kRows; ++i) {
+        pm::Control* b = box(i);
+        if (b && fw::trimSpaces(b->text()).empty()) {
+            Form1.setFocus(*b);
+            return;
+        }
+    }
+    if (fw::nCALC > 0) {
+        Calc();
+        return;
+    }
+    show(names::cmdCalc, -1, true);
+    Sousa("End_Input");
+}
+
+void Inp_Clear() {
+    fw::PubObj = &Form1;
+    fw::nCALC = 0;
+    fw::Ri_MAX = 0;
+    Form1.cls();
+    for (int i = 1; i <= kRows; ++i) {
+        if (pm::Control* b = box(i)) b->setText("");
+        if (pm::Control* caption = Form1.find(names::txmInp, i)) caption->setForeColor(fw::Color_N(9));
+    }
+    // Draw_Type also takes the adopt buttons out of sight.
+    Draw_Type();
+    Display_Order = 1;
+    show(names::lblRes, 1, false);
+    show(names::lblRes, 2, false);
+    Inp_Chk_Next();
+}
+
+void Sample() {
+    Inp_Clear();
+    for (int i = 1; i <= kRows; ++i)
+        if (pm::Control* b = box(i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    Calc();
+}
+
+void menu(int n) {
+    fw::Sousa_Hide_5();
+    switch (n) {
+        case 0: fw::toggleGuidance(); break;
+        case 1: Inp_Clear(); break;
+        case 2: Sample(); break;
+        case 3: Read_Me_Text(); break;
+        case 4: fw::Printer_Print(); break;
+        case 5: fw::endProgram();
+        default: break;
+    }
+}
+
+void wireHandlers(pm::Page& form) {
+    form.on(pm::Event::Load, "", startUp);
+    form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
+    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
+        Sousa("txtInp" + std::to_string(i));
+        fw::Inp_GotFocus(i);
+    });
+    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    form.onKey(names::txtInp, [](int i, int& key) {
+        if (key != pm::kKeyEnter) return;
+        key = 0;
+        command([i] { inputRowEnter(i); });
+    });
+    form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
+    form.on(pm::Event::Click, "cmdPrint", [](int k) { command([k] { chooseOrder(k); }); });
+    form.on(pm::Event::Click, names::optUse, [](int i) { command([i] { adopt(i); }); });
+    form.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
+}
+
+}  // namespace euler_member_picker

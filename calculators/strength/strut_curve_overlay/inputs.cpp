@@ -1,0 +1,110 @@
+#include <string>
+
+#include "fw/control_names.h"
+#include "fw/form.h"
+#include "fw/guidance.h"
+#include "fw/messages.h"
+#include "fw/number_text.h"
+#include "fw/page_reset.h"
+#include "fw/printing.h"
+#include "fw/secondary_page.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "fw/window_handlers.h"
+#include "round_bar_rules/bar_window.h"
+#include "strut_curve_overlay.h"
+
+namespace strut_curve_overlay {
+namespace {
+
+namespace names = fw::names;
+
+void show(std::string_view name, bool visible) {
+    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
+}
+
+const fw::GuideTable& guideTable() {
+    static const fw::GuideTable kTable = [] {
+        fw::GuideTable t{.entries = round_bar_rules::rowGuideEntries(Form1), .title = "Private Sub Sousa"};
+        t.entries.push_back({.key = "optSiji", .focusToEsc = true, .lines = [](const std::string&, fw::GuideLines& g) {
+                                 const pm::Control* frame = Form1.find("fraSiji");
+                                 const std::string caption = frame ? frame->text() : std::string();
+                                 g(1) = caption + " を 指定して下さい";
+                                 g(3) = "ﾏｳｽの矢印を " + caption + " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい";
+                             }});
+        return t;
+    }();
+    return kTable;
+}
+
+// Every row's default in its box, then the pinned-pinned column.
+void sample() {
+    Inp_Clear();
+    round_bar_rules::fillBarRowDefaults(Form1);
+    if (pm::Control* o = Form1.find("optSiji", 2)) o->setValue(1);
+    Calc();
+}
+
+// The page printed without the button to the allowable-stress page, which
+// shows again afterwards.
+void printWindow() {
+    show("cmdSk", false);
+    try {
+        fw::Printer_Print();
+    } catch (...) {
+        if (Form1.loaded()) show("cmdSk", true);
+        throw;
+    }
+    show("cmdSk", true);
+}
+
+}  // namespace
+
+void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
+
+int endCondition() {
+    for (int i = 1; i <= 4; ++i)
+        if (const pm::Control* o = Form1.find("optSiji", i); o && o->value() != 0) return i;
+    return 0;
+}
+
+void Inp_Next() {
+    if (round_bar_rules::focusFirstEmptyRow(Form1)) return;
+    if (endCondition() == 0) {
+        Sousa("optSiji");
+        return;
+    }
+    float diameterMax = 0, lengthMax = 0;
+    if (!round_bar_rules::readBarRows(Form1, diameterMax, lengthMax) || lengthRangeRefused(lengthMax)) return;
+    fw::Re_Calc(Form1, {.sousa = Sousa, .calc = Calc});
+}
+
+void Inp_Clear() {
+    fw::PubObj = &Form1;
+    fw::nCALC = 0;
+    fw::Ei_MAX = 0;
+    fw::Ri_MAX = 0;
+    fw::I_Use = 0;
+    // This window sets no drawing defaults of its own after the reset.
+    fw::Cls_Clr_Set(Form1, {});
+    round_bar_rules::showBarValues(Form1, kDiameterBar);
+    show("cmdSk", false);
+    round_bar_rules::clearBarRows(Form1);
+}
+
+void menu(int n) {
+    fw::PubObj = &Form1;
+    fw::Sousa_Hide_5();
+    show(names::fraRef, false);
+    switch (n) {
+        case 0: fw::toggleGuidance(); break;
+        case 1: Inp_Clear(); break;
+        case 2: sample(); break;
+        case 3: Formula_Page(); break;
+        case 4: printWindow(); break;
+        case 5: fw::endProgram();
+        default: break;
+    }
+}
+
+}  // namespace strut_curve_overlay

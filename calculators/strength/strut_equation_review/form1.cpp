@@ -1,0 +1,113 @@
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "fw/control_names.h"
+#include "fw/form.h"
+#include "fw/input_rows.h"
+#include "fw/page_design.h"
+#include "fw/startup.h"
+#include "fw/state.h"
+#include "fw/window_commands.h"
+#include "program.h"
+#include "round_bar_rules/bar_window.h"
+#include "strut_equation_review.h"
+
+namespace strut_equation_review {
+
+const round_bar_rules::ValueBar kLengthBar{.bar = "vscL",
+                                           .labels = "lblL",
+                                           .heading = "長さ",
+                                           .left = 123.8,
+                                           .top = 19.1,
+                                           .height = 29.9,
+                                           .topLabel = 22.2,
+                                           .valueLabel = 33.9,
+                                           .bottomLabel = 42.3,
+                                           .topValue = 2000,
+                                           .bottomValue = 100,
+                                           .start = 1000,
+                                           .smallChange = 100};
+const round_bar_rules::ValueBar kDiameterBar{.bar = "vscD",
+                                             .labels = "lblD",
+                                             .heading = "D",
+                                             .left = 147.1,
+                                             .top = 19.1,
+                                             .height = 29.9,
+                                             .topLabel = 22.2,
+                                             .valueLabel = 33.9,
+                                             .bottomLabel = 42.3,
+                                             .topValue = 100,
+                                             .bottomValue = 10,
+                                             .start = 50};
+
+namespace {
+
+using pm::ControlKind;
+namespace names = fw::names;
+
+void design(pm::Page& p) {
+    p.setMaximised(true);
+    p.setBackColor(pm::kWhite);
+    p.setCaption("Form1");
+    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    round_bar_rules::addBarRows(p, {.headerTop = 9.5, .lengthDefault = "2000"});
+    auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
+    calc.setText("計算");
+    calc.move(86.8, 8.5, 10.8, 5.6);
+    calc.setVisible(false);
+    round_bar_rules::addValueBar(p, kLengthBar);
+    round_bar_rules::addValueBar(p, kDiameterBar);
+    fw::addReferenceBox(p, 160, 20, 40);
+    // The window runs no timer: the start-up hints stay until a menu entry.
+    p.add(ControlKind::Timer, names::Timer1).setEnabled(false);
+    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",       "       再入力", "       Sample",
+                                       "       Sample 2", "       印刷",   "       終了"};
+    fw::addMenu(p, names::mnu_Form1, menu);
+}
+
+void startUp(int) {
+    fw::Start_Up(Form1, fw::StartUpSteps{
+                            .program = kProgram,
+                            .settings =
+                                [] {
+                                    fw::nInp = 2;
+                                    fw::Inp_Def_Flag(1) = -1;
+                                    fw::Inp_Def_Flag(2) = -1;
+                                },
+                            .title = std::string("材料力学") + "( 重力 単位 )",
+                            .reset = Inp_Clear,
+                        });
+}
+
+void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
+
+void barChanged(const round_bar_rules::ValueBar& bar) {
+    round_bar_rules::showBarValues(Form1, bar);
+    if (!round_bar_rules::adjustingBar()) Inp_Next();
+}
+
+void designWithHandlers(pm::Page& p) {
+    design(p);
+    p.on(pm::Event::Load, "", startUp);
+    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
+        Sousa("txtInp" + std::to_string(i));
+        fw::Inp_GotFocus(i);
+    });
+    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    p.onKey(names::txtInp, [](int i, int& key) {
+        if (key != pm::kKeyEnter) return;
+        key = 0;
+        if (round_bar_rules::barRowEntered(Form1, i)) Inp_Next();
+    });
+    p.on(pm::Event::Change, "vscL", [](int) { barChanged(kLengthBar); });
+    p.on(pm::Event::Change, "vscD", [](int) { barChanged(kDiameterBar); });
+    p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
+    p.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
+}
+
+}  // namespace
+
+pm::Page Form1("Form1", designWithHandlers);
+
+}  // namespace strut_equation_review
