@@ -94,8 +94,8 @@ void Brace_Sketch() {
     drawArms(xo, yo);
     drawing::Gc(4.0001f, xo, yo, 22, 180, 10);  // the twist, arrow at its end
     drawing::gSunpo(1, xo - 17, yo, xo, yo, yo + 7, 0, "ｱ-ﾑ L", -1);
-    drawing::gMoji(0, 146, yo - 8, "ねじれ材 長さ");
-    drawing::gMoji(0.9f, 150, yo - 4.5f, "F");
+    drawing::gMoji(0, 146, yo - 11, "ねじれ材 長さ");
+    drawing::gMoji(0.9f, 152, yo - 7.5f, "F");
     drawing::gMoji(0, 138, yo + 1, "ねじれ角");
     drawing::gPen_Reset();
 }
