@@ -64,8 +64,7 @@ TEST_F(GdWindow, TwelvePagesAtATenthOfASecondLastPageRemains) {
 }
 
 TEST_F(GdWindow, PauseOnPageFiveHoldsItUntilReleased) {
-    click(names::optWait, 2);  // 0.5 s
-    std::vector<std::string> atRounds;
+    // At the preset 3 s a page.
     atWait(5, [this] { click(names::cmdPause); });
     int heldRounds = 0;
     services().onWaitRound = [this, &heldRounds] {
@@ -76,7 +75,8 @@ TEST_F(GdWindow, PauseOnPageFiveHoldsItUntilReleased) {
     const double start = services().elapsed();
     menu(2);
     EXPECT_EQ(heldRounds, 200);
-    EXPECT_GE(services().elapsed() - start, 12 * 0.5 + 9.9);
+    // The held wait lasts the 10 s (its own 3 s pass within them).
+    EXPECT_NEAR(services().elapsed() - start, 11 * 3 + 10, 0.2);
     EXPECT_EQ(pageHeading(), "No.  12");
     EXPECT_EQ(gd_2::showsFinished(), 1);
 }
