@@ -78,8 +78,7 @@ void optKeiretu_Click(int side, int i) {
 
 void inputRowEnter(int i) {
     if (!tapered_pair::enterPairRow(Form1, kRows, i)) return;
-    if (i == 5 || i == 6)
-        (i == 5 ? No_1 : No_2) = static_cast<int16_t>(tapered_pair::pairRowValue(Form1, kRows, i) + 0.5f);
+    if (i == 5 || i == 6) (i == 5 ? No_1 : No_2) = fw::CInt(tapered_pair::pairRowValue(Form1, kRows, i));
     Chk_Next();
 }
 

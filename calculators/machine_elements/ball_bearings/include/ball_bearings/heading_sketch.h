@@ -17,8 +17,7 @@ struct HeadingSketch {
     bool radialLoad = true;
 };
 
-// Draws at Ko = 2 and leaves Ko at 1; the shaft outline is left in V_
-// rows 1 to 14 (relative to the left bearing's centre).
+// Draws at Ko = 2 and leaves Ko at 1; uses the point table V_.
 void gMidasi_BeaBa(const HeadingSketch& sketch);
 
 }  // namespace ball
