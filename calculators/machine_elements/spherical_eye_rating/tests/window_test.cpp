@@ -7,6 +7,7 @@
 #include "fw/read_me.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
+#include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "linear_motion/rod_end_catalog.h"
 #include "page_queries.h"
@@ -17,6 +18,30 @@
 namespace {
 
 using spherical_eye_rating::Form1;
+
+// The page area a primitive covers.
+struct Extent {
+    double left, right, top, bottom;
+};
+Extent extentOf(const pm::Primitive& p) {
+    using Kind = pm::Primitive::Kind;
+    switch (p.kind) {
+        case Kind::Line:
+        case Kind::Box:
+        case Kind::FilledBox:
+            return {std::min(p.x1, p.x2), std::max(p.x1, p.x2), std::min(p.y1, p.y2), std::max(p.y1, p.y2)};
+        case Kind::Arc:
+        case Kind::Circle:
+        case Kind::FilledSector: return {p.x1 - p.radius, p.x1 + p.radius, p.y1 - p.radius, p.y1 + p.radius};
+        case Kind::FilledPolygon: {
+            Extent e{1e9, -1e9, 1e9, -1e9};
+            for (const auto& q : p.points)
+                e = {std::min(e.left, q.x), std::max(e.right, q.x), std::min(e.top, q.y), std::max(e.bottom, q.y)};
+            return e;
+        }
+        default: return {p.x1, p.x1, p.y1, p.y1};
+    }
+}
 
 class RatingWindow : public WindowFixture {
 protected:
@@ -123,6 +148,35 @@ TEST_F(RatingWindow, AdoptionDrawsAtItsScale) {
     EXPECT_TRUE(page_queries::hasText(Form1, "M14"));
     EXPECT_EQ(guidance(1, 1)[0], "おねじ型の図形にするには、タイプの中の　 ○ NOS を クリック");
     EXPECT_TRUE(services().boxes.empty());
+}
+
+// Every size of both types stays on the page, between the table and the
+// page's foot, left of the frame line.
+TEST_F(RatingWindow, EveryDrawingFitsBelowTheTable) {
+    sample();
+    const double tableFoot = fw::Row_Y(10) + 4;
+    for (int type : {1, 2}) {
+        click("optTyp", type);
+        for (int k = 1; k <= 10; ++k) {
+            click("optUse", k);
+            const std::size_t table = [&] {
+                // The drawing follows the table's rules, the last of them
+                // the stroke at the table's right end.
+                std::size_t i = 0, last = 0;
+                for (const pm::Primitive& p : drawn()) {
+                    ++i;
+                    if (p.kind == pm::Primitive::Kind::Line && p.y1 == 70 && p.y2 == 65) last = i;
+                }
+                return last;
+            }();
+            ASSERT_GT(table, 0u);
+            for (std::size_t i = table; i < drawn().size(); ++i) {
+                const Extent e = extentOf(drawn()[i]);
+                EXPECT_TRUE(e.left >= 15 && e.right <= 204 && e.top >= tableFoot && e.bottom <= 184)
+                    << "type " << type << " row " << k << " primitive " << i;
+            }
+        }
+    }
 }
 
 // The type switch redraws the same size as the other type; switching back
