@@ -1,5 +1,6 @@
 #include "linear_motion/rod_end_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
