@@ -26,6 +26,7 @@ namespace names = fw::names;
 
 constexpr float kTableX = 20, kTableY = 70;
 constexpr int kColumns = 14;
+constexpr int kAdoptButtons = 50;
 
 void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
@@ -117,12 +118,15 @@ void Calc_Rod_End() {
 }
 
 void Print_R(int mode) {
-    if (fw::Ri_MAX == 0 && fw::R_(0, 0) == 0) {
+    // Without a count in Ri_MAX the lister takes R_(0, 0); no more rows
+    // than there are adopt buttons.
+    const float count = fw::Ri_MAX != 0 ? static_cast<float>(fw::Ri_MAX) : fw::R_(0, 0);
+    if (!(count >= 1)) {
         svc::services().msgBox("ﾌﾟﾘﾝﾄする結果がありません\r\rRi_MAX = 0 And R_(0, 0) = 0", svc::kOkOnly,
                                "Private Sub Print_R");
         return;
     }
-    const int rows = fw::Ri_MAX != 0 ? fw::Ri_MAX : static_cast<int>(fw::R_(0, 0));
+    const int rows = count > kAdoptButtons ? kAdoptButtons : static_cast<int>(count);
     const char* const head1[] = {"呼び  ", "ねじ径", "Cs    ", "Pmax  ", "Pmax  ", "Cd    ", "Cd    "};
     const char* const head2[] = {"   ", "mm ", "N  ", "N  ", "kgf", "N  ", "kgf"};
     const int widths[] = {9, 7, 7, 7, 7, 7, 7};
