@@ -1,0 +1,231 @@
+// The window driven as a user drives it: the sample and the series 68 and
+// 69, the stepwise modes with their waits and a command chosen during one,
+// the load list, and the entries it refuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ball_bearings/pair_life.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "fw/waiting.h"
+#include "groove_duo_sizer.h"
+#include "page_queries.h"
+#include "pm/user_input.h"
+#include "svc/headless.h"
+#include "window_fixture.h"
+
+namespace {
+
+using namespace groove_duo_sizer;
+
+class DuoSizer : public WindowFixture {
+protected:
+    DuoSizer() : WindowFixture(Form1) {}
+
+    void TearDown() override {
+        services().onWaitBegin = nullptr;
+        services().answers.clear();
+    }
+
+    bool has(const std::string& part) const { return page_queries::hasTextContaining(Form1, part); }
+    std::size_t drawnCount() const { return Form1.displayList().size(); }
+    // The display time option of a caption (" 0", " 1", " 3", " 5", "10").
+    void displayTime(int option) { click("optWait", option); }
+};
+
+TEST_F(DuoSizer, SampleComparesTheThreeSeries) {
+    menu(2);
+    EXPECT_TRUE(prompts().empty());
+    EXPECT_TRUE(has("60 系"));
+    EXPECT_TRUE(has("ｱｷｼｱﾙ負荷のある時の Sample です"));
+    EXPECT_TRUE(ctl("cmdNext").visible());
+    EXPECT_TRUE(ctl("cmdEnd").visible());
+    EXPECT_TRUE(ctl("cmdAdd").visible());
+    EXPECT_EQ(fw::nCALC, 1);
+    EXPECT_EQ(nFuka, 3);
+}
+
+TEST_F(DuoSizer, Series68RunsOutAndTheProgramGoesOn) {
+    menu(2);
+    click("cmdNext");
+    ASSERT_EQ(services().boxes.size(), 1u);
+    EXPECT_EQ(services().boxes[0].title, "c_BeaBa_2");
+    EXPECT_EQ(services().boxes[0].prompt, "No_1 = 20\r\rNo_2 = 13");
+    EXPECT_TRUE(has("68 系"));
+    EXPECT_FALSE(ctl("cmdNext").visible());
+    EXPECT_TRUE(ctl("cmdEnd").visible());
+    // A later recalculation in mode 1 still works through 69 and 68.
+    row(6, "3000");
+    EXPECT_EQ(fw::nCALC, 3);
+    EXPECT_TRUE(has("68 系"));
+}
+
+TEST_F(DuoSizer, StepwiseModeWaitsEachStepAndPrintsThePairTable) {
+    menu(2);
+    displayTime(2);  // 1 s
+    long waits = 0;
+    services().onWaitBegin = [&waits](long) { ++waits; };
+    click("optTyp", 3);
+    EXPECT_GT(waits, 0);
+    EXPECT_TRUE(prompts().empty());
+    EXPECT_GE(ball::Lh_Min, 5000);
+    EXPECT_TRUE(has("Fr_1 = "));
+    EXPECT_TRUE(has("nCALC = "));
+    EXPECT_TRUE(has("Lh 基本定格寿命"));
+    EXPECT_FALSE(ctl("cmdPause").visible());
+    EXPECT_FALSE(ctl("lblRem", 0).visible());
+}
+
+TEST_F(DuoSizer, SampleChosenAtTheSecondWaitEndsTheSearch) {
+    menu(2);
+    displayTime(3);
+    int waitsSeen = 0;
+    services().onWaitBegin = [this, &waitsSeen](long) {
+        if (++waitsSeen == 2) menu(2);
+    };
+    click("optTyp", 3);
+    services().onWaitBegin = nullptr;
+    // Only the sample's own calculation is on the page: mode 1, no step.
+    EXPECT_EQ(waitsSeen, 2);
+    EXPECT_EQ(Typ_Keiretu, 1);
+    EXPECT_TRUE(has("60 系"));
+    EXPECT_FALSE(has("nCALC = "));
+    EXPECT_FALSE(has("Fr_1 = "));
+    EXPECT_EQ(fw::Pause_On, 0);
+    EXPECT_FALSE(ctl("cmdPause").visible());
+    EXPECT_FALSE(ctl("lblRem", 0).visible());
+    EXPECT_FALSE(fw::Sequence_Running());
+}
+
+TEST_F(DuoSizer, PauseAndDisplayTimeActInsideTheWait) {
+    menu(2);
+    displayTime(5);  // 10 s
+    bool paused = false;
+    services().onWaitBegin = [this, &paused](long n) {
+        if (n == 1) {
+            click("cmdPause");
+            paused = fw::Pause_On == 1;
+            click("cmdPause");
+            displayTime(1);  // 0 s from the next wait on
+        }
+    };
+    const double before = services().elapsed();
+    click("optTyp", 3);
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(fw::Pause_On, 0);
+    // One 10 s wait at most; the others took no time.
+    EXPECT_LT(services().elapsed() - before, 11);
+    EXPECT_GE(ball::Lh_Min, 5000);
+}
+
+TEST_F(DuoSizer, LoadListTakesFiftyLoadsAndRefusesTheNext) {
+    menu(2);
+    for (int i = nFuka + 1; i <= kMaxLoads; ++i) {
+        fw::E_(i, 1) = 10;
+        fw::E_(i, 2) = 100;
+    }
+    nFuka = kMaxLoads;
+    const float last = fw::E_(kMaxLoads, 1);
+    click("cmdAdd");
+    ASSERT_EQ(services().boxes.size(), 1u);
+    EXPECT_EQ(services().boxes[0].title, "Sub Fuka_Add");
+    EXPECT_EQ(nFuka, kMaxLoads);
+    EXPECT_FLOAT_EQ(fw::E_(kMaxLoads, 1), last);
+}
+
+TEST_F(DuoSizer, DeletingALoadRecalculates) {
+    menu(2);
+    click("optCut", 1);
+    EXPECT_EQ(nFuka, 2);
+    EXPECT_FLOAT_EQ(fw::E_(1, 1), 400);
+    EXPECT_FLOAT_EQ(fw::E_(2, 1), 300);
+    EXPECT_FLOAT_EQ(fw::E_(3, 1), 0);
+    EXPECT_EQ(fw::nCALC, 2);
+    EXPECT_FALSE(ctl("optCut", 3).visible());
+}
+
+// Entries refused or asked about: the message, no crash, the page and the
+// load list as they were.
+struct BadInput {
+    const char* what;
+    const char* box;  // txtInp or txtInp_E
+    int index;
+    const char* text;
+    int answer;  // answer of the box (1 OK, 2 Cancel)
+    const char* title;
+};
+class DuoSizerBadInput : public DuoSizer, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(DuoSizerBadInput, RefusedWithItsMessage) {
+    const BadInput& in = GetParam();
+    menu(2);
+    // Loads are entered after 負荷追加 opens the entry.
+    if (std::string(in.box) == "txtInp_E") click("cmdAdd");
+    const std::size_t drawn = drawnCount();
+    const int loads = nFuka;
+    const int calculations = fw::nCALC;
+    services().answers.push_back(in.answer);
+    enter(in.box, in.index, in.text);
+    ASSERT_FALSE(services().boxes.empty()) << in.what;
+    EXPECT_EQ(services().boxes.back().title, in.title) << in.what;
+    EXPECT_EQ(nFuka, loads) << in.what;
+    EXPECT_EQ(fw::nCALC, calculations) << in.what;
+    EXPECT_EQ(drawnCount(), drawn) << in.what;
+    EXPECT_FLOAT_EQ(fw::E_(1, 1), 500) << in.what;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Entries, DuoSizerBadInput, ::testing::Values(
+    BadInput{"no mounting distance",   "txtInp",   1, "0",      1, "Sub Inp_NG"},
+    BadInput{"negative distance",      "txtInp",   1, "-5",     1, "Sub Inp_NG"},
+    BadInput{"no number",              "txtInp",   1, "abc",    1, "Sub Inp_NG"},
+    BadInput{"short distance, Cancel", "txtInp",   1, "5",      2, "txtInp_KeyPress"},
+    BadInput{"negative bore",          "txtInp",   2, "-1",     1, "Sub Inp_NG"},
+    BadInput{"large bore, Cancel",     "txtInp",   3, "150",    2, "txtInp_KeyPress"},
+    BadInput{"large axial, Cancel",    "txtInp",   4, "20000",  2, "txtInp_KeyPress"},
+    BadInput{"speed 0",                "txtInp",   5, "0",      1, "Sub Inp_NG"},
+    BadInput{"life 0",                 "txtInp",   6, "0",      1, "Sub Inp_NG"},
+    BadInput{"life beyond 60000",      "txtInp",   6, "70000",  1, "Sub Inp_NG"},
+    BadInput{"load 0",                 "txtInp_E", 1, "0",      1, "Sub Inp_NG"},
+    BadInput{"large load, Cancel",     "txtInp_E", 1, "-20000", 2, "txtInp_KeyPress"}
+));
+// clang-format on
+
+TEST_F(DuoSizer, LoadsThatCancelAreRefused) {
+    menu(1);
+    click("optTyp", 1);
+    click("optShokku", 1);
+    click("optEf1", 1);
+    click("optEfo", 2);
+    rows({"", "", "", "", "", ""});
+    enter("txtInp_E", 1, "500");
+    enter("txtInp_E", 2, "100");
+    enter("txtInp_E", 1, "-500");
+    enter("txtInp_E", 2, "300");
+    EXPECT_EQ(nFuka, 2);
+    click("cmdCalc");
+    ASSERT_EQ(services().boxes.size(), 1u);
+    EXPECT_EQ(services().boxes[0].title, "Sub Calc");
+    EXPECT_FALSE(has("60 系"));
+    EXPECT_EQ(nFuka, 2);
+    EXPECT_TRUE(ctl("cmdAdd").visible());
+    // Another load gives a resultant again: the calculation follows.
+    click("cmdAdd");
+    enter("txtInp_E", 1, "1000");
+    enter("txtInp_E", 2, "200");
+    EXPECT_EQ(nFuka, 3);
+    click("cmdCalc");
+    EXPECT_TRUE(has("60 系"));
+    EXPECT_EQ(services().boxes.size(), 1u);
+}
+
+TEST_F(DuoSizer, UnknownGuideKeyIsReported) {
+    Sousa("nothing");
+    ASSERT_EQ(services().boxes.size(), 1u);
+    EXPECT_EQ(services().boxes[0].prompt, "nothing の 文字が ない");
+    EXPECT_EQ(services().boxes[0].title, "Sub Sousa");
+}
+
+}  // namespace
