@@ -78,6 +78,28 @@ TEST_F(DuoSizer, StepwiseModeWaitsEachStepAndPrintsThePairTable) {
     EXPECT_FALSE(ctl("lblRem", 0).visible());
 }
 
+TEST_F(DuoSizer, StepwiseSearchThatRunsOutShowsNoPair) {
+    menu(2);
+    displayTime(1);
+    click("optTyp", 2);
+    ASSERT_TRUE(prompts().empty());
+    const int before = fw::nCALC;
+    // 67 on the right: its 7 rows cannot carry 381 kgf for 5000 h.
+    click("optKeiretu_2", 3);
+    ASSERT_EQ(services().boxes.size(), 1u);
+    EXPECT_EQ(services().boxes[0].title, "c_BeaBa_2");
+    EXPECT_NE(services().boxes[0].prompt.find("No_2 = 7"), std::string::npos);
+    EXPECT_FALSE(has("Fr_1 = "));
+    EXPECT_FALSE(has("Lh 基本定格寿命"));
+    EXPECT_TRUE(ctl("cmdEnd").visible());
+    EXPECT_TRUE(ctl("cmdAdd").visible());
+    EXPECT_GT(fw::nCALC, before);
+    // The program goes on: back to 62, the pair is found again.
+    click("optKeiretu_2", 1);
+    EXPECT_EQ(services().boxes.size(), 1u);
+    EXPECT_TRUE(has("Fr_1 = "));
+}
+
 TEST_F(DuoSizer, SampleChosenAtTheSecondWaitEndsTheSearch) {
     menu(2);
     displayTime(3);
