@@ -2,6 +2,7 @@
 #include <exception>
 #include <string>
 
+#include "ball_bearings/formula_sheet.h"
 #include "ball_bearings/pair_life.h"
 #include "ball_bearings/pair_selection.h"
 #include "bearing_reference/life_tables.h"
@@ -213,7 +214,7 @@ void menu(int n) {
         case 0: fw::toggleGuidance(); break;
         case 1: Re_Input(); break;
         case 2: Sample(); break;
-        case 3: break;
+        case 3: ball::Siki_BeaBa(); break;
         case 4: bearing_reference::Life_Bearing_Table(); break;
         case 5: fw::Printer_Print_Btn(); break;
         case 6: fw::endProgram();
