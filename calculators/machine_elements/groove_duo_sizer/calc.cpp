@@ -160,6 +160,17 @@ void Calc() {
     if (stepwise && result != ball::Selection::Found) Cls_Cut();
     Midasi_BeaBa();
     Print_Fuka_Fr();
+    // Arguments the search refused (a mode not chosen, a factor) stop the
+    // calculation after their message: nothing is counted as calculated, so
+    // the next one is not taken for a recalculation of series 68 and 69.
+    if (result == ball::Selection::Refused) {
+        show(names::cmdPause, false);
+        waitNotes(false);
+        show(names::cmdCalc, true);
+        show(names::cmdAdd, true);
+        Sousa("End_Inp");
+        return;
+    }
     if (stepwise && result == ball::Selection::Found)
         drawing::gMoji(
             .0001f, 15, 103,

@@ -63,7 +63,6 @@ void loadBoxEnter(int i) {
     fw::Obj_Txm = names::txmInp_E;
     fw::Obj_Txt = names::txtInp_E;
     if (empty(b) && fw::AN_Mode == -1) b->setText(fw::NumText(fw::Inp_E_Def(i)));
-    if (empty(b)) return;
     const float v = fw::CSng(fw::Val(b->text()));
     b->setText(fw::Str_Keta8(v));
     if (!std::isfinite(v) || (i == 1 && v == 0)) {

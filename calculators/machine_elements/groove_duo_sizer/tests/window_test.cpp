@@ -157,6 +157,49 @@ TEST_F(DuoSizer, LoadListTakesFiftyLoadsAndRefusesTheNext) {
     EXPECT_FLOAT_EQ(fw::E_(kMaxLoads, 1), last);
 }
 
+TEST_F(DuoSizer, EntryRefusesTheFiftyFirstLoad) {
+    menu(1);
+    click("optTyp", 1);
+    click("optShokku", 1);
+    click("optEf1", 1);
+    click("optEfo", 2);
+    rows({"", "", "", "", "", ""});
+    ASSERT_TRUE(ctl("fraInp_E").visible());
+    for (int i = 1; i <= kMaxLoads; ++i) {
+        fw::E_(i, 1) = 10;
+        fw::E_(i, 2) = 5.0f * i;
+    }
+    nFuka = kMaxLoads;
+    enter("txtInp_E", 1, "100");
+    enter("txtInp_E", 2, "250");
+    ASSERT_EQ(services().boxes.size(), 1u);
+    EXPECT_EQ(services().boxes[0].title, "Sub Fuka_Add");
+    EXPECT_EQ(nFuka, kMaxLoads);
+    EXPECT_FLOAT_EQ(fw::E_(kMaxLoads, 2), 250);
+    EXPECT_FLOAT_EQ(fw::E_(kMaxLoads + 1, 1), 0);
+    EXPECT_EQ(fw::nCALC, 0);
+}
+
+TEST_F(DuoSizer, CalculationWithoutAModeStopsAfterItsMessage) {
+    menu(1);
+    click("optShokku", 1);
+    click("optEf1", 1);
+    click("optEfo", 2);
+    rows({"", "", "", "", "", ""});
+    enter("txtInp_E", 1, "1200");
+    enter("txtInp_E", 2, "162.5");
+    click("cmdCalc");
+    ASSERT_EQ(services().boxes.size(), 1u);
+    EXPECT_EQ(services().boxes[0].title, "Sub cBeaBa_2");
+    EXPECT_EQ(fw::nCALC, 0);
+    EXPECT_TRUE(ctl("cmdCalc").visible());
+    // Choosing the mode then calculates series 60, 62 and 63, not 68 and 69.
+    click("optTyp", 1);
+    click("cmdCalc");
+    EXPECT_TRUE(has("60 系"));
+    EXPECT_EQ(fw::nCALC, 1);
+}
+
 TEST_F(DuoSizer, DeletingALoadRecalculates) {
     menu(2);
     click("optCut", 1);
@@ -211,6 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, DuoSizerBadInput, ::testing::Values(
     BadInput{"life 0",                 "txtInp",   6, "0",      1, "Sub Inp_NG"},
     BadInput{"life beyond 60000",      "txtInp",   6, "70000",  1, "Sub Inp_NG"},
     BadInput{"load 0",                 "txtInp_E", 1, "0",      1, "Sub Inp_NG"},
+    BadInput{"no load typed",          "txtInp_E", 1, "",       1, "Sub Inp_NG"},
     BadInput{"large load, Cancel",     "txtInp_E", 1, "-20000", 2, "txtInp_KeyPress"}
 ));
 // clang-format on
