@@ -33,11 +33,6 @@ void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
-float rowValue(int i) {
-    pm::Control* b = Form1.find(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
-}
-
 // The index of the set option of a group (first..last), 0 when none.
 int chosen(const std::string& group, int first, int last) {
     for (int i = first; i <= last; ++i)
@@ -117,8 +112,8 @@ void Calc() {
     show("cmdNext", false);
     show(names::lblCut, false);
 
-    const float L_Set = rowValue(1), Ds_1 = rowValue(2), Ds_2 = rowValue(3), Fa = rowValue(4), N = rowValue(5),
-                Lh_Req = rowValue(6);
+    const float L_Set = acceptedRow(1), Ds_1 = acceptedRow(2), Ds_2 = acceptedRow(3), Fa = acceptedRow(4),
+                N = acceptedRow(5), Lh_Req = acceptedRow(6);
     if (const int mode = chosen("optTyp", 1, 3); mode > 0) Typ_Keiretu = static_cast<int16_t>(mode);
     ball::Keiretu_1 = static_cast<int16_t>(chosenCaption("optKeiretu_1", 0, 5, ball::Keiretu_1));
     ball::Keiretu_2 = static_cast<int16_t>(chosenCaption("optKeiretu_2", 0, 5, ball::Keiretu_2));
@@ -198,8 +193,7 @@ void nextSeries() {
 void Sample() {
     Re_Input();
     Menu_No = 2;
-    for (int i = 1; i <= 6; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    for (int i = 1; i <= 6; ++i) setRowText(i, fw::Str_Keta8(fw::Inp_Def(i)));
     if (pm::Control* same = Form1.find("optTyp", 1)) same->setValue(1);
     const float loads[3][2] = {{500, 50}, {400, 200}, {300, 300}};
     for (int r = 1; r <= 3; ++r) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "fw/window_handlers.h"
 #include "groove_duo_sizer.h"
 #include "program.h"
+#include "resets/registry.h"
 
 namespace groove_duo_sizer {
 
@@ -35,6 +37,24 @@ namespace {
 namespace names = fw::names;
 
 constexpr int kRows = 6;
+
+// The text of each input row as last accepted: a refused or cancelled value
+// gives way to it, so the page never shows a value the calculation did not
+// take.
+std::array<std::string, kRows + 1> acceptedText{};
+
+void resetWindowState() {
+    Typ_Keiretu = -1;
+    Shokku = -2;
+    Ef = -2;
+    Efo = -2;
+    Menu_No = 0;
+    nFuka = 0;
+    Fuka_X = 150;
+    Fuka_Y = 40;
+    acceptedText = {};
+}
+const resets::Entry kReset{"groove_duo_sizer", resets::Layer::Programs, &resetWindowState};
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 
@@ -217,8 +237,7 @@ void Re_Input() {
     resetSearchState();
     for (int i = 1; i <= 3; ++i)
         if (pm::Control* o = Form1.find("optTyp", i)) o->setValue(0);
-    for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = box(i)) b->setText("");
+    for (int i = 1; i <= kRows; ++i) setRowText(i, "");
     for (int i = 1; i <= 2; ++i)
         if (pm::Control* b = Form1.find(names::txtInp_E, i)) b->setText("");
     foreColour(names::fraInp_E, -1, 9);
@@ -297,13 +316,31 @@ void inputRowEnter(int i) {
     if (!std::isfinite(v) || refusedValue(i, v)) {
         fw::Msg_Prompt = fw::typedValuePrompt(i);
         fw::Inp_NG(i, v);
+        b->setText(acceptedText[i]);
         return;
     }
     if (unusualValue(i, v)) {
         fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
+        if (fw::Ans_OK != 1) {
+            b->setText(acceptedText[i]);
+            return;
+        }
     }
+    acceptedText[i] = b->text();
     Chk_Next();
+}
+
+void setRowText(int i, const std::string& text) {
+    if (i < 1 || i > kRows) return;
+    acceptedText[i] = text;
+    if (pm::Control* b = box(i)) b->setText(text);
+}
+
+float acceptedRow(int i) {
+    if (i < 1 || i > kRows) return 0;
+    // What the calculation takes is what the row shows.
+    if (pm::Control* b = box(i); b && b->text() != acceptedText[i]) b->setText(acceptedText[i]);
+    return fw::CSng(fw::Val(acceptedText[i]));
 }
 
 void optTyp_Click(int i) {

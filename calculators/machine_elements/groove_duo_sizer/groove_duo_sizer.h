@@ -53,6 +53,11 @@ void resetSearchState();
 // Refuses a full load list with its message; true when refused.
 bool loadListFull();
 
+// Input rows: the text of row i set as accepted, and the value of the
+// text last accepted (the row shows it again when it shows another).
+void setRowText(int i, const std::string& text);
+float acceptedRow(int i);
+
 // Input handlers.
 void inputRowEnter(int i);
 void loadBoxEnter(int i);

@@ -9,6 +9,7 @@
 #include "ball_bearings/pair_life.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/variant.h"
 #include "fw/waiting.h"
 #include "groove_duo_sizer.h"
 #include "page_queries.h"
@@ -229,6 +230,7 @@ TEST_P(DuoSizerBadInput, RefusedWithItsMessage) {
     // Loads are entered after 負荷追加 opens the entry.
     if (std::string(in.box) == "txtInp_E") click("cmdAdd");
     const std::size_t drawn = drawnCount();
+    const std::string shown = ctl(in.box, in.index).text();
     const int loads = nFuka;
     const int calculations = fw::nCALC;
     services().answers.push_back(in.answer);
@@ -239,6 +241,10 @@ TEST_P(DuoSizerBadInput, RefusedWithItsMessage) {
     EXPECT_EQ(fw::nCALC, calculations) << in.what;
     EXPECT_EQ(drawnCount(), drawn) << in.what;
     EXPECT_FLOAT_EQ(fw::E_(1, 1), 500) << in.what;
+    // An input row shows again the value the page was calculated with.
+    if (std::string(in.box) == "txtInp") {
+        EXPECT_EQ(ctl(in.box, in.index).text(), shown) << in.what;
+    }
 }
 
 // clang-format off
@@ -285,6 +291,12 @@ TEST_F(DuoSizer, LoadsThatCancelAreRefused) {
     click("cmdCalc");
     EXPECT_TRUE(has("60 系"));
     EXPECT_EQ(services().boxes.size(), 1u);
+}
+
+TEST_F(DuoSizer, StartsWithoutAProgramDate) {
+    EXPECT_EQ(fw::variant().date, fw::DateSource::None);
+    EXPECT_EQ(fw::Pro_Date, "");
+    EXPECT_EQ(Form1.caption().rfind("  R.Kasumi     groove_duo_sizer の Form1", 0), 0u) << Form1.caption();
 }
 
 TEST_F(DuoSizer, UnknownGuideKeyIsReported) {
