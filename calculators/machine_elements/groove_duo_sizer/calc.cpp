@@ -33,7 +33,7 @@ void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
-// The index of the set option of a group (first..last), 0 when none.
+// The index of the set option of a group (first..last), -1 when none.
 int chosen(const std::string& group, int first, int last) {
     for (int i = first; i <= last; ++i)
         if (pm::Control* o = Form1.find(group, i); o && o->value() != 0) return i;
@@ -76,16 +76,20 @@ public:
     AbandonGuard& operator=(const AbandonGuard&) = delete;
     ~AbandonGuard() {
         if (std::uncaught_exceptions() <= entered_) return;
-        fw::PubObj = &Form1;
-        Cls_Cut();
-        releasePause();
-        show(names::cmdPause, false);
-        show(names::fraWait, false);
-        waitNotes(false);
-        Midasi_BeaBa();
-        Print_Fuka_Fr();
-        show(names::cmdCalc, true);
-        show(names::cmdAdd, true);
+        // Nothing may escape while the search unwinds.
+        try {
+            fw::PubObj = &Form1;
+            Cls_Cut();
+            releasePause();
+            show(names::cmdPause, false);
+            show(names::fraWait, false);
+            waitNotes(false);
+            Midasi_BeaBa();
+            Print_Fuka_Fr();
+            show(names::cmdCalc, true);
+            show(names::cmdAdd, true);
+        } catch (...) {
+        }
     }
 
 private:
