@@ -233,7 +233,8 @@ void Re_Input() {
     Cls_Cut();
     if (pm::Control* calc = Form1.find(names::cmdCalc))
         if (pm::Control* end = Form1.find("cmdEnd")) end->setTop(calc->top());
-    for (const char* b : {"cmdNext", "cmdAdd", "cmdEnd"}) show(b, false);
+    // 計算 comes back once the inputs are complete again.
+    for (const char* b : {"cmdNext", "cmdAdd", "cmdEnd", "cmdCalc"}) show(b, false);
     resetSearchState();
     for (int i = 1; i <= 3; ++i)
         if (pm::Control* o = Form1.find("optTyp", i)) o->setValue(0);

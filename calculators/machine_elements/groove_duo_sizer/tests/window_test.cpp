@@ -122,6 +122,40 @@ TEST_F(DuoSizer, SampleChosenAtTheSecondWaitEndsTheSearch) {
     EXPECT_FALSE(fw::Sequence_Running());
 }
 
+// Other commands chosen at a wait end the search the same way: the window
+// is left without a half-way page, the pause released.
+TEST_F(DuoSizer, CommandsChosenAtAWaitEndTheSearch) {
+    struct Case {
+        int entry;
+        bool calcOffered;  // 計算 shown again: the search's inputs stand
+    };
+    for (const Case& c : {Case{1, false}, Case{3, true}, Case{4, true}, Case{5, true}}) {
+        SCOPED_TRACE(c.entry);
+        menu(2);
+        displayTime(3);
+        click("cmdPause");  // a pause left on is released too
+        click("cmdPause");
+        int waitsSeen = 0;
+        services().onWaitBegin = [this, &waitsSeen, &c](long) {
+            if (++waitsSeen == 2) {
+                click("cmdPause");
+                menu(c.entry);
+            }
+        };
+        click("optTyp", 3);
+        services().onWaitBegin = nullptr;
+        EXPECT_EQ(waitsSeen, 2);
+        EXPECT_FALSE(fw::Sequence_Running());
+        EXPECT_EQ(fw::Pause_On, 0);
+        EXPECT_FALSE(ctl("cmdPause").visible());
+        EXPECT_FALSE(ctl("lblRem", 0).visible());
+        EXPECT_FALSE(has("nCALC = "));
+        EXPECT_EQ(ctl("cmdCalc").visible(), c.calcOffered);
+        EXPECT_EQ(has("負荷位置"), c.calcOffered);
+        Form1.show();
+    }
+}
+
 TEST_F(DuoSizer, PauseAndDisplayTimeActInsideTheWait) {
     menu(2);
     displayTime(5);  // 10 s
