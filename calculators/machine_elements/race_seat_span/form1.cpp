@@ -10,6 +10,7 @@
 #include "fw/guidance.h"
 #include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
+#include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "fw/printing.h"
@@ -72,8 +73,8 @@ const fw::GuideTable& guideTable() {
                  .lines = fw::fixedLines({std::string("数値の変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
                 {.key = "Calc",
                  .focusToEsc = true,
-                 .lines = fw::fixedLines(
-                     {std::string("数値の変更がなければ ﾒﾆｭｳﾊﾞ- の いずれか") + " を ｸﾘｯｸして下さい"})},
+                 .lines =
+                     fw::fixedLines({std::string("数値の変更がなければ ﾒﾆｭｳﾊﾞ- の いずれか") + " を ｸﾘｯｸして下さい"})},
             },
         .title = "Sub Sousa",
     };
@@ -124,7 +125,7 @@ void addInputRow(pm::Page& p) {
     auto& note = p.add(ControlKind::TextBox, "txmRem");
     note.setText("受圧面積は 安全のため 投影面積の１/２で 計算しています");
     note.setForeColor(fw::Color_N(1));
-    note.move(kLeft, kTop + 2 * kPitch + 1, 92, kPitch);
+    note.move(kLeft, kTop + 2 * kPitch + 1, 100, kPitch);
 }
 
 void design(pm::Page& p) {
@@ -141,8 +142,8 @@ void design(pm::Page& p) {
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
     timer.setEnabled(true);
-    static const char* const captions[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "       再入力", "       Sample", "       Read Me",
-                                           "       印刷",   "       終了"};
+    static const char* const captions[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample",
+                                           "       Read Me", "       印刷",   "       終了"};
     fw::addMenu(p, names::mnu_Form1, captions);
 
     p.on(pm::Event::Load, "", startUp);

@@ -1,5 +1,5 @@
-#include "drawing/kit_state.h"
 #include "fw/read_me.h"
+#include "drawing/kit_state.h"
 #include "fw/text_lines.h"
 #include "race_seat_span.h"
 

@@ -53,10 +53,15 @@ Size bearingOnSeat(float x, float y) {
     const Size s = drawnBearing();
     const float R = s.R, b = s.b, t = s.d / 2 + 2;
     mirroredOutline(x, y,
-                    {{-b - 1, R + .75f, t}, {-3, R + .75f, R + .75f}, {-3, R, R}, {3, R, R}, {3, R + .75f, R + .75f},
+                    {{-b - 1, R + .75f, t},
+                     {-3, R + .75f, R + .75f},
+                     {-3, R, R},
+                     {3, R, R},
+                     {3, R + .75f, R + .75f},
                      {b + 1, R + .75f, t}});
-    mirroredOutline(x, y, {{-b - 1, R + 1, R + 1}, {-b - 1, R - 2.5f, R - 2.5f}, {-b - 3.5f, R - 2.5f, R - 2.5f},
-                           {-b - 3.5f, R + 5, t}});
+    mirroredOutline(
+        x, y,
+        {{-b - 1, R + 1, R + 1}, {-b - 1, R - 2.5f, R - 2.5f}, {-b - 3.5f, R - 2.5f, R - 2.5f}, {-b - 3.5f, R + 5, t}});
     mirroredOutline(x, y,
                     {{b + 3.5f, R + 5, t},
                      {b + 3.5f, R + 1, R + 1},
@@ -161,7 +166,8 @@ void drawSeatWidths() {
     drawing::gSunpo(1.0001f, x - k, y - R, x + k, y - R, y - R, 0, "Bh", -1);
     drawing::gSunpo(1.0001f, x - b, y - R, x + b, y - R, 173, 0, "Bb", -1);
     drawing::gSunpo(1.0001f, x - b - 1, y - R, x + b + 1, y - R, 177, 0, "Bho", -1);
-    const float points[6][2] = {{-k, -R}, {-k, -R - 1}, {-b - 1, -R - 1}, {-b - 1, 5 - R}, {-b - 5, 5 - R}, {-b - 5, -R - 5}};
+    const float points[6][2] = {{-k, -R},        {-k, -R - 1},    {-b - 1, -R - 1},
+                                {-b - 1, 5 - R}, {-b - 5, 5 - R}, {-b - 5, -R - 5}};
     for (float mirror : {1.0f, -1.0f}) {
         for (int i = 0; i < 6; ++i) {
             fw::V_(i + 1, 1) = mirror * points[i][0];

@@ -2,6 +2,7 @@
 
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/messages.h"
 #include "fw/page_design.h"
 #include "fw/printing.h"
 #include "fw/read_me.h"
@@ -36,8 +37,7 @@ void design(pm::Page& p) {
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
     timer.setEnabled(true);
-    static const char* const captions[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "       Read Me", "       例題", "       印刷",
-                                           "       終了"};
+    static const char* const captions[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "       Read Me", "       例題", "       印刷", "       終了"};
     fw::addMenu(p, names::mnu_Form1, captions);
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });

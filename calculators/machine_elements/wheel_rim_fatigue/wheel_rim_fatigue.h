@@ -39,11 +39,11 @@ double safeLifeExponent(double K);
 // the upper end of the stroke.
 inline constexpr float kStroke = 400, kRingDiameter = 47, kP1 = 1720;
 struct StrokeLife {
-    float F = 0;    // cubic mean load, 3 significant digits
-    float K = 0;    // F / P1, 4 digits
-    float S = 0;    // 250 K
-    float N10 = 0;  // 4 digits
-    float L10 = 0;  // 10^N10, 4 digits
+    float F = 0;       // cubic mean load, 3 significant digits
+    float K = 0;       // F / P1, 4 digits
+    float S = 0;       // 250 K
+    float N10 = 0;     // 4 digits
+    float L10 = 0;     // 10^N10, 4 digits
     float cycles = 0;  // L10 over the wheel's revolutions per cycle, 3 digits
 };
 // The outer ring's circumference (3 significant digits) and the wheel's
