@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ball_bearings/data_6300.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/messages.h"
@@ -53,7 +54,7 @@ void menu(int n) {
     fw::Sousa_Hide_5();
     switch (n) {
         case 0: fw::toggleGuidance(); break;
-        case 1: fw::Show_Read_Me(showDataSheet); break;
+        case 1: fw::Show_Read_Me([] { ball::Read_Me_6300(); }); break;
         case 2: Draw_Example(); break;
         case 3: fw::Printer_Print(); break;
         case 4: fw::endProgram();

@@ -17,7 +17,8 @@ void line(const std::string& text) {
     Form1.print(text);
 }
 
-std::string num(float v) { return fw::NumText(v); }
+// A number joins its text with a blank before it (none before a minus).
+std::string num(float v) { return fw::NumTextSigned(v); }
 
 void strokeCase(const char* name, float F1, float F2, double top) {
     const StrokeLife s = strokeLife(F1, F2);
