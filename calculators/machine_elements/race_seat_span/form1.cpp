@@ -181,8 +181,9 @@ void inputRowEnter(int i) {
     // 0 stands for the usual pressure.
     if (v == 0) v = kDefaultPressure;
     b->setText(fw::Str_Keta8(v));
-    // A negative pressure gives negative widths: refused.
-    if (!(v > 0) || !std::isfinite(v)) {
+    // A negative pressure gives negative widths, one too near 0 widths
+    // beyond any number: refused.
+    if (!(v > 0) || !std::isfinite(v) || !widthsRepresentable(v)) {
         fw::Msg_Prompt = fw::typedValuePrompt(1);
         fw::Inp_NG(1, v);
         return;

@@ -21,6 +21,10 @@ inline constexpr float kDefaultPressure = 100;
 // outside diameter D (mm) at the pressure pa (N/mm^2).
 float seatWidth(float CorN, float D, float pressure);
 
+// Whether every seat width of both series comes out as a number at this
+// pressure (a pressure too near 0 overflows them).
+bool widthsRepresentable(float pressure);
+
 // The 32 rows of both series into the print table O_ with its headers,
 // decimals, widths, bands and rules (columns 1-7 series 62, 8-13 series 63).
 void fillSeatTable(float pressure);

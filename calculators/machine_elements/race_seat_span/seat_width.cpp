@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "catalogs/ball_bearings.h"
@@ -59,6 +60,13 @@ void fillSeries(const catalogs::CatalogTable& t, int first, bool withBore, float
 float seatWidth(float CorN, float D, float pressure) {
     const float area = pressure * D;
     return area > 0 ? 2 * CorN / area : 0;
+}
+
+bool widthsRepresentable(float pressure) {
+    for (const catalogs::CatalogTable* t : {&catalogs::BeaBa62_, &catalogs::BeaBa63_})
+        for (int j = 1; j <= kRows; ++j)
+            if (!std::isfinite(seatWidth(kNewtonsPerKgf * (*t)(j, 7), (*t)(j, 3), pressure))) return false;
+    return true;
 }
 
 void fillSeatTable(float pressure) {

@@ -127,6 +127,7 @@ TEST_F(SingleSizerWindow, BadEntries) {
         {5, "-1", 0, "Sub Inp_NG"},
         {1, "5", svc::kAnswerCancel, "txtInp_KeyPress"},
         {4, "3000", svc::kAnswerCancel, "txtInp_KeyPress"},
+        {2, "1e39", 0, "Sub Inp_NG"},  // beyond any number
     };
     menu(3);
     const std::vector<float> sheet = column62();
