@@ -150,7 +150,7 @@ void shoulderSketch(float x, float y) {
 }  // namespace
 
 void Draw_Seat(float x, float y) {
-    fw::PubObj->cls();
+    if (fw::PubObj) fw::PubObj->cls();
     drawing::Gi(1.0001f, x - 22, y, x + 22, y);
     framedSketch(x, y);
     shoulderSketch(x + 45, y - 5);
