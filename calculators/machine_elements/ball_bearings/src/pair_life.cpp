@@ -199,7 +199,7 @@ bool unlimitedInTable(int row, int column) {
 
 void printPairTable() {
     // The printer clears the row styles and headers it used: print a copy.
-    const std::string head[3][3] = {{fw::Head_Txt(1, 0), fw::Head_Txt(1, 1), fw::Head_Txt(1, 2)},
+    const std::string head[2][3] = {{fw::Head_Txt(1, 0), fw::Head_Txt(1, 1), fw::Head_Txt(1, 2)},
                                     {fw::Head_Txt(2, 0), fw::Head_Txt(2, 1), fw::Head_Txt(2, 2)}};
     fw::PrintJL_2(Tbl_X, Tbl_Y, 10, 0, 2, 1, kRows, -2);
     fw::LineX(0.333f, fw::Col_X(1), fw::Row_Y(1) - 4.5f, fw::Col_X(3));
