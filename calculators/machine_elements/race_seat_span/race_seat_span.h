@@ -39,8 +39,9 @@ void menu(int n);
 // Two sketches of bearing 6203 on its narrow seat, the first in its frame
 // with the load, at the model point (x, y) and at (x + 45, y - 5).
 void Draw_Seat(float x, float y);
-// The narrow seat of 6203 with its widths Bh, Bb and Bho at (175, 177).
-void drawSeatWidths();
+// The narrow seat of 6203 with its widths Bh, Bb and Bho, centred at the
+// model point (x, y), scale 1.
+void drawSeatWidths(float x, float y);
 void Read_Me_Bh();
 
 }  // namespace race_seat_span

@@ -156,16 +156,15 @@ void Draw_Seat(float x, float y) {
     shoulderSketch(x + 45, y - 5);
 }
 
-void drawSeatWidths() {
-    const float x = 175, y = 177;
+void drawSeatWidths(float x, float y) {
     drawing::Ko = 1;
     ball::gBeaBa(.9001f, x, y, 0, kBearing);
     const Size s = drawnBearing();
     const float R = s.R, b = s.b, k = b / 3;
-    drawing::Gi(1.0001f, x, y - R - 2, x, 172);
+    drawing::Gi(1.0001f, x, y - R - 2, x, y - 5);
     drawing::gSunpo(1.0001f, x - k, y - R, x + k, y - R, y - R, 0, "Bh", -1);
-    drawing::gSunpo(1.0001f, x - b, y - R, x + b, y - R, 173, 0, "Bb", -1);
-    drawing::gSunpo(1.0001f, x - b - 1, y - R, x + b + 1, y - R, 177, 0, "Bho", -1);
+    drawing::gSunpo(1.0001f, x - b, y - R, x + b, y - R, y - 4, 0, "Bb", -1);
+    drawing::gSunpo(1.0001f, x - b - 1, y - R, x + b + 1, y - R, y, 0, "Bho", -1);
     const float points[6][2] = {{-k, -R},        {-k, -R - 1},    {-b - 1, -R - 1},
                                 {-b - 1, 5 - R}, {-b - 5, 5 - R}, {-b - 5, -R - 5}};
     for (float mirror : {1.0f, -1.0f}) {
