@@ -356,9 +356,6 @@ LoadInputs readInputs() {
 
 void Calc_Guide_Load() {
     fw::PubObj = &Form1;
-    if (pm::Control* esc = ctl(names::txtEsc)) Form1.setFocus(*esc);
-    show(names::cmdCalc, false);
-    Draw_Guide_Figs();
     if (state.typ == 0) {
         Sousa("Typ");
         return;
@@ -366,12 +363,13 @@ void Calc_Guide_Load() {
     const LoadInputs in = readInputs();
     const LoadResult r = carriageLoads(in);
     if (r.error != LoadError::None) {
-        // Nothing to select from: the loads shown would not be these inputs'.
-        fw::Ri_MAX = 0;
-        show("cmdSentei", false);
+        // Refused before anything changes: the page keeps the last loads.
         svc::services().msgBox(loadErrorText(r.error), svc::kExclamation, "Sub Calc_Guide_Load");
         return;
     }
+    if (pm::Control* esc = ctl(names::txtEsc)) Form1.setFocus(*esc);
+    show(names::cmdCalc, false);
+    Draw_Guide_Figs();
     const int sample = r.travel == Travel::Horizontal ? 2 : 3;
     if (fw::AN_Mode == -1 && state.lastMenu == sample) {
         drawCheckDisplay(in, r);
