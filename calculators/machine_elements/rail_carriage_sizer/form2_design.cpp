@@ -18,7 +18,7 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-constexpr double kChoiceLeft = 108, kChoiceTop = 12, kBoxesLeft = 180;
+constexpr double kChoiceLeft = 108, kChoiceTop = 12, kBoxesLeft = 164;
 
 pm::Control& addLabel(pm::Page& p, const std::string& name, int index, const char* caption, double left, double top,
                       const std::string& frame = "") {
@@ -83,13 +83,13 @@ void addBoxes(pm::Page& p) {
         addLabel(p, "lblBox", k + 1, captions[k], kBoxesLeft, top + 0.5);
         auto& b = p.add(ControlKind::TextBox, boxes[k]);
         b.setAlign(pm::TextAlign::Right);
-        b.move(kBoxesLeft + 22, top, 16, 5);
+        b.move(kBoxesLeft + 20, top, 14, 5);
         b.setTabIndex(k + 1);
     }
-    addLabel(p, "lblBox", 4, "k回", kBoxesLeft + 39, 24.5);
+    addLabel(p, "lblBox", 4, "k回", kBoxesLeft + 35, 24.5);
     auto& life = p.add(ControlKind::Frame, "fraLife");
     life.setText("所要寿命");
-    life.move(kBoxesLeft, 31, 40, 24);
+    life.move(kBoxesLeft, 31, 38, 24);
     life.setVisible(false);
     const char* const legend[] = {"   1 =  1000 回", "  10 =   1 万回", " 100 =  10 万回", "1000 = 100 万回"};
     for (int k = 0; k < 4; ++k) addLabel(p, "lblLife", k + 1, legend[k], 2, 5 + 4.5 * k, "fraLife");
@@ -98,7 +98,7 @@ void addBoxes(pm::Page& p) {
 void addButtons(pm::Page& p) {
     auto& start = p.add(ControlKind::CommandButton, names::cmdCalc);
     start.setText("開始");
-    start.move(kBoxesLeft + 50, 12, 20, 7);
+    start.move(208, 12, 20, 7);
     start.setVisible(false);
     const struct {
         const char* name;
@@ -109,7 +109,7 @@ void addButtons(pm::Page& p) {
         b.setText(h.caption);
         b.setVisible(false);
     }
-    fw::addPauseButton(p, {.left = kBoxesLeft + 50, .top = 21, .width = 20, .height = 6});
+    fw::addPauseButton(p, {.left = 208, .top = 21, .width = 20, .height = 6});
     if (pm::Control* pause = p.find(names::cmdPause)) pause->setVisible(false);
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");

@@ -41,12 +41,17 @@ void expectListingProperties(const std::vector<rcs::ListedGuide>& listed, const 
         EXPECT_TRUE(fits(g.row, need)) << g.row;
         const float type = rail_carriage_sizer_(g.row, 0);
         EXPECT_TRUE(types.insert(type).second) << "type " << type << " twice";
-        for (int i = 1; i < g.row; ++i)
-            if (rail_carriage_sizer_(i, 0) == type)
+        for (int i = 1; i < g.row; ++i) {
+            if (rail_carriage_sizer_(i, 0) == type) {
                 EXPECT_FALSE(fits(i, need)) << "row " << i << " fits before " << g.row;
+            }
+        }
     }
-    for (int i = 1; i <= rows; ++i)
-        if (fits(i, need)) EXPECT_TRUE(types.count(rail_carriage_sizer_(i, 0))) << "type of row " << i << " missing";
+    for (int i = 1; i <= rows; ++i) {
+        if (fits(i, need)) {
+            EXPECT_TRUE(types.count(rail_carriage_sizer_(i, 0))) << "type of row " << i << " missing";
+        }
+    }
 }
 
 class Selection : public WindowFixture {
