@@ -11,7 +11,6 @@
 namespace section_selection {
 namespace {
 
-constexpr float kLeftEnd = 20, kDrawnLength = 80, kBeamY = 150;
 // The largest load of each kind is drawn this long (a moment: twice the radius).
 constexpr float kLargest = 6;
 
@@ -20,56 +19,63 @@ struct Largest {
     float of[4] = {0, 0, 0, 0};
 };
 
-Largest largestByKind(int n) {
+Largest largestByKind(const fw::Table2<float>& loads, int n) {
     Largest largest;
     for (int i = 1; i <= n; ++i) {
-        const int kind = static_cast<int>(fw::E_(i, 0));
-        if (kind >= 1 && kind <= 3) largest.of[kind] = std::max(largest.of[kind], std::fabs(fw::E_(i, 1)));
+        const int kind = static_cast<int>(loads(i, 0));
+        if (kind >= 1 && kind <= 3) largest.of[kind] = std::max(largest.of[kind], std::fabs(loads(i, 1)));
     }
     return largest;
 }
 
 }  // namespace
 
-void drawSketchLoads(float length, float rightEnd) {
-    const int n = fw::Ei_MAX;
+void drawSketchLoads(float length, float rightEnd) { drawSketchLoads(length, rightEnd, {.count = fw::Ei_MAX}); }
+
+void drawSketchLoads(float length, float rightEnd, const SketchLoads& layout) {
+    const fw::Table2<float>& loads = layout.loads ? *layout.loads : fw::E_;
+    const int n = std::min(layout.count, loads.lastRow());
     if (n <= 0 || !(length > 0)) return;
-    const Largest largest = largestByKind(n);
+    const float leftEnd = layout.leftEnd, drawnLength = layout.drawnLength, beamY = layout.beamY;
+    Largest largest = largestByKind(loads, n);
+    for (int kind = 1; kind <= 3; ++kind)
+        if (layout.largest[static_cast<std::size_t>(kind)] > 0)
+            largest.of[kind] = layout.largest[static_cast<std::size_t>(kind)];
     for (int i = 1; i <= n; ++i) {
-        const int kind = static_cast<int>(fw::E_(i, 0));
+        const int kind = static_cast<int>(loads(i, 0));
         if (kind < 1 || kind > 3 || largest.of[kind] == 0) continue;
-        const float position = fw::E_(i, 2);
-        const float x = kLeftEnd + kDrawnLength * position / length;
-        const float v = fw::E_(i, 1);
+        const float position = loads(i, 2);
+        const float x = leftEnd + drawnLength * position / length;
+        const float v = loads(i, 1);
         const float s = kLargest * std::fabs(v) / largest.of[kind];
         float w = 0;
         switch (kind) {
             case 1:
                 if (v > 0)
-                    drawing::gArrow_Bold(1.0001f, x, kBeamY + .5f, 270, s);
+                    drawing::gArrow_Bold(1.0001f, x, beamY + .5f, 270, s);
                 else
-                    drawing::gArrow_Bold(1.0001f, x, kBeamY - .5f, 90, s);
+                    drawing::gArrow_Bold(1.0001f, x, beamY - .5f, 90, s);
                 break;
             case 2:
-                w = kDrawnLength * fw::E_(i, 3) / length;
+                w = drawnLength * loads(i, 3) / length;
                 if (v > 0)
-                    drawing::Gs(1.9001f, x, kBeamY + .5f, 0, w, s, 0);
+                    drawing::Gs(1.9001f, x, beamY + .5f, 0, w, s, 0);
                 else
-                    drawing::Gs(1.9001f, x, kBeamY - .5f - s, 0, w, s, 0);
+                    drawing::Gs(1.9001f, x, beamY - .5f - s, 0, w, s, 0);
                 break;
             default: {
                 const float r = s / 2;
-                drawing::gCenter(1, x, kBeamY, 0, r + 2);
-                drawing::Gc(v > 0 ? 4.0091f : 3.0091f, x, kBeamY, r, 45, 270);
+                drawing::gCenter(1, x, beamY, 0, r + 2);
+                drawing::Gc(v > 0 ? 4.0091f : 3.0091f, x, beamY, r, 45, 270);
                 break;
             }
         }
         // A load off the beam is tied to the nearer end by a thin line.
         if (position < 0)
-            drawing::Gi(1.0001f, x, kBeamY, kLeftEnd, kBeamY);
+            drawing::Gi(1.0001f, x, beamY, leftEnd, beamY);
         else if (position > length)
-            drawing::Gi(1.0001f, rightEnd, kBeamY, x, kBeamY);
-        if (kind == 2 && position + fw::E_(i, 3) > length) drawing::Gi(1.0001f, rightEnd, kBeamY, x + w, kBeamY);
+            drawing::Gi(1.0001f, rightEnd, beamY, x, beamY);
+        if (kind == 2 && position + loads(i, 3) > length) drawing::Gi(1.0001f, rightEnd, beamY, x + w, beamY);
     }
 }
 

@@ -457,4 +457,18 @@ TEST_F(LoadEditorTest, TheSketchDrawsTheLargestLoadOfEachKindSixLongAndTiesOuter
     EXPECT_TRUE(page.displayList().empty());
 }
 
+// Another list drawn at another place: a shaft's load plane 60 mm long
+// from x 30 on line 155.
+TEST_F(LoadEditorTest, TheSketchDrawsAnyLoadListAtAnyPlace) {
+    fw::Table2<float> plane("plane", 30, 5);
+    plane(1, 0) = 1;
+    plane(1, 1) = 800;
+    plane(1, 2) = -200;
+    fw::Ei_MAX = 0;
+    section_selection::drawSketchLoads(1200, 90,
+                                       {.loads = &plane, .count = 1, .leftEnd = 30, .drawnLength = 60, .beamY = 155});
+    // The load 10 mm before the left end, tied to it on page y 184 - 155.
+    EXPECT_EQ(page_queries::linesBetween(page, 20, 29, 30, 29).size(), 1u);
+}
+
 }  // namespace

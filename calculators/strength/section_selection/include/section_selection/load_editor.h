@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fw/control_names.h"
+#include "fw/table.h"
 
 namespace pm {
 class Page;
@@ -98,6 +99,19 @@ void optCut_Click(int i, const std::function<void()>& listLoads, const std::func
 // thin line out to a load placed beyond either end. A length of 0 or less
 // draws nothing.
 void drawSketchLoads(float length, float rightEnd);
+
+// Where and from which list drawSketchLoads draws: rows 1..count of a load
+// table laid out as E_ (kind, magnitude, position, range), the beam's left
+// end at leftEnd, drawnLength long, on model line beamY.
+struct SketchLoads {
+    const fw::Table2<float>* loads = nullptr;  // null: E_ rows 1..Ei_MAX
+    int count = 0;
+    float leftEnd = 20, drawnLength = 80, beamY = 150;
+    // The magnitude of each kind 1..3 drawn full size, for several lists
+    // drawn to one scale; 0: the largest of the list.
+    std::array<float, 4> largest{};
+};
+void drawSketchLoads(float length, float rightEnd, const SketchLoads& layout);
 
 // The editor's controls as a section window's design places them.
 struct LoadEditorDesign {

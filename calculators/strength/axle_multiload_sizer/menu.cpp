@@ -1,0 +1,68 @@
+#include "axle_multiload_sizer.h"
+#include "fw/control_names.h"
+#include "fw/form.h"
+#include "fw/messages.h"
+#include "fw/number_text.h"
+#include "fw/printing.h"
+#include "fw/read_me.h"
+#include "fw/secondary_page.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+
+namespace axle_multiload_sizer {
+namespace {
+
+void show(std::string_view name, bool visible) {
+    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
+}
+
+void fillDefaults() {
+    Restart_Input();
+    for (int i = 1; i <= 10; ++i)
+        if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    readInputs();
+}
+
+// Point loads straight down and at 60 degrees, distributed loads straight
+// down and at 30 degrees.
+void sample() {
+    fillDefaults();
+    const float loads[4][5] = {
+        {1, 10000, 0, 0, 0}, {1, 10000, 2300, 0, 60}, {2, 1000, 150, 1500, 0}, {2, 2000, 200, 2000, 30}};
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c <= 4; ++c) fw::E_(r, c) = loads[r - 1][c];
+    fw::Ei_MAX = 4;
+    show("fraTyp", false);
+    show("fraInp_E", false);
+    show("cmdAdd", true);
+    Calc();
+}
+
+void print() {
+    pm::Control* diagrams = Form1.find("cmdForm2");
+    const bool shown = diagrams && diagrams->visible();
+    show("cmdForm2", false);
+    fw::Printer_Print_Btn();
+    show("cmdForm2", shown);
+}
+
+}  // namespace
+
+void menu(int n) {
+    fw::PubObj = &Form1;
+    fw::Sousa_Hide_5();
+    switch (n) {
+        case 0: fw::toggleGuidance(); break;
+        case 1: Restart_Input(); break;
+        case 2: sample(); break;
+        case 3: fw::Show_Read_Me(Read_Me_Page); break;
+        case 4: print(); break;
+        case 6:
+            fillDefaults();
+            Load_Edit_Open();
+            break;
+        default: fw::endProgram();
+    }
+}
+
+}  // namespace axle_multiload_sizer

@@ -1,0 +1,84 @@
+#include <algorithm>
+#include <cmath>
+
+#include "axle_whirl_sizer.h"
+#include "drawing/dimensions.h"
+#include "drawing/leaders.h"
+#include "drawing/lines.h"
+#include "drawing/rectangle.h"
+#include "fw/control_names.h"
+#include "fw/number_text.h"
+#include "fw/state.h"
+#include "fw/table_printer.h"
+#include "fw/tables.h"
+#include "fw/text.h"
+
+namespace axle_whirl_sizer {
+namespace {
+
+constexpr float kLeft = 20, kRight = 80, kShaftY = 110;
+// Levels of mass dimensions below the span's: more would reach the list.
+constexpr int kDimensionLevels = 5;
+
+std::string wholeMillimetres(float length) { return fw::NumText(static_cast<long long>(std::lround(length))); }
+
+void masses() {
+    const int n = fw::Ei_MAX;
+    float largest = 0;
+    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(fw::E_(i, 1)));
+    if (!(largest > 0) || !(Ls > 0)) return;
+    for (int i = 1; i <= n; ++i) {
+        const float l1 = fw::E_(i, 2);
+        const float x = kLeft + (kRight - kLeft) * l1 / Ls;
+        const float h = 10 * std::fabs(fw::E_(i, 1)) / largest;
+        drawing::Gs(13.9001f, x, kShaftY + .5f + h / 2, 0, 1.5f, h, 0);
+        if (i <= kDimensionLevels)
+            drawing::gSunpo(1, kLeft, kShaftY, x, kShaftY, kShaftY - 7, static_cast<float>(-i), wholeMillimetres(l1),
+                            -1);
+    }
+}
+
+}  // namespace
+
+void Shaft_Sketch() {
+    fw::Cls_Use_Cut();
+    drawing::Gi(1.0093f, kLeft + .5f, kShaftY, kRight, kShaftY);
+    for (const float x : {kLeft, kRight}) drawing::gArrow_Bold(2.0001f, x, kShaftY - .5f, 90, 0);
+    if (!(Ls > 0)) return;
+    drawing::gSunpo(1, kLeft, kShaftY, kRight, kShaftY, kShaftY - 7, 0, wholeMillimetres(Ls), -1);
+    masses();
+}
+
+void Mass_List() {
+    const int n = fw::Ei_MAX;
+    if (n <= 0) return;
+    Shaft_Sketch();
+    fw::Moji_XY(0, 31, 112.5f, 10, "   単体質量  ");
+    for (int r = 1; r <= n; ++r) {
+        fw::O_Txt(r, 0).clear();
+        fw::O_(r, 1) = fw::E_(r, 1);
+        fw::O_(r, 2) = fw::E_(r, 2);
+        fw::Row_Space(r) = r > 1 && (r - 1) % 5 == 0 ? .5f : 0;
+    }
+    const char* heads[][2] = {{"質量", " kg"}, {"位置", " mm"}};
+    for (int c = 1; c <= 2; ++c) {
+        fw::Head_Txt(1, c) = heads[c - 1][0];
+        fw::Head_Txt(2, c) = heads[c - 1][1];
+        fw::Col_Keta(c) = 1;
+        fw::Col_Width(c) = 8;
+    }
+    fw::PrintJL_2(28, 115, 10, 0, 2, -1, n, 2);
+    if (pm::Control* label = Form1.find(fw::names::lblCut)) {
+        label->move(20, 120);
+        label->setVisible(true);
+    }
+    for (int i = 1; i <= kMaxMasses; ++i) {
+        pm::Control* cut = Form1.find(fw::names::optCut, i);
+        if (!cut) continue;
+        cut->setValue(0);
+        cut->setVisible(i <= n);
+        if (i <= n) cut->move(23, fw::Row_Y(i));
+    }
+}
+
+}  // namespace axle_whirl_sizer

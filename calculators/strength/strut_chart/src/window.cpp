@@ -1,0 +1,132 @@
+#include <array>
+#include <string>
+
+#include "catalogs/steel_catalog.h"
+#include "fw/control_names.h"
+#include "fw/form.h"
+#include "fw/input_rows.h"
+#include "fw/messages.h"
+#include "fw/number_text.h"
+#include "fw/printing.h"
+#include "fw/secondary_page.h"
+#include "fw/startup.h"
+#include "fw/state.h"
+#include "fw/window_handlers.h"
+#include "window_state.h"
+
+// The window's start-up, menu and handlers.
+namespace strut_chart {
+namespace {
+
+using namespace detail;
+namespace names = fw::names;
+
+fw::WindowRoutines routines() { return {.sousa = Sousa, .calc = Calc}; }
+
+void endConditionClicked() {
+    colourEndConditions();
+    if (params().family == Family::FlatBar)
+        fw::Re_Calc(*state().form, routines());
+    else
+        CHECK_INPUT();
+}
+
+void fillDefaults() {
+    Inp_Clear();
+    for (int i = 1; i <= rowCount(); ++i)
+        if (pm::Control* b = ctl(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+}
+
+// The hint labels stay off the printout; each shows again as it was.
+void printWindow() {
+    const std::array<int, 2> hidden = params().printHidden;
+    bool wasVisible[2] = {false, false};
+    for (int k = 0; k < 2; ++k) {
+        pm::Control* l = ctl(names::lblRem, hidden[k]);
+        wasVisible[k] = l && l->visible();
+        show(names::lblRem, hidden[k], false);
+    }
+    auto restore = [&] {
+        if (!state().form || !state().form->loaded()) return;
+        for (int k = 0; k < 2; ++k) show(names::lblRem, hidden[k], wasVisible[k]);
+    };
+    try {
+        fw::Printer_Print();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void startUp() {
+    const StrutParams& p = params();
+    fw::Start_Up(*state().form, fw::StartUpSteps{
+                                    .program = p.program,
+                                    .loadCatalogs = [] { catalogs::Katakou_Data(); },
+                                    .settings =
+                                        [&p] {
+                                            fw::nInp = static_cast<int16_t>(p.rows.size());
+                                            for (int i = 1; i <= fw::nInp; ++i) fw::Inp_Def_Flag(i) = -1;
+                                        },
+                                    .title = std::string("ｵﾒｶﾞ法による坐屈計算(鋼材)     ") + "( 重力 単位 )",
+                                    .reset = Inp_Clear,
+                                });
+}
+
+}  // namespace
+
+void menu(int n) {
+    fw::PubObj = state().form;
+    fw::Sousa_Hide_5();
+    show(names::fraRef, -1, false);
+    switch (n) {
+        case 0: fw::toggleGuidance(); break;
+        case 1: Inp_Clear(); break;
+        case 2:
+            fillDefaults();
+            Calc();
+            break;
+        case 3:
+            fillDefaults();
+            show(names::cmdCalc, -1, true);
+            Sousa("End_Inp");
+            break;
+        case 4: Zakutsu_Page(); break;
+        case 5: Omega_Page(); break;
+        case 6: printWindow(); break;
+        case 7: fw::endProgram(); break;
+        default: break;
+    }
+}
+
+namespace detail {
+
+// The handlers of the window, wired by the design.
+void wire(pm::Page& p, const StrutParams& params) {
+    p.on(pm::Event::Load, "", [&p, &params](int) {
+        state().form = &p;
+        state().params = &params;
+        startUp();
+    });
+    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
+        Sousa("txtInp" + std::to_string(i));
+        fw::Inp_GotFocus(i);
+    });
+    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    p.onKey(names::txtInp, [](int i, int& key) {
+        if (key != pm::kKeyEnter) return;
+        key = 0;
+        inputStep(i);
+    });
+    p.on(pm::Event::Click, "optSiji", [](int) { endConditionClicked(); });
+    p.on(pm::Event::Click, "optT", [](int) { Calc(); });
+    p.on(pm::Event::Click, "optZ", [](int) { Calc(); });
+    p.on(pm::Event::Click, names::cmdCalc, [](int) { Calc(); });
+    p.on(pm::Event::Click, names::optUse, [](int i) { fw::optUse_Click(*state().form, i, state().useNo, routines()); });
+    p.on(pm::Event::Click, names::mnu_Form1, [](int n) { menu(n); });
+}
+
+}  // namespace detail
+
+}  // namespace strut_chart
