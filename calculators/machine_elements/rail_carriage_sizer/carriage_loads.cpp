@@ -189,6 +189,7 @@ std::string loadErrorText(LoadError e) {
         case LoadError::NoMovingWeight: return "移動体 の 質量 が 0 です\r\r計算 できません";
         case LoadError::NoLoweringWeight: return "下降時 の 移動体 の 質量 が 0 です\r\r計算 できません";
         case LoadError::NotANumber: return "数値 で ない 入力 が あります\r\r計算 できません";
+        case LoadError::OutOfRange: return "荷重 が 大きすぎて 計算 できません\r\r質量 と 時間 を 見直して下さい";
     }
     return "";
 }
@@ -215,13 +216,22 @@ LoadResult carriageLoads(const LoadInputs& in) {
     else
         vertical(in, r);
 
+    bool finiteLoads = std::isfinite(r.F_Acc) && std::isfinite(r.F_Dec) && std::isfinite(r.W_Move);
     for (int row = 1; row <= r.rows; ++row)
         for (int i = 1; i <= 4; ++i) {
             float& v = r.load[row][i];
+            finiteLoads = finiteLoads && std::isfinite(v);
             v = fw::Pround_Sig(v, 3);
             r.Pmax = std::max(r.Pmax, std::fabs(v));
             if (row == r.rows) r.Pm = std::max(r.Pm, std::fabs(v));
         }
+    if (!finiteLoads) {
+        // Nothing of a result that no longer holds numbers.
+        LoadResult refused;
+        refused.travel = in.travel;
+        refused.error = LoadError::OutOfRange;
+        return refused;
+    }
     return r;
 }
 

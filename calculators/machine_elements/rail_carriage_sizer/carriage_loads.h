@@ -43,10 +43,11 @@ enum class LoadError {
     NoStroke,          // S not above 0
     NoAccelTime,       // T_Acc or T_Dec not above 0
     NoConstantRun,     // T_Way not longer than (T_Acc + T_Dec) / 2
-    NoSpacing,         // L (or B in horizontal travel) not above 0
+    NoSpacing,         // L (or B in horizontal travel) is 0
     NoMovingWeight,    // nothing moves (horizontal, or vertical upward)
     NoLoweringWeight,  // vertical: nothing moves downward
     NotANumber,        // an input is infinite or not a number
+    OutOfRange,        // a load beyond the single-precision range
 };
 
 // The message a refused set of inputs gets ("" for None).

@@ -226,6 +226,14 @@ void inputRowEnter(int i) {
     fw::Sousa_Hide_5();
     b->setBackColor(fw::Color_N(0));
     if (empty(i) && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1)) b->setText(fw::NumTextSigned(sampleValue(i)));
+    if (!std::isfinite(boxValue(i))) {
+        // Beyond the single range: no number this row could take.
+        fw::Msg_Prompt = fw::typedValuePrompt(i) + "\r\r数値 が 大きすぎます";
+        fw::Obj_Txm = names::txmInp;
+        fw::Obj_Txt = names::txtInp;
+        fw::Inp_NG(i, boxValue(i));
+        return;
+    }
     if (i <= 7) b->setText(fw::Str_Keta8(boxValue(i)));
     const float v = boxValue(i);
     if (refused(i, v)) {

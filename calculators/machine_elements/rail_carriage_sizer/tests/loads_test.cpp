@@ -237,6 +237,8 @@ TEST(CarriageLoads, RefusedInputs) {
         {"nothing rises",                Travel::Vertical,   [](LoadInputs& in) { in.table.mass = in.cradle.mass = 0; in.workUp = false; in.workDown = true; }, LoadError::NoMovingWeight},
         {"nothing lowers",               Travel::Vertical,   [](LoadInputs& in) { in.table.mass = in.cradle.mass = 0; }, LoadError::NoLoweringWeight},
         {"not a number",                 Travel::Horizontal, [](LoadInputs& in) { in.work.dZ = NAN; },           LoadError::NotANumber},
+        {"weight beyond a single",       Travel::Horizontal, [](LoadInputs& in) { in.work.mass = 3e38f; },        LoadError::OutOfRange},
+        {"inertia beyond a single",      Travel::Vertical,   [](LoadInputs& in) { in.T_Acc = 1e-38f; },          LoadError::OutOfRange},
         {"infinite",                     Travel::Vertical,   [](LoadInputs& in) { in.S = INFINITY; },            LoadError::NotANumber},
     };
     // clang-format on
