@@ -222,6 +222,43 @@ TEST_F(Selection, RefusedStarts) {
     EXPECT_EQ(ctl(form2(), "optEfs", 2).value(), 0);
 }
 
+// Bad starts in the window: the message, and the listing shown before
+// stays as it was.
+TEST_F(Selection, RefusedStartsKeepTheListing) {
+    struct Case {
+        const char* life;
+        bool factors;
+        const char* message;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"0",     true,  "所要寿命 を 0 より 大きくして下さい"},
+        {"-5",    true,  "所要寿命 を 0 より 大きくして下さい"},
+        {"1e39",  true,  "所要寿命 を 0 より 大きくして下さい"},
+        {"100",   false, "荷重係数 を 指定して下さい"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        openAfterSample();
+        choose(1, 11, 1, 11);
+        life("");
+        start();
+        ASSERT_TRUE(services().boxes.empty());
+        const std::string listing = pq::textsJoined(form2());
+        if (!c.factors) {
+            click("cmdSentei");  // afresh: no factors
+        }
+        life(c.life);
+        start();
+        ASSERT_EQ(prompts().size(), 1u) << c.life;
+        EXPECT_EQ(prompts()[0], c.message) << c.life;
+        if (c.factors) {
+            EXPECT_EQ(pq::textsJoined(form2()), listing) << c.life;
+        }
+        services().boxes.clear();
+    }
+}
+
 TEST_F(Selection, BackReturnsToTheMainWindowAsItWasAndReopensAfresh) {
     openAfterSample();
     const std::string mainPage = pq::textsJoined(Form1);
