@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "drawing/line_type.h"
 #include "fw/state.h"
@@ -80,6 +81,19 @@ void LabelPlacer::keepClear(float X, float Y) {
     if (X > 0 && Y > 0) points_.push_back(detail::mapPoint(detail::Axes::LogLog, X, Y));
 }
 
+void LabelPlacer::keepClear(float X1, float Y1, float X2, float Y2) {
+    if (!(X1 > 0 && Y1 > 0 && X2 > 0 && Y2 > 0)) return;
+    const pm::Point2 a = detail::mapPoint(detail::Axes::LogLog, X1, Y1);
+    const pm::Point2 b = detail::mapPoint(detail::Axes::LogLog, X2, Y2);
+    lines_.push_back({a.x, a.y, b.x, b.y});
+}
+
+int LabelPlacer::linesUnder(const detail::LabelShape& shape) const {
+    const PageBox box = textBox(shape);
+    return static_cast<int>(
+        std::ranges::count_if(lines_, [&](const Segment& s) { return crosses(s.x1, s.y1, s.x2, s.y2, box); }));
+}
+
 void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::string& Text) {
     const pm::Page* page = fw::PubObj;
     // A point the axes cannot take is left to the marker routine's message.
@@ -96,24 +110,41 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
             return;
         }
     // The leader asked for, then longer ones at the same angle and at the
-    // mirrored one, up to one across the room: the first with the fewest
-    // conflicts whose text is clear of the others.
+    // mirrored one, up to one across the room; if none of those is clear,
+    // the same with the shoulder turned the other way. Of the places whose
+    // text is clear of the others, the one with the fewest conflicts wins;
+    // between equals, the nearest: the least added leader, a line kept clear
+    // under the text counting as some more, the angle asked for on a tie.
     detail::LabelShape best = shapeAt(L, Angle);
     int fewest = conflicts(best, L);
     float bestL = L, bestAngle = Angle;
+    constexpr double kLineWeight = 4;  // mm of leader
+    double cost = fewest == kBlocked || fewest == 0 ? 0 : linesUnder(best) * kLineWeight;
     const double reach = std::hypot(room_.right - room_.left, room_.bottom - room_.top);
     const float base = std::max(L, 0.0f);
-    const float angles[] = {Angle, -Angle};
-    const int turns = std::fmod(2 * Angle, 360.0f) == 0 ? 1 : 2;
-    for (int a = 0; a < turns && fewest != 0; ++a) {
-        for (int k = a == 0 ? 1 : 0; k * kLeaderStep <= reach && fewest != 0; ++k) {
+    std::vector<float> tried{Angle};
+    auto search = [&](float angle) {
+        const bool asked = std::fmod(angle - Angle, 360.0f) == 0;
+        if (!asked && std::ranges::any_of(tried, [&](float t) { return std::fmod(angle - t, 360.0f) == 0; })) return;
+        tried.push_back(angle);
+        for (int k = asked ? 1 : 0; k * kLeaderStep <= reach; ++k) {
             const auto length = static_cast<float>(base + k * kLeaderStep);
-            const detail::LabelShape s = shapeAt(length, angles[a]);
+            const detail::LabelShape s = shapeAt(length, angle);
             if (!inside(textBox(s), room_)) continue;
             const int n = conflicts(s, length);
-            if (n == kBlocked || (fewest != kBlocked && n >= fewest)) continue;
-            best = s, fewest = n, bestL = length, bestAngle = angles[a];
+            if (n == kBlocked || n > fewest) continue;
+            const double c = linesUnder(s) * kLineWeight + (length - base);
+            if (n == fewest && c >= cost) continue;
+            best = s, fewest = n, cost = c, bestL = length, bestAngle = angle;
         }
+    };
+    if (fewest != 0) {
+        search(Angle);
+        search(-Angle);
+    }
+    if (fewest == kBlocked) {
+        search(180 - Angle);
+        search(180 + Angle);
     }
     // With no place clear of the others, the label stays where it was asked for.
     if (fewest == kBlocked) best = shapeAt(L, Angle), bestL = L, bestAngle = Angle;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graph_test_support.h"
@@ -136,6 +137,29 @@ TEST_F(LabelPlacerTest, APointKeptClearIsNotCovered) {
     placer.Grid_LL_M(10, 10, 2, 60, "long label");
     const graphs::PageBox b = placer.boxes()[0];
     EXPECT_FALSE(b.left < x && x < b.right && b.top < y && y < b.bottom);
+}
+
+// A line kept clear never moves a label that meets no other; one that has
+// to make way skips the nearest place when a line runs under its text there
+// and a place a little farther is free of it. (No room below the point: the
+// label climbs, as in ALabelClimbsAlongItsAngle.)
+TEST_F(LabelPlacerTest, ALabelMakingWayKeepsOffLinesKeptClear) {
+    const auto data = [](double x, double y) {
+        return std::pair{static_cast<float>(std::pow(10.0, (x - 20) / 50)),
+                         static_cast<float>(std::pow(10.0, (150 - y) / 50))};
+    };
+    graphs::LabelPlacer above{{0, 0, 200, 99.5}};
+    // A line at y 94, under the first clear place of the climb (its text
+    // 90.92 .. 94.24, 5.5 mm of leader).
+    const auto [x1, y1] = data(60, 94);
+    const auto [x2, y2] = data(120, 94);
+    above.keepClear(x1, y1, x2, y2);
+    const auto [X, Y] = data(70, 100);
+    above.Grid_LL_M(X, Y, 2, 60, "H = 50");
+    EXPECT_NEAR(above.boxes()[0].bottom, 100 - 1.732, 0.001);  // where asked for
+    const auto [X2, Y2] = data(68, 99);
+    above.Grid_LL_M(X2, Y2, 2, 60, "H = 65");
+    EXPECT_NEAR(above.boxes()[1].bottom, 99 - 6 * 0.866, 0.001);  // 6 mm
 }
 
 }  // namespace

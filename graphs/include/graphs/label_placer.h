@@ -12,7 +12,8 @@
 // mirrored about the horizontal. Among the places whose text is clear, the
 // one reached first with the fewest lesser conflicts wins: its leader
 // through another label's text, or its text over a dot (a labelled point or
-// one kept clear). A label that meets nothing keeps the leader it was given;
+// one kept clear); between equals, the one over the fewest lines kept
+// clear. A label that meets nothing keeps the leader it was given;
 // so does one that finds no clear place.
 namespace graphs {
 
@@ -33,6 +34,9 @@ public:
     // A data point (a curve's end) that labels keep their texts off, as they
     // do the dots of the labels placed before them.
     void keepClear(float X, float Y);
+    // A stretch of line (a curve drawn after the labels) that a label
+    // making way keeps its text off where it can; it never moves a label.
+    void keepClear(float X1, float Y1, float X2, float Y2);
 
     // Grid_LL_M and Grid_LL_M_Typ, placed as above. The same text at the same
     // point as a label already placed lies on that one.
@@ -58,11 +62,14 @@ private:
     // How many lesser conflicts a label of this shape has with those placed,
     // or kBlocked when its text lands on one of them.
     int conflicts(const detail::LabelShape& shape, float L) const;
+    // How many of the lines kept clear run under a label of this shape.
+    int linesUnder(const detail::LabelShape& shape) const;
 
     PageBox room_;
     std::vector<Placed> placed_;
     std::vector<Segment> strokes_;    // leaders and rules
     std::vector<pm::Point2> points_;  // dots
+    std::vector<Segment> lines_;      // lines kept clear
 };
 
 }  // namespace graphs
