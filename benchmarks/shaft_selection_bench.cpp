@@ -44,7 +44,7 @@ void BM_Selection_Sample(benchmark::State& state) {
     for (auto _ : state) {
         sample(500, 5);
         int16_t mounting = kHorizontal;
-        benchmark::DoNotOptimize(c_Shaft(mounting));
+        benchmark::DoNotOptimize(c_Shaft(mounting).adopted);
     }
     state.counters["diameter"] = Ds;
 }
@@ -54,7 +54,7 @@ void BM_Selection_EveryDiameterFails(benchmark::State& state) {
     for (auto _ : state) {
         sample(0, 1e-6f);
         int16_t mounting = kHorizontal;
-        benchmark::DoNotOptimize(c_Shaft(mounting));
+        benchmark::DoNotOptimize(c_Shaft(mounting).adopted);
     }
     state.counters["diameter"] = Ds;
 }

@@ -109,20 +109,56 @@ bool noLoad() {
     return true;
 }
 
-// One plane solved at Xs: false when the diameter fails it. Its column of
-// rows 21..40 is filled, rounded to 3 digits.
-bool solvePlane(int column, float tau, Rows& t) {
+// Result rows that show a check, named where a refusal points at them.
+constexpr int kRowEquivalentStress = 9;
+constexpr int kRowEquivalentShear = 10;
+constexpr int kRowTwist = 11;
+constexpr int kRowSupportStress = 25;  // 25..27: left support, mid-span, right support
+constexpr int kRowTorsionStress = 28;
+constexpr int kRowDeflectionAtXs = 29;
+constexpr int kRowSlopeAtXs = 30;
+constexpr int kRowMidDeflection = 32;
+
+// What one check compares with the limits (N/mm^2, mm, rad).
+struct Demand {
+    float bending;                           // the largest bending stress judged
+    std::array<float, 3> named;              // of those, rows 25..27
+    float deflection, slope, midDeflection;  // at Xs, at Xs, at mid-span
+};
+
+// A bending refusal shows in the largest of rows 25..27 when that one is
+// over the limit; otherwise the peak lay between the named points, and row
+// 9 is the row built from it.
+int bendingRow(const std::array<float, 3>& named) {
+    int largest = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::fabs(named[k]) > std::fabs(named[largest])) largest = k;
+    return std::fabs(named[largest]) > Sm_Max ? kRowSupportStress + largest : kRowEquivalentStress;
+}
+
+// The row of the first check the demand fails, 0 when it passes them all.
+int refusingRow(const Demand& d, float tau) {
+    if (d.bending > Sm_Max) return bendingRow(d.named);
+    if (Tq / (2 * Zx) > tau) return kRowTorsionStress;
+    if (std::fabs(d.deflection) > Ys_Max) return kRowDeflectionAtXs;
+    if (std::fabs(d.slope) > As_Max) return kRowSlopeAtXs;
+    if (std::fabs(d.midDeflection) > Y_Mid_Max) return kRowMidDeflection;
+    return 0;
+}
+
+// One plane solved at Xs: the row of the check the diameter fails in it, or
+// 0 and its column of rows 21..40 filled, rounded to 3 digits.
+int solvePlane(int column, float tau, Rows& t) {
     using namespace beam_points;
     Beam_15_SI(Xs);
-    const bool fails = BM_Max / Zx > Sm_Max || Tq / (2 * Zx) > tau || std::fabs(Y_Pt(0)) > Ys_Max ||
-                       std::fabs(Slope_Pt(0)) > As_Max || std::fabs(Y_Pt(3)) > Y_Mid_Max;
-    if (fails) return false;
+    const Demand plane{BM_Max / Zx, {BM_Pt(2) / Zx, BM_Pt(3) / Zx, BM_Pt(4) / Zx}, Y_Pt(0), Slope_Pt(0), Y_Pt(3)};
+    if (const int row = refusingRow(plane, tau)) return row;
     const float values[] = {BM_Pt(0),      BM_Pt(2),      BM_Pt(3),      BM_Pt(4),    BM_Pt(2) / Zx,
                             BM_Pt(3) / Zx, BM_Pt(4) / Zx, Tq / (2 * Zx), Y_Pt(0),     Slope_Pt(0),
                             Y_Pt(1),       Y_Pt(3),       Y_Pt(5),       Slope_Pt(1), Slope_Pt(2),
                             Slope_Pt(3),   Slope_Pt(4),   Slope_Pt(5),   Rx_Pt(2),    Rx_Pt(4)};
     for (int k = 0; k < 20; ++k) t[21 + k][column] = sig3(values[k]);
-    return true;
+    return 0;
 }
 
 // Rows 7..10 of one variant of the equivalent moments.
@@ -238,12 +274,19 @@ bool finiteInputs() {
     return true;
 }
 
-enum class Trial { Passed, Failed, Stopped };
+// One diameter's verdict; a refused one carries the row of the check that
+// refused it.
+struct Trial {
+    enum Outcome { Passed, Failed, Stopped } outcome;
+    int row = 0;
+};
+
+Trial refused(int row) { return {Trial::Failed, row}; }
 
 // One standard diameter through every check.
 Trial tryDiameter(float d, int16_t mounting, float tau, Rows& t) {
     const float theta = torsion::shaftTwistDegM(Tq, d);
-    if (theta > Twist_Max) return Trial::Failed;
+    if (theta > Twist_Max) return refused(kRowTwist);
     takeSection(d);
     takeOwnWeight(mounting);
     t = Rows{};
@@ -251,16 +294,16 @@ Trial tryDiameter(float d, int16_t mounting, float tau, Rows& t) {
     loadPlane(Dv_, true);
     if (noLoad()) {
         fail("E_(*, *) の 負荷の個数 = 0", "Sub c_Shaft");
-        return Trial::Stopped;
+        return {Trial::Stopped};
     }
-    if (!solvePlane(1, tau, t)) return Trial::Failed;
+    if (const int row = solvePlane(1, tau, t)) return refused(row);
     if (Du_(0, 5) > 0) {
         loadPlane(Du_, false);
         if (noLoad()) {
             fail("E_(*, *) の 負荷の個数 = 0", "Sub c_Shaft");
-            return Trial::Stopped;
+            return {Trial::Stopped};
         }
-        if (!solvePlane(2, tau, t)) return Trial::Failed;
+        if (const int row = solvePlane(2, tau, t)) return refused(row);
     }
     for (int r = 21; r <= 40; ++r)
         t[r][3] = sig3(std::sqrt(static_cast<double>(t[r][1]) * t[r][1] + static_cast<double>(t[r][2]) * t[r][2]));
@@ -271,16 +314,17 @@ Trial tryDiameter(float d, int16_t mounting, float tau, Rows& t) {
     const float mAlong = sig3(combinedMomentMax(Xs));
     const float mNamed = static_cast<float>(fw::Max4(t[21][3], t[22][3], t[23][3], t[24][3]));
     const float mMax = std::max(mAlong, mNamed);
-    const bool bends = fw::Max3(t[25][3], t[26][3], t[27][3]) > Sm_Max || mMax / Zx > Sm_Max;
-    const bool deforms = t[29][3] > Ys_Max || t[30][3] > As_Max || t[32][3] > Y_Mid_Max;
-    if (bends || Tq / (2 * Zx) > tau || deforms) return Trial::Failed;
+    const std::array<float, 3> named{t[25][3], t[26][3], t[27][3]};
+    const float bending = std::max(static_cast<float>(fw::Max3(named[0], named[1], named[2])), mMax / Zx);
+    if (const int row = refusingRow({bending, named, t[29][3], t[30][3], t[32][3]}, tau)) return refused(row);
 
     equivalent(t, 1, mMax);
     equivalent(t, 3, t[24][3]);
-    if (t[9][1] > Sm_Max || t[10][1] > tau) return Trial::Failed;
-    if (theta >= Twist_Max) return Trial::Failed;
+    if (t[9][1] > Sm_Max) return refused(kRowEquivalentStress);
+    if (t[10][1] > tau) return refused(kRowEquivalentShear);
+    if (theta >= Twist_Max) return refused(kRowTwist);
     publish(t, tau, theta);
-    return Trial::Passed;
+    return {Trial::Passed};
 }
 
 }  // namespace
@@ -342,27 +386,29 @@ private:
     std::vector<std::array<float, 5>> rows_;
 };
 
-bool c_Shaft(int16_t& mounting) {
+Selection c_Shaft(int16_t& mounting) {
     const KeptLoads kept;
-    if (!prepare(mounting)) return false;
+    if (!prepare(mounting)) return {};
     const float tau = sig3(0.8 * Sm_Max);
     Rows t{};
+    int refusedBy = 0;  // the check that refused the diameter before
     for (const float d : kDiameters) {
-        switch (tryDiameter(d, mounting, tau, t)) {
-            case Trial::Passed: return true;
-            case Trial::Stopped: return false;
-            case Trial::Failed: break;
+        const Trial trial = tryDiameter(d, mounting, tau, t);
+        switch (trial.outcome) {
+            case Trial::Passed: return {true, refusedBy};
+            case Trial::Stopped: return {};
+            case Trial::Failed: refusedBy = trial.row; break;
         }
     }
     fail("Ds = 300   でも 答え が無い");
-    return false;
+    return {};
 }
 
 bool diameterPasses(float d, int16_t mounting) {
     const KeptLoads kept;
     if (!prepare(mounting)) return false;
     Rows t{};
-    return tryDiameter(d, mounting, sig3(0.8 * Sm_Max), t) == Trial::Passed;
+    return tryDiameter(d, mounting, sig3(0.8 * Sm_Max), t).outcome == Trial::Passed;
 }
 
 }  // namespace axle_multiload_sizer

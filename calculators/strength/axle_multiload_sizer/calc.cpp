@@ -17,8 +17,6 @@ namespace {
 
 namespace names = fw::names;
 
-constexpr float kNoMargin = 1e10f;
-
 void show(std::string_view name, bool visible) {
     if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
 }
@@ -26,23 +24,6 @@ void show(std::string_view name, bool visible) {
 int16_t mounting() {
     pm::Control* vertical = Form1.find("optTyp_Set", 2);
     return vertical && vertical->value() != 0 ? kVertical : kHorizontal;
-}
-
-float margin(float allowed, float value) {
-    if (value == 0) return kNoMargin;
-    return allowed / value;
-}
-
-// The first row of 2..11 with the least margin decided the diameter.
-void boldDecidingRow() {
-    for (int r = 1; r <= 50; ++r) fw::O_(r, 4) = kNoMargin;
-    fw::O_(9, 4) = margin(Sm_Max, fw::O_(9, 3));
-    fw::O_(10, 4) = margin(0.8f * Sm_Max, fw::O_(10, 3));
-    fw::O_(11, 4) = margin(Twist_Max, fw::O_(11, 1));
-    int deciding = 0;
-    for (int r = 2; r <= 11; ++r)
-        if (fw::O_(r, 4) < kNoMargin && (deciding == 0 || fw::O_(r, 4) < fw::O_(deciding, 4))) deciding = r;
-    if (deciding > 0) fw::Row_Bold(deciding) = 1;
 }
 
 // The row of the range with the largest combined value (the first of
@@ -54,13 +35,19 @@ void Mark_Max_Row(int first, int last) {
     fw::Row_Color(best) = 3;
 }
 
-void printTables() {
-    boldDecidingRow();
-    fw::Moji_XY(-3, 112, 11, -10, "太字がｼｬﾌﾄ径の決まった条件です");
+// The row of the check that refused the next smaller diameter is bold, in
+// whichever table it stands; the printer clears the row flags after each
+// table. Nothing refused (the smallest diameter passed): no bold row, no note.
+void printTables(int decidingRow) {
+    if (decidingRow > 0) {
+        fw::Row_Bold(decidingRow) = 1;
+        fw::Moji_XY(-3, 112, 11, -10, "太字がｼｬﾌﾄ径の決まった条件です");
+    }
     fw::PrintiL_V(110, 15, 10, 0, 0, -1, 11, 1, 18, 10);
     for (const auto& [first, last] : {std::pair{21, 24}, {25, 27}, {28, 28}, {31, 33}, {34, 38}, {39, 40}})
         Mark_Max_Row(first, last);
     for (int r : {25, 28, 29, 31, 34, 39}) fw::Row_Space(r) = 0.5f;
+    if (decidingRow > 0) fw::Row_Bold(decidingRow) = 1;
     fw::Moji_XY(0, 111, 69, 10, "指定位置=左端から" + fw::NumTextSigned(Xs) + " (mm)");
     fw::Moji_XY(0, 111, 76, 10, "単位 BM (曲げﾓ-ﾒﾝﾄ)=N*m,  Sm (曲げ応力)=N/mm^2");
     fw::Head_Txt(1, 1) = "垂直方向";
@@ -85,10 +72,10 @@ void Calc() {
     for (const char* name : {"txtmFukaichi", "fraTyp", "fraInp_E"}) show(name, false);
     Print_Fuka();
     int16_t code = mounting();
-    const bool adopted = c_Shaft(code);
+    const Selection selection = c_Shaft(code);
     // Without an adopted diameter its message is the whole answer.
-    show("cmdForm2", adopted);
-    if (adopted) printTables();
+    show("cmdForm2", selection.adopted);
+    if (selection.adopted) printTables(selection.decidingRow);
     show("cmdAdd", true);
     Sousa("Calc");
     ++fw::nCALC;

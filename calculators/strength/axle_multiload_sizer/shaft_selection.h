@@ -45,13 +45,24 @@ struct AdoptedShaft {
 };
 extern AdoptedShaft Adopted;
 
+// What a selection came to. decidingRow is the result row showing the
+// check that refused the next smaller standard diameter (the first refusing
+// check in the order they are made): 11 twist, 9 equivalent bending stress,
+// 10 equivalent shear, 25..27 bending stress at a named point, 28 torsional
+// shear, 29 deflection and 30 slope at Xs, 32 mid-span deflection. 0 when
+// the smallest diameter passed or none was adopted.
+struct Selection {
+    bool adopted = false;
+    int decidingRow = 0;
+};
+
 // The selection on the loads of E_ rows 1..Ei_MAX (column 0 kind, 1
 // magnitude, 2 position from the left end, 3 range, 4 angle from straight
 // down, degrees). The result rows 1..11 and 21..40 go to O_ / O_Txt with
-// their print styles. False when no diameter was adopted: its message has
-// been shown. The search loads the plane lists into E_ and puts the user's
-// list (rows 0..Ei_MAX) back before it returns.
-bool c_Shaft(int16_t& mounting);
+// their print styles. Not adopted: its message has been shown. The search
+// loads the plane lists into E_ and puts the user's list (rows 0..Ei_MAX)
+// back before it returns.
+Selection c_Shaft(int16_t& mounting);
 
 // Whether one diameter passes every check of the selection on the same
 // inputs (its rows published as the selection's when it does).

@@ -42,7 +42,7 @@ void bendingOnly(const std::vector<Load>& loads, float stress = 140) {
     }
 }
 
-bool select(int16_t mounting = kVertical) { return c_Shaft(mounting); }
+bool select(int16_t mounting = kVertical) { return c_Shaft(mounting).adopted; }
 
 // Zx of a round bar, cm^3, as the selection takes it.
 float zx(float d) { return static_cast<float>(0.098175 * d * d * d / 1000); }
@@ -115,7 +115,7 @@ TEST(CShaft, MountingDecidesTheOwnWeight) {
     const float d = fw::O_(1, 1);
     EXPECT_FLOAT_EQ(fw::O_(4, 1), fw::Pround_Sig(fw::Pround_Sig(0.00616539 * d * d, 3) * 2000 / 1000, 3));
     int16_t other = 3;  // neither code: horizontal
-    ASSERT_TRUE(c_Shaft(other));
+    ASSERT_TRUE(c_Shaft(other).adopted);
     EXPECT_EQ(other, kHorizontal);
     EXPECT_EQ(Dv_(0, 0), 2);
     EXPECT_FLOAT_EQ(Dv_(0, 1), static_cast<float>(9.81 * Wm));
@@ -142,6 +142,48 @@ TEST(CShaft, TwistLimits) {
     ASSERT_EQ(services().boxes.size(), 1u);
     EXPECT_EQ(services().boxes[0].prompt, "Ds = 300   でも 答え が無い");
     EXPECT_FALSE(Adopted.valid);
+}
+
+TEST(CShaft, DecidingRowIsTheCheckThatRefusedTheNextSmallerDiameter) {
+    struct Case {
+        const char* what;
+        std::vector<Load> loads;
+        float torque, twistLimit;
+        bool windowDefaults;  // else bendingOnly's shaft
+        int16_t mounting;
+        float adopted;
+        int row;
+    };
+    const std::vector<Load> sampleLeft{{1, 10000, 0, 0, 0}, {2, 1000, 150, 1500, 0}, {2, 2000, 200, 2000, 30}};
+    // clang-format off
+    const Case cases[] = {
+        // 35 mm twists 2.49 deg/m: refused before any solve.
+        {"twist",                   {{1, 10, 500, 0, 0}},     500, 2,   false, kVertical,   40, 11},
+        // 5000 N*m at mid-span: 148.5 N/mm^2 at 70 mm.
+        {"bending at mid-span",     {{1, 10000, 1000, 0, 0}}, 0,   2,   false, kVertical,   80, 26},
+        // 3750 N*m under the load, between the named points: row 9 shows it.
+        {"bending under the load",  {{1, 10000, 500, 0, 0}},  0,   2,   false, kVertical,   70, 9},
+        // 500 N*m on 25 mm: 163 N/mm^2 of torsional shear, over 112.
+        {"torsional shear",         {{1, 10, 500, 0, 0}},     500, 100, false, kVertical,   30, 28},
+        // The sample without its 60-degree load: 2.99 mm at mid-span on
+        // 60 mm, about 6.2 on 50 mm, over 5; its stresses stay below 85.
+        {"mid-span deflection",     sampleLeft,               500, 2,   true,  kHorizontal, 60, 32},
+        // 1 N: 0.005 rad at Xs on 8 mm, about 0.03 on 5 mm, over 0.01.
+        {"slope at Xs",             {{1, 1, 500, 0, 0}},      0,   2,   true,  kVertical,   8,  30},
+        {"the smallest one passes", {{1, 1, 500, 0, 0}},      0,   2,   false, kVertical,   5,  0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        bendingOnly(c.loads);
+        Tq = c.torque;
+        Twist_Max = c.twistLimit;
+        if (c.windowDefaults) U12 = 100, U24 = 2000, U45 = 200, Y_Mid_Max = 5, Xs = 50, Ys_Max = 5, As_Max = 0.01f;
+        int16_t mounting = c.mounting;
+        const Selection s = c_Shaft(mounting);
+        ASSERT_TRUE(s.adopted) << c.what;
+        EXPECT_EQ(fw::O_(1, 1), c.adopted) << c.what;
+        EXPECT_EQ(s.decidingRow, c.row) << c.what;
+    }
 }
 
 TEST(CShaft, ZeroLimitsTakeTheirStandardValues) {

@@ -1,6 +1,7 @@
 // The main window and the plane diagrams, driven as a user drives them.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,23 +116,40 @@ TEST_F(WindowTest, InputRowsTakeDefaultsAndTheirZeroValues) {
     EXPECT_EQ(focus(), &ctl("txtInp", 10));
 }
 
-TEST_F(WindowTest, NoTorqueAndNoRightOverhangLeaveNoRowBold) {
-    rows({"", "", "0", "0", "", "", "", "", "", ""});
+// The texts the page draws bold, in drawing order.
+std::vector<std::string> boldTexts(pm::Page& page) {
+    std::vector<std::string> texts;
+    std::istringstream lines(pm::dump(page));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("text ", 0) != 0 || line.find(" bold") == std::string::npos) continue;
+        const auto open = line.find('"');
+        texts.push_back(line.substr(open + 1, line.rfind('"') - open - 1));
+    }
+    return texts;
+}
+
+TEST_F(WindowTest, TheBoldRowIsTheCheckThatRefusedTheSmallerDiameter) {
+    // The sample without its 60-degree load: 50 mm sags too much at
+    // mid-span, a row of the second table.
+    menu(2);
+    click("optCut", 2);
+    ASSERT_EQ(fw::O_(1, 1), 60);
+    const std::vector<std::string> sag{"太字がｼｬﾌﾄ径の決まった条件です", "中央    撓み", "-2.55 ", "-1.57 ", " 2.99 "};
+    EXPECT_EQ(boldTexts(Form1), sag);
+
+    // A vertical shaft with no torque and a 0.1 N load: the smallest
+    // diameter passes, nothing decided it, and the note goes too.
+    menu(1);
+    rows({"", "", "", "0", "", "", "", "", "", ""});
+    click("optTyp_Set", 2);
     click("optTyp", 1);
-    enter("txtInp_E", 1, "1000");
+    enter("txtInp_E", 1, ".1");
     enter("txtInp_E", 2, "500");
     enter("txtInp_E", 4, "0");
     click("cmdCalc");
     ASSERT_TRUE(Adopted.valid);
-    EXPECT_EQ(fw::O_(11, 1), 0);
-    const std::string page = pm::dump(Form1);
-    // Only the note above the table is bold.
-    std::size_t bold = 0;
-    for (std::size_t at = page.find("\ntext "); at != std::string::npos; at = page.find("\ntext ", at + 1)) {
-        const std::string line = page.substr(at + 1, page.find('\n', at + 1) - at - 1);
-        if (line.find(" bold") != std::string::npos) ++bold;
-    }
-    EXPECT_EQ(bold, 1u);
+    EXPECT_EQ(fw::O_(1, 1), 5);
+    EXPECT_EQ(boldTexts(Form1), std::vector<std::string>{});
 }
 
 TEST_F(WindowTest, BadValuesAreRefused) {

@@ -43,7 +43,7 @@ const std::vector<Block>& blocks() {
         {Section::FlatBar,
          {"フラット バ－ ", "H = フラット バ－ 高さ      T = フラット バ－ 板厚",
           "K1 = Max(3, 2.03 / (H / T) ^ 0.762 + 2.85)", "K2 = Max(3, 4.022 / (H / T) ^ 1.568 + 3.09)",
-          "ねじれ角   = Tor * K2 / (G * H * T ^ 3)                    (rad / 単位長さ)"}},
+          "ねじれ角   = Tor * K2 / (G * H * T ^ 3)                   (rad / 単位長さ)"}},
     };
     return k;
 }

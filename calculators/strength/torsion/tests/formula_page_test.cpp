@@ -34,13 +34,13 @@ protected:
     pm::Page page{"FormulaPage", fixture::designMainWindow};
 };
 
-// The tie-member page: Moji_Down_1 lines (the title's gap raised to 1) at
-// x 25, the blocks at x 45 from y 21, 51, 81, 121; the flat bar's lines as
+// The tie-member page: Moji_Down_1 lines from y 6 (the title's gap raised
+// to 1) at x 25, the blocks at x 45 from y 21, 51, 81, 121; the flat bar's lines as
 // the program computes them (K2 floored at 3 once, G in the twist).
 TEST_F(FormulaPage, TieMemberLayout) {
     torsion::Formula_Page(torsion::kTieMemberFormulas);
-    EXPECT_FLOAT_EQ(footOf("ねじれ角と ねじれ応力 の 式。"), 12 + 3.75f + 1);
-    EXPECT_FLOAT_EQ(footOf("Tor = トルク     G = 横弾性係数"), 12 + 4.75f + 5.75f);
+    EXPECT_FLOAT_EQ(footOf("ねじれ角と ねじれ応力 の 式。"), 6 + 3.75f + 1);
+    EXPECT_FLOAT_EQ(footOf("Tor = トルク     G = 横弾性係数"), 6 + 4.75f + 5.75f);
     EXPECT_FLOAT_EQ(leftOf("丸棒"), 45);
     EXPECT_FLOAT_EQ(footOf("丸棒"), 21 + 5.75f);
     EXPECT_FLOAT_EQ(footOf("丸 パイプ"), 51 + 5.75f);

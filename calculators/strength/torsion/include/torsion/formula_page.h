@@ -20,8 +20,9 @@ struct FormulaLayout {
 };
 
 // The tie-member calculator's page and the torque charts' page.
+// The tie-member page starts higher: its first sketch stands at model y 160.
 inline constexpr FormulaLayout kTieMemberFormulas{
-    .step = fw::kMojiDown1, .blockTop = {21, 51, 81, 121}, .sketchY = {160, 130, 100, 60}};
+    .step = fw::kMojiDown1, .titleTop = 6, .blockTop = {21, 51, 81, 121}, .sketchY = {160, 130, 100, 60}};
 inline constexpr FormulaLayout kChartFormulas{
     .step = fw::kMojiDown4, .blockTop = {26, 56, 86, 126}, .sketchY = {155, 125, 95, 55}};
 

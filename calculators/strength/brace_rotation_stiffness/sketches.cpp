@@ -1,0 +1,103 @@
+#include <cmath>
+#include <string>
+
+#include "brace_rotation_stiffness.h"
+#include "drawing/arcs.h"
+#include "drawing/dimensions.h"
+#include "drawing/kit_state.h"
+#include "drawing/line_type.h"
+#include "drawing/lines.h"
+#include "drawing/rectangle.h"
+#include "drawing/texts.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "window.h"
+
+namespace brace_rotation_stiffness {
+namespace {
+
+constexpr float kBlue = 1.0091f;  // round and box sections: blue, with centre lines
+constexpr float kBlack = 1.0001f;
+constexpr float kRed = 1.9001f;
+constexpr float kScale = 10;  // the sketches are 1:10
+constexpr float kGap = 5, kFirstX = 28, kRightEdge = 200, kRowDrop = 30;
+
+void unscaled() {
+    drawing::Ko = 1;
+    drawing::Xoo = drawing::Yoo = drawing::Aoo = 0;
+}
+
+// The channel closed by its plate, its web on the left: outline b x h with
+// flanges t thick at the tips and 1.5 t at the web, the plate in red.
+void channelSketch(float x, float y, float b, float h, float t) {
+    const float yb = y - h / 2;
+    const float pts[][2] = {{0, 0}, {b, 0}, {b, t}, {t, 1.5f * t}, {t, h - 1.5f * t}, {b, h - t}, {b, h}, {0, h}};
+    constexpr int n = std::size(pts);
+    for (int i = 0; i < n; ++i) {
+        const auto& p = pts[i];
+        const auto& q = pts[(i + 1) % n];
+        drawing::Gi(kBlack, x + p[0], yb + p[1], x + q[0], yb + q[1]);
+    }
+    drawing::Gs(kRed, x + b - t, yb + t, 0, t, h - 2 * t, 0);
+    drawing::Gi(kBlack, x - 1.5f, y, x + b + 1.5f, y);
+}
+
+// One member's section at 1:10, its left edge at x and its middle at y;
+// gives its width. (Gs anchor 2: the middle of the left side.)
+float memberSketch(int i, float x, float y) {
+    const auto v = [i](int j) { return fw::E_(i, j) / kScale; };
+    switch (static_cast<int>(fw::E_(i, kKind))) {
+        case kRoundBar: drawing::Gc(-kBlue, x + v(kDiameter) / 2, y, v(kDiameter) / 2, 0, 360); return v(kDiameter);
+        case kSgp:
+        case kSch80:
+        case kSch160: {
+            const float r = v(kDiameter) / 2;
+            drawing::Gc(-kBlue, x + r, y, r, 0, 360);
+            drawing::Gc(kBlue, x + r, y, r - v(kDim2), 0, 360);
+            return 2 * r;
+        }
+        case kSquarePipe:
+        case kRectPipe:
+        case kGivenRectPipe: {
+            const float H = v(kDim1), B = v(kDim2), T = v(kWall);
+            drawing::Gs(-(1 + kBlue), x, y, 0, B, H, 2 * T);
+            drawing::Gs(1 + kBlue, x + T, y, 0, B - 2 * T, H - 2 * T, T);
+            return B;
+        }
+        case kFlatBar: drawing::Gs(-(1 + kBlue), x, y, 0, v(kDim2), v(kDim1), 0); return v(kDim2);
+        case kChannel: channelSketch(x, y, v(kDim2), v(kDim1), v(kWall)); return v(kDim2);
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void memberSketches(float y) {
+    unscaled();
+    float x = kFirstX;
+    for (int i = kFirstMember; i <= fw::Ei_MAX; ++i) {
+        const float width = (fw::E_(i, kKind) <= kSch160 ? fw::E_(i, kDiameter) : fw::E_(i, kDim2)) / kScale;
+        // A row full: the next sketches go below.
+        if (x > kFirstX && x + width > kRightEdge) {
+            x = kFirstX;
+            y -= kRowDrop;
+        }
+        x += memberSketch(i, x, y) + kGap;
+    }
+    drawing::gPen_Reset();
+}
+
+void Brace_Sketch() {
+    unscaled();
+    constexpr float xo = 170, yo = 160;
+    drawing::Gi(kBlack, 146, yo, 172, yo);
+    drawArms(xo, yo);
+    drawing::Gc(4.0001f, xo, yo, 22, 180, 10);  // the twist, arrow at its end
+    drawing::gSunpo(1, xo - 17, yo, xo, yo, yo + 7, 0, "ｱ-ﾑ L", -1);
+    drawing::gMoji(0, 146, yo - 11, "ねじれ材 長さ");
+    drawing::gMoji(0.9f, 152, yo - 7.5f, "F");
+    drawing::gMoji(0, 138, yo + 1, "ねじれ角");
+    drawing::gPen_Reset();
+}
+
+}  // namespace brace_rotation_stiffness
