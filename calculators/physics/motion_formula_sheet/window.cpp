@@ -24,6 +24,7 @@
 #include "fw/text.h"
 #include "fw/waiting.h"
 #include "motion_formula_sheet.h"
+#include "resets/registry.h"
 
 namespace motion_formula_sheet {
 namespace {
@@ -32,6 +33,12 @@ namespace names = fw::names;
 
 int16_t g_runs = 0;     // demonstrations finished
 int16_t g_adopted = 0;  // row adopted last
+
+void resetState() {
+    g_runs = 0;
+    g_adopted = 0;
+}
+const resets::Entry kReset{"motion_formula_sheet", resets::Layer::Programs, &resetState};
 
 constexpr double kGridColumns[] = {206, 216, 226, 236, 246};
 constexpr double kGridRowShift = 2;
