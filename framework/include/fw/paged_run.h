@@ -3,8 +3,8 @@
 
 #include "pm/page.h"
 
-// One run of a paged display (a viewer's pages, a slideshow): its pages, then the step that ends
-// the run and leaves the window finished.
+// One run of a paged display (a viewer's pages, a slideshow): its pages,
+// then the step that ends the run and leaves the window finished.
 namespace fw {
 
 // Runs `pages` (the pages with their waits), then `finish`: what the window
