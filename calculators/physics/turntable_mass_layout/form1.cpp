@@ -155,7 +155,7 @@ void addCommands(pm::Page& p) {
     }
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
-    fw::addReferenceBox(p, 40, 56, 160);
+    fw::addReferenceBox(p, 40, 88, 160);
 }
 
 void design(pm::Page& p) {
