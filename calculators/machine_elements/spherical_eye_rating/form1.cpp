@@ -1,0 +1,198 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "fw/control_names.h"
+#include "fw/convert.h"
+#include "fw/form.h"
+#include "fw/guidance.h"
+#include "fw/input_row_guide.h"
+#include "fw/input_rows.h"
+#include "fw/number_text.h"
+#include "fw/page_design.h"
+#include "fw/page_reset.h"
+#include "fw/startup.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "fw/window_commands.h"
+#include "fw/window_handlers.h"
+#include "linear_motion/rod_end_catalog.h"
+#include "program.h"
+#include "resets/registry.h"
+#include "spherical_eye_rating.h"
+
+namespace spherical_eye_rating {
+
+float Disp_Time = 0;
+int16_t Use_No = 0;
+
+namespace {
+
+namespace names = fw::names;
+
+void clearState() {
+    Disp_Time = 0;
+    Use_No = 0;
+}
+const resets::Entry kReset{"spherical_eye_rating", resets::Layer::Programs, &clearState};
+
+// The side list: five columns of 30 labels right of the page.
+constexpr double kSideListLefts[] = {206, 216, 226, 236, 246};
+
+pm::Control* box() { return Form1.find(names::txtInp, 1); }
+
+void show(std::string_view name, bool visible, int index = -1) {
+    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
+}
+
+void startUp(int) {
+    fw::Start_Up(Form1, fw::StartUpSteps{
+                            .program = kProgram,
+                            .loadCatalogs = linear_motion::d_spherical_eye_rating,
+                            .settings = [] { fw::nInp = 1; },
+                            .title = std::string("(SI 単位)") + "(重力 単位)",
+                            .reset = Re_Input,
+                        });
+}
+
+// Every command runs on this window as a sequence.
+void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
+
+void inputRow(const std::string& key, fw::GuideLines& g) {
+    const int i = static_cast<int>(fw::Val(key.substr(6)));
+    g(1) = fw::enterRowLine(Form1, i);
+    fw::rowDefaultLine(i, g);
+}
+
+// The type the drawing would switch to.
+void adoptedLines(const std::string&, fw::GuideLines& g) {
+    const pm::Control* female = Form1.find("optTyp", 1);
+    if (female && female->value() != 0)
+        g(1) = "おねじ型の図形にするには、タイプの中の　 ○ NOS を クリック";
+    else
+        g(1) = "めねじ型の図形にするには、タイプの中の　 ○ NHS を クリック";
+}
+
+const fw::GuideTable& guideTable() {
+    static const fw::GuideTable kTable{
+        .entries =
+            {
+                {.key = "txtInp", .prefix = true, .lines = inputRow},
+                {.key = "End_Inp",
+                 .focusToEsc = true,
+                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
+                {.key = "End_Calc",
+                 .focusToEsc = true,
+                 .lines = fw::fixedLines({"使用条件と負荷から Pmax と Cd を満足する呼びを指定して下さい",
+                                          "スクロールバーで安全率を変えると 許容負荷 Pmax,Cd が変わります"})},
+                {.key = "optUse", .focusToEsc = true, .lines = adoptedLines},
+            },
+        .title = "Private Sub Sousa",
+    };
+    return kTable;
+}
+
+// A speed of 0 or less (or no number) is refused; below 1 or above 1000
+// is asked. Returns whether the value is taken.
+bool speedAccepted(float n) {
+    fw::Obj_Txm = names::txmInp;
+    fw::Obj_Txt = names::txtInp;
+    if (!std::isfinite(n) || n <= 0) {
+        fw::Msg_Prompt = fw::typedValuePrompt(1);
+        fw::Inp_NG(1, n);
+        return false;
+    }
+    if (n < 1 || n > 1000) {
+        fw::Inp_Chk_OK(1, n);
+        return fw::Ans_OK == 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
+
+float speed() {
+    pm::Control* b = box();
+    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+}
+
+float safetyFactor() {
+    pm::Control* bar = Form1.find("vsc0");
+    return bar ? static_cast<float>(bar->value()) : 0.0f;
+}
+
+void inputRowEnter(int i) {
+    pm::Control* b = box();
+    if (!b || i != 1) return;
+    b->setBackColor(fw::Color_N(0));
+    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
+        b->setText(fw::NumText(fw::Inp_Def(i)));
+    const float n = speed();
+    b->setText(fw::Str_Keta8(n));
+    if (!speedAccepted(n)) return;
+    Inp_Chk_Next();
+}
+
+void Inp_Chk_Next() {
+    pm::Control* b = box();
+    if (b && fw::trimSpaces(b->text()).empty()) {
+        Form1.setFocus(*b);
+        return;
+    }
+    if (fw::nCALC > 0) {
+        Calc_Rod_End();
+        return;
+    }
+    Sousa("End_Inp");
+    show(names::cmdCalc, true);
+}
+
+void Re_Input() {
+    fw::PubObj = &Form1;
+    fw::nCALC = 0;
+    fw::Ri_MAX = 0;
+    Use_No = 0;
+    fw::Cls_Hide(Form1);
+    show("fraTYP", false);
+    show(names::lblRem, false, 6);
+    if (pm::Control* guide = Form1.find(names::lblSousa, 2)) guide->setForeColor(0x0000FF);
+    if (pm::Control* bar = Form1.find("vscT_Wait")) {
+        if (pm::Control* l = Form1.find(names::lblT_Wait, 1)) l->setText(fw::NumText(bar->max()));
+        if (pm::Control* l = Form1.find(names::lblT_Wait, 2)) l->setText(fw::NumText(fw::CSng(bar->min() / 10.0)));
+    }
+    fw::layOutLabelGrid(Form1, {.columnLefts = kSideListLefts, .lastLabel = 150, .rowShift = 2});
+    show(names::txmInp, true, 1);
+    show(names::txtInp, true, 1);
+    show(names::txdInp, true, 1);
+    if (pm::Control* caption = Form1.find(names::txmInp, 1)) caption->setForeColor(fw::Color_N(9));
+    if (pm::Control* b = box()) b->setText("");
+    if (pm::Control* l = Form1.find("lblVsc0", 1)) l->setText("f =" + fw::NumTextSigned(safetyFactor()));
+    if (pm::Control* b = box()) Form1.setFocus(*b);
+}
+
+void wireHandlers(pm::Page& form) {
+    form.on(pm::Event::Load, "", startUp);
+    form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
+    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
+        Sousa("txtInp" + std::to_string(i));
+        fw::Inp_GotFocus(i);
+    });
+    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    form.onKey(names::txtInp, [](int i, int& key) {
+        if (i == 1) fw::Sousa_Hide_5();
+        if (key != pm::kKeyEnter) return;
+        key = 0;
+        command([i] { inputRowEnter(i); });
+    });
+    form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc_Rod_End); });
+    form.on(pm::Event::Click, names::cmdPause, [](int) { fw::cmdPause_Click(Form1); });
+    form.on(pm::Event::Change, "vsc0", [](int) { command(vsc0_Change); });
+    form.on(pm::Event::Click, names::optUse, [](int i) { command([i] { optUse_Click(i); }); });
+    form.on(pm::Event::Click, "optTyp", [](int) { command(optTyp_Click); });
+    form.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
+}
+
+}  // namespace spherical_eye_rating
