@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "coaxial_disc_stack.h"
+#include "fw/read_me.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -181,6 +182,28 @@ TEST_F(CoaxialTest, TypedSpecificGravityIsAskedAboutOutsideItsRange) {
     EXPECT_EQ(focus(), &ctl("txtInp_E", 1));
     part("0", "40", "20", "10");
     EXPECT_EQ(fw::E_(1, 5), 2.5f);
+}
+
+// The read-me page: its seven parts drawn without a calculation, the
+// leaders to parts (1) to (6) and the GD^2 rule.
+TEST_F(CoaxialTest, ReadMeDrawsItsOwnListUncalculated) {
+    menu(4);
+    ASSERT_EQ(fw::PubObj, &fw::Form_Read_Me);
+    EXPECT_EQ(Parts, 7);
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(fw::E_(i, 6), 0) << i;
+    EXPECT_EQ(fw::E_(4, 2), 150);
+    EXPECT_TRUE(page_queries::hasText(fw::Form_Read_Me, "coaxial_disc_stack の 計算。"));
+    EXPECT_TRUE(page_queries::hasText(fw::Form_Read_Me, "GD^2 = 4 * J"));
+    for (const char* leader : {"(1)", "(2)", "(3)", "(4)", "(5)", "(6)"})
+        EXPECT_TRUE(page_queries::hasText(fw::Form_Read_Me, leader)) << leader;
+    EXPECT_TRUE(page_queries::hasText(fw::Form_Read_Me, "Scale = 1/9.05"));
+}
+
+TEST_F(CoaxialTest, UnknownGuideKeyIsReported) {
+    Sousa("Z_15");
+    ASSERT_EQ(services().boxes.size(), 1u);
+    EXPECT_EQ(services().boxes[0].prompt, "Z_15 の 文字が ない");
+    EXPECT_EQ(services().boxes[0].title, "Sub Sousa");
 }
 
 }  // namespace

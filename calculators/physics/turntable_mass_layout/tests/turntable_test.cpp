@@ -211,4 +211,24 @@ TEST_F(TurntableTest, ReadMeComputesTheHeavierPadsAndDrawsTheExample) {
     EXPECT_FALSE(ctl("optCut", 1).visible());
 }
 
+// The guidance of the steps, and an unknown key reported as such.
+TEST_F(TurntableTest, GuidanceFollowsTheSteps) {
+    EXPECT_EQ(guidance(1, 1), std::vector<std::string>{"部品の材質 を 指定して下さい"});
+    EXPECT_TRUE(ctl("fraRef").visible());
+    click("optZAI", 3);
+    EXPECT_EQ(ctl("txtEw").text(), " 2.7");
+    EXPECT_EQ(guidance(1, 1), std::vector<std::string>{"断面 形状 を 指定して下さい"});
+    click("optSection", 4);
+    EXPECT_EQ(guidance(1, 1), std::vector<std::string>{"部品の軸 を 指定して下さい"});
+    EXPECT_EQ(ctl("txmInp_E", 3).text(), " 板厚");
+    click("optJiku", 2);
+    EXPECT_EQ(focus(), &ctl("txtInp_E", 1));
+    EXPECT_EQ(guidance(1, 1), std::vector<std::string>{"矩形ﾊﾟｲﾌﾟ Ｈ 高さ (mm) を 入力して下さい"});
+    services().boxes.clear();
+    Sousa("Cut");
+    ASSERT_EQ(services().boxes.size(), 1u);
+    EXPECT_EQ(services().boxes[0].prompt, "Cut の 文字が ない");
+    EXPECT_EQ(services().boxes[0].title, "Sub Sousa");
+}
+
 }  // namespace
