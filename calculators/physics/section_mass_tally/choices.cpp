@@ -27,10 +27,11 @@ const resets::Entry kReset{"section_mass_tally choices", resets::Layer::Programs
 
 namespace names = fw::names;
 
-// Size-list frames: its top for most families, the H-sections' (41 places)
-// higher and the rectangular pipes' at the kind frame's top; the list's
-// first option and pitch.
-constexpr double kYobiTop = 28, kHSectionTop = 11 - 6, kRectPipeTop = 11;
+// Size-list frames: its top for most families; the longest lists, the
+// H-sections' (41 places) and the rectangular pipes', start at the kind
+// frame's top, below the guide lines, so that they end on the page. The
+// list's first option and pitch.
+constexpr double kYobiTop = 28, kHSectionTop = 11, kRectPipeTop = 11;
 constexpr double kYobiFirst = 8, kFirst = 4, kPitch = 4.1;
 constexpr int kSizePlaces = 41;
 
