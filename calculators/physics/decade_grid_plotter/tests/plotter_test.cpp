@@ -7,6 +7,7 @@
 
 #include "decade_grid_plotter.h"
 #include "fw/input_row_guide.h"
+#include "fw/read_me.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -225,6 +226,17 @@ TEST_F(PlotterTest, DrawingWithoutPointsSaysSo) {
     services().boxes.clear();
     Draw_Graph();
     EXPECT_EQ(prompts(), std::vector<std::string>{"ﾃﾞ-ﾀ個数 = 0"});
+}
+
+TEST_F(PlotterTest, ReadMeWritesItsSixLinesAndAnUnknownGuideKeyIsReported) {
+    menu(4);
+    for (const char* text : {"市販の対数のグラフ用紙は,１ブロックが62mmのものです。",
+                             "℃ を 絶対温度 にするには ℃ に 273.4 をプラスして下さい。"})
+        EXPECT_TRUE(page_queries::hasText(fw::Form_Read_Me, text)) << text;
+    click(fw::Form_Read_Me, "mnu_Form_Read_Me", 1);
+    services().boxes.clear();
+    Sousa("Nothing");
+    EXPECT_EQ(prompts(), std::vector<std::string>{"Nothing の 文字が ない"});
 }
 
 }  // namespace

@@ -50,6 +50,18 @@ TEST_F(LadderTest, ThePrintedTableShowsTheHeadsAndTheSharedValues) {
     EXPECT_EQ(guidance(1, 1), std::vector<std::string>{"ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい"});
 }
 
+TEST_F(LadderTest, AnUnknownGuideKeyIsReportedAndTheGuideStays) {
+    services().boxes.clear();
+    Sousa("Nothing");
+    EXPECT_EQ(prompts(), std::vector<std::string>{"Nothing の 文字が ない"});
+    EXPECT_EQ(guidance(1, 1), std::vector<std::string>{"ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい"});
+}
+
+TEST_F(LadderTest, PrintingSendsTheTablePage) {
+    menu(1);
+    EXPECT_EQ(services().printed.size(), 1u);
+}
+
 TEST_F(LadderTest, AnEmptyListIsNotPrinted) {
     fw::Ri_MAX = 0;
     services().boxes.clear();

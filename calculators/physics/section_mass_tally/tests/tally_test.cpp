@@ -265,4 +265,34 @@ TEST_F(TallyTest, PrintingShowsTheListAtThePrintPlace) {
     EXPECT_TRUE(shows("合計"));
 }
 
+TEST_F(TallyTest, AnEmptyListIsNotPrinted) {
+    services().boxes.clear();
+    menu(2);
+    EXPECT_EQ(prompts(), std::vector<std::string>{"プリントする結果がありません"});
+    EXPECT_TRUE(services().printed.empty());
+}
+
+TEST_F(TallyTest, GuideKeysCompareInEitherCaseAndAnUnknownOneIsReported) {
+    services().boxes.clear();
+    Sousa("START");
+    EXPECT_EQ(guidance(1, 1), std::vector<std::string>{"形鋼種類 を 指定して下さい"});
+    Sousa("modify");
+    EXPECT_EQ(guidance(1, 1), std::vector<std::string>{"変更がなければ 計算 を ｸﾘｯｸして下さい"});
+    EXPECT_TRUE(services().boxes.empty());
+    Sousa("Nothing");
+    EXPECT_EQ(prompts(), std::vector<std::string>{"Nothing の 文字が ない"});
+}
+
+TEST_F(TallyTest, ReInputEmptiesTheListAndAKindChoiceKeepsIt) {
+    plain(1, 2, {"20"});
+    lengthCount("1000", "1");
+    click("optShurui", 1);
+    EXPECT_EQ(fw::Ri_MAX, 1);
+    EXPECT_FALSE(ctl("fraOther").visible());
+    menu(1);
+    EXPECT_EQ(fw::Ri_MAX, 0);
+    EXPECT_TRUE(ctl("fraShurui").visible());
+    EXPECT_EQ(ctl("optShurui", 1).value(), 0);
+}
+
 }  // namespace
