@@ -169,16 +169,19 @@ void BaseSeries::startUp() {
         if (pm::Control* end = find("cmdRNend"); end && style_.endUnderEntry)
             end->move(frame->left() + 2, entry->top() + 10);
     }
+    // The defaults are read once; a reload finds the boxes as it left them.
     for (int i = 1; i <= 2; ++i)
         if (pm::Control* box = find("txtRN", i)) {
-            rangeDefault_[i - 1] = fw::CSng(fw::Val(box->text()));
+            if (!defaultsRead_) rangeDefault_[i - 1] = fw::CSng(fw::Val(box->text()));
             box->setText("");
         }
+    defaultsRead_ = true;
 }
 
 void BaseSeries::reset() {
     chosen_ = 0;
     R_ = 0;
+    defaultsRead_ = false;
     rangeDefault_[0] = rangeDefault_[1] = 0;
 }
 
@@ -278,13 +281,13 @@ void BaseSeries::enterRange(int i) {
                 return c ? fw::trimSpaces(c->text()) : std::string();
             };
             fw::Msg_Prompt = "現在 " + caption(1) + (xMin == xMax ? " = " : " > ") + caption(2) + " です";
-            return fw::Inp_NG(i, v);
+            return fw::Inp_NG(i, 1);
         }
     }
     if (minBox->text().empty()) return focus("txtRN", 1);
     if (maxBox->text().empty()) return focus("txtRN", 2);
     if (!fillPreferred(fw::CSng(fw::Val(minBox->text())), fw::CSng(fw::Val(maxBox->text())))) {
-        fw::Inp_NG(i, v);
+        fw::Inp_NG(i, 1);
         return;
     }
     focus(names::txtInp, 1);
@@ -355,7 +358,7 @@ void BaseSeries::enterValue() {
     }
     if (!append(v)) {
         fw::Msg_Prompt = "基準数値 は " + std::to_string(kListCapacity) + " 個 まで です";
-        return fw::Inp_NG(1, v);
+        return fw::Inp_NG(1, 1);
     }
     box->setText("");
     List_Inp_Table();

@@ -134,6 +134,7 @@ private:
     int chosen_ = 0;
     float R_ = 0;
     float rangeDefault_[2] = {0, 0};
+    bool defaultsRead_ = false;
 };
 
 }  // namespace size_series
