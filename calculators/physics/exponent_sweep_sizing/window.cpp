@@ -15,6 +15,7 @@
 #include "fw/tables.h"
 #include "size_series/input_rows.h"
 #include "size_series/read_me.h"
+#include "size_series/window_steps.h"
 
 namespace exponent_sweep_sizing {
 
@@ -26,13 +27,6 @@ constexpr int kRows = 5;
 
 void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
-}
-
-void setOption(const std::string& name, int i) {
-    if (pm::Control* o = Form1.find(name, i)) {
-        o->setValue(0);
-        o->setValue(1);
-    }
 }
 
 // Rows 4 and 5, both filled: b min (a 0 counting as 0.1) below b max.
@@ -64,7 +58,7 @@ void sampleRows() {
 
 void sample() {
     Inp_Clear();
-    setOption("optBN", size_series::kTyped);
+    size_series::setOption(Form1, "optBN", size_series::kTyped);
     sampleRows();
     std::vector<float> list;
     for (int c = 1; c <= 15; ++c) list.push_back(static_cast<float>(10 * c + 40));
@@ -79,9 +73,9 @@ void sample() {
 
 void sample2() {
     Inp_Clear();
-    setOption("optBN", size_series::kPreferred);
+    size_series::setOption(Form1, "optBN", size_series::kPreferred);
     show("fraRN", true);
-    setOption("optRN", 2);
+    size_series::setOption(Form1, "optRN", 2);
     sampleRows();
     for (int i = 1; i <= 2; ++i)
         if (pm::Control* box = Form1.find("txtRN", i)) box->setText(fw::NumText(Series.rangeDefault(i)));
@@ -91,45 +85,11 @@ void sample2() {
     Calc();
 }
 
-void printWindow() {
-    pm::Control* draw = Form1.find(names::cmdDraw);
-    const bool shown = draw && draw->visible();
-    show(names::cmdDraw, false);
-    fw::Printer_Print();
-    show(names::cmdDraw, shown);
-}
-
 }  // namespace
 
-void Result_Clear() {
-    Form1.cls();
-    fw::hideUseCut(&Form1);
-    for (const char* name : {names::cmdCalc.c_str(), names::cmdDraw.c_str(), "cmdRNend"}) show(name, false);
-    show(names::txmInp_E, false, 1);
-    show(names::txtInp_E, false, 1);
-}
+void Result_Clear() { size_series::Result_Clear(Form1, true); }
 
-void Inp_Clear() {
-    fw::PubObj = &Form1;
-    if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
-    fw::Ei_MAX = 0;
-    fw::nCALC = 0;
-    Form1.cls();
-    size_series::emptyRows(Form1, kRows);
-    if (pm::Control* entry = Form1.find(names::txtInp_E, 1)) entry->setText("");
-    for (int j = 1; j <= size_series::kListCapacity; ++j)
-        for (int c = 0; c <= 1; ++c) {
-            fw::E_(j, c) = 0;
-            fw::E_Txt(j, c).clear();
-        }
-    Result_Clear();
-    // A series chosen afresh: every option unset, so choosing the same one
-    // again starts its list again.
-    for (int i = 1; i <= 7; ++i)
-        if (pm::Control* o = Form1.find("optBN", i)) o->setValue(0);
-    show("fraRN", false);
-    Sousa("Start");
-}
+void Inp_Clear() { size_series::Inp_Clear(Form1, Series, kRows); }
 
 void Inp_Next() {
     if (size_series::focusFirstEmpty(Form1, kRows)) return;
@@ -167,7 +127,7 @@ void menu(int n) {
         case 2: sample(); break;
         case 3: sample2(); break;
         case 4: size_series::Read_Me_Text(false); break;
-        case 5: printWindow(); break;
+        case 5: size_series::printWithoutDrawButton(Form1); break;
         default: fw::endProgram();
     }
 }

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "anchor_pair_sizing.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "window_fixture.h"
+
+namespace {
+
+using namespace anchor_pair_sizing;
+
+TEST(AnchorCurves, DefaultsGiveTheCoefficientsToThreeDigits) {
+    const Curves3 c = anchorCurves(40, 2, 200, 5);
+    // (2 - 5) / (40 - 200) = .01875 rounds up in double.
+    EXPECT_FLOAT_EQ(c[0].a, 0.0188f);
+    EXPECT_FLOAT_EQ(c[0].b, 1.25f);
+    EXPECT_FLOAT_EQ(c[1].a, 0.245f);
+    EXPECT_FLOAT_EQ(c[1].b, 0.569f);
+    EXPECT_FLOAT_EQ(c[2].a, 1.59f);
+    EXPECT_FLOAT_EQ(c[2].b, 0.00573f);
+}
+
+TEST(AnchorCurves, EveryCurvePassesThroughBothPoints) {
+    // clang-format off
+    const struct { float X1, Y1, X2, Y2; } cases[] = {
+        {40, 2, 200, 5}, {30, 2, 360, 5}, {20, 8, 250, 3}, {1.5f, 0.2f, 9, 40},
+    };
+    // clang-format on
+    for (const auto& p : cases) {
+        const Curves3 c = anchorCurves(p.X1, p.Y1, p.X2, p.Y2);
+        for (int k = 1; k <= 3; ++k) {
+            // Three digits of a and b: within half a unit of their third
+            // digit, carried through the formula.
+            auto tolerance = [&](float X, float Y) {
+                const Curve& v = c[static_cast<std::size_t>(k - 1)];
+                return k == 1 ? 0.005 * (std::fabs(v.a * X) + std::fabs(v.b)) : 0.02 * Y;
+            };
+            EXPECT_NEAR(curveValue(c, k, p.X1), p.Y1, tolerance(p.X1, p.Y1)) << k << " " << p.X1;
+            EXPECT_NEAR(curveValue(c, k, p.X2), p.Y2, tolerance(p.X2, p.Y2)) << k << " " << p.X2;
+        }
+    }
+}
+
+class AnchorWindow : public WindowFixture {
+protected:
+    AnchorWindow() : WindowFixture(Form1) {}
+};
+
+TEST_F(AnchorWindow, SampleMarksBothPointsAndCoversEveryValue) {
+    menu(2);
+    ASSERT_EQ(fw::Ei_MAX, 24);
+    EXPECT_FLOAT_EQ(fw::O_(1, 1), 0.0188f);
+    EXPECT_TRUE(ctl("cmdDraw").visible());
+    float lo = 1e30f, hi = -1e30f;
+    for (int j = 1; j <= 24; ++j)
+        for (int k = 1; k <= 3; ++k) {
+            lo = std::min(lo, fw::O_(10 + j, k));
+            hi = std::max(hi, fw::O_(10 + j, k));
+        }
+    EXPECT_EQ(Ymin, lo);
+    EXPECT_EQ(Ymax, hi);
+}
+
+TEST_F(AnchorWindow, SeriesTwoMakesTheDefaultsItsEnds) {
+    click("optBN", 2);
+    EXPECT_EQ(fw::Inp_Def(1), 30);
+    EXPECT_EQ(fw::Inp_Def(3), 360);
+    menu(2);
+    EXPECT_EQ(ctl("txtInp", 1).text(), "      30");
+    EXPECT_EQ(ctl("txtInp", 3).text(), "     360");
+}
+
+TEST_F(AnchorWindow, EqualPointsAreRefusedAndFallingCurvesCalculated) {
+    click("optBN", 5);
+    rows({"40", "", "", "", ""});
+    row(3, "40");
+    ASSERT_FALSE(prompts().empty());
+    EXPECT_EQ(prompts().back(), "現在 指定 X1 = 指定 X2 です");
+    row(3, "200");
+    row(4, "2");
+    EXPECT_EQ(prompts().back(), "現在 指定 X1 の 時 の Y  =  指定 X2 の 時 の Y です");
+    row(4, "1");
+    click("cmdCalc");
+    EXPECT_LT(fw::O_(1, 1), 0);
+    // The values fall: the axes run from the last to the first.
+    EXPECT_EQ(Ymax, std::max({fw::O_(11, 1), fw::O_(11, 2), fw::O_(11, 3)}));
+}
+
+TEST_F(AnchorWindow, OneValueLeavesOutTheGraphs) {
+    click("optBN", 7);
+    enter("txtInp_E", 1, "100");
+    rows({"", "", "", "", ""});
+    click("cmdCalc");
+    EXPECT_EQ(fw::nCALC, 1);
+    EXPECT_FALSE(ctl("cmdDraw").visible());
+}
+
+}  // namespace
