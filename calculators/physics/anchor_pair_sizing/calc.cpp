@@ -7,6 +7,7 @@
 #include "anchor_pair_sizing.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/form.h"
 #include "fw/form2.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
@@ -163,8 +164,11 @@ void Calc() {
         fw::Moji_XY(3, 116, 64, -10, "青線 Y = a * e^(b * X)");
         Draw_Curves(Form1);
         show(names::cmdDraw, true);
+        Sousa("Calc");
+    } else {
+        // No graph to offer: no guide line pointing at one.
+        fw::Sousa_Hide();
     }
-    Sousa("Calc");
 }
 
 void Draw_Full() {

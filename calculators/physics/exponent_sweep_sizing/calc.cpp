@@ -6,6 +6,7 @@
 #include "exponent_sweep_sizing.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/form.h"
 #include "fw/form2.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
@@ -77,6 +78,33 @@ void printValues(int n, float X1, int d) {
     }
     fw::Col_Band(0) = 0.997f;
     fw::PrintJL_2(25, 62.9f, 10, 0, 0, -kFirstRow, 10 + n, -kCurves);
+}
+
+// Leaders of the end labels: 5 mm, longer where curves end so close that
+// their labels would stand on each other; each label at least one label
+// pitch below the one above it.
+template <class PageY>
+std::array<float, kCurves> labelLeaders(int n, PageY py) {
+    constexpr double kDrop = 0.8660254;  // sin 60°
+    constexpr double kPitch = 4.5, kLeast = 5;
+    std::array<int, kCurves> order{};
+    std::array<double, kCurves> end{};
+    for (int k = 0; k < kCurves; ++k) {
+        order[static_cast<std::size_t>(k)] = k;
+        end[static_cast<std::size_t>(k)] = py(fw::O_(10 + n, k + 1));
+    }
+    std::stable_sort(order.begin(), order.end(), [&end](int a, int b) {
+        return end[static_cast<std::size_t>(a)] < end[static_cast<std::size_t>(b)];
+    });
+    std::array<float, kCurves> leaders{};
+    double above = -1e9;
+    for (int k : order) {
+        const double y = end[static_cast<std::size_t>(k)];
+        const double label = std::max(y + kLeast * kDrop, above + kPitch);
+        leaders[static_cast<std::size_t>(k)] = static_cast<float>((label - y) / kDrop);
+        above = label;
+    }
+    return leaders;
 }
 
 }  // namespace
@@ -151,6 +179,9 @@ void Calc() {
     if (graphDrawable()) {
         show(names::cmdDraw, true);
         Sousa("Calc");
+    } else {
+        // No graph to offer: no guide line pointing at one.
+        fw::Sousa_Hide();
     }
 }
 
@@ -170,11 +201,15 @@ void Draw_Graph() {
         const pm::Colour colour = k == 1 ? kBlue : kRed;
         for (int j = 1; j < n; ++j)
             fw::Form2.line(px(X(j)), py(fw::O_(10 + j, k)), px(X(j + 1)), py(fw::O_(11 + j, k)), colour);
+    }
+    const std::array<float, kCurves> leaders = labelLeaders(n, py);
+    for (int k = 1; k <= kCurves; ++k) {
         const Curve& c = Curves[static_cast<std::size_t>(k - 1)];
+        const float L = leaders[static_cast<std::size_t>(k - 1)];
         fw::Form2.setForeColor(kBlue);
-        graphs::Grid_D_M(X(n), fw::O_(10 + n, k), 5, -60, "         " + coefficientText(c.b));
+        graphs::Grid_D_M(X(n), fw::O_(10 + n, k), L, -60, "         " + coefficientText(c.b));
         fw::Form2.setForeColor(kRed);
-        graphs::Grid_D_M(X(n), fw::O_(10 + n, k), 5, -60, coefficientText(c.a));
+        graphs::Grid_D_M(X(n), fw::O_(10 + n, k), L, -60, coefficientText(c.a));
     }
     fw::Form2.setForeColor(0);
 }

@@ -103,6 +103,10 @@ TEST_F(ExponentWindow, TypedListSortedEndButtonAndDeletion) {
     EXPECT_EQ(list(), (std::vector<float>{60, 120}));
     EXPECT_FALSE(ctl("optCut", 3).visible());
     EXPECT_FALSE(ctl("cmdRNend").visible());
+    // The entry box keeps the focus for the next value.
+    EXPECT_EQ(focus(), &ctl("txtInp_E", 1));
+    enter("txtInp_E", 1, "75");
+    EXPECT_EQ(list(), (std::vector<float>{60, 75, 120}));
     // Another series discards the typed values.
     click("optBN", 2);
     EXPECT_EQ(list().front(), 30);

@@ -134,7 +134,7 @@ void BaseSeries::wire(pm::Page& p) {
         enterRange(i);
     });
     p.on(pm::Event::GotFocus, names::txtInp_E, onWindow([this](int i) {
-             Sousa(i == 1 && fw::Ei_MAX > 0 ? std::string("End_Inp") : "Inp_E" + std::to_string(i));
+             Sousa(i == 1 && fw::Ei_MAX > 0 ? std::string(kEntryEndKey) : "Inp_E" + std::to_string(i));
              for (int k = 1; k <= std::max<int>(1, fw::nInp_E); ++k)
                  if (pm::Control* caption = find(names::txmInp_E, k)) {
                      caption->setForeColor(fw::Color_N(3));

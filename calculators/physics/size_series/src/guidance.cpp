@@ -12,6 +12,8 @@ namespace size_series {
 
 namespace {
 
+constexpr const char* kEndInput = "変更がなければ 計算 を ｸﾘｯｸして下さい";
+
 std::string clickLine(const std::string& what) {
     return "ﾏｳｽの矢印を " + what + " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい";
 }

@@ -19,6 +19,9 @@ inline constexpr int kListCapacity = 200;
 // Delete marks optCut(1..50) beside the printed list.
 inline constexpr int kDeleteMarks = 50;
 
+// The guidance key of the entry box taking the focus with values listed.
+inline constexpr const char* kEntryEndKey = "End_Inp_E";
+
 // The series options optBN(1..7).
 enum Series { kBores = 1, kOutside62, kOutside63, kCylinders, kShafts, kPreferred, kTyped };
 
