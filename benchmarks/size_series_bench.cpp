@@ -38,13 +38,12 @@ void calculateOverLongestList(benchmark::State& state, pm::Page& form1, size_ser
 
 void BM_ExponentSweep(benchmark::State& state) {
     calculateOverLongestList(state, exponent_sweep_sizing::Form1, exponent_sweep_sizing::Series,
-                                  exponent_sweep_sizing::Calc);
+                             exponent_sweep_sizing::Calc);
 }
 BENCHMARK(BM_ExponentSweep)->Unit(benchmark::kMillisecond);
 
 void BM_AnchorPair(benchmark::State& state) {
-    calculateOverLongestList(state, anchor_pair_sizing::Form1, anchor_pair_sizing::Series,
-                                  anchor_pair_sizing::Calc);
+    calculateOverLongestList(state, anchor_pair_sizing::Form1, anchor_pair_sizing::Series, anchor_pair_sizing::Calc);
 }
 BENCHMARK(BM_AnchorPair)->Unit(benchmark::kMillisecond);
 

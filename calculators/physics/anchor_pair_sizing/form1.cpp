@@ -1,13 +1,13 @@
 // The main window: the input rows, the base series and the menu.
 #include <string>
 
+#include "anchor_pair_sizing.h"
 #include "catalogs/ball_bearings.h"
 #include "cylinders/cylinder_catalog.h"
-#include "anchor_pair_sizing.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
-#include "fw/messages.h"
 #include "fw/input_rows.h"
+#include "fw/messages.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
 #include "fw/state.h"
@@ -67,7 +67,7 @@ void design(pm::Page& p) {
     fw::addReferenceBox(p, kColumn, 150, 60);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setEnabled(false);
-    static const char* const menuCaptions[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "        再入力", "     Sample", "     Sample 2",
+    static const char* const menuCaptions[] = {"(ﾒﾆｭ-ﾊﾞｰ)",    "        再入力", "     Sample", "     Sample 2",
                                                "     Read Me", "     印刷",      "     終了"};
     fw::addMenu(p, names::mnu_Form1, menuCaptions);
 }
@@ -90,9 +90,7 @@ void designWithHandlers(pm::Page& p) {
             fw::Inp_GotFocus(i);
         });
     });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) {
-        onForm1([i] { fw::Inp_LostFocus(i); });
-    });
+    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { onForm1([i] { fw::Inp_LostFocus(i); }); });
     p.onKey(names::txtInp, [](int i, int& key) {
         if (key != pm::kKeyEnter) return;
         key = 0;

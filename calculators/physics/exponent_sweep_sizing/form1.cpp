@@ -6,8 +6,8 @@
 #include "exponent_sweep_sizing.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
-#include "fw/messages.h"
 #include "fw/input_rows.h"
+#include "fw/messages.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
 #include "fw/state.h"
@@ -71,7 +71,7 @@ void design(pm::Page& p) {
     fw::addReferenceBox(p, kColumn, 150, 60);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setEnabled(false);
-    static const char* const menuCaptions[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "        再入力", "     Sample", "     Sample 2",
+    static const char* const menuCaptions[] = {"(ﾒﾆｭ-ﾊﾞｰ)",    "        再入力", "     Sample", "     Sample 2",
                                                "     Read Me", "     印刷",      "     終了"};
     fw::addMenu(p, names::mnu_Form1, menuCaptions);
 }

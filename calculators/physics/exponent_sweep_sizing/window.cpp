@@ -5,8 +5,8 @@
 #include "exponent_sweep_sizing.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
-#include "fw/messages.h"
 #include "fw/input_rows.h"
+#include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/page_reset.h"
 #include "fw/printing.h"
@@ -52,9 +52,7 @@ bool unusual(int i, float v) {
     }
 }
 
-void sampleRows() {
-    size_series::fillRowsWithDefaults(Form1, kRows);
-}
+void sampleRows() { size_series::fillRowsWithDefaults(Form1, kRows); }
 
 void sample() {
     Inp_Clear();

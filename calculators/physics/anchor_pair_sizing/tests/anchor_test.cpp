@@ -4,6 +4,8 @@
 #include <string>
 
 #include "anchor_pair_sizing.h"
+#include "fw/form2.h"
+#include "fw/read_me.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "window_fixture.h"
@@ -96,6 +98,45 @@ TEST_F(AnchorWindow, OneValueLeavesOutTheGraphs) {
     click("cmdCalc");
     EXPECT_EQ(fw::nCALC, 1);
     EXPECT_FALSE(ctl("cmdDraw").visible());
+}
+
+int textsOn(const pm::Page& page, const std::string& part) {
+    int n = 0;
+    for (const pm::Primitive& p : page.displayList())
+        if (p.kind == pm::Primitive::Kind::Text && p.text.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+TEST_F(AnchorWindow, SampleTwoPreviewsR20ThenListsItsRange) {
+    click("optBN", 6);
+    click("optRN", 3);
+    // The R 20 numbers from 1 to 10 shown at once.
+    EXPECT_EQ(fw::Ei_MAX, 21);
+    EXPECT_EQ(focus(), &ctl("txtRN", 1));
+    menu(3);
+    ASSERT_EQ(fw::Ei_MAX, 23);
+    EXPECT_EQ(fw::E_(1, 1), 20);
+    EXPECT_FLOAT_EQ(fw::E_(2, 1), 22.4f);
+    EXPECT_EQ(fw::E_(23, 1), 250);
+    EXPECT_EQ(fw::nCALC, 1);
+}
+
+TEST_F(AnchorWindow, FullPageGraphWithItsCoefficients) {
+    menu(2);
+    click("cmdDraw");
+    EXPECT_EQ(fw::PubObj, &fw::Form2);
+    EXPECT_EQ(textsOn(fw::Form2, "黒線 Y = a * X + b         a = .0188    b = 1.25"), 1);
+    EXPECT_EQ(textsOn(fw::Form2, "赤線 Y = a * X^b           a = .245    b = .569"), 1);
+    EXPECT_EQ(textsOn(fw::Form2, "青線 Y = a * e^(b * X)     a = 1.59    b = .00573"), 1);
+    click(fw::Form2, "mnu_Form2", 1);
+    EXPECT_EQ(fw::PubObj, &Form1);
+}
+
+TEST_F(AnchorWindow, ReadMeOfTheTwoPointWindow) {
+    menu(4);
+    EXPECT_EQ(textsOn(fw::Form_Read_Me, "寸法 X が X1,X2 以外の時の寸法を求めるプログラムです。"), 1);
+    EXPECT_EQ(textsOn(fw::Form_Read_Me, "「anchor_pair_sizing」"), 0);
+    click(fw::Form_Read_Me, "mnu_Form_Read_Me", 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "exponent_sweep_sizing.h"
+#include "fw/form2.h"
+#include "fw/read_me.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -168,6 +170,79 @@ TEST_F(ExponentWindow, EqualExponentsRefusedAgainByTheCalculation) {
     Calc();
     EXPECT_EQ(prompts().back(), "b min = b max");
     EXPECT_EQ(fw::nCALC, 0);
+}
+
+int textsOn(const pm::Page& page, const std::string& part) {
+    int n = 0;
+    for (const pm::Primitive& p : page.displayList())
+        if (p.kind == pm::Primitive::Kind::Text && p.text.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+int linesOn(const pm::Page& page, pm::Colour colour) {
+    int n = 0;
+    for (const pm::Primitive& p : page.displayList())
+        if (p.kind == pm::Primitive::Kind::Line && p.colour == colour) ++n;
+    return n;
+}
+
+TEST_F(ExponentWindow, GraphOnTheSecondWindowAndBack) {
+    menu(2);
+    click("cmdDraw");
+    EXPECT_EQ(fw::PubObj, &fw::Form2);
+    // One blue curve (b min) and nine red ones, 14 segments each over 15
+    // values (the leaders of the labels add their own segments).
+    EXPECT_GE(linesOn(fw::Form2, 0xFF0000), 14);
+    EXPECT_GE(linesOn(fw::Form2, 0xFF), 9 * 14);
+    EXPECT_EQ(textsOn(fw::Form2, "0.1598"), 1);
+    EXPECT_EQ(textsOn(fw::Form2, "0.944"), 1);
+    click(fw::Form2, "mnu_Form2", 1);
+    EXPECT_EQ(fw::PubObj, &Form1);
+}
+
+TEST_F(ExponentWindow, SampleTwoListsTheR10NumbersAndPrints) {
+    menu(3);
+    EXPECT_EQ(fw::Ei_MAX, 26);
+    EXPECT_TRUE(ctl("optBN", 6).value());
+    EXPECT_TRUE(ctl("optRN", 2).value());
+    EXPECT_EQ(ctl("txtRN", 1).text(), "2.5");
+    EXPECT_EQ(fw::nCALC, 1);
+    menu(5);
+    ASSERT_EQ(services().printed.size(), 1u);
+    // The graph button is left out of the printout and comes back.
+    EXPECT_EQ(services().printed[0].dump.find("cmdDraw"), std::string::npos);
+    EXPECT_TRUE(ctl("cmdDraw").visible());
+}
+
+TEST_F(ExponentWindow, GuidanceModeTypesDemonstrationValues) {
+    menu(0);
+    click("optBN", 7);
+    enter("txtInp_E", 1, "");
+    ASSERT_EQ(list().size(), 1u);
+    EXPECT_EQ(list()[0], 80);
+    for (int i = 0; i < 5; ++i) enter("txtInp_E", 1, "");
+    ASSERT_EQ(list().size(), 6u);
+    // Whole numbers 1..200 to two significant digits.
+    for (float v : list()) {
+        EXPECT_EQ(v, std::floor(v));
+        EXPECT_TRUE(v >= 1 && v <= 201) << v;
+    }
+    menu(0);
+}
+
+TEST_F(ExponentWindow, GuidanceKeysAndReadMe) {
+    Sousa("BN_6");
+    EXPECT_EQ(guidance(1, 3),
+              (std::vector<std::string>{"標準数 の R を 指定して下さい", "",
+                                        "ﾏｳｽの矢印を 標準数 の R の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい"}));
+    Sousa("Nothing");
+    ASSERT_FALSE(services().boxes.empty());
+    EXPECT_EQ(services().boxes.back().prompt, "Nothing の 文字が ない");
+    EXPECT_EQ(services().boxes.back().title, "Sub Sousa");
+    menu(4);
+    EXPECT_EQ(fw::PubObj, &fw::Form_Read_Me);
+    EXPECT_EQ(textsOn(fw::Form_Read_Me, "「anchor_pair_sizing」"), 1);
+    click(fw::Form_Read_Me, "mnu_Form_Read_Me", 1);
 }
 
 }  // namespace

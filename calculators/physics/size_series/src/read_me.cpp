@@ -9,7 +9,8 @@ std::vector<ReadMeLine> readMeLines(bool twoPoints) {
     std::vector<ReadMeLine> lines{
         // Black bold: the writer's bold is a negative code.
         {-.1f, 0, -10,
-         "標準品の寸法の内 「強度計算で決まる寸法」、「他の部品で決まる寸法」以外に決めなくてはならない寸法があります。"},
+         "標準品の寸法の内 "
+         "「強度計算で決まる寸法」、「他の部品で決まる寸法」以外に決めなくてはならない寸法があります。"},
         {0, 2, 10, "寸法 X が X1 の時　寸法 Y が Y1 にして"},
     };
     if (twoPoints) {
