@@ -139,4 +139,24 @@ TEST_F(AnchorWindow, ReadMeOfTheTwoPointWindow) {
     click(fw::Form_Read_Me, "mnu_Form_Read_Me", 1);
 }
 
+TEST_F(AnchorWindow, LongListPrintsWholeWithFiftyDeleteMarks) {
+    click("optBN", 6);
+    click("optRN", 4);
+    enter("txtRN", 1, "1");
+    enter("txtRN", 2, "100");
+    ASSERT_EQ(fw::Ei_MAX, 81);
+    // Every value printed (the heading too), marks beside the first 50.
+    int printed = 0;
+    for (const pm::Primitive& p : Form1.displayList())
+        if (p.kind == pm::Primitive::Kind::Text && p.x1 < 40) ++printed;
+    EXPECT_EQ(printed, 1 + 81);
+    EXPECT_TRUE(ctl("optCut", 50).visible());
+    // The last mark deletes value 50: 1.00 .. 9.50 are values 1..40, 10 is
+    // value 41, so value 50 is 17 and 18 takes its place.
+    EXPECT_EQ(fw::E_(50, 1), 17);
+    click("optCut", 50);
+    EXPECT_EQ(fw::Ei_MAX, 80);
+    EXPECT_EQ(fw::E_(50, 1), 18);
+}
+
 }  // namespace

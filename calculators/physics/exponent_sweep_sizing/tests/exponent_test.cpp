@@ -41,16 +41,30 @@ class ExponentWindow : public WindowFixture {
 protected:
     ExponentWindow() : WindowFixture(Form1) {}
     std::vector<float> list() { return Series.values(); }
+    // The X cells of the value table printed red and underlined, and a
+    // check that each such row has all its eleven cells marked.
+    std::vector<std::string> underlinedRed() {
+        std::vector<std::string> xCells;
+        int cells = 0;
+        for (const pm::Primitive& p : Form1.displayList()) {
+            if (p.kind != pm::Primitive::Kind::Text || !p.font.underline || p.colour != 0xFF) continue;
+            ++cells;
+            if (p.x1 < 30) xCells.push_back(p.text);
+        }
+        EXPECT_EQ(cells, 11 * static_cast<int>(xCells.size()));
+        return xCells;
+    }
 };
 
 TEST_F(ExponentWindow, SampleMarksTheReferenceRowOnly) {
     menu(2);
     ASSERT_EQ(fw::Ei_MAX, 15);
     EXPECT_TRUE(ctl("cmdDraw").visible());
-    // 80 is row 4 of 50, 60, ...: red and underlined, every curve 10 there.
+    // 80 is row 4 of 50, 60, ...: every curve 10 there.
     EXPECT_EQ(fw::O_(14, 0), 80);
     for (int k = 1; k <= kCurves; ++k) EXPECT_NEAR(fw::O_(14, k), 10, 0.005) << k;
-    fw::Row_Under(14) = 0;
+    // Its eleven cells, and no others, red and underlined.
+    EXPECT_EQ(underlinedRed(), (std::vector<std::string>(1, " 80 ")));
 }
 
 TEST_F(ExponentWindow, AValueOnlyNearX1IsNotMarked) {
@@ -60,8 +74,8 @@ TEST_F(ExponentWindow, AValueOnlyNearX1IsNotMarked) {
     rows({"", "", "", "", ""});
     click("cmdCalc");
     ASSERT_EQ(fw::nCALC, 1);
-    // The row printed plain: no underlined text on the page.
-    for (const pm::Primitive& p : Form1.displayList()) EXPECT_FALSE(p.font.underline && p.text.find("80") == 0);
+    // The row printed plain: nothing underlined on the page.
+    EXPECT_TRUE(underlinedRed().empty());
 }
 
 TEST_F(ExponentWindow, BaseSeries) {
