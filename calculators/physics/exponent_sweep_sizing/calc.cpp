@@ -19,6 +19,7 @@
 #include "graphs/linear_axes.h"
 #include "graphs/markers.h"
 #include "size_series/input_rows.h"
+#include "size_series/window_steps.h"
 #include "svc/services.h"
 
 namespace exponent_sweep_sizing {
@@ -172,6 +173,15 @@ void Calc() {
             Ymin = std::min(Ymin, y);
             Ymax = std::max(Ymax, y);
         }
+    }
+    // Values beyond single precision would print as no number: refused.
+    for (int k = 1; k <= kCurves; ++k) {
+        fw::O_(1, k) = Curves[static_cast<std::size_t>(k - 1)].a;
+        fw::O_(2, k) = Curves[static_cast<std::size_t>(k - 1)].b;
+    }
+    if (!size_series::tableFinite(kCurves)) {
+        size_series::refuseOverflow("X1, Y1, b min, b max");
+        return;
     }
     printCoefficients();
     if (n > 0) printValues(n, X1, d);

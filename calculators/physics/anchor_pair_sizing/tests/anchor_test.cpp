@@ -159,4 +159,18 @@ TEST_F(AnchorWindow, LongListPrintsWholeWithFiftyDeleteMarks) {
     EXPECT_EQ(fw::E_(50, 1), 18);
 }
 
+TEST_F(AnchorWindow, ValuesBeyondSinglePrecisionAreRefused) {
+    click("optBN", 7);
+    for (const char* v : {"1", "2", "5000"}) enter("txtInp_E", 1, v);
+    click("cmdRNend");
+    // The exponential through (1, 1) and (2, 1E+06) reaches e^69000 at 5000.
+    rows({"1", "1", "2", "1000000", ""});
+    click("cmdCalc");
+    ASSERT_FALSE(services().boxes.empty());
+    EXPECT_EQ(services().boxes.back().prompt,
+              "計算値 が 大きすぎて 表 に できません\r\rX1, Y1, X2, Y2 を 見直して下さい");
+    EXPECT_EQ(fw::nCALC, 0);
+    EXPECT_FALSE(ctl("cmdDraw").visible());
+}
+
 }  // namespace

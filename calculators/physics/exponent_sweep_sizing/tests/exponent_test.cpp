@@ -259,4 +259,26 @@ TEST_F(ExponentWindow, GuidanceKeysAndReadMe) {
     click(fw::Form_Read_Me, "mnu_Form_Read_Me", 1);
 }
 
+TEST_F(ExponentWindow, NoGraphForValuesItCannotScale) {
+    // clang-format off
+    const struct { const char* what; std::vector<std::string> rows; std::vector<std::string> list; int calculations; } cases[] = {
+        {"Y1 = 0: every value 0", {"", "0", "", "", ""}, {"50", "100"}, 1},
+        // 10 / .001^10 = 1E+31, times 9000^10: no single.
+        {"beyond single precision", {"0.001", "10", "", "-10", "10"}, {"1", "9000"}, 0},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        menu(1);
+        click("optBN", 7);
+        for (const std::string& v : c.list) enter("txtInp_E", 1, v);
+        click("cmdRNend");
+        rows(c.rows);
+        click("cmdCalc");
+        EXPECT_EQ(fw::nCALC, c.calculations) << c.what;
+        if (c.calculations == 0) EXPECT_EQ(services().boxes.back().title, "Sub Calc") << c.what;
+        EXPECT_FALSE(graphDrawable()) << c.what;
+        EXPECT_FALSE(ctl("cmdDraw").visible()) << c.what;
+    }
+}
+
 }  // namespace

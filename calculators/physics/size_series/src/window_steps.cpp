@@ -1,11 +1,14 @@
 #include "size_series/window_steps.h"
 
+#include <cmath>
+
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/printing.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "size_series/input_rows.h"
+#include "svc/services.h"
 
 namespace size_series {
 
@@ -56,6 +59,21 @@ void printWithoutDrawButton(pm::Page& window) {
     show(window, names::cmdDraw, false);
     fw::Printer_Print();
     show(window, names::cmdDraw, shown);
+}
+
+bool tableFinite(int curves) {
+    for (int r = 1; r <= 2; ++r)
+        for (int k = 1; k <= curves; ++k)
+            if (!std::isfinite(fw::O_(r, k))) return false;
+    for (int j = 1; j <= fw::Ei_MAX; ++j)
+        for (int k = 0; k <= curves; ++k)
+            if (!std::isfinite(fw::O_(10 + j, k))) return false;
+    return true;
+}
+
+void refuseOverflow(const std::string& inputs) {
+    svc::services().msgBox("計算値 が 大きすぎて 表 に できません\r\r" + inputs + " を 見直して下さい",
+                           svc::kOkOnly | svc::kExclamation, "Sub Calc");
 }
 
 void setOption(pm::Page& window, const std::string& name, int i) {

@@ -17,6 +17,12 @@ void Result_Clear(pm::Page& window, bool hideCalc);
 void Inp_Clear(pm::Page& window, BaseSeries& series, int rows);
 // 印刷: the page printed without cmdDraw, which comes back as it was.
 void printWithoutDrawButton(pm::Page& window);
+// Whether rows 1..2 (the coefficients, columns 1..curves) and the value
+// rows 11..10 + Ei_MAX (columns 0..curves) of O_ are all finite numbers.
+bool tableFinite(int curves);
+// The message of a calculation whose values leave single precision
+// (title "Sub Calc"); `inputs` names the rows to look at again.
+void refuseOverflow(const std::string& inputs);
 // Option name(i) set afresh, so that its Click runs even when it was set.
 void setOption(pm::Page& window, const std::string& name, int i);
 
