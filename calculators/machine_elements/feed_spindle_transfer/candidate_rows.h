@@ -14,9 +14,9 @@ namespace feed_spindle_transfer {
 struct TableRow {
     std::string title;
     float value = 0;
-    int decimals = 0;   // negative: the row prints `text`
-    int colour = 0;     // table colour code (1 red, 3 blue, ...)
-    float space = 0;    // Row_Space: > 0 a rule above, < 0 a gap
+    int decimals = 0;  // negative: the row prints `text`
+    int colour = 0;    // table colour code (1 red, 3 blue, ...)
+    float space = 0;   // Row_Space: > 0 a rule above, < 0 a gap
     std::string text{};
 };
 

@@ -94,14 +94,13 @@ void printTorques(const std::vector<Candidate>& found, const Duty& duty) {
                           });
     }
     const float i = duty.i;
-    q.insert(q.end(), {
-                          {{"1000 * ねじJ      ", 0, 3, 0, 0.3f},
-                           [i](const Candidate& c) { return inertiasOf(c, i).screw; }},
-                          {{"1000 * ﾜ-ｸ J      ", 0, 3}, [i](const Candidate& c) { return inertiasOf(c, i).work; }},
-                          {{"1000 * 全J        ", 0, 3}, [i](const Candidate& c) { return inertiasOf(c, i).total; }},
-                          {{"1000 * ﾓ-ﾀじ換算 J", 0, 3},
-                           [i](const Candidate& c) { return inertiasOf(c, i).motorSide; }},
-                      });
+    q.insert(q.end(),
+             {
+                 {{"1000 * ねじJ      ", 0, 3, 0, 0.3f}, [i](const Candidate& c) { return inertiasOf(c, i).screw; }},
+                 {{"1000 * ﾜ-ｸ J      ", 0, 3}, [i](const Candidate& c) { return inertiasOf(c, i).work; }},
+                 {{"1000 * 全J        ", 0, 3}, [i](const Candidate& c) { return inertiasOf(c, i).total; }},
+                 {{"1000 * ﾓ-ﾀじ換算 J", 0, 3}, [i](const Candidate& c) { return inertiasOf(c, i).motorSide; }},
+             });
     std::vector<TableRow> rows;
     for (const Quantity& x : q) rows.push_back(x.row);
     fillColumns(rows, found.size(), [&](int r, std::size_t k) { return q[r - 1].value(found[k]); });

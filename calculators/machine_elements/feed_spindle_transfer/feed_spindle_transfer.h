@@ -16,10 +16,10 @@ extern pm::Page Form1;
 
 // The main window's state.
 struct MainState {
-    int typ = 0;    // transfer: 0 not chosen, 1 horizontal, 2 vertical
-    int siji = 0;   // support: 0 not chosen, 1..3
-    int ef = 0;     // operating condition: 0 not chosen, 1..3
-    float Kf = 0;   // load factor, 0 until chosen
+    int typ = 0;   // transfer: 0 not chosen, 1 horizontal, 2 vertical
+    int siji = 0;  // support: 0 not chosen, 1..3
+    int ef = 0;    // operating condition: 0 not chosen, 1..3
+    float Kf = 0;  // load factor, 0 until chosen
     // The last calculation that listed screws: what the details window shows.
     bool calculated = false;
     Duty duty;

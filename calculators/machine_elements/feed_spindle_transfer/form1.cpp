@@ -83,15 +83,15 @@ const fw::GuideTable& guideTable() {
         .entries =
             {
                 {.key = "Start", .anyCase = true, .focusToEsc = true, .lines = chooseFrom([] {
-                     return captionOf("fraTyp");
-                 })},
+                                                                          return captionOf("fraTyp");
+                                                                      })},
                 {.key = "Siji", .anyCase = true, .lines = chooseFrom([] { return captionOf("fraSiji"); })},
                 {.key = "Typ_Fuka", .anyCase = true, .focusToEsc = true, .lines = chooseFrom([] {
-                     return std::string("使用条件");
-                 })},
+                                                                             return std::string("使用条件");
+                                                                         })},
                 {.key = "Ef", .anyCase = true, .focusToEsc = true, .lines = chooseFrom([] {
-                     return std::string("荷重係数");
-                 })},
+                                                                       return std::string("荷重係数");
+                                                                   })},
                 {.key = "txtInp", .prefix = true, .anyCase = true, .lines = inputRowLines},
                 {.key = "End_Inp",
                  .anyCase = true,
@@ -303,8 +303,8 @@ void optEf_Click(int index) {
 
 Duty readDuty() {
     Duty d;
-    float* const rows[kRows + 1] = {nullptr, &d.mt,    &d.mw, &d.S,     &d.Vmax,  &d.t1, &d.t3, &d.nc, &d.e_b,
-                                    &d.e_p,  nullptr, &d.s_f, &d.Lh_req, &d.N_mot, &d.J_mot, &d.i, &d.mu, &d.f};
+    float* const rows[kRows + 1] = {nullptr, &d.mt,   &d.mw,  &d.S,      &d.Vmax,  &d.t1,    &d.t3, &d.nc, &d.e_b,
+                                    &d.e_p,  nullptr, &d.s_f, &d.Lh_req, &d.N_mot, &d.J_mot, &d.i,  &d.mu, &d.f};
     for (int i = 1; i <= kRows; ++i)
         if (rows[i]) *rows[i] = boxValue(i);
     d.type = state.typ == 2 ? Transfer::Vertical : Transfer::Horizontal;

@@ -140,13 +140,9 @@ void design(pm::Page& p) {
     fw::addReferenceBox(p, kLeft, kRowsTop + kRowPitch * 18 + 25, 60);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
-    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",
-                                       "       再入力",
-                                       "       Sample(水平搬送)",
-                                       "       Sample 2(垂直搬送)",
-                                       "　     Read Me",
-                                       "       印刷",
-                                       "       終了"};
+    static const char* const menu[] = {
+        "(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力", "       Sample(水平搬送)", "       Sample 2(垂直搬送)", "　     Read Me",
+        "       印刷", "       終了"};
     fw::addMenu(p, names::mnu_Form1, menu);
     wireHandlers(p);
 }

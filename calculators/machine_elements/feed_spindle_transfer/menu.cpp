@@ -23,8 +23,8 @@ namespace names = fw::names;
 constexpr int kRows = 17;
 
 // The vertical sample, rows 1..17.
-constexpr float kVerticalSample[kRows + 1] = {0,     40,    10, 600,   300,  0.2f, 0.2f, 5,    0.1f,
-                                              0.7f,  0.05f, 0.01f, 20000, 3000, 0.00005f, 1, 0.01f, 20};
+constexpr float kVerticalSample[kRows + 1] = {0,    40,    10,    600,   300,  0.2f,     0.2f, 5,     0.1f,
+                                              0.7f, 0.05f, 0.01f, 20000, 3000, 0.00005f, 1,    0.01f, 20};
 
 void setBox(int i, const std::string& text) {
     if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(text);

@@ -7,7 +7,6 @@
 namespace feed_spindle_transfer {
 
 inline constexpr fw::Program kProgram{
-    "feed_spindle_transfer",
-    fw::variantWith(fw::preset::olderEditionWithOlderPrinters, fw::preset::nameFirstCaption)};
+    "feed_spindle_transfer", fw::variantWith(fw::preset::olderEditionWithOlderPrinters, fw::preset::nameFirstCaption)};
 
 }  // namespace feed_spindle_transfer

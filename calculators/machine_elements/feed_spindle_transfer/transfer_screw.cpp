@@ -94,8 +94,8 @@ void driveTorques(const Duty& duty, const DutyValues& v, Candidate& c) {
     T[4] = sig3(v.Fa4 * k - c.Ta);
     T[5] = sig3(v.Fa5 * k);
     T[6] = sig3(v.Fa6 * k + c.Ta);
-    const double work = sq(T[1]) * t1 + sq(T[2]) * t2 + sq(T[3]) * t3 + sq(T[4]) * t1 + sq(T[5]) * t2 +
-                        sq(T[6]) * t3 + sq(T[5]) * 2 * t4;
+    const double work = sq(T[1]) * t1 + sq(T[2]) * t2 + sq(T[3]) * t3 + sq(T[4]) * t1 + sq(T[5]) * t2 + sq(T[6]) * t3 +
+                        sq(T[5]) * 2 * t4;
     c.Trms = sig3(std::sqrt(work / (2 * (t1 + t2 + t3) + 2 * t4)));
 }
 
@@ -150,8 +150,10 @@ DutyValues dutyValues(const Duty& duty) {
         v.error = DutyError::NotFinite;
         return v;
     }
-    if (v.l2 < 0) v.error = DutyError::StrokeTooShort;
-    else if (v.t4 < 0) v.error = DutyError::CycleTooFast;
+    if (v.l2 < 0)
+        v.error = DutyError::StrokeTooShort;
+    else if (v.t4 < 0)
+        v.error = DutyError::CycleTooFast;
     if (v.error != DutyError::None) return v;
 
     // The cubic mean over one trip (vertical: up and down).
