@@ -293,6 +293,9 @@ void optEf_Click(int index) {
         state.ef = index;
         Form1.cls();
         state.Kf = 0;
+        // The cleared page's screws are no longer there to detail.
+        state.calculated = false;
+        show("cmdShousai", false);
         hideFactorFrames();
         for (int k = kFirstFactor; k <= kLastFactor; ++k)
             if (pm::Control* f = ctl("optEf", k)) f->setValue(0);

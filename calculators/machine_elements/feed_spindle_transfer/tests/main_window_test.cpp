@@ -106,6 +106,7 @@ TEST_F(MainWindow, ANewConditionClearsThePageAndTheFactor) {
     click("optEf", 1);
     EXPECT_FALSE(listed("3232-3.6"));
     EXPECT_FLOAT_EQ(state.Kf, 0);
+    EXPECT_FALSE(ctl("cmdShousai").visible());
     EXPECT_TRUE(ctl("fraEf", 1).visible());
     EXPECT_FALSE(ctl("fraEf", 3).visible());
     EXPECT_EQ(guidance(1, 1)[0], "荷重係数 を 指定して下さい");
