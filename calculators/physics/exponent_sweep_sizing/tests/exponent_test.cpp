@@ -275,7 +275,9 @@ TEST_F(ExponentWindow, NoGraphForValuesItCannotScale) {
         rows(c.rows);
         click("cmdCalc");
         EXPECT_EQ(fw::nCALC, c.calculations) << c.what;
-        if (c.calculations == 0) EXPECT_EQ(services().boxes.back().title, "Sub Calc") << c.what;
+        if (c.calculations == 0) {
+            EXPECT_EQ(services().boxes.back().title, "Sub Calc") << c.what;
+        }
         EXPECT_FALSE(graphDrawable()) << c.what;
         EXPECT_FALSE(ctl("cmdDraw").visible()) << c.what;
     }
