@@ -155,29 +155,27 @@ void Cls_Set() {
 
 void Calc() {
     fw::PubObj = &Form1;
+    if (state.Kf == 0) {
+        Inp_Chk_Next();
+        return;
+    }
+    // Only a box changed and not confirmed gets here with no usable value:
+    // the page stays as it is.
+    const LiftDuty duty{rowValue(1), rowValue(2), state.T, state.Kf, rowValue(3)};
+    for (int i = 1; i <= 3; ++i) {
+        const float v = rowValue(i);
+        if (std::isfinite(v) && v > 0) continue;
+        fw::Msg_3("F", duty.F, "S", duty.S, "N", duty.N, "Sub Calc");
+        if (pm::Control* b = Form1.find(names::txtInp, i)) Form1.setFocus(*b);
+        return;
+    }
+
     focusEsc();
     fw::Cls_Clr_Set(Form1, Cls_Set);
     dropAdoption();
     show(names::cmdPause, true);
     show(names::lblPause, true);
     fw::takeChosenDisplayTime(Form1, tapered::Disp_Time);
-
-    const LiftDuty duty{rowValue(1), rowValue(2), state.T, state.Kf, rowValue(3)};
-    if (state.Kf == 0) {
-        Inp_Chk_Next();
-        return;
-    }
-    // Only a box changed and not confirmed gets here with no usable value.
-    for (int i = 1; i <= 3; ++i) {
-        const float v = rowValue(i);
-        if (std::isfinite(v) && v > 0) continue;
-        show(names::cmdPause, false);
-        show(names::lblPause, false);
-        fw::Msg_3("F", duty.F, "S", duty.S, "N", duty.N, "Sub Calc");
-        if (pm::Control* b = Form1.find(names::txtInp, i)) Form1.setFocus(*b);
-        return;
-    }
-
     state.list = liftCandidates(duty);
     fw::Ri_MAX = static_cast<int16_t>(std::min<std::size_t>(state.list.rows.size(), kAdoptButtons));
     show(names::cmdPause, false);

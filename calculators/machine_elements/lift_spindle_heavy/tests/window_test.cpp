@@ -177,6 +177,20 @@ TEST_F(LiftWindow, BadInputKeepsPageAndAdoption) {
     }
 }
 
+// 計算 with a box emptied and not confirmed: the values named, the focus
+// in that box, nothing cleared or listed.
+TEST_F(LiftWindow, CalculateWithAnEmptiedBox) {
+    menu(3);
+    ctl("txtInp", 2).setText("");
+    const std::size_t drawnBefore = Form1.displayList().size();
+    click("cmdCalc");
+    EXPECT_EQ(prompts().back(), "F = 80\r\rS = 0\r\rN = 10000");
+    EXPECT_EQ(focus(), &ctl("txtInp", 2));
+    EXPECT_EQ(fw::Ri_MAX, 0);
+    EXPECT_TRUE(ctl("cmdCalc").visible());
+    EXPECT_EQ(Form1.displayList().size(), drawnBefore);
+}
+
 // 作図: the shaft end of the adopted screw with its bearings, lock nut and
 // the list of both bearings, all on the page (the longest nuts reach past
 // the frame line at 1:2).
