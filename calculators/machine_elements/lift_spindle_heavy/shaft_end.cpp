@@ -74,7 +74,7 @@ void drawShaftEnd() {
 
     fw::Moji_XY(1, 20, 112, 11, screw.designation);
     writeBearingLines(20, 120);
-    fw::Moji_XY(0, 20, 142, 10, "Scale = 1 /" + fw::NumTextSigned(kScale));
+    fw::Moji_XY(0, 20, 139, 10, "Scale = 1 /" + fw::NumTextSigned(kScale));
 }
 
 void writeBearingLines(float x, float y) {
