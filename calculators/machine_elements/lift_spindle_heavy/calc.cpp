@@ -28,7 +28,11 @@ namespace names = fw::names;
 
 constexpr float kTableX = 10, kTableY = 60;
 constexpr int kColumns = 15;
-constexpr int kAdoptButtons = 50;
+// The rows that fit on the page with the bearing lines under them; the
+// longest lives beyond them are left out, and the table says how many.
+constexpr int kListedRows = 25;
+
+int listedRows() { return std::min(static_cast<int>(state.list.rows.size()), kListedRows); }
 
 void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
@@ -177,7 +181,7 @@ void Calc() {
     show(names::lblPause, true);
     fw::takeChosenDisplayTime(Form1, tapered::Disp_Time);
     state.list = liftCandidates(duty);
-    fw::Ri_MAX = static_cast<int16_t>(std::min<std::size_t>(state.list.rows.size(), kAdoptButtons));
+    fw::Ri_MAX = static_cast<int16_t>(listedRows());
     show(names::cmdPause, false);
     show(names::lblPause, false);
     if (state.list.rows.empty()) {
@@ -190,7 +194,7 @@ void Calc() {
 }
 
 void Print_R(bool adoptButtons) {
-    const int rows = std::min(static_cast<int>(state.list.rows.size()), kAdoptButtons);
+    const int rows = listedRows();
     if (rows == 0) {
         svc::services().msgBox("ﾌﾟﾘﾝﾄする結果がありません\r\rRi_MAX = 0 And R_(0, 0) = 0", svc::kOkOnly,
                                "Private Sub Print_R");
@@ -205,6 +209,8 @@ void Print_R(bool adoptButtons) {
     fw::PrintJL(kTableX, kTableY, 10, 0, 2, -1, rows, kColumns);
     state.tableBottom = fw::Row_Y(rows) + 4;
     tableTitles(state.list.P);
+    const int leftOut = static_cast<int>(state.list.rows.size()) - rows;
+    if (leftOut > 0) fw::Moji_XY(1, 15, 45, 10, "寿命 の 長い 残り" + fw::NumTextSigned(leftOut) + " 件 は 省略");
     fw::Row_Flag_Clr();
     if (!adoptButtons) return;
     show(names::lblUse, true);
@@ -217,7 +223,7 @@ void Print_R(bool adoptButtons) {
 }
 
 void optUse_Click(int i) {
-    if (i < 1 || i > static_cast<int>(std::min<std::size_t>(state.list.rows.size(), kAdoptButtons))) return;
+    if (i < 1 || i > listedRows()) return;
     focusEsc();
     Sousa("End");
     state.adopted = i;
@@ -233,7 +239,7 @@ void cmdBea_Click() {
     focusEsc();
     show("cmdBea", false);
     if (!bearingStep()) return;
-    writeBearingLines(15, state.tableBottom + 8);
+    writeBearingLines(15, state.tableBottom + 6);
     show(names::cmdDraw, true);
 }
 

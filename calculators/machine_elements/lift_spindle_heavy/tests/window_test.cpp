@@ -99,6 +99,24 @@ TEST_F(LiftWindow, NoScrewIsReportedAndNothingListed) {
     EXPECT_FALSE(has("BLK 5050-7.2"));
 }
 
+// A light load passes most of the catalog: the 25 shortest lives are
+// listed, the rest counted; the bearing lines of the last row stay on the
+// page.
+TEST_F(LiftWindow, LongListKeepsToThePage) {
+    worked(2, {"10", "200", "10"});
+    const int passing = static_cast<int>(
+        lift_spindle_heavy::liftCandidates({.F = 10, .S = 200, .T = 30, .Kf = 1.2f, .N = 10}).rows.size());
+    ASSERT_GT(passing, 25);
+    EXPECT_EQ(fw::Ri_MAX, 25);
+    EXPECT_TRUE(has("寿命 の 長い 残り " + std::to_string(passing - 25) + " 件 は 省略"));
+    EXPECT_TRUE(ctl("optUse", 25).visible());
+    EXPECT_FALSE(ctl("optUse", 26).visible());
+    click("optUse", 25);
+    click("cmdBea");
+    for (const pm::Primitive& p : page_queries::drawn(Form1, page_queries::Kind::Text)) EXPECT_LE(p.y1, 184) << p.text;
+    EXPECT_TRUE(page_queries::hasTextContaining(Form1, "L_min ="));
+}
+
 // Adopt row 2, find its bearings, adopt row 4: row 4's screw is read (its
 // speed and life), not the earlier one's nor the bearing table's.
 TEST_F(LiftWindow, AdoptingAnotherRowReadsThatRow) {
