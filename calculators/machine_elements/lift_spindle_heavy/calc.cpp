@@ -130,7 +130,8 @@ bool bearingStep() {
     const ScrewCandidate* adopted = adoptedScrew();
     if (!adopted) return false;
     const ScrewCandidate& screw = *adopted;
-    const float Fa = supportAxialLoad(rowValue(1));
+    // The load the table was listed for, whatever a box shows since.
+    const float Fa = supportAxialLoad(state.duty.F);
     if (screw.n == 0 || screw.Lh == 0) fw::Msg_3("Fa", Fa, "Ns", screw.n, "L_min", screw.Lh, "");
     state.bearings = selectSupportBearings(Fa, screw.n, screw.Lh);
     if (!state.bearings.found) return false;
@@ -180,6 +181,7 @@ void Calc() {
     show(names::cmdPause, true);
     show(names::lblPause, true);
     fw::takeChosenDisplayTime(Form1, tapered::Disp_Time);
+    state.duty = duty;
     state.list = liftCandidates(duty);
     fw::Ri_MAX = static_cast<int16_t>(listedRows());
     show(names::cmdPause, false);

@@ -150,6 +150,7 @@ void Re_Input() {
     fw::nCALC = 0;
     fw::Ri_MAX = 0;
     state.adopted = 0;
+    state.duty = {};
     state.list = {};
     state.bearings = {};
     state.Kf = 0;

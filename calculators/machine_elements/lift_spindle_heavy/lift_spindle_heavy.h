@@ -112,6 +112,7 @@ struct WindowState {
     float Kf = 0;           // 0 until a load factor is chosen
     float T = 0;            // time of one stroke, the scroll bar
     int adopted = 0;        // adopted row, 0: none
+    LiftDuty duty;          // the duty the table was calculated for
     CandidateList list;     // the window's own candidate table
     SupportPair bearings;   // of the adopted row, after 軸受
     float tableBottom = 0;  // page y below the last row listed

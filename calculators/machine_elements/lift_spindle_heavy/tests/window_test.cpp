@@ -193,6 +193,10 @@ TEST_F(LiftWindow, BadInputKeepsPageAndAdoption) {
         EXPECT_EQ(fw::nCALC, 1) << c.typed;
         EXPECT_EQ(Form1.displayList().size(), drawnBefore) << c.typed;
     }
+    // The bearings are still searched for the load listed, not the 2000
+    // left in the box.
+    click("cmdBea");
+    EXPECT_EQ(state.bearings.Fa, 8163);
 }
 
 // 計算 with a box emptied and not confirmed: the values named, the focus
