@@ -9,6 +9,7 @@
 #include "fw/text.h"
 #include "lift_spindle_heavy.h"
 #include "linear_motion/lock_nut_drawing.h"
+#include "tapered/pair_life.h"
 #include "tapered_bearings/bearing_drawing.h"
 
 namespace lift_spindle_heavy {
@@ -84,8 +85,8 @@ void writeBearingLines(float x, float y) {
     const auto line = [x](float at, const char* which, const SupportBearing& b) {
         fw::Moji_XY(0, x, at, 10,
                     std::string(which) + b.designation + "   d" + fw::NumTextSigned(b.d) + "  D" +
-                        fw::NumTextSigned(b.D) + "  T" + fw::NumTextSigned(b.T) +
-                        "   Lh =" + fw::NumTextSigned(fw::Pround_Sig(b.Lh, 3)) + " h");
+                        fw::NumTextSigned(b.D) + "  T" + fw::NumTextSigned(b.T) + "   Lh = " + tapered::lifeText(b.Lh) +
+                        " h");
     };
     line(y, "軸受 1 : ", state.bearings.bearing1);
     line(y + 5, "軸受 2 : ", state.bearings.bearing2);
