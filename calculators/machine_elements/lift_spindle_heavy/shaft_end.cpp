@@ -4,9 +4,9 @@
 #include "drawing/lines.h"
 #include "drawing/outlines.h"
 #include "fw/number_text.h"
-#include "fw/rounding.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/text_lines.h"
 #include "lift_spindle_heavy.h"
 #include "linear_motion/lock_nut_drawing.h"
 #include "tapered/pair_life.h"
@@ -82,17 +82,17 @@ void writeBearingLines(float x, float y) {
     const ScrewCandidate* adopted = adoptedScrew();
     if (!adopted || !state.bearings.found) return;
     const ScrewCandidate& screw = *adopted;
-    const auto line = [x](float at, const char* which, const SupportBearing& b) {
-        fw::Moji_XY(0, x, at, 10,
-                    std::string(which) + b.designation + "   d" + fw::NumTextSigned(b.d) + "  D" +
-                        fw::NumTextSigned(b.D) + "  T" + fw::NumTextSigned(b.T) + "   Lh = " + tapered::lifeText(b.Lh) +
-                        " h");
+    const auto bearingText = [](const char* which, const SupportBearing& b) {
+        return std::string(which) + b.designation + "   d" + fw::NumTextSigned(b.d) + "  D" + fw::NumTextSigned(b.D) +
+               "  T" + fw::NumTextSigned(b.T) + "   Lh = " + tapered::lifeText(b.Lh) + " h";
     };
-    line(y, "軸受 1 : ", state.bearings.bearing1);
-    line(y + 5, "軸受 2 : ", state.bearings.bearing2);
-    fw::Moji_XY(0, x, y + 12, 10,
-                "Fa =" + fw::NumTextSigned(state.bearings.Fa) + " kgf   n =" + fw::NumTextSigned(screw.n) +
-                    " rpm   L_min =" + fw::NumTextSigned(screw.Lh) + " h");
+    // Lines 5 mm apart, the load line 7 mm below them.
+    fw::TextCursor at{x, y - 5};
+    fw::Moji_Down(at, 0, 1.25f, 10, bearingText("軸受 1 : ", state.bearings.bearing1));
+    fw::Moji_Down(at, 0, 1.25f, 10, bearingText("軸受 2 : ", state.bearings.bearing2));
+    fw::Moji_Down(at, 0, 3.25f, 10,
+                  "Fa =" + fw::NumTextSigned(state.bearings.Fa) + " kgf   n =" + fw::NumTextSigned(screw.n) +
+                      " rpm   L_min =" + fw::NumTextSigned(screw.Lh) + " h");
 }
 
 }  // namespace lift_spindle_heavy
