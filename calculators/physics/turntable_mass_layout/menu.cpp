@@ -66,11 +66,9 @@ void sample() {
 }
 
 // The example drawn on Form1 with the crank drive that slews it.
+// The example on the current page (the read-me page: its text describes
+// "the figure on the left", so the figure stands beside it).
 void exampleFigure() {
-    fw::PubObj = &Form1;
-    // The figure takes the table's place: its delete marks go with it.
-    fw::Cls_Use_Cut();
-    if (pm::Control* r = Form1.find(names::fraRef)) r->setVisible(false);
     drawing::Ko = 20;
     drawing::Xoo = 600;
     drawing::Yoo = 1760;
@@ -183,9 +181,11 @@ void Read_Me_Text() {
     Inp_Clear();
     loadExample(8.5f);
     Calc();
-    exampleFigure();
+    // The example's table stays on the main window, clear of the guide box.
+    if (pm::Control* r = Form1.find(names::fraRef)) r->setVisible(false);
     fw::Show_Read_Me([] {
         fw::PubObj->cls();
+        exampleFigure();
         fw::Moji_XY(0, 20, 8, 10, "(ｱﾌﾟﾘｹ-ｼｮﾝ名)");
         fw::Moji_XY(-3, 46, 8, 12, fw::Pro_Name);
         fw::Moji_XY(0, 115, 8, 10, "画面の領域は、1024 X 768 ピクセル を使用して下さい");

@@ -99,6 +99,18 @@ TEST(ScrewBucklingLength, ChordStepsStopWithinOneKilogram) {
     EXPECT_TRUE(h->boxes.empty());
 }
 
+TEST(ScrewBucklingLength, ThousandRoundsWithoutSettlingGiveZero) {
+    // A light load on a thick shaft: the chord creeps from one side.
+    svc::ScopedHeadless h;
+    const BucklingLength r = solveBucklingLength(2, 39.2f, 20);
+    EXPECT_EQ(r.length, 0);
+    EXPECT_EQ(r.rounds, 1000);
+    ASSERT_EQ(h->boxes.size(), 1u);
+    EXPECT_EQ(h->boxes[0].prompt, "計算回数が1000回でも収束しません");
+    EXPECT_EQ(h->boxes[0].title, "Function SAGURI (挟み撃ち法)");
+    EXPECT_EQ(solveBucklingLength(2, 35.2f, 20).length, 15500);  // 970 rounds still settle
+}
+
 TEST(ScrewBucklingLength, SlendernessOfTheLengthFound) {
     EXPECT_NEAR(bucklingSlenderness(2, 7.8f, 390), 200, 1e-3);
     EXPECT_GT(bucklingSlenderness(2, 27.2f, 2090), kOmegaSlendernessLimit);  // about 307

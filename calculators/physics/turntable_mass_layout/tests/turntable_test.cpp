@@ -207,8 +207,11 @@ TEST_F(TurntableTest, ReadMeComputesTheHeavierPadsAndDrawsTheExample) {
     EXPECT_EQ(fw::PubObj, &fw::Form_Read_Me);
     EXPECT_FLOAT_EQ(fw::E_(1, 11), 8.5f);
     EXPECT_TRUE(page_queries::hasText(fw::Form_Read_Me, "旋回軸に換算したワ－クの慣性ﾓ-ﾒﾝﾄは全体の10.9％です。"));
-    EXPECT_FALSE(page_queries::drawn(Form1, Kind::Arc).empty());
-    EXPECT_FALSE(ctl("optCut", 1).visible());
+    // The example figure stands on the read-me page, left of the text that
+    // describes it; the main window keeps the example's result table.
+    EXPECT_FALSE(page_queries::drawn(fw::Form_Read_Me, Kind::Arc).empty());
+    EXPECT_TRUE(page_queries::drawn(Form1, Kind::Arc).empty());
+    EXPECT_TRUE(ctl("optCut", 1).visible());
 }
 
 // The guidance of the steps, and an unknown key reported as such.
