@@ -124,6 +124,8 @@ void gearTable(const PinionRow& p, const ModuleRow& driven) {
 
 }  // namespace
 
+float centreReferenceX(const ReducerChoice& r) { return r.Red_D > r.Red_Motor_D ? r.U610 : r.U611; }
+
 void Sakuzu() {
     const int n = static_cast<int>(lastPair.pinions.size());
     if (win.adopted < 1 || win.adopted > n) return;
@@ -155,7 +157,7 @@ void Sakuzu() {
 
     const float shaftLeft = xF - r.U16 - 100, length = r.U16 + r.U611 + 150;
     drawing::Gs(2.0001f, shaftLeft, yF - C, 0, length, lastInputs.shaftD, 0);
-    const float xR = xF + (r.Red_D > r.Red_Motor_D ? r.U610 : r.U611);
+    const float xR = xF + centreReferenceX(r);
     const float yR = yF - std::max(r.Red_D, r.Red_Motor_D) / 2;
     const float xD = xF + r.U611 + 50;
     drawing::gSunpo(7.0001f, xD, yF - C, xR, yR, xD, 1, "", 2);

@@ -191,6 +191,15 @@ bool stopOn(const std::string& fault) {
 void Calc() {
     gears::Gear_Data_Set();
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
+    const GearPairInputs in{.Hz = win.Hz,
+                            .kF = win.kF,
+                            .T = inputValue(1),
+                            .Ns = inputValue(2),
+                            .DoMax = inputValue(3),
+                            .shaftD = inputValue(4)};
+    // Values beyond the calculation's limits (confirmed with OK) stop it
+    // before anything of the page goes.
+    if (stopOn(inputFault(in))) return;
     fw::Debug_On = -1;
     ++fw::nCALC;
     // A new table: the adoption of the previous one goes.
@@ -203,18 +212,11 @@ void Calc() {
     show(names::cmdCalc, false);
     for (int i = 0; i <= 150; ++i) setLabel(i, "");
     legend();
-
-    GearPairInputs in{.Hz = win.Hz,
-                      .kF = win.kF,
-                      .T = inputValue(1),
-                      .Ns = inputValue(2),
-                      .DoMax = inputValue(3),
-                      .shaftD = inputValue(4)};
     if (pm::Control* l = Form1.find("lblTor_2_e")) {
-        l->setText("所要ﾄﾙｸ = 負荷係数×負荷ﾄﾙｸ = " + fw::trimSpaces(fw::NumText(fw::CSng(in.kF * in.T))) + " (kgf*m)");
+        l->setText("所要ﾄﾙｸ = 負荷係数×負荷ﾄﾙｸ = " + fw::trimSpaces(fw::NumText(fw::CSng(in.kF * in.T))) +
+                   " (kgf*m)");
         l->setVisible(true);
     }
-    if (stopOn(inputFault(in))) return;
 
     lastInputs = in;
     GearPair pair = calculateGearPair(in);

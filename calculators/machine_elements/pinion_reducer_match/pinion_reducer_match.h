@@ -43,6 +43,10 @@ void menu(int n);
 void Sakuzu();
 void Fuka_Keisuu_Page();
 void Read_Me_Page();
+// Where the centre-distance dimension of the assembly drawing meets the
+// reducer, from its flange face: the flange end (U610) when the flange is
+// wider than the motor, else the motor's far end (U611).
+float centreReferenceX(const gear_drives::ReducerChoice& r);
 // The value of input row i (0 when empty or not a number).
 float inputValue(int i);
 
