@@ -213,8 +213,7 @@ void Calc() {
     for (int i = 0; i <= 150; ++i) setLabel(i, "");
     legend();
     if (pm::Control* l = Form1.find("lblTor_2_e")) {
-        l->setText("所要ﾄﾙｸ = 負荷係数×負荷ﾄﾙｸ = " + fw::trimSpaces(fw::NumText(fw::CSng(in.kF * in.T))) +
-                   " (kgf*m)");
+        l->setText("所要ﾄﾙｸ = 負荷係数×負荷ﾄﾙｸ = " + fw::trimSpaces(fw::NumText(fw::CSng(in.kF * in.T))) + " (kgf*m)");
         l->setVisible(true);
     }
 

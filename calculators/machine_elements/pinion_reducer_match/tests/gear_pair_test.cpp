@@ -58,8 +58,7 @@ TEST_F(GearPairCalc, SamplePinions) {
     for (const PinionRow& p : r.pinions) teeth.push_back(p.gear.Z);
     EXPECT_EQ(teeth, (std::vector<float>{44, 45, 48, 50, 54, 60, 64, 66, 72, 75, 80, 88, 96}));
     // The smaller pinions' largest bore is below their reducer's shaft.
-    for (const SideLine& s : r.side)
-        EXPECT_EQ(s.fate == PinionFate::Listed, s.Z1 >= 44) << s.Z1;
+    for (const SideLine& s : r.side) EXPECT_EQ(s.fate == PinionFate::Listed, s.Z1 >= 44) << s.Z1;
 
     const PinionRow& z44 = r.pinions.front();
     EXPECT_FLOAT_EQ(z44.u, 2.18f);
@@ -127,8 +126,8 @@ TEST_F(GearPairCalc, HeavyLoadLeavesEveryModuleShort) {
 }
 
 // At 200 rpm the pinions with u above 3 would need more than 600 rpm (and
-// the slowest take more torque than any reducer gives there): no reducer, one message each, left out of the table (not listed with the
-// previous pinion's reducer).
+// the slowest take more torque than any reducer gives there): no reducer, one message each, left out of the table (not
+// listed with the previous pinion's reducer).
 TEST_F(GearPairCalc, PinionsWithoutReducerAreLeftOut) {
     GearPairInputs in = sample();
     in.Ns = 200;
