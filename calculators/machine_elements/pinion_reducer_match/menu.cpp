@@ -29,10 +29,12 @@ void sample() {
             const std::string t = fw::Str_Keta8(fw::Inp_Def(i));
             b->setText(t.size() > 3 ? t.substr(3, 10) : t);
         }
-    // Setting an option runs its click, as a user's would.
+    // Setting an option runs its click, as a user's would; the last one
+    // that changes calculates. Options already set raise nothing.
+    const int16_t before = fw::nCALC;
     for (auto [name, index] : {std::pair{"optHz", 60}, {"optGendouki", 1}, {"optHidouki", 2}})
         if (pm::Control* o = Form1.find(name, index)) o->setValue(1);
-    kF_Set();
+    if (fw::nCALC == before) kF_Set();
 }
 
 // 印刷 without the 作図 button on the page.
