@@ -4,7 +4,6 @@
 
 #include "chains/chain_catalog.h"
 #include "fw/control_names.h"
-#include "fw/convert.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/messages.h"
