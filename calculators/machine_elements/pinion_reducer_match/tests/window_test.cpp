@@ -190,6 +190,24 @@ TEST_F(PinionWindow, ShortModuleThreeStopsTheCalculation) {
     EXPECT_TRUE(page_queries::hasText(Form1, "負荷側 ギヤ"));
 }
 
+// Module 1.0 adopted (0.5 kgf m at 10 rpm, Do max 51) and no pinion bore
+// takes a reducer's shaft: a message says so, no adopt buttons.
+TEST_F(PinionWindow, AdoptedModuleWithoutPinion) {
+    sample();
+    click("optHidouki", 1);
+    row(2, "10");
+    row(3, "51");
+    services().boxes.clear();
+    row(1, ".5");
+    ASSERT_EQ(prompts(),
+              std::vector<std::string>{"正面 ﾓｼﾞｭｰﾙ =  1 の 駆動側 ギヤ に 減速機の軸が入る 穴径 のものが ない"});
+    EXPECT_EQ(adoptButtonsShown(), 0);
+    EXPECT_FALSE(shown("lblUse"));
+    EXPECT_FALSE(shown("cmdDraw"));
+    click("cmdDraw");  // hidden: nothing happens
+    EXPECT_EQ(fw::PubObj, &Form1);
+}
+
 // The assembly of the first pinion: scale 1/4 (66 + 308 + 150 = 524 mm),
 // its reducer CNVM05-5090-B; the driven gear m 1.5 Z 96 has no standard
 // bore and is listed with Ds min 25; another pinion draws its own reducer.
