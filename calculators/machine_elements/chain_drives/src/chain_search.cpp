@@ -78,7 +78,9 @@ std::vector<ChainCandidate> chainCandidates(float Kf, float T, float Doo) {
     for (int k = 1; k <= 6; ++k) {
         ChainCandidate c;
         if (!searchStrands(k, Kf, T, Doo, c)) continue;
-        if (!list.empty() && list.back().No == c.No) continue;
+        // The same chain as the row before adds nothing, unless the row
+        // before is a stand-in and this strand count carries the torque.
+        if (!list.empty() && list.back().No == c.No && (list.back().sufficient || !c.sufficient)) continue;
         list.push_back(c);
     }
     return list;

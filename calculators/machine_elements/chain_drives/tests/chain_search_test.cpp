@@ -39,6 +39,10 @@ TEST(ChainSearch, OneChainPerStrandCountInsideTheEnvelope) {
         {1.2f, 10, 60, {{4, 40, 11, 0, 1220, 0, 0, true}, {5, 35, 17, 0, 858, 0, 0, true}}},
         // nothing carries it: No. 240 stands in, marked
         {1.2f, 100000, 400, {{1, 240, 13, 0, 10100, 0, 0.0134f, false}}},
+        // one strand of No. 240 stands in; five strands of it carry the
+        // torque and are listed after it, then six of No. 200
+        {1, 3000, 400, {{1, 240, 13, 0, 10100, 0, 0, false}, {5, 240, 13, 0, 39400, 0, 0, true},
+                        {6, 200, 16, 0, 33600, 0, 0, true}}},
         // nothing fits at all, or the arguments are refused
         {1, 100, 10, {}}, {0, 100, 200, {}}, {1, -1, 200, {}}, {1, 100, nan, {}}, {1, nan, 200, {}},
     };

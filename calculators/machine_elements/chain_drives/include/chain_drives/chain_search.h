@@ -30,7 +30,9 @@ struct ChainCandidate {
 // safety 1.8; when none carries it, the largest chain with its sprocket
 // stands in, marked insufficient. A strand count that meets a chain whose
 // 9-tooth sprocket no longer fits ends without a result. A strand count
-// whose chain equals the one before adds nothing. Needs Chain_ loaded.
+// whose chain equals the one before adds nothing, but for the first strand
+// count that carries the torque after a stand-in of the same chain. Needs
+// Chain_ loaded.
 // Kf, T or Doo not finite and above 0 give no candidate.
 std::vector<ChainCandidate> chainCandidates(float Kf, float T, float Doo);
 
