@@ -223,15 +223,14 @@ void vscT1_Change() {
 
 }  // namespace
 
-// Values no row takes: the load, stroke, reciprocations, bearing spacing
-// and largest sprocket must be positive, the radial load and the nut force
-// not negative; Xf may lie on either side.
+// Values no row takes: the load, stroke, reciprocations, bearing spacing,
+// radial load (the pair search needs one) and largest sprocket must be
+// positive, the nut force not negative; Xf may lie on either side.
 bool refused(int i, float v) {
     if (!std::isfinite(v)) return true;
     switch (i) {
-        case 5:
-        case 7: return v < 0;
         case 6: return false;
+        case 7: return v < 0;
         default: return v <= 0;
     }
 }
