@@ -233,3 +233,18 @@ TEST_F(CommandDuringOpening, SampleCutsTheAnimationShort) {
 }
 
 }  // namespace
+
+namespace {
+
+// 終了 chosen during the opening animation ends the program at that wait.
+TEST(RockerOpening, EndDuringTheAnimation) {
+    auto& services = static_cast<svc::HeadlessServices&>(svc::services());
+    services.onWaitBegin = [](long n) {
+        if (n == 5) pm::user::click(*Form1.find("mnu_Form1", 5));
+    };
+    EXPECT_THROW(Form1.show(), svc::ProgramEnded);
+    services.onWaitBegin = nullptr;
+    EXPECT_EQ(services.waits(), 5);
+}
+
+}  // namespace
