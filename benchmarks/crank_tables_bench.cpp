@@ -1,8 +1,11 @@
 // The crank drives' table builders: one full turn of the slider-crank
-// table for the horizontal and the vertical Sample drives.
+// table for the horizontal and the vertical Sample drives, and of the
+// crank-rocker table for its Sample.
 #include <benchmark/benchmark.h>
 
 #include "crank_tables/crank.h"
+#include "crank_tables/link_swing.h"
+#include "fw/tables.h"
 #include "svc/headless.h"
 
 namespace {
@@ -24,5 +27,15 @@ void BM_CrankVertical(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CrankVertical);
+
+void BM_LinkSwingSample(benchmark::State& state) {
+    svc::ScopedHeadless services;
+    fw::V_.recreate(1000, 100);
+    for (auto _ : state) {
+        crank_tables::Link_Swing(100, 90, 1000, 6, 3.5f);
+        benchmark::DoNotOptimize(crank_tables::Swing_(73, 10));
+    }
+}
+BENCHMARK(BM_LinkSwingSample);
 
 }  // namespace
