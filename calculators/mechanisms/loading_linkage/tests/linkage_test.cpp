@@ -6,7 +6,10 @@
 #include "fixture_page.h"
 #include "fw/geometry.h"
 #include "fw/state.h"
+#include "fw/tables.h"
 #include "loading_linkage/figures.h"
+#include "loading_linkage/result_page.h"
+#include "pm/dump.h"
 #include "svc/headless.h"
 
 namespace {
@@ -78,5 +81,20 @@ TEST(LoadingLinkage, ExplanationUsesItsScaleAndPlace) {
     EXPECT_FLOAT_EQ(k.P6.y, k.P5.y);
     EXPECT_FLOAT_EQ(k.P7.x, k.P5.x - 800);
     EXPECT_FALSE(page.displayList().empty());
+    EXPECT_TRUE(headless().boxes.empty());
+}
+
+TEST(LoadingLinkage, ResultPageShowsElevenColumnsUnderTheirGroupHeadings) {
+    fixture::Form1.load();
+    fw::PubObj = &fixture::Form1;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 15; ++j) fw::R_(i, j) = static_cast<float>(i + j / 1000.0);
+    page_store::PageStore store;
+    store.Page_Set(1, fw::R_, 3, 15);
+    ASSERT_TRUE(store.firstPage(loading_linkage::resultPageLayout(), &fixture::Form1));
+    const std::string dump = pm::dump(fixture::Form1);
+    for (const char* text : {"1 /1 ﾍﾟ-ｼﾞ", "X2-X1", "垂直方向", "ｱ-ﾑ 角", "移動量", "3.009"})
+        EXPECT_NE(dump.find(text), std::string::npos) << text;
+    EXPECT_EQ(dump.find("3.012"), std::string::npos);  // column 12 is kept, not shown
     EXPECT_TRUE(headless().boxes.empty());
 }
