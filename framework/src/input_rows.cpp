@@ -10,6 +10,7 @@
 #include "fw/sorting.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/window_commands.h"
 #include "pm/page.h"
 #include "resets/registry.h"
 #include "svc/services.h"
@@ -81,6 +82,35 @@ void Inp_E_GotFocus(int i) {
 void Inp_E_LostFocus(int i) {
     setBack(Ctl(names::txtInp_E, i), Color_N(0));
     hideReference(PubObj);
+}
+
+void wireInputRows(pm::Page& window, InputRowEvents events) {
+    pm::Page* page = &window;
+    window.on(pm::Event::GotFocus, names::txtInp, [sousa = events.sousa](int i) {
+        if (sousa) sousa("txtInp" + std::to_string(i));
+        Inp_GotFocus(i);
+    });
+    window.on(pm::Event::LostFocus, names::txtInp, [page, hide = events.leaveHidesReference](int i) {
+        if (hide) hideReference(page);
+        Inp_LostFocus(i);
+    });
+    if (!events.enter) return;
+    window.onKey(names::txtInp, [page, enter = events.enter, asCommand = events.enterAsCommand](int i, int& key) {
+        if (key != pm::kKeyEnter) return;
+        key = 0;
+        if (asCommand)
+            runOnWindow(*page, [enter, i] { enter(i); });
+        else
+            enter(i);
+    });
+}
+
+void writeDefaults(pm::Page& window, int rows, BoxText form) {
+    for (int i = 1; i <= rows; ++i) {
+        pm::Control* box = window.find(names::txtInp, i);
+        if (!box || !Inp_Def.contains(i)) continue;
+        box->setText(form == BoxText::Keta8 ? Str_Keta8(Inp_Def(i)) : NumText(Inp_Def(i)));
+    }
 }
 
 void Inp_Chk_OK(int i, float v) {

@@ -1,6 +1,7 @@
 #include "fw/input_rows.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fw/control_names.h"
@@ -297,6 +298,87 @@ TEST_F(CurveInputTest, SortShowLeavesAnEmptyListAlone) {
     fw::INP_Sort_Show(-2);
     EXPECT_EQ(at(fw::names::txtINPx, 1).text(), "5");
     EXPECT_FALSE(form.displayList().empty());
+}
+
+// A window wired with the shared input-row handlers, driven while another
+// page is current (a graph page left open).
+class WiredRowsTest : public MainWindowTest {
+protected:
+    void wire(bool asCommand, bool hidesReference) {
+        fw::wireInputRows(page, {.sousa = [this](const std::string& key) { keys.push_back(key); },
+                                 .enter =
+                                     [this](int i) {
+                                         entered.push_back(i);
+                                         current.push_back(fw::PubObj);
+                                     },
+                                 .enterAsCommand = asCommand,
+                                 .leaveHidesReference = hidesReference});
+    }
+
+    pm::Page other{"Other"};
+    std::vector<std::string> keys;
+    std::vector<int> entered;
+    std::vector<pm::Page*> current;
+};
+
+TEST_F(WiredRowsTest, FocusRunsTheGuideThenTheSharedFocusHandler) {
+    wire(false, false);
+    page.setFocus(ctl(fw::names::txtInp, 2));
+    EXPECT_EQ(keys, std::vector<std::string>{"txtInp2"});
+    EXPECT_EQ(ctl(fw::names::txtInp, 2).backColor(), kCyan);
+    ctl(fw::names::lblSousa, 3).setText("案内");
+    page.setFocus(ctl(fw::names::txtEsc));
+    EXPECT_EQ(ctl(fw::names::txtInp, 2).backColor(), kWhite);
+    EXPECT_EQ(ctl(fw::names::lblSousa, 3).text(), "");
+}
+
+TEST_F(WiredRowsTest, EnterAloneReachesTheWindowAndIsDropped) {
+    for (bool asCommand : {false, true}) {
+        SCOPED_TRACE(asCommand ? "as a command" : "directly");
+        entered.clear();
+        current.clear();
+        wire(asCommand, false);
+        fw::PubObj = &other;
+        EXPECT_EQ(page.raiseKey(fw::names::txtInp, 3, '5'), '5');
+        EXPECT_EQ(page.raiseKey(fw::names::txtInp, 3, pm::kKeyEnter), 0);
+        EXPECT_EQ(entered, std::vector<int>{3});
+        // Only a command makes the window current first.
+        EXPECT_EQ(current, std::vector<pm::Page*>{asCommand ? &page : &other});
+    }
+}
+
+TEST_F(WiredRowsTest, LeavingARowHidesTheWindowsReferenceOnlyWhenAsked) {
+    for (bool hides : {false, true}) {
+        wire(false, hides);
+        page.setFocus(ctl(fw::names::txtInp, 1));
+        ctl(fw::names::fraRef).setVisible(true);
+        fw::PubObj = &other;
+        page.setFocus(ctl(fw::names::txtEsc));
+        EXPECT_EQ(ctl(fw::names::fraRef).visible(), !hides);
+        fw::PubObj = &page;
+    }
+}
+
+TEST_F(WiredRowsTest, WithoutAnEnterRoutineTheKeysStayTheWindows) {
+    bool own = false;
+    page.onKey(fw::names::txtInp, [&own](int, int&) { own = true; });
+    fw::wireInputRows(page, {.sousa = {}});
+    page.raiseKey(fw::names::txtInp, 1, pm::kKeyEnter);
+    EXPECT_TRUE(own);
+}
+
+TEST_F(InputRowsTest, DefaultsWrittenIntoTheirBoxes) {
+    fw::Inp_Def(1) = 1500;
+    fw::Inp_Def(2) = 0.25f;
+    for (auto [form, first, second] :
+         {std::tuple{fw::BoxText::Keta8, "    1500", "       0.25"}, std::tuple{fw::BoxText::Plain, "1500", ".25"}}) {
+        fw::writeDefaults(page, 2, form);
+        EXPECT_EQ(ctl(fw::names::txtInp, 1).text(), first);
+        EXPECT_EQ(ctl(fw::names::txtInp, 2).text(), second);
+    }
+    ctl(fw::names::txtInp, 3).setText("kept");
+    fw::writeDefaults(page, 9);
+    EXPECT_EQ(ctl(fw::names::txtInp, 3).text(), "      20") << "Form_Ini's default of row 3";
 }
 
 }  // namespace

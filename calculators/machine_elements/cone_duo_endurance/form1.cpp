@@ -122,16 +122,7 @@ void design(pm::Page& p) {
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     p.on(pm::Event::Click, "optHaiti", [](int i) { command([i] { optHaiti_Click(i); }); });
     p.on(pm::Event::Change, "vscNo", [](int k) { command([k] { vscNo_Change(k); }); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        inputRowEnter(i);
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter});
     p.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
 }

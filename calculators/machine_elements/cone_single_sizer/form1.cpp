@@ -179,16 +179,7 @@ void Re_Input() {
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc_2); });
     form.on(pm::Event::Click, names::cmdPause, [](int) { fw::cmdPause_Click(Form1); });
     form.on(pm::Event::Click, "optData", [](int i) { command([i] { optData_Click(i); }); });

@@ -208,16 +208,7 @@ void designWithHandlers(pm::Page& p) {
     pm::Page* page = &p;
     auto command = [page](std::function<void()> work) { fw::runOnWindow(*page, std::move(work)); };
     p.on(pm::Event::Load, "", startUp);
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [command](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     p.on(pm::Event::GotFocus, names::txtInp_E, [](int j) { loadBoxGotFocus(j); });
     p.on(pm::Event::LostFocus, names::txtInp_E, [](int j) { loadBoxLostFocus(j); });
     p.onKey(names::txtInp_E, [command](int j, int& key) {

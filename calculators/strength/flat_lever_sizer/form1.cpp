@@ -150,11 +150,8 @@ void designWithHandlers(pm::Page& p) {
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Click, names::cmdCalc, [](int) { Calc(); });
     p.on(pm::Event::Click, "cmdGraph", [](int) { openGraph(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    fw::wireInputRows(p, {.sousa = Sousa});
+    // Any key in the first row also takes the lower guide lines away.
     p.onKey(names::txtInp, [](int i, int& key) {
         if (i == 1) fw::Sousa_Hide_5();
         if (key != pm::kKeyEnter) return;

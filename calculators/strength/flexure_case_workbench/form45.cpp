@@ -808,11 +808,7 @@ void design(Window& w, pm::Page& p) {
         Clr_Input(w);
     });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [self](int i) {
-        Sousa(*self, "txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    fw::wireInputRows(p, {.sousa = [self](const std::string& key) { Sousa(*self, key); }});
     p.onKey(names::txtInp, [self](int i, int& key) { inputKey(*self, i, key); });
     p.on(pm::Event::GotFocus, names::txtInp_E, [self](int j) {
         Sousa(*self, "Inp_E" + fw::NumTextSigned(j));

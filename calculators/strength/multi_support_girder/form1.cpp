@@ -70,19 +70,8 @@ bool unusual(int i, float a) {
 
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) {
-        if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
-        fw::Inp_LostFocus(i);
-    });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form,
+                      {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .leaveHidesReference = true});
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     form.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
 }

@@ -154,16 +154,7 @@ void menu(int n) {
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     form.on(pm::Event::Click, "optElk", [](int) { command(Calc); });
     form.on(pm::Event::Click, "optNarabi", [](int) { command(Calc); });

@@ -185,11 +185,7 @@ bool Print_R(int withOptions) {
 
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    fw::wireInputRows(form, {.sousa = Sousa});
     form.on(pm::Event::Click, "cmdGraph", [](int i) { command([i] { showGraph(i); }); });
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     form.on(pm::Event::Click, names::optUse, [](int i) { command([i] { adopt(i); }); });

@@ -107,16 +107,9 @@ void diameterChanged() {
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", startUp);
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        if (round_bar_rules::barRowEntered(Form1, i)) Inp_Next();
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = [](int i) {
+                              if (round_bar_rules::barRowEntered(Form1, i)) Inp_Next();
+                          }});
     p.on(pm::Event::Click, "optSiji", [](int i) { endConditionClicked(i); });
     p.on(pm::Event::Change, "vscD", [](int) { diameterChanged(); });
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });

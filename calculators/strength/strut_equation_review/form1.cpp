@@ -90,16 +90,9 @@ void barChanged(const round_bar_rules::ValueBar& bar) {
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", startUp);
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        if (round_bar_rules::barRowEntered(Form1, i)) Inp_Next();
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = [](int i) {
+                              if (round_bar_rules::barRowEntered(Form1, i)) Inp_Next();
+                          }});
     p.on(pm::Event::Change, "vscL", [](int) { barChanged(kLengthBar); });
     p.on(pm::Event::Change, "vscD", [](int) { barChanged(kDiameterBar); });
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });

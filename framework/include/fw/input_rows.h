@@ -25,6 +25,30 @@ void Inp_LostFocus(int i);
 void Inp_E_GotFocus(int i);
 void Inp_E_LostFocus(int i);
 
+// What a window gives the shared wiring of its input rows txtInp(i).
+struct InputRowEvents {
+    // The window's guidance (its Sousa), run with "txtInp" & i when row i
+    // takes the focus, before Inp_GotFocus.
+    std::function<void(const std::string& key)> sousa;
+    // Enter in row i, the key itself dropped. Empty: the window wires the
+    // keys of its rows itself.
+    std::function<void(int row)> enter{};
+    // Enter runs as one of the window's commands (runOnWindow).
+    bool enterAsCommand = false;
+    // Leaving a row also hides the window's reference box fraRef.
+    bool leaveHidesReference = false;
+};
+
+// Wires GotFocus, LostFocus (Inp_LostFocus) and Enter of txtInp on window.
+void wireInputRows(pm::Page& window, InputRowEvents events);
+
+// How a default is written into its box.
+enum class BoxText { Keta8, Plain };
+
+// Writes Inp_Def(i) into txtInp(i) of window, i = 1..rows (the Sample
+// entry of a menu). Rows without a default or a box are skipped.
+void writeDefaults(pm::Page& window, int rows, BoxText form = BoxText::Keta8);
+
 // Asks OK/Cancel for an unusual value v of row i of Obj_Txm/Obj_Txt;
 // Ans_OK := the answer; on Cancel the focus goes back to the value box.
 void Inp_Chk_OK(int i, float v);

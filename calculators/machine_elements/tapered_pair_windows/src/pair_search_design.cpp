@@ -127,16 +127,8 @@ void PairSearchWindow::wire(pm::Page& p) const {
         });
     });
     p.on(pm::Event::Click, "optTYP", [this, command](int) { command([this] { Chk_Next(); }); });
-    p.on(pm::Event::GotFocus, names::txtInp, [this](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [this](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        inputRowEnter(i);
-    });
+    fw::wireInputRows(
+        p, {.sousa = [this](const std::string& key) { Sousa(key); }, .enter = [this](int i) { inputRowEnter(i); }});
     p.on(pm::Event::Click, names::mnu_Form1, [this, command](int n) { command([this, n] { menu(n); }); });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
 }

@@ -83,19 +83,7 @@ void wireSpecifiedBoxes(pm::Page& p) {
 void wire(pm::Page& p) {
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) {
-        show(names::fraRef, -1, false);
-        fw::Inp_LostFocus(i);
-    });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { lengthEnter(i); });
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = lengthEnter, .enterAsCommand = true, .leaveHidesReference = true});
     editor().wire();
     p.on(pm::Event::Click, "optZAI", [](int i) { command([i] { chooseMaterial(i); }); });
     wireSpecifiedBoxes(p);

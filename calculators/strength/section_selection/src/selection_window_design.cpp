@@ -135,16 +135,9 @@ void SelectionWindow::wire(pm::Page& form) const {
                                   });
     });
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    form.on(pm::Event::GotFocus, names::txtInp, [this](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [this, f](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command(f, [this, i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form, {.sousa = [this](const std::string& key) { Sousa(key); },
+                             .enter = [this](int i) { inputRowEnter(i); },
+                             .enterAsCommand = true});
     editor_.wire();
     form.on(pm::Event::Click, names::cmdAdd, [this, f](int) {
         command(f, [this] {

@@ -109,16 +109,7 @@ void wire(pm::Page& p, const StrutParams& params) {
         state().params = &params;
         startUp();
     });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        inputStep(i);
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputStep});
     p.on(pm::Event::Click, "optSiji", [](int) { endConditionClicked(); });
     p.on(pm::Event::Click, "optT", [](int) { Calc(); });
     p.on(pm::Event::Click, "optZ", [](int) { Calc(); });

@@ -89,16 +89,7 @@ void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Click, names::cmdCalc, [](int) { Torque_Chart(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        inputRowEnter(i);
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter});
     p.on(pm::Event::Click, names::mnu_Form1, [](int n) { menu(n); });
 }
 
