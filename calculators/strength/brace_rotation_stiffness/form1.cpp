@@ -21,26 +21,8 @@ namespace names = fw::names;
 constexpr const char* kKinds[] = {"",           "丸棒",       "SGP",         "Sch  80",   "Sch 160",
                                   "角　 ﾊﾟｲﾌﾟ", "矩形 ﾊﾟｲﾌﾟ", "板付きﾁｬﾝﾈﾙ", "ﾌﾗｯﾄ　ﾊﾞ-", "特 矩形 ﾊﾟｲﾌﾟ"};
 
-void addInputRows(pm::Page& p) {
-    struct Row {
-        const char *caption, *value, *unit;
-    };
-    constexpr Row rows[] = {{"項目", "数値", "単位"}, {" ねじれ材 長さ", "1000", "mm"}, {" ねじり ﾄﾙｸ", "5000", "N*m"}};
-    for (int i = 0; i <= 2; ++i) {
-        const double top = 12 + 5.3 * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(rows[i].caption);
-        caption.move(5, top, 28, 5.3);
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(rows[i].value);
-        value.setAlign(pm::TextAlign::Right);
-        value.move(33, top, 20, 5.3);
-        if (i > 0) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(rows[i].unit);
-        unit.move(53, top, 14, 5.3);
-    }
-}
+constexpr fw::InputTableRow kRows[] = {
+    {"項目", "数値", "単位"}, {" ねじれ材 長さ", "1000", "mm"}, {" ねじり ﾄﾙｸ", "5000", "N*m"}};
 
 // The kinds: catalog families in the left column, given dimensions right.
 void addKinds(pm::Page& p) {
@@ -110,7 +92,7 @@ void design(pm::Page& p) {
     p.setBackColor(pm::kWhite);
     p.setCaption("Form1");
     fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::addInputTable(p, kRows, {.unitWidth = 14});
     addKinds(p);
     addGivenSection(p);
     addRowButtons(p);

@@ -33,13 +33,8 @@ void resetWindow() {
 
 const resets::Entry kReset{"flat_lever_sizer", resets::Layer::Programs, &resetWindow};
 
-struct Row {
-    const char* caption;
-    const char* value;  // the default, taken into Inp_Def by Form_Ini
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",           "数値", "単位"},
     {" 負荷",          "500",  "kg"},
     {" 片持ち梁長さ",  "700",  "mm"},
@@ -48,23 +43,6 @@ constexpr Row kRows[] = {
     {" 細長比 max",    "250",  "-"},
 };
 // clang-format on
-
-void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 5; ++i) {
-        const double top = 12 + 5.3 * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(kRows[i].caption);
-        caption.move(5, top, 28, 5.3);
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(kRows[i].value);
-        value.setAlign(pm::TextAlign::Right);
-        value.move(33, top, 20, 5.3);
-        if (i > 0) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(kRows[i].unit);
-        unit.move(53, top, 18, 5.3);
-    }
-}
 
 pm::Control& addButton(pm::Page& p, fw::ControlName name, const char* caption, double top) {
     auto& b = p.add(ControlKind::CommandButton, name);
@@ -118,7 +96,7 @@ void design(pm::Page& p) {
     p.setBackColor(pm::kWhite);
     p.setCaption("Form1");
     fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::addInputTable(p, kRows);
     addCommands(p);
     addUnusedControls(p);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample", "       Sample 2",

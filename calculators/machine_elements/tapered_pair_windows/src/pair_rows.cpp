@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
+#include "fw/page_design.h"
 #include "fw/page_reset.h"
 #include "fw/state.h"
 
@@ -15,7 +17,6 @@ namespace tapered_pair {
 namespace {
 
 namespace names = fw::names;
-using pm::ControlKind;
 
 constexpr double kPitch = 5.3;
 
@@ -39,22 +40,14 @@ bool unusualValue(const PairRow& r, float v) {
 }
 
 void addPairInputRows(pm::Page& p, std::span<const PairRow> rows, double left, double top) {
-    const int n = static_cast<int>(rows.size());
-    for (int i = 0; i <= n; ++i) {
-        const double y = top + kPitch * i;
-        const PairRow* r = rowAt(rows, i);
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r ? r->caption : "項目");
-        caption.move(left, y, 34, kPitch);
-        if (r && r->redCaption) caption.setForeColor(fw::Color_N(1));
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(r ? r->design : "数値");
-        value.setAlign(pm::TextAlign::Right);
-        value.move(left + 34, y, 18, kPitch);
-        if (r) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r ? r->unit : "単位");
-        unit.move(left + 52, y, 13, kPitch);
+    std::vector<fw::InputTableRow> table{{"項目", "数値", "単位"}};
+    for (const PairRow& r : rows) table.push_back({r.caption, r.design, r.unit});
+    fw::addInputTable(
+        p, table, {.left = left, .top = top, .captionWidth = 34, .valueWidth = 18, .unitWidth = 13, .pitch = kPitch});
+    int i = 0;
+    for (const PairRow& r : rows) {
+        pm::Control* caption = p.find(names::txmInp, ++i);
+        if (caption && r.redCaption) caption->setForeColor(fw::Color_N(1));
     }
 }
 

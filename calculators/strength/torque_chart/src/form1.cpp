@@ -23,22 +23,12 @@ void resetEdition() {
 }
 const resets::Entry kReset{"torque_chart", resets::Layer::Modules, &resetEdition};
 
+// The edition gives the defaults and the unit of the two rows.
 void addInputRows(pm::Page& p) {
-    const char* const captions[] = {"項目", " トルク min", " トルク max"};
-    for (int i = 0; i <= 2; ++i) {
-        const double top = 12 + 5.3 * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(captions[i]);
-        caption.move(5, top, 28, 5.3);
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(i == 0 ? "数値" : g_edition->defaults[static_cast<std::size_t>(i - 1)]);
-        value.setAlign(pm::TextAlign::Right);
-        value.move(33, top, 20, 5.3);
-        if (i > 0) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(i == 0 ? "単位" : g_edition->torqueUnit);
-        unit.move(53, top, 18, 5.3);
-    }
+    const fw::InputTableRow rows[] = {{"項目", "数値", "単位"},
+                                      {" トルク min", g_edition->defaults[0], g_edition->torqueUnit},
+                                      {" トルク max", g_edition->defaults[1], g_edition->torqueUnit}};
+    fw::addInputTable(p, rows);
 }
 
 void addControls(pm::Page& p) {
