@@ -164,14 +164,7 @@ void Sousa(const std::string& key) {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp",
-                 .prefix = true,
-                 .lines =
-                     [](const std::string& k, fw::GuideLines& g) {
-                         const int i = static_cast<int>(fw::Val(k.substr(6)));
-                         g(1) = fw::enterRowLine(Form1, i);
-                         fw::rowDefaultLine(i, g, fw::DefaultText::Signed);
-                     }},
+                fw::inputRowGuide(Form1, {.defaults = fw::DefaultText::Signed}),
                 {.key = "Start",
                  .focusToEsc = true,
                  .lines = fw::fixedLines({std::string("軸受 配置") + " を 指定して下さい", "",

@@ -57,17 +57,11 @@ void startUp(int) {
 
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
 const fw::GuideTable& guideTable() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .anyCase = true, .lines = inputRow},
+                fw::inputRowGuide(Form1, {.anyCase = true}),
                 {.key = "Start", .focusToEsc = true},
                 {.key = "End_Inp",
                  .focusToEsc = true,

@@ -34,19 +34,13 @@ std::function<void(const std::string&, fw::GuideLines&)> chooseLines(std::string
 
 void PairSearchWindow::Sousa(const std::string& key) const {
     const int life = lifeRow();
+    auto lifeReference = [life](int i, fw::GuideLines&) {
+        if (i == life) fw::Ref_Txt(1) = "所要寿命は ﾒﾆｭｰﾊﾞｰの「所要寿命の目安」をｸﾘｯｸして 参考にして下さい";
+    };
     const fw::GuideTable table{
         .entries =
             {
-                {.key = "txtInp",
-                 .prefix = true,
-                 .lines =
-                     [this, life](const std::string& k, fw::GuideLines& g) {
-                         const int i = static_cast<int>(fw::Val(k.substr(6)));
-                         g(1) = fw::enterRowLine(form(), i);
-                         fw::rowDefaultLine(i, g, fw::DefaultText::Signed);
-                         if (i == life)
-                             fw::Ref_Txt(1) = "所要寿命は ﾒﾆｭｰﾊﾞｰの「所要寿命の目安」をｸﾘｯｸして 参考にして下さい";
-                     }},
+                fw::inputRowGuide(form(), {.defaults = fw::DefaultText::Signed, .more = lifeReference}),
                 {.key = "Start", .focusToEsc = true, .lines = chooseLines("軸受 配置")},
                 {.key = "optHaiti", .focusToEsc = true, .lines = chooseLines(twin_.typeFrameCaption)},
                 {.key = "End_Inp",

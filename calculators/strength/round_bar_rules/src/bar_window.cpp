@@ -48,12 +48,6 @@ void refuse(int i, float v) {
     fw::Inp_NG(i, v);
 }
 
-void inputRow(pm::Page& page, const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(page, i);
-    fw::rowDefaultLine(i, g);
-}
-
 pm::Control& addLabel(pm::Page& page, const char* name, int index, double left, double top) {
     auto& l = page.add(ControlKind::Label, name, index);
     l.setAutoSize(true);
@@ -144,11 +138,8 @@ bool focusFirstEmptyRow(pm::Page& page) {
 }
 
 std::vector<fw::GuideEntry> rowGuideEntries(pm::Page& page) {
-    pm::Page* p = &page;
     return {
-        {.key = "txtInp",
-         .prefix = true,
-         .lines = [p](const std::string& key, fw::GuideLines& g) { inputRow(*p, key, g); }},
+        fw::inputRowGuide(page),
         {.key = "End_Inp",
          .focusToEsc = true,
          .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
