@@ -8,6 +8,7 @@
 #include "drawing/kit_state.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -34,8 +35,7 @@ void show(std::string_view name, bool visible, int index = -1) {
 // The defaults in every row.
 void fillDefaults() {
     Re_Input();
-    for (int i = 1; i <= 5; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 5);
 }
 
 // The sort mode of the chosen option (its index), catalog order when none.

@@ -1,6 +1,7 @@
 #include "axle_multiload_sizer.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -18,8 +19,7 @@ void show(std::string_view name, bool visible) {
 
 void fillDefaults() {
     Restart_Input();
-    for (int i = 1; i <= 10; ++i)
-        if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 10, fw::BoxText::Plain);
     readInputs();
 }
 

@@ -1,6 +1,7 @@
 #include "axle_whirl_sizer.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -18,8 +19,7 @@ namespace {
 // figures for them beside the results.
 void sample() {
     Restart_Input();
-    for (int i = 1; i <= 4; ++i)
-        if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 4);
     readInputs();
     fw::E_(1, 1) = 35;
     fw::E_(1, 2) = 750;

@@ -1,6 +1,7 @@
 #include "brace_rotation_stiffness.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -18,8 +19,7 @@ void menu(int n) {
         case 2:
             Restart_Input();
             Sousa("Sample");
-            for (int i = 1; i <= 2; ++i)
-                if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+            fw::writeDefaults(Form1, 2);
             break;
         case 3:
             Restart_Input();

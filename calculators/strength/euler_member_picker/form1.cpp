@@ -135,8 +135,7 @@ void Inp_Clear() {
 
 void Sample() {
     Inp_Clear();
-    for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = box(i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, kRows);
     Calc();
 }
 

@@ -1,6 +1,7 @@
 #include "flat_lever_sizer.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -14,8 +15,7 @@ namespace {
 // The defaults in every row.
 void fillDefaults() {
     Clr_Input();
-    for (int i = 1; i <= 5; ++i)
-        if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 5);
 }
 
 // The placeholder page: this program has no explanation of its own yet.

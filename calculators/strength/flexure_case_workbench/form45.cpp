@@ -634,7 +634,7 @@ void menuClicked(Window& w, int n) {
         case 2: Clr_Input(w); break;
         case 3:
             Clr_Input(w);
-            for (int i = 1; i <= fw::nInp; ++i) setText(w, names::txtInp, i, fw::Str_Keta8(fw::Inp_Def(i)));
+            fw::writeDefaults(w.page, fw::nInp);
             if (pm::Control* c = ctl(w, names::txtInp, 1)) c->setBackColor(fw::Color_N(0));
             show(w, "fraFuka", true);
             show(w, "cmdZAI", true);

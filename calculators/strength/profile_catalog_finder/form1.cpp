@@ -134,8 +134,7 @@ void Clr_Input() {
 
 void Sample() {
     Clr_Input();
-    for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = box(i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, kRows);
     Calc();
 }
 

@@ -116,8 +116,7 @@ void clearPairPage(pm::Page& window) {
 }
 
 void fillPairDefaults(pm::Page& window, std::span<const PairRow> rows) {
-    for (int i = 1; i <= static_cast<int>(rows.size()); ++i)
-        if (pm::Control* b = window.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(window, static_cast<int>(rows.size()));
 }
 
 }  // namespace tapered_pair

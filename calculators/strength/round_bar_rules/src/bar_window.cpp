@@ -121,10 +121,7 @@ void clearBarRows(pm::Page& page) {
     if (pm::Control* first = page.find(names::txtInp, 1)) page.setFocus(*first);
 }
 
-void fillBarRowDefaults(pm::Page& page) {
-    for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = page.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
-}
+void fillBarRowDefaults(pm::Page& page) { fw::writeDefaults(page, kRows); }
 
 bool focusFirstEmptyRow(pm::Page& page) {
     for (int i = 1; i <= kRows; ++i) {

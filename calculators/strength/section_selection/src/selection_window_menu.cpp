@@ -4,6 +4,7 @@
 
 #include "beam_solvers/beam_si.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -25,8 +26,7 @@ void SelectionWindow::Sample() const {
     Clr_Input();
     Sort_Mode = 1;
     const int rows = static_cast<int>(twin_.rows.size());
-    for (int i = 1; i <= rows; ++i)
-        if (pm::Control* box = form.find(names::txtInp, i)) box->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::writeDefaults(form, rows, fw::BoxText::Plain);
     if (pm::Control* deflection = form.find(names::txtInp, twin_.sampleDeflectionRow)) deflection->setText("4");
     for (int i = 1; i <= rows; ++i) *twin_.rows[i - 1].target = rowValue(form, i);
     if (twin_.beam == BeamKind::TwoSupports) beam_si::U15 = beam_si::U12 + beam_si::U24 + beam_si::U45;

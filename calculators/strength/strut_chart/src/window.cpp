@@ -33,8 +33,7 @@ void endConditionClicked() {
 
 void fillDefaults() {
     Inp_Clear();
-    for (int i = 1; i <= rowCount(); ++i)
-        if (pm::Control* b = ctl(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    if (state().form) fw::writeDefaults(*state().form, rowCount());
 }
 
 // The hint labels stay off the printout; each shows again as it was.

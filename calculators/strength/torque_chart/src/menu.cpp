@@ -1,5 +1,6 @@
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/read_me.h"
@@ -23,8 +24,7 @@ void menu(int n) {
         case 1: Restart_Input(); break;
         case 2:
             Restart_Input();
-            for (int i = 1; i <= 2; ++i)
-                if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+            fw::writeDefaults(Form1, 2);
             if (pm::Control* calc = Form1.find(fw::names::cmdCalc)) calc->setVisible(true);
             Sousa("End_Inp");
             break;
