@@ -113,6 +113,16 @@ void writeDefaults(pm::Page& window, int rows, BoxText form) {
     }
 }
 
+void beginRowEntry(pm::Control& box, int i, EmptyBox empty) {
+    Obj_Txm = names::txmInp;
+    Obj_Txt = names::txtInp;
+    Sousa_Hide_5();
+    box.setBackColor(Color_N(0));
+    const bool isEmpty = empty == EmptyBox::Blank ? trimmedBlanks(box.text()).empty() : box.text().empty();
+    const bool offered = AN_Mode == -1 || (Inp_Def_Flag.contains(i) && Inp_Def_Flag(i) == -1);
+    if (isEmpty && offered && Inp_Def.contains(i)) box.setText(NumText(Inp_Def(i)));
+}
+
 void Inp_Chk_OK(int i, float v) {
     Msg_Prompt = captionOf(i) + " = " + NumText(v) + " でも  OK ?";
     const int answer = svc::services().msgBox(Msg_Prompt, svc::kOkCancel | svc::kExclamation, "txtInp_KeyPress");

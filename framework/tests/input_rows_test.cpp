@@ -381,4 +381,36 @@ TEST_F(InputRowsTest, DefaultsWrittenIntoTheirBoxes) {
     EXPECT_EQ(ctl(fw::names::txtInp, 3).text(), "      20") << "Form_Ini's default of row 3";
 }
 
+// Enter's first steps on row 1 (default 1000): which boxes take the default.
+TEST_F(InputRowsTest, EnterBeginsWithTheDefaultOfAnEmptyBox) {
+    struct Case {
+        const char* typed;
+        fw::EmptyBox empty;
+        float flag;
+        int16_t anMode;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", fw::EmptyBox::NoText, -1, 0, "1000"},  {"", fw::EmptyBox::NoText, 0, -1, "1000"},
+        {"", fw::EmptyBox::NoText, 0, 0, ""},       {"  ", fw::EmptyBox::NoText, -1, 0, "  "},
+        {"  ", fw::EmptyBox::Blank, -1, 0, "1000"}, {" 25", fw::EmptyBox::Blank, -1, -1, " 25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "typed '" << c.typed << "'");
+        fw::Inp_Def_Flag(1) = c.flag;
+        fw::AN_Mode = c.anMode;
+        fw::Obj_Txt = "other";
+        pm::Control& box = ctl(fw::names::txtInp, 1);
+        box.setText(c.typed);
+        box.setBackColor(kCyan);
+        ctl(fw::names::lblSousa, 5).setVisible(true);
+        fw::beginRowEntry(box, 1, c.empty);
+        EXPECT_EQ(box.text(), c.after);
+        EXPECT_EQ(box.backColor(), kWhite);
+        EXPECT_EQ(fw::Obj_Txt, fw::names::txtInp);
+        EXPECT_EQ(fw::Obj_Txm, fw::names::txmInp);
+        EXPECT_FALSE(ctl(fw::names::lblSousa, 5).visible());
+    }
+}
+
 }  // namespace

@@ -108,12 +108,7 @@ float rowValue(int i) {
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
     if (!b || i < 1 || i > kRows) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
-        b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i, fw::EmptyBox::Blank);
     float v = rowValue(i);
     // The loads keep their size; their direction does not matter here.
     if (i <= 2) v = std::fabs(v);

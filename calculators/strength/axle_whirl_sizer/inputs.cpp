@@ -68,11 +68,7 @@ void store(int i, float v) {
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
     if (!b || i < 1 || i > 4) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (!filled(b) && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i, fw::EmptyBox::Blank);
     float v = valueOf(b);
     if (v == 0 && i >= 3) v = i == 3 ? 110.0f : 2.0f;
     b->setText(fw::Str_Keta8(v));

@@ -39,11 +39,7 @@ bool refuseRow(int i, float v) {
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
     if (!b || i < 1 || i > 2) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (b->text().empty() && (fw::Inp_Def_Flag(i) == -1 || fw::AN_Mode == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i);
     const float v = rowValue(i);
     b->setText(fw::Str_Keta8(v));
     if (refuseRow(i, v)) return;

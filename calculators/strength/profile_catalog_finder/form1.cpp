@@ -83,12 +83,7 @@ void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
     if (!b || i < 1 || i > kRows) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
-        b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i, fw::EmptyBox::Blank);
     const float v = fw::CSng(fw::Val(b->text()));
     b->setText(fw::Str_Keta8(v));
     // No length or requirement is zero or negative.

@@ -3,17 +3,19 @@
 #include <string>
 
 namespace pm {
+class Control;
 class Page;
-}
+}  // namespace pm
 
 // The common behaviour of the input rows (caption box txmInp(i), value box
 // txtInp(i), unit box txdInp(i)) and of the second input group txtInp_E:
 // focus colours, the default-value hint in lblSousa(3), the confirmation of
 // an unusual value and the rejection of an unacceptable one.
 //
-// A calculator's Enter handler on txtInp(i): Obj_Txm/Obj_Txt := the row
-// group; Sousa_Hide_5; back colour white; an empty box takes Inp_Def(i)
-// when AN_Mode is on or Inp_Def_Flag(i) = -1; the box := Str_Keta8 of its
+// A calculator's Enter handler on txtInp(i) (beginRowEntry up to the
+// default): Obj_Txm/Obj_Txt := the row group; Sousa_Hide_5; back colour
+// white; an empty box takes Inp_Def(i) when AN_Mode is on or
+// Inp_Def_Flag(i) = -1; the box := Str_Keta8 of its
 // value; Inp_NG for an unacceptable value (stop), Inp_Chk_OK for an unusual
 // one (go on only when Ans_OK = 1); then its guidance moves on.
 namespace fw {
@@ -48,6 +50,16 @@ enum class BoxText { Keta8, Plain };
 // Writes Inp_Def(i) into txtInp(i) of window, i = 1..rows (the Sample
 // entry of a menu). Rows without a default or a box are skipped.
 void writeDefaults(pm::Page& window, int rows, BoxText form = BoxText::Keta8);
+
+// Which box reads as empty on Enter: only one without any text, or also one
+// holding nothing but spaces.
+enum class EmptyBox { NoText, Blank };
+
+// The first steps of Enter in input row i of box: Obj_Txm/Obj_Txt := the
+// input rows; the guide's lower lines hidden (Sousa_Hide_5); the box white
+// again; an empty box takes NumText(Inp_Def(i)) when AN_Mode is on or the
+// row has a default (Inp_Def_Flag(i) = -1).
+void beginRowEntry(pm::Control& box, int i, EmptyBox empty = EmptyBox::NoText);
 
 // Asks OK/Cancel for an unusual value v of row i of Obj_Txm/Obj_Txt;
 // Ans_OK := the answer; on Cancel the focus goes back to the value box.

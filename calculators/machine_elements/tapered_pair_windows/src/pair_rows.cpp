@@ -63,12 +63,7 @@ bool enterPairRow(pm::Page& window, std::span<const PairRow> rows, int i) {
     pm::Control* box = window.find(names::txtInp, i);
     const PairRow* r = rowAt(rows, i);
     if (!box || !r) return false;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    box->setBackColor(fw::Color_N(0));
-    if (box->text().empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
-        box->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*box, i);
     const float v = pairRowValue(window, rows, i);
     box->setText(fw::Str_Keta8(v));
     if (refusedValue(*r, v)) {

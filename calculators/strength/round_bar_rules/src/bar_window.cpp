@@ -80,11 +80,7 @@ void addBarRows(pm::Page& page, const BarRows& rows) {
 bool barRowEntered(pm::Page& page, int i) {
     pm::Control* b = page.find(names::txtInp, i);
     if (!b || i < 1 || i > kRows) return false;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (b->text().empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i);
     const float v = boxValue(page, i);
     b->setText(fw::Str_Keta8(v));
     if (refusable(v)) {

@@ -67,11 +67,7 @@ void SelectionWindow::inputRowEnter(int i) const {
     pm::Control* b = twin_.form->find(names::txtInp, i);
     if (!b) return;
     const SelectionRow& row = twin_.rows[i - 1];
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (b->text().empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i);
     float v = rowValue(*twin_.form, i);
     if (refusedRowValue(row, v)) {
         fw::Msg_Prompt = fw::typedValuePrompt(i);

@@ -89,11 +89,7 @@ void Inp_Clear() {
 void inputStep(int i) {
     pm::Control* b = ctl(names::txtInp, i);
     if (!b || i < 1 || i > rowCount()) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (b->text().empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i);
     const float v = rowValue(i);
     b->setText(fw::Str_Keta8(v));
     if (refused(v)) {
