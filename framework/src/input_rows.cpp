@@ -50,6 +50,10 @@ void focusTo(pm::Control* c) {
     if (c) c->page().setFocus(*c);
 }
 
+bool isEmpty(const pm::Control& box, EmptyBox empty) {
+    return empty == EmptyBox::Blank ? trimmedBlanks(box.text()).empty() : box.text().empty();
+}
+
 std::string captionOf(int i) {
     pm::Control* caption = Ctl(Obj_Txm, i);
     return caption ? caption->text() : std::string();
@@ -118,9 +122,20 @@ void beginRowEntry(pm::Control& box, int i, EmptyBox empty) {
     Obj_Txt = names::txtInp;
     Sousa_Hide_5();
     box.setBackColor(Color_N(0));
-    const bool isEmpty = empty == EmptyBox::Blank ? trimmedBlanks(box.text()).empty() : box.text().empty();
     const bool offered = AN_Mode == -1 || (Inp_Def_Flag.contains(i) && Inp_Def_Flag(i) == -1);
-    if (isEmpty && offered && Inp_Def.contains(i)) box.setText(NumText(Inp_Def(i)));
+    if (isEmpty(box, empty) && offered && Inp_Def.contains(i)) box.setText(NumText(Inp_Def(i)));
+}
+
+bool focusFirstEmptyRow(pm::Page& window, int rows, EmptyBox empty) {
+    for (int i = 1; i <= rows; ++i) {
+        pm::Control* box = window.find(names::txtInp, i);
+        if (!box) continue;
+        if (isEmpty(*box, empty)) {
+            window.setFocus(*box);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Inp_Chk_OK(int i, float v) {

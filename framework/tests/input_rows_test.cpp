@@ -413,4 +413,19 @@ TEST_F(InputRowsTest, EnterBeginsWithTheDefaultOfAnEmptyBox) {
     }
 }
 
+TEST_F(InputRowsTest, FocusGoesToTheFirstEmptyRow) {
+    ctl(fw::names::txtInp, 1).setText("1");
+    ctl(fw::names::txtInp, 2).setText("  ");
+    ctl(fw::names::txtInp, 3).setText("");
+    page.setFocus(ctl(fw::names::txtEsc));
+    EXPECT_TRUE(fw::focusFirstEmptyRow(page, 3, fw::EmptyBox::Blank));
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 2));
+    EXPECT_TRUE(fw::focusFirstEmptyRow(page, 3));
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 3)) << "spaces are text";
+    ctl(fw::names::txtInp, 3).setText("3");
+    page.setFocus(ctl(fw::names::txtEsc));
+    EXPECT_FALSE(fw::focusFirstEmptyRow(page, 9)) << "rows past the last box are skipped";
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtEsc));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/input_row_guide.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -114,13 +115,7 @@ void Chk_Next() {
         Sousa("Start");
         return;
     }
-    for (int i = 1; i <= static_cast<int>(kRows.size()); ++i) {
-        pm::Control* b = Form1.find(names::txtInp, i);
-        if (b && b->text().empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, static_cast<int>(kRows.size()))) return;
     if (fw::nCALC != 0) {
         Calc();
         return;

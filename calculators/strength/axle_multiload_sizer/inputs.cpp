@@ -125,13 +125,7 @@ void readInputs() {
 }
 
 void Inp_Chk_Next() {
-    for (int i = 1; i <= 10; ++i) {
-        pm::Control* b = box(i);
-        if (b && fw::trimSpaces(b->text()).empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, 10, fw::EmptyBox::Blank)) return;
     if (fw::Ei_MAX <= 0) return Load_Edit_Open();
     if (fw::nCALC > 0) return Calc();
     Sousa("End_Input");

@@ -51,13 +51,7 @@ void inputRowEnter(int i) {
 }
 
 void Inp_Chk_Next() {
-    for (int i = 1; i <= 2; ++i) {
-        pm::Control* b = box(i);
-        if (b && b->text().empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, 2)) return;
     if (fw::nCALC > 0 && memberCount() > 0)
         Calc_Twist();
     else

@@ -87,13 +87,7 @@ void inputRowEnter(int i) {
 }
 
 void Next_Input() {
-    for (int i = 1; i <= 5; ++i) {
-        pm::Control* b = box(i);
-        if (b && b->text().empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, 5)) return;
     if (fw::nCALC > 0) {
         Calc();
         return;

@@ -61,6 +61,10 @@ enum class EmptyBox { NoText, Blank };
 // row has a default (Inp_Def_Flag(i) = -1).
 void beginRowEntry(pm::Control& box, int i, EmptyBox empty = EmptyBox::NoText);
 
+// Puts the focus into the first empty box of txtInp(1..rows) of window;
+// returns whether there was one.
+bool focusFirstEmptyRow(pm::Page& window, int rows, EmptyBox empty = EmptyBox::NoText);
+
 // Asks OK/Cancel for an unusual value v of row i of Obj_Txm/Obj_Txt;
 // Ans_OK := the answer; on Cancel the focus goes back to the value box.
 void Inp_Chk_OK(int i, float v);

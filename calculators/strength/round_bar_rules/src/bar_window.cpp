@@ -119,16 +119,7 @@ void clearBarRows(pm::Page& page) {
 
 void fillBarRowDefaults(pm::Page& page) { fw::writeDefaults(page, kRows); }
 
-bool focusFirstEmptyRow(pm::Page& page) {
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = page.find(names::txtInp, i);
-        if (b && b->text().empty()) {
-            page.setFocus(*b);
-            return true;
-        }
-    }
-    return false;
-}
+bool focusFirstEmptyRow(pm::Page& page) { return fw::focusFirstEmptyRow(page, kRows); }
 
 std::vector<fw::GuideEntry> rowGuideEntries(pm::Page& page) {
     return {

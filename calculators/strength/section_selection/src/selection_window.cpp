@@ -90,13 +90,7 @@ void SelectionWindow::inputRowEnter(int i) const {
 
 void SelectionWindow::Next_Input() const {
     pm::Page& form = *twin_.form;
-    for (int i = 1; i <= static_cast<int>(twin_.rows.size()); ++i) {
-        pm::Control* b = form.find(names::txtInp, i);
-        if (b && b->text().empty()) {
-            form.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(form, static_cast<int>(twin_.rows.size()))) return;
     pm::Control* kinds = form.find(names::fraTyp);
     // The kind is asked for the first load; loads listed without one (the
     // sample's) go on to the search.

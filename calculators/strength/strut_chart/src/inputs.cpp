@@ -106,13 +106,7 @@ void inputStep(int i) {
 }
 
 void CHECK_INPUT() {
-    for (int i = 1; i <= rowCount(); ++i) {
-        pm::Control* b = ctl(names::txtInp, i);
-        if (b && b->text().empty()) {
-            state().form->setFocus(*b);
-            return;
-        }
-    }
+    if (state().form && fw::focusFirstEmptyRow(*state().form, rowCount())) return;
     const char* title = "Private Sub CHECK_INPUT";
     switch (params().family) {
         case Family::SquarePipe:
