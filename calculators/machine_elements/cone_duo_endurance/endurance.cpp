@@ -18,6 +18,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "rows.h"
 #include "tapered/formula_sheet.h"
 #include "tapered/pair_life.h"
@@ -181,38 +182,41 @@ void Sousa(const std::string& key) {
     fw::showGuide(kTable, key);
 }
 
+namespace {
+
+void reInput() {
+    Re_Input();
+    tapered_pair::emptyPairRows(Form1, kRows);
+    if (pm::Control* first = Form1.find(names::txtInp, 1)) Form1.setFocus(*first);
+}
+
+// The defaults on mounting 2, calculated at once.
+void sample() {
+    fillDefaults();
+    if (pm::Control* o = Form1.find("optHaiti", 2)) o->setValue(1);
+    setBar(1, 26);
+    setBar(2, 17);
+    tapered_pair::clearPairPage(Form1);
+    Calc();
+}
+
+// The defaults, calculated when the user clicks 計算.
+void sampleToCalculate() {
+    fillDefaults();
+    show(names::cmdCalc, true);
+    if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
+    Sousa("End_Inp");
+}
+
+}  // namespace
+
 void menu(int n) {
+    static const fw::MenuBar kBar{
+        .commands = {reInput, sample, sampleToCalculate, tapered::Siki_Bea_T, bearing_reference::Life_Bearing_Table,
+                     fw::Printer_Print, fw::endProgram},
+        .hidesReference = true};
     tapered::Menu_No = static_cast<int16_t>(n);
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    show(names::fraRef, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1:
-            Re_Input();
-            tapered_pair::emptyPairRows(Form1, kRows);
-            if (pm::Control* first = Form1.find(names::txtInp, 1)) Form1.setFocus(*first);
-            break;
-        case 2:
-            fillDefaults();
-            if (pm::Control* o = Form1.find("optHaiti", 2)) o->setValue(1);
-            setBar(1, 26);
-            setBar(2, 17);
-            tapered_pair::clearPairPage(Form1);
-            Calc();
-            break;
-        case 3:
-            fillDefaults();
-            show(names::cmdCalc, true);
-            if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
-            Sousa("End_Inp");
-            break;
-        case 4: tapered::Siki_Bea_T(); break;
-        case 5: bearing_reference::Life_Bearing_Table(); break;
-        case 6: fw::Printer_Print(); break;
-        case 7: fw::endProgram(); break;
-        default: break;
-    }
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace cone_duo_endurance

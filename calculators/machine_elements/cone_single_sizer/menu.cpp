@@ -15,6 +15,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/window_commands.h"
 #include "tapered/pair_life.h"
 #include "tapered_bearings/bearing_drawing.h"
 
@@ -92,32 +93,35 @@ void vscNo_Change() {
     setLabel(9, "Yo  =" + fw::NumTextSigned(BeaT_(row, 14)));
 }
 
+namespace {
+
+void sample() {
+    fillDefaults();
+    Calc_2();
+}
+
+// The defaults, sized when the user clicks 計算.
+void sampleToCalculate() {
+    fillDefaults();
+    show(names::cmdCalc, true);
+    Sousa("End_Inp");
+}
+
+// The listing's frame stays off the printout.
+void printWindow() {
+    show("fraData", false);
+    fw::Printer_Print();
+    show("fraData", true);
+}
+
+}  // namespace
+
 void menu(int n) {
+    static const fw::MenuBar kBar{.commands = {Re_Input, sample, sampleToCalculate,
+                                               bearing_reference::Life_Bearing_Table, printWindow, fw::endProgram},
+                                  .hidesReference = true};
     tapered::Menu_No = static_cast<int16_t>(n);
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    show(names::fraRef, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case 2:
-            fillDefaults();
-            Calc_2();
-            break;
-        case 3:
-            fillDefaults();
-            show(names::cmdCalc, true);
-            Sousa("End_Inp");
-            break;
-        case 4: bearing_reference::Life_Bearing_Table(); break;
-        case 5:
-            show("fraData", false);
-            fw::Printer_Print();
-            show("fraData", true);
-            break;
-        case 6: fw::endProgram();
-        default: break;
-    }
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace cone_single_sizer

@@ -10,6 +10,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "mass_checks.h"
 
 namespace axle_whirl_sizer {
@@ -38,26 +39,21 @@ void sample() {
     fw::Moji_XY(3, 11, y += 5, -10, "総合              危険回転速度 = 592");
 }
 
+// The add button stays off the printout.
+void print() {
+    pm::Control* add = Form1.find("cmdAdd");
+    const bool shown = add && add->visible();
+    if (add) add->setVisible(false);
+    fw::Printer_Print();
+    if (add) add->setVisible(shown);
+}
+
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Restart_Input(); break;
-        case 2: sample(); break;
-        case 3: fw::Show_Read_Me(Read_Me_Page); break;
-        case 4: {
-            pm::Control* add = Form1.find("cmdAdd");
-            const bool shown = add && add->visible();
-            if (add) add->setVisible(false);
-            fw::Printer_Print();
-            if (add) add->setVisible(shown);
-            break;
-        }
-        default: fw::endProgram();
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Restart_Input, sample, [] { fw::Show_Read_Me(Read_Me_Page); }, print, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace axle_whirl_sizer

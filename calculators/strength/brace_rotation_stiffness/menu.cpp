@@ -7,32 +7,35 @@
 #include "fw/printing.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 
 namespace brace_rotation_stiffness {
 
+namespace {
+
+// The defaults in the rows; the members are picked by the user.
+void sample() {
+    Restart_Input();
+    Sousa("Sample");
+    fw::writeDefaults(Form1, 2);
+}
+
+void readMe() {
+    Restart_Input();
+    Read_Me_Page();
+}
+
+void formulas() {
+    Restart_Input();
+    Formula_Page();
+}
+
+}  // namespace
+
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Restart_Input(); break;
-        case 2:
-            Restart_Input();
-            Sousa("Sample");
-            fw::writeDefaults(Form1, 2);
-            break;
-        case 3:
-            Restart_Input();
-            Read_Me_Page();
-            break;
-        case 4:
-            Restart_Input();
-            Formula_Page();
-            break;
-        case 5: fw::Printer_Print(); break;
-        case 6: fw::endProgram(); break;
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Restart_Input, sample, readMe, formulas, fw::Printer_Print, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace brace_rotation_stiffness

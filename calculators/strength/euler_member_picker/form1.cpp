@@ -129,16 +129,8 @@ void Sample() {
 }
 
 void menu(int n) {
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Inp_Clear(); break;
-        case 2: Sample(); break;
-        case 3: Read_Me_Text(); break;
-        case 4: fw::Printer_Print(); break;
-        case 5: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{.commands = {Inp_Clear, Sample, Read_Me_Text, fw::Printer_Print, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 void wireHandlers(pm::Page& form) {

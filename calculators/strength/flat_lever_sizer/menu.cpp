@@ -8,6 +8,7 @@
 #include "fw/read_me.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 
 namespace flat_lever_sizer {
 namespace {
@@ -18,35 +19,33 @@ void fillDefaults() {
     fw::writeDefaults(Form1, 5);
 }
 
+void reInput() {
+    Clr_Input();
+    Form1.cls();
+}
+
+void sample() {
+    fillDefaults();
+    Calc();
+}
+
+// The defaults, calculated when the user clicks 計算.
+void sampleToCalculate() {
+    fillDefaults();
+    Sousa("End_Inp");
+    if (pm::Control* calc = Form1.find(fw::names::cmdCalc)) calc->setVisible(true);
+}
+
 // The placeholder page: this program has no explanation of its own yet.
 void Read_Me() { fw::Read_Me_Tmpl({.x = 16, .y = 11, .extra = {{.x = 16, .y = 26}, {.x = 16, .y = 31}}}); }
 
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    if (pm::Control* ref = Form1.find(fw::names::fraRef)) ref->setVisible(false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1:
-            Clr_Input();
-            Form1.cls();
-            break;
-        case 2:
-            fillDefaults();
-            Calc();
-            break;
-        case 3:
-            fillDefaults();
-            Sousa("End_Inp");
-            if (pm::Control* calc = Form1.find(fw::names::cmdCalc)) calc->setVisible(true);
-            break;
-        case 4: Read_Me(); break;
-        case 5: fw::Printer_Print(); break;
-        case 6: fw::endProgram(); break;
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {reInput, sample, sampleToCalculate, Read_Me, fw::Printer_Print, fw::endProgram},
+        .hidesReference = true};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace flat_lever_sizer

@@ -14,6 +14,7 @@
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
+#include "fw/window_commands.h"
 #include "gravity_droop_chart.h"
 #include "program.h"
 #include "resets/registry.h"
@@ -153,17 +154,10 @@ void Adopt(int i) {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Clr_Input(); break;
-        case 2: fw::Show_Read_Me(Read_Me); break;
-        case 3: fw::Printer_Print(); break;
-        case 4: fw::endProgram(); break;
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Clr_Input, [] { fw::Show_Read_Me(Read_Me); }, fw::Printer_Print, fw::endProgram},
+        .hidesReference = true};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace gravity_droop_chart

@@ -128,15 +128,8 @@ void Sample() {
 }
 
 void menu(int n) {
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Clr_Input(); break;
-        case 2: Sample(); break;
-        case 3: fw::Printer_Print(); break;
-        case 4: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{.commands = {Clr_Input, Sample, fw::Printer_Print, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 void wireHandlers(pm::Page& form) {

@@ -132,15 +132,9 @@ void Read_Me() {
 }
 
 void menu(int n) {
-    fw::Sousa_Hide_5();
-    show(names::fraRef, -1, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: fw::Show_Read_Me(Read_Me); break;
-        case 2: printWindow(); break;
-        case 3: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{.commands = {[] { fw::Show_Read_Me(Read_Me); }, printWindow, fw::endProgram},
+                                  .hidesReference = true};
+    fw::runMenu(Form1, kBar, n);
 }
 
 void adopt(int i) {

@@ -11,6 +11,7 @@
 #include "fw/secondary_page.h"
 #include "fw/startup.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 #include "fw/window_handlers.h"
 #include "window_state.h"
 
@@ -34,6 +35,18 @@ void endConditionClicked() {
 void fillDefaults() {
     Inp_Clear();
     if (state().form) fw::writeDefaults(*state().form, rowCount());
+}
+
+void sample() {
+    fillDefaults();
+    Calc();
+}
+
+// The defaults, sized when the user clicks 計算.
+void sampleToCalculate() {
+    fillDefaults();
+    show(names::cmdCalc, -1, true);
+    Sousa("End_Inp");
 }
 
 // The hint labels stay off the printout; each shows again as it was.
@@ -76,27 +89,10 @@ void startUp() {
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = state().form;
-    fw::Sousa_Hide_5();
-    show(names::fraRef, -1, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Inp_Clear(); break;
-        case 2:
-            fillDefaults();
-            Calc();
-            break;
-        case 3:
-            fillDefaults();
-            show(names::cmdCalc, -1, true);
-            Sousa("End_Inp");
-            break;
-        case 4: Zakutsu_Page(); break;
-        case 5: Omega_Page(); break;
-        case 6: printWindow(); break;
-        case 7: fw::endProgram(); break;
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Inp_Clear, sample, sampleToCalculate, Zakutsu_Page, Omega_Page, printWindow, fw::endProgram},
+        .hidesReference = true};
+    if (state().form) fw::runMenu(*state().form, kBar, n);
 }
 
 namespace detail {
