@@ -36,8 +36,6 @@ using bearings::BeaTm_;
 // its axis at the model point (260, 80), page (130, 144).
 constexpr float kScale = 2, kGap = 60, kAxisX = 260, kAxisY = 80;
 
-const std::string kToMenu = std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい";
-
 void show(std::string_view name, bool visible) {
     if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
 }
@@ -166,15 +164,13 @@ void Sousa(const std::string& key) {
                  .lines = fw::fixedLines({std::string("軸受 配置") + " を 指定して下さい", "",
                                           "ﾏｳｽの矢印を " + std::string("軸受 配置") +
                                               " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい"})},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
                 {.key = "End",
                  .focusToEsc = true,
-                 .lines = fw::fixedLines(
-                     {kToMenu, "", "登録No. 変更 の▲▼ を ｸﾘｯｸしてみて下さい", "軸受の No. が 変わります"})},
-                {.key = "End_1", .focusToEsc = true, .lines = fw::fixedLines({kToMenu})},
-                {.key = "End_2", .focusToEsc = true, .lines = fw::fixedLines({kToMenu})},
+                 .lines = fw::fixedLines({std::string(fw::kToMenuLine), "", "登録No. 変更 の▲▼ を ｸﾘｯｸしてみて下さい",
+                                          "軸受の No. が 変わります"})},
+                fw::toMenuGuide("End_1"),
+                fw::toMenuGuide("End_2"),
             },
         .title = "Private Sub Sousa",
     };

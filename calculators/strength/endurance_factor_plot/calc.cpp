@@ -46,12 +46,8 @@ const fw::GuideTable& guideTable() {
         .entries =
             {
                 {.key = "Start", .focusToEsc = true},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
-                {.key = "End",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
+                fw::toMenuGuide(),
                 {.key = "optUse", .focusToEsc = true, .lines = fw::fixedLines({"文字訂正"})},
             },
         .title = "Private Sub Sousa",

@@ -16,12 +16,8 @@ const fw::GuideTable& table() {
         .entries =
             {
                 fw::inputRowGuide(Form1),
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
-                {.key = "End",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
+                fw::toMenuGuide(),
             },
         .title = "Private Sub Sousa",
     };

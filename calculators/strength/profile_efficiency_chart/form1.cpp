@@ -63,9 +63,7 @@ const fw::GuideTable& guideTable() {
             {
                 fw::inputRowGuide(Form1, {.anyCase = true}),
                 {.key = "Start", .focusToEsc = true},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({"変更がなければ 計算 を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
                 {.key = "optUse", .focusToEsc = true, .lines = fw::fixedLines({"文字訂正"})},
                 {.key = "Calc",
                  .focusToEsc = true,

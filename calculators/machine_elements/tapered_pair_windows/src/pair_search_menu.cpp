@@ -20,8 +20,6 @@ namespace {
 
 namespace names = fw::names;
 
-const std::string kToMenu = std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい";
-
 // "Start" and "optHaiti": which frame to click.
 std::function<void(const std::string&, fw::GuideLines&)> chooseLines(std::string frame) {
     return [frame](const std::string&, fw::GuideLines& g) {
@@ -43,11 +41,9 @@ void PairSearchWindow::Sousa(const std::string& key) const {
                 fw::inputRowGuide(form(), {.defaults = fw::DefaultText::Signed, .more = lifeReference}),
                 {.key = "Start", .focusToEsc = true, .lines = chooseLines("軸受 配置")},
                 {.key = "optHaiti", .focusToEsc = true, .lines = chooseLines(twin_.typeFrameCaption)},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
-                {.key = "End_1", .focusToEsc = true, .lines = fw::fixedLines({kToMenu})},
-                {.key = "End_2", .focusToEsc = true, .lines = fw::fixedLines({kToMenu})},
+                fw::toCalculateGuide(),
+                fw::toMenuGuide("End_1"),
+                fw::toMenuGuide("End_2"),
             },
         .title = "Private Sub Sousa",
     };

@@ -124,12 +124,8 @@ bool focusFirstEmptyRow(pm::Page& page) { return fw::focusFirstEmptyRow(page, kR
 std::vector<fw::GuideEntry> rowGuideEntries(pm::Page& page) {
     return {
         fw::inputRowGuide(page),
-        {.key = "End_Inp",
-         .focusToEsc = true,
-         .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
-        {.key = "End",
-         .focusToEsc = true,
-         .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})},
+        fw::toCalculateGuide(),
+        fw::toMenuGuide(),
     };
 }
 

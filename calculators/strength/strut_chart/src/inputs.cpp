@@ -35,12 +35,8 @@ const fw::GuideTable& guideTable() {
                          fw::rowDefaultLine(i, g, fw::DefaultText::Signed);
                      }},
                 {.key = "Start", .focusToEsc = true},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
-                {.key = "End",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
+                fw::toMenuGuide(),
             },
         .title = "Private Sub Sousa",
     };
