@@ -88,6 +88,11 @@ void Inp_E_LostFocus(int i) {
     hideReference(PubObj);
 }
 
+void rowsWithDefaults(int rows) {
+    nInp = static_cast<int16_t>(rows);
+    for (int i = 1; i <= rows; ++i) Inp_Def_Flag(i) = -1;
+}
+
 void wireInputRows(pm::Page& window, InputRowEvents events) {
     pm::Page* page = &window;
     window.on(pm::Event::GotFocus, names::txtInp, [sousa = events.sousa](int i) {

@@ -428,4 +428,12 @@ TEST_F(InputRowsTest, FocusGoesToTheFirstEmptyRow) {
     EXPECT_EQ(page.focus(), &ctl(fw::names::txtEsc));
 }
 
+TEST(RowsWithDefaults, EveryRowOffersItsDefault) {
+    fw::Inp_Def_Flag(4) = 0;
+    fw::rowsWithDefaults(3);
+    EXPECT_EQ(fw::nInp, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(fw::Inp_Def_Flag(i), -1) << i;
+    EXPECT_EQ(fw::Inp_Def_Flag(4), 0);
+}
+
 }  // namespace

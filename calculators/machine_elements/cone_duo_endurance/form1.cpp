@@ -93,8 +93,7 @@ void startUp(int) {
                             .loadCatalogs = bearings::d_BeaT_Mkr,
                             .settings =
                                 [] {
-                                    fw::nInp = static_cast<int16_t>(kRows.size());
-                                    for (int i = 1; i <= fw::nInp; ++i) fw::Inp_Def_Flag(i) = -1;
+                                    fw::rowsWithDefaults(static_cast<int>(kRows.size()));
                                     tapered::Tbl_X = 20;
                                     tapered::Tbl_Y = 70;
                                 },

@@ -39,11 +39,7 @@ void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
                             .loadCatalogs = bearings::d_BeaT_Mkr,
-                            .settings =
-                                [] {
-                                    fw::nInp = kRows;
-                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(kRows); },
                             .title = std::string("機械要素 の 選定    ") + "( 重力 単位 )",
                             .reset = Re_Input,
                         });

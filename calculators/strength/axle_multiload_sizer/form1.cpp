@@ -189,9 +189,8 @@ void startUp(int) {
                             .program = kProgram,
                             .settings =
                                 [] {
-                                    fw::nInp = 10;
+                                    fw::rowsWithDefaults(10);
                                     fw::nInp_E = 4;
-                                    for (int i = 1; i <= 10; ++i) fw::Inp_Def_Flag(i) = -1;
                                 },
                             .title = std::string("材料力学") + "( SI 単位 )",
                             .reset = Restart_Input,

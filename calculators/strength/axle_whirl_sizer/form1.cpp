@@ -106,10 +106,9 @@ void startUp(int) {
                             .program = kProgram,
                             .settings =
                                 [] {
-                                    fw::nInp = 4;
+                                    fw::rowsWithDefaults(4);
                                     fw::nInp_E = 2;
                                     fw::nInp_M = 4;
-                                    for (int i = 1; i <= 4; ++i) fw::Inp_Def_Flag(i) = -1;
                                     fw::Inp_E_Def(1) = 35;
                                     fw::Inp_E_Def(2) = 750;
                                 },

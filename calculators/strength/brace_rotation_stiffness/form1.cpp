@@ -115,9 +115,8 @@ void startUp(int) {
                                 },
                             .settings =
                                 [] {
-                                    fw::nInp = 2;
+                                    fw::rowsWithDefaults(2);
                                     fw::nInp_E = kColumns;
-                                    for (int i = 1; i <= 2; ++i) fw::Inp_Def_Flag(i) = -1;
                                 },
                             .title = std::string("材料力学") + "( SI 単位 )",
                             .reset = Restart_Input,

@@ -47,11 +47,7 @@ void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
                             .loadCatalogs = [] { catalogs::Katakou_Data(); },
-                            .settings =
-                                [] {
-                                    fw::nInp = kRows;
-                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(kRows); },
                             .title = "材料力学( SI 単位 )",
                             .reset =
                                 [] {

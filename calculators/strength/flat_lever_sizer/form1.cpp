@@ -107,11 +107,7 @@ void design(pm::Page& p) {
 void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
-                            .settings =
-                                [] {
-                                    fw::nInp = 5;
-                                    for (int i = 1; i <= 5; ++i) fw::Inp_Def_Flag(i) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(5); },
                             .title = std::string("材料力学") + "( 重力 単位 )",
                             .reset = Clr_Input,
                         });

@@ -798,10 +798,9 @@ void design(Window& w, pm::Page& p) {
         Window& w = *self;
         fw::PubObj = &w.page;
         w.page.show();
-        fw::nInp = static_cast<int16_t>(w.twin.rows);
+        fw::rowsWithDefaults(w.twin.rows);
         fw::nInp_E = 3;
         w.page.setCaption(caption(w.twin));
-        for (int i = 1; i <= fw::nInp; ++i) fw::Inp_Def_Flag(i) = -1;
         for (int j = 1; j <= 3; ++j) fw::Inp_E_Def(j) = fw::CSng(fw::Val(textOf(w, names::txtInp_E, j)));
         fw::Form_Ini();
         if (!w.twin.cantilever) fw::Sousa_Hide_7();

@@ -38,10 +38,9 @@ void startUp(int) {
                             .loadCatalogs = [] { catalogs::Katakou_Data(); },
                             .settings =
                                 [] {
-                                    fw::nInp = kRows;
+                                    fw::rowsWithDefaults(kRows);
                                     fw::nInp_E = 3;
                                     fw::nInp_M = 9;
-                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
                                 },
                             .title = "材料力学( SI 単位 )",
                             .reset = Clr_Input,

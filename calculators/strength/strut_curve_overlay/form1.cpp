@@ -79,12 +79,7 @@ void design(pm::Page& p) {
 void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
-                            .settings =
-                                [] {
-                                    fw::nInp = 2;
-                                    fw::Inp_Def_Flag(1) = -1;
-                                    fw::Inp_Def_Flag(2) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(2); },
                             .title = std::string("材料力学") + "( 重力 単位 )",
                             .reset = Inp_Clear,
                         });

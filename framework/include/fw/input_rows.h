@@ -41,6 +41,10 @@ struct InputRowEvents {
     bool leaveHidesReference = false;
 };
 
+// nInp := rows, every one of them with a default Enter takes
+// (Inp_Def_Flag(1..rows) = -1): the start-up setting of most windows.
+void rowsWithDefaults(int rows);
+
 // Wires GotFocus, LostFocus (Inp_LostFocus) and Enter of txtInp on window.
 void wireInputRows(pm::Page& window, InputRowEvents events);
 

@@ -102,11 +102,7 @@ void PairSearchWindow::wire(pm::Page& p) const {
         fw::Start_Up(form(), fw::StartUpSteps{
                                  .program = *twin_.program,
                                  .loadCatalogs = bearings::d_BeaT_Mkr,
-                                 .settings =
-                                     [n] {
-                                         fw::nInp = static_cast<int16_t>(n);
-                                         for (int i = 1; i <= n; ++i) fw::Inp_Def_Flag(i) = -1;
-                                     },
+                                 .settings = [n] { fw::rowsWithDefaults(n); },
                                  .title = std::string("機械要素 の 選定    ") + "( 重力 単位 )",
                                  .reset = [this] { Re_Input(); },
                              });

@@ -50,10 +50,9 @@ void startUp(int) {
                              .loadCatalogs = [] { catalogs::Katakou_Data(); },
                              .settings =
                                  [] {
-                                     fw::nInp = static_cast<int16_t>(lengthRows());
+                                     fw::rowsWithDefaults(lengthRows());
                                      fw::nInp_E = 3;
                                      fw::nInp_M = 7;
-                                     for (int i = 1; i <= lengthRows(); ++i) fw::Inp_Def_Flag(i) = -1;
                                      for (const char* name : {"txtFB", "txtMaru", "txtPipe", "txtIZ"})
                                          for (int index : {-1, 1, 2, 3})
                                              if (const SpecifiedBox* b = specifiedBox(name, index))

@@ -125,10 +125,9 @@ void SelectionWindow::wire(pm::Page& form) const {
                                       .loadCatalogs = [] { catalogs::Katakou_Data(); },
                                       .settings =
                                           [rows] {
-                                              fw::nInp = static_cast<int16_t>(rows);
+                                              fw::rowsWithDefaults(rows);
                                               fw::nInp_E = 3;
                                               fw::nInp_M = 7;
-                                              for (int i = 1; i <= rows; ++i) fw::Inp_Def_Flag(i) = -1;
                                           },
                                       .title = "材料力学( SI 単位 )",
                                       .reset = [this] { Clr_Input(); },

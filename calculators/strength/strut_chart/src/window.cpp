@@ -76,11 +76,7 @@ void startUp() {
     fw::Start_Up(*state().form, fw::StartUpSteps{
                                     .program = p.program,
                                     .loadCatalogs = [] { catalogs::Katakou_Data(); },
-                                    .settings =
-                                        [&p] {
-                                            fw::nInp = static_cast<int16_t>(p.rows.size());
-                                            for (int i = 1; i <= fw::nInp; ++i) fw::Inp_Def_Flag(i) = -1;
-                                        },
+                                    .settings = [&p] { fw::rowsWithDefaults(static_cast<int>(p.rows.size())); },
                                     .title = std::string("ｵﾒｶﾞ法による坐屈計算(鋼材)     ") + "( 重力 単位 )",
                                     .reset = Inp_Clear,
                                 });

@@ -65,11 +65,7 @@ void design(pm::Page& p) {
 void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = g_program,
-                            .settings =
-                                [] {
-                                    fw::nInp = 2;
-                                    for (int i = 1; i <= 2; ++i) fw::Inp_Def_Flag(i) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(2); },
                             .title = std::string("材料力学") + g_edition->units,
                             .reset = Restart_Input,
                         });
