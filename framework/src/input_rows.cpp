@@ -150,6 +150,11 @@ void Inp_Chk_OK(int i, float v) {
     if (answer == svc::kAnswerCancel) focusTo(Ctl(Obj_Txt, i));
 }
 
+bool confirmUnusual(int i, float v) {
+    Inp_Chk_OK(i, v);
+    return Ans_OK == 1;
+}
+
 std::string typedValuePrompt(int i) {
     pm::Control* box = Ctl(Obj_Txt, i);
     return captionOf(i) + " =  " + trimmedBlanks(box ? box->text() : std::string()) + "  です";

@@ -436,4 +436,14 @@ TEST(RowsWithDefaults, EveryRowOffersItsDefault) {
     EXPECT_EQ(fw::Inp_Def_Flag(4), 0);
 }
 
+TEST_F(InputRowsTest, AnUnusualValueStandsOnlyWhenTheUserTakesIt) {
+    fw::Obj_Txm = fw::names::txmInp;
+    fw::Obj_Txt = fw::names::txtInp;
+    for (int answer : {svc::kAnswerOk, svc::kAnswerCancel}) {
+        services->answers.push_back(answer);
+        EXPECT_EQ(fw::confirmUnusual(1, 20000), answer == svc::kAnswerOk);
+        EXPECT_EQ(services->boxes.back().prompt, " 荷重 = 20000 でも  OK ?");
+    }
+}
+
 }  // namespace

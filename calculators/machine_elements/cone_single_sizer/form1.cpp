@@ -106,10 +106,7 @@ void inputRowEnter(int i) {
     if (i <= 2) v = std::fabs(v);
     b->setText(fw::Str_Keta8(v));
     if (refused(i, v)) return;
-    if (!usual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;
     Next_Input();
 }
 

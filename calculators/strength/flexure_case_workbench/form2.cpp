@@ -309,8 +309,7 @@ void rowEntered(int i, int& key) {
     switch (rangeOf(typ(), i, v)) {
         case Range::Reject: fw::Inp_NG(i, v); return;
         case Range::Ask:
-            fw::Inp_Chk_OK(i, v);
-            if (fw::Ans_OK != 1) return;
+            if (!fw::confirmUnusual(i, v)) return;
             break;
         case Range::Check: break;
     }

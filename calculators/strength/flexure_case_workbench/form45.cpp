@@ -455,10 +455,7 @@ void inputKey(Window& w, int i, int& key) {
         fw::Inp_NG(i, v);
         return;
     }
-    if (v < c.askBelow || v > c.askAbove) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if ((v < c.askBelow || v > c.askAbove) && !fw::confirmUnusual(i, v)) return;
     if (i == w.twin.rowU45 && w.twin.cantilever) show(w, "cmdZAI", true);
     Next_Input(w);
 }
@@ -496,8 +493,7 @@ void loadKey(Window& w, int j, int& key) {
     const float L = beamLength(w.twin, readInput(w));
     auto ask = [&](bool unusual) {
         if (!unusual) return true;
-        fw::Inp_Chk_OK(j, v);
-        return fw::Ans_OK == 1;
+        return fw::confirmUnusual(j, v);
     };
     if (j == 1) {
         if (v == 0) return fw::Inp_NG(j, v);

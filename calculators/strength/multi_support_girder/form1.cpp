@@ -103,10 +103,7 @@ void inputRowEnter(int i) {
         return;
     }
     if (a == 0) b->setText(zeroReplacement(i));
-    if (unusual(i, a)) {
-        fw::Inp_Chk_OK(i, a);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (unusual(i, a) && !fw::confirmUnusual(i, a)) return;
     Next_Input();
 }
 

@@ -72,6 +72,9 @@ bool focusFirstEmptyRow(pm::Page& window, int rows, EmptyBox empty = EmptyBox::N
 // Asks OK/Cancel for an unusual value v of row i of Obj_Txm/Obj_Txt;
 // Ans_OK := the answer; on Cancel the focus goes back to the value box.
 void Inp_Chk_OK(int i, float v);
+// Inp_Chk_OK, then whether the user took the value (Ans_OK = 1).
+bool confirmUnusual(int i, float v);
+
 // Rejects value v of row i and puts the focus back into the value box. The
 // message names the row and what was typed for zero and negative values;
 // a positive value is refused with the caller's own words, left in

@@ -71,10 +71,7 @@ bool enterPairRow(pm::Page& window, std::span<const PairRow> rows, int i) {
         fw::Inp_NG(i, v);
         return false;
     }
-    if (unusualValue(*r, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return false;
-    }
+    if (unusualValue(*r, v) && !fw::confirmUnusual(i, v)) return false;
     return true;
 }
 

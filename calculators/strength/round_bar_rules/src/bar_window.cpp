@@ -87,10 +87,7 @@ bool barRowEntered(pm::Page& page, int i) {
         refuse(i, v);
         return false;
     }
-    if (v < kUsual[i].low || v > kUsual[i].high) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return false;
-    }
+    if ((v < kUsual[i].low || v > kUsual[i].high) && !fw::confirmUnusual(i, v)) return false;
     return true;
 }
 

@@ -191,10 +191,7 @@ void lengthEnter(int i) {
         return;
     }
     const bool mainLength = twoSupports() ? i == 2 : i == 1;
-    if (mainLength && (v < 100 || v > 10000)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (mainLength && (v < 100 || v > 10000) && !fw::confirmUnusual(i, v)) return;
     if (twoSupports()) {
         (i == 1 ? beam_si::U12 : i == 2 ? beam_si::U24 : beam_si::U45) = v;
         if (i == 3) gMidasi();

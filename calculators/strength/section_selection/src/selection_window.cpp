@@ -78,10 +78,7 @@ void SelectionWindow::inputRowEnter(int i) const {
         v = row.zeroBecomes();
         b->setText(row.replacementSigned ? fw::NumTextSigned(v) : fw::NumText(v));
     }
-    if (row.least && (v < row.least() || v > row.most())) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (row.least && (v < row.least() || v > row.most()) && !fw::confirmUnusual(i, v)) return;
     *row.target = v;
     if (i == twin_.sketchRow) twin_.sketch();
     if (twin_.beam == BeamKind::TwoSupports) beam_si::U15 = beam_si::U12 + beam_si::U24 + beam_si::U45;

@@ -94,10 +94,7 @@ void inputStep(int i) {
         return;
     }
     const InputRow& row = params().rows[static_cast<std::size_t>(i - 1)];
-    if (v < row.usualMin || v > row.usualMax) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if ((v < row.usualMin || v > row.usualMax) && !fw::confirmUnusual(i, v)) return;
     CHECK_INPUT();
 }
 

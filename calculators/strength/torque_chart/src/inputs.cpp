@@ -62,10 +62,7 @@ void inputRowEnter(int i) {
     const float v = rowValue(i);
     b->setText(fw::Str_Keta8(v));
     if (refuseRow(i, v)) return;
-    if (!usual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;
     // Each row is checked against the other once both hold a value.
     const int other = 3 - i;
     if (filled(other) && refuseRange(i, i == 1 ? v : rowValue(1), i == 2 ? v : rowValue(2))) return;
