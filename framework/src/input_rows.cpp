@@ -174,6 +174,11 @@ void Inp_NG(int i, float v) {
     setBack(box, kFocusBack);
 }
 
+void refuseAsTyped(int i, float v) {
+    Msg_Prompt = typedValuePrompt(i);
+    Inp_NG(i, v);
+}
+
 void txtInp_E_GotFocus(pm::Page& form1, int i) {
     if (Sousa_Hook) Sousa_Hook("Inp_E" + NumTextSigned(static_cast<int16_t>(i)));
     for (int k = 1; k <= nInp_E; ++k) {

@@ -446,4 +446,14 @@ TEST_F(InputRowsTest, AnUnusualValueStandsOnlyWhenTheUserTakesIt) {
     }
 }
 
+TEST_F(InputRowsTest, ARefusedValueNamedAsTyped) {
+    fw::Obj_Txm = fw::names::txmInp;
+    fw::Obj_Txt = fw::names::txtInp;
+    ctl(fw::names::txtInp, 2).setText("  12  ");
+    fw::refuseAsTyped(2, 12);
+    ASSERT_EQ(services->boxes.size(), 1u);
+    EXPECT_EQ(services->boxes[0].prompt, std::string(" 長さ =  12  です") + kRetry);
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 2));
+}
+
 }  // namespace

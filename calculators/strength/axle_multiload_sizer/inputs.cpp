@@ -46,10 +46,7 @@ void store(int i, float v) {
     U15 = U12 + U24 + U45;
 }
 
-void refuse(int i, float v) {
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
-}
+void refuse(int i, float v) { fw::refuseAsTyped(i, v); }
 
 // What a typed 0 becomes in box i (empty: stays 0).
 std::string zeroText(int i) {

@@ -60,8 +60,7 @@ void focusEsc() {
 // The checks of box j; false stops the entry.
 bool checkBox(int j, float v) {
     if (!std::isfinite(v) || (v == 0 && (j == 1 || j == 3))) {
-        fw::Msg_Prompt = fw::typedValuePrompt(j);
-        fw::Inp_NG(j, v);
+        fw::refuseAsTyped(j, v);
         return false;
     }
     switch (j) {

@@ -38,10 +38,7 @@ float valueOf(pm::Control* b) { return b ? fw::CSng(fw::Val(b->text())) : 0.0f; 
 
 bool filled(pm::Control* b) { return b && !fw::trimSpaces(b->text()).empty(); }
 
-void refuse(int i, float v) {
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
-}
+void refuse(int i, float v) { fw::refuseAsTyped(i, v); }
 
 // Usual ranges, asked about beyond them.
 bool usual(int i, float v) {

@@ -31,8 +31,7 @@ bool refuseRow(int i, float v) {
     if (v > 0 && std::isfinite(v)) return false;
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
+    fw::refuseAsTyped(i, v);
     return true;
 }
 

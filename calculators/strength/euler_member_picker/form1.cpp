@@ -80,8 +80,7 @@ void inputRowEnter(int i) {
     b->setText(fw::Str_Keta8(v));
     // No support type, length or load is zero or negative.
     if (!std::isfinite(v) || v <= 0) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
     if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;

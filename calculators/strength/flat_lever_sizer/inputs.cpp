@@ -52,8 +52,7 @@ bool usual(int i, float v) {
 void refuse(int i, float v) {
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
+    fw::refuseAsTyped(i, v);
 }
 
 // The sketch of the thickest allowed proportion, H = 12.5 T.

@@ -451,8 +451,7 @@ void inputKey(Window& w, int i, int& key) {
     const RowCheck c = rowCheck(w.twin, i);
     const bool rejected = c.rejectOnlyZero ? v == 0 : c.inclusive ? v <= c.rejectAtOrBelow : v < c.rejectAtOrBelow;
     if (rejected) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
     if ((v < c.askBelow || v > c.askAbove) && !fw::confirmUnusual(i, v)) return;

@@ -98,8 +98,7 @@ void inputRowEnter(int i) {
     b->setText(fw::Str_Keta8(fw::Val(b->text())));
     const float a = rowValue(i);
     if (refusedRowValue(i, a)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, a);
+        fw::refuseAsTyped(i, a);
         return;
     }
     if (a == 0) b->setText(zeroReplacement(i));

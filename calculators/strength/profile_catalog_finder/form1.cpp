@@ -84,8 +84,7 @@ void inputRowEnter(int i) {
     b->setText(fw::Str_Keta8(v));
     // No length or requirement is zero or negative.
     if (!std::isfinite(v) || v <= 0) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
     if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;

@@ -80,6 +80,8 @@ bool confirmUnusual(int i, float v);
 // a positive value is refused with the caller's own words, left in
 // Msg_Prompt before the call (typedValuePrompt where a window has none).
 void Inp_NG(int i, float v);
+// Inp_NG with typedValuePrompt as the words for a positive value.
+void refuseAsTyped(int i, float v);
 // "caption =  typed text  です" of row i: the prompt for a refused value
 // that has no words of its own.
 std::string typedValuePrompt(int i);

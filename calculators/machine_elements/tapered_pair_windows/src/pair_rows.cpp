@@ -67,8 +67,7 @@ bool enterPairRow(pm::Page& window, std::span<const PairRow> rows, int i) {
     const float v = pairRowValue(window, rows, i);
     box->setText(fw::Str_Keta8(v));
     if (refusedValue(*r, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return false;
     }
     if (unusualValue(*r, v) && !fw::confirmUnusual(i, v)) return false;
@@ -81,8 +80,7 @@ bool pairRowsAcceptable(pm::Page& window, std::span<const PairRow> rows) {
         if (!refusedValue(rows[static_cast<std::size_t>(i - 1)], v)) continue;
         fw::Obj_Txm = names::txmInp;
         fw::Obj_Txt = names::txtInp;
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return false;
     }
     return true;

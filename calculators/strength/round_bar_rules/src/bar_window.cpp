@@ -44,8 +44,7 @@ bool refusable(float v) { return !std::isfinite(v) || v <= 0; }
 void refuse(int i, float v) {
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
+    fw::refuseAsTyped(i, v);
 }
 
 pm::Control& addLabel(pm::Page& page, const char* name, int index, double left, double top) {

@@ -186,8 +186,7 @@ void lengthEnter(int i) {
     if (b->text().empty()) b->setText(fw::NumText(fw::Inp_Def(i)));
     const float v = lengthValue(i);
     if (refusedLength(i, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
     const bool mainLength = twoSupports() ? i == 2 : i == 1;

@@ -186,8 +186,7 @@ bool LoadEditor::checkField(int j, float v) const {
         if (pm::Control* c = form.find(names::txtInp_E, k)) form.setFocus(*c);
     };
     if (!std::isfinite(v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(j);
-        fw::Inp_NG(j, v);
+        fw::refuseAsTyped(j, v);
         return false;
     }
     const float length = beamLength(window_.beam);
@@ -247,8 +246,7 @@ bool LoadEditor::checkField(int j, float v) const {
 // solvers take nothing shorter.
 bool LoadEditor::checkRange(float v) const {
     if (v >= 0.1f) return true;
-    fw::Msg_Prompt = fw::typedValuePrompt(3);
-    fw::Inp_NG(3, v);
+    fw::refuseAsTyped(3, v);
     return false;
 }
 

@@ -70,8 +70,7 @@ void SelectionWindow::inputRowEnter(int i) const {
     fw::beginRowEntry(*b, i);
     float v = rowValue(*twin_.form, i);
     if (refusedRowValue(row, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
     if (v == 0 && row.zeroBecomes) {

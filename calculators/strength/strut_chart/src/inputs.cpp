@@ -89,8 +89,7 @@ void inputStep(int i) {
     const float v = rowValue(i);
     b->setText(fw::Str_Keta8(v));
     if (refused(v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
     const InputRow& row = params().rows[static_cast<std::size_t>(i - 1)];

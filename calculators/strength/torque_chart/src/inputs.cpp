@@ -39,8 +39,7 @@ bool refuseRow(int i, float v) {
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
     if (!(v > 0) || !std::isfinite(v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return true;
     }
     return false;
