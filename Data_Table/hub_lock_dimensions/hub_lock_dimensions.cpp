@@ -17,6 +17,7 @@
 #include "fw/geometry.h"
 #include "fw/number_text.h"
 #include "fw/pause_button.h"
+#include "fw/result_lister.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -61,8 +62,7 @@ void stageKeyTable() {
 
 void printKeyTable() {
     stageKeyTable();
-    if (catalog_viewer::Print_R(
-            {.x0 = x0, .y0 = y0, .columns = kKeyColumns, .rowNumbers = true, .rulesEveryFive = true}))
+    if (fw::Print_R({.x0 = x0, .y0 = y0, .columns = kKeyColumns, .rowNumbers = true, .rulesEveryFive = true}))
         fw::Moji_XY(0, kKeyNoteX, y0 - 2, kSize, "d_Key_(" + fw::NumTextSigned(d_Key_(0, 0)) + ", 8)");
     fw::Moji_XY(kBlue, x0 + 2, y0 - 2, kSize, "JIS 平行キー");
 }

@@ -18,12 +18,11 @@ constexpr double kCaptionDx = kBarWidth + 6;
 constexpr float kTenths = 10;
 constexpr pm::Colour kBlue = 0xFF0000;
 
-void showDisplayTime(pm::Page* page, float& displayTime, bool zeroBelowOne) {
+void showDisplayTime(pm::Page* page, float& displayTime, TimeLabel label) {
     pm::Control* bar = CtlOn(page, "vscT_Wait");
     if (!bar) return;
     displayTime = static_cast<float>(bar->value()) / kTenths;
-    if (pm::Control* shown = CtlOn(page, names::lblT_Wait, 0))
-        shown->setText(displayTimeText(displayTime, zeroBelowOne));
+    if (pm::Control* shown = CtlOn(page, names::lblT_Wait, 0)) shown->setText(displayTimeText(displayTime, label));
 }
 
 pm::Control& addLabel(pm::Page& page, int index, const std::string& caption, double left, double top) {
@@ -56,16 +55,17 @@ void addDisplayTimeBar(pm::Page& page, const DisplayTimeBar& bar) {
     float* displayTime = bar.displayTime;
     if (!displayTime) return;
     pm::Page* window = &page;
-    const bool zeroBelowOne = bar.zeroBelowOne;
+    const TimeLabel label = bar.label;
     page.on(pm::Event::Change, "vscT_Wait",
-            [window, displayTime, zeroBelowOne](int) { showDisplayTime(window, *displayTime, zeroBelowOne); });
+            [window, displayTime, label](int) { showDisplayTime(window, *displayTime, label); });
 }
 
-void takeDisplayTime(float& displayTime, bool zeroBelowOne) { showDisplayTime(PubObj, displayTime, zeroBelowOne); }
+void takeDisplayTime(float& displayTime, TimeLabel label) { showDisplayTime(PubObj, displayTime, label); }
 
-std::string displayTimeText(float seconds, bool zeroBelowOne) {
+std::string displayTimeText(float seconds, TimeLabel label) {
+    if (label == TimeLabel::NumberText) return NumTextSigned(seconds);
     const std::string text = NumText(seconds);
-    return seconds < 1 && (seconds > 0 || zeroBelowOne) ? "0" + text : text;
+    return seconds < 1 && (seconds > 0 || label == TimeLabel::ZeroBelowOne) ? "0" + text : text;
 }
 
 }  // namespace fw

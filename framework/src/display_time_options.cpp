@@ -40,11 +40,9 @@ void addDisplayTimeOptions(pm::Page& page, const DisplayTimeOptions& options) {
     float* displayTime = options.displayTime;
     if (!displayTime) return;
     pm::Page* window = &page;
-    if (options.showsTimeInPauseLabel)
-        page.on(pm::Event::Click, names::optWait, [window, displayTime](int) { optWait_Click(*window, *displayTime); });
-    else
-        page.on(pm::Event::Click, names::optWait,
-                [window, displayTime](int) { takeChosenDisplayTime(*window, *displayTime); });
+    const bool writesPauseLabel = options.showsTimeInPauseLabel;
+    page.on(pm::Event::Click, names::optWait,
+            [window, displayTime, writesPauseLabel](int) { optWait_Click(*window, *displayTime, writesPauseLabel); });
 }
 
 bool takeChosenDisplayTime(pm::Page& window, float& displayTime) {

@@ -128,9 +128,14 @@ void closeWindow() {
     backToMainForm(Form2);
 }
 
+// The window's name label, where a program shows it, stays off the paper.
 void print() {
     PubObj = &Form2;
+    pm::Control* name = Form2.find(names::lblForm2);
+    const bool shown = name && name->visible();
+    if (name) name->setVisible(false);
     Printer_Print();
+    if (name) name->setVisible(shown);
 }
 
 void hideUseOptions(int) {

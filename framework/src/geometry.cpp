@@ -144,6 +144,12 @@ double Side_C(double a, double b, double angle) {
     return std::sqrt(std::max(0.0, a * a + b * b - 2 * a * b * std::cos(angle * kSideDegree)));
 }
 
+float Siki_Line2P(float x1, float y1, float x2, float y2, float x) {
+    if (x1 == x2) return y1;
+    const float a = CSng((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1));
+    return CSng(static_cast<double>(a) * x + (y1 - static_cast<double>(a) * x1));
+}
+
 void Chokusen(float x1, float y1, float x2, float y2) {
     if (x1 == x2) {
         svc::services().msgBox("X1 = X2    式はない", svc::kOkOnly, "Sub Chokusen");

@@ -70,6 +70,7 @@ void resetPage(pm::Page* window, const PageReset& reset) {
 void Use_Clr(pm::Page& window) { resetPage(&window, kUseClr); }
 
 void Cls_Hide(pm::Page& window) { resetPage(&window, kClsHide); }
+void Page_Clear(pm::Page& window) { resetPage(&window, kPageClear); }
 
 void Cls_Use() { resetPage(MainForm, kClsUse); }
 

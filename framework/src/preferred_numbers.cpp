@@ -91,7 +91,30 @@ void showPicksOnDeveloperLabels(int n) {
     }
 }
 
+// The numbers Ref_Num lists for a series R of 5, 10, 20 or 40 and Min < Max.
+std::vector<float> preferredNumbers(float R, float Min, float Max) {
+    const int step = 40 / static_cast<int>(R);
+    const float from = CSng(0.99999999 * Min);
+    std::vector<float> list;
+    bool done = false;
+    for (int b = kFirstDecade; b <= kLastDecade && !done; ++b) {
+        for (int j = 0; j < 40 && !done; j += step) {
+            const float v = CSng(std::pow(10.0, b) * kR40[j]);
+            if (v < from) continue;
+            list.push_back(v);
+            done = v >= Max;
+        }
+    }
+    return list;
+}
+
 }  // namespace
+
+int Ref_Num_Count(float R, float Min, float Max) {
+    const bool series = R == 5 || R == 10 || R == 20 || R == 40;
+    if (!series || !(Min < Max) || !std::isfinite(Min) || !std::isfinite(Max)) return 0;
+    return static_cast<int>(preferredNumbers(R, Min, Max).size());
+}
 
 void Ref_Num(float R, float Min, float Max) {
     // A misuse ends the program, or in some programs only the call.
@@ -105,18 +128,7 @@ void Ref_Num(float R, float Min, float Max) {
     if (!(Min < Max) || !std::isfinite(Min) || !std::isfinite(Max))
         return refuse("Min =" + NumText(Min) + "   Max =" + NumText(Max));
 
-    const int step = 40 / static_cast<int>(R);
-    const float from = CSng(0.99999999 * Min);
-    std::vector<float> list;
-    bool done = false;
-    for (int b = kFirstDecade; b <= kLastDecade && !done; ++b) {
-        for (int j = 0; j < 40 && !done; j += step) {
-            const float v = CSng(std::pow(10.0, b) * kR40[j]);
-            if (v < from) continue;
-            list.push_back(v);
-            done = v >= Max;
-        }
-    }
+    const std::vector<float> list = preferredNumbers(R, Min, Max);
     const int count = static_cast<int>(list.size());
     if (count > Ref_Val.upper()) tableIndexMisuse(Ref_Val.name(), count, Ref_Val.lower(), Ref_Val.upper());
     for (int i = 1; i <= count; ++i) Ref_Val(i) = list[static_cast<std::size_t>(i - 1)];

@@ -19,8 +19,9 @@ void cmdPause_Click(pm::Page& window) {
     button->setBackColor(pausing ? kPauseHeldBack : kPauseRunningBack);
 }
 
-bool optWait_Click(pm::Page& window, float& displayTime) {
+bool optWait_Click(pm::Page& window, float& displayTime, bool writesPauseLabel) {
     if (!takeChosenDisplayTime(window, displayTime)) return false;
+    if (!writesPauseLabel) return true;
     if (pm::Control* label = window.find(names::lblPause))
         label->setText("表示時間 " + NumTextSigned(displayTime) + "(sec)");
     return true;

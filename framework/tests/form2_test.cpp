@@ -52,6 +52,20 @@ TEST_F(Form2Test, LoadMakesItCurrentWithCaptionAndEmptyValueGrid) {
         EXPECT_FALSE(Form2.find(hidden)->visible()) << hidden;
 }
 
+// A program that shows the window's name label has it left off the paper.
+TEST_F(Form2Test, PrintLeavesTheNameLabelOffThePaper) {
+    Form2.show();
+    pm::Control* name = Form2.find(fw::names::lblForm2);
+    for (bool shown : {true, false}) {
+        name->setVisible(shown);
+        services->printed.clear();
+        Form2.raise(pm::Event::Click, fw::names::mnu_Form2, 2);
+        ASSERT_EQ(services->printed.size(), 1u);
+        EXPECT_EQ(services->printed[0].dump.find("lblForm2"), std::string::npos) << shown;
+        EXPECT_EQ(name->visible(), shown);
+    }
+}
+
 TEST_F(Form2Test, DisplayTimeOptionSetsWaitTimeAndThePauseLabel) {
     Form2.show();
     Form2.find(fw::names::optWait, 4)->setValue(1);

@@ -105,6 +105,23 @@ TEST_F(Geometry, StraightLineEquation) {
     EXPECT_EQ(h->boxes[0].prompt, "X1 = X2    式はない");
 }
 
+TEST_F(Geometry, ValueOnTheLineThroughTwoPoints) {
+    struct Case {
+        float x1, y1, x2, y2, x, y;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {30, 3, 100, 10, 65, 6.5f},  {30, 3, 100, 10, 120, 12},  // between and beyond
+        {30, 3, 100, 10, 30, 3},     {30, 2, 100, 5, 0, 0.7142857f},
+        {100, 10, 30, 3, 65, 6.5f},  // the points either way round
+        {5, 7, 5, 9, 100, 7},        // no line: the first point's y
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_NEAR(fw::Siki_Line2P(c.x1, c.y1, c.x2, c.y2, c.x), c.y, 1e-5) << c.x1 << " " << c.x2 << " at " << c.x;
+    EXPECT_TRUE(h->boxes.empty());
+}
+
 TEST_F(Geometry, IntersectionOfTwoLines) {
     const struct {
         float x1, y1, x2, y2, x3, y3, x4, y4, x, y;

@@ -57,6 +57,23 @@ TEST_F(Preferred, RenardSeriesBetweenLimits) {
     }
 }
 
+TEST_F(Preferred, RenardCountMatchesTheListWithoutAMessage) {
+    // clang-format off
+    const struct { float R, Min, Max; int count; } cases[] = {
+        {5, 1, 10, 6}, {10, 2.5f, 800, 26}, {20, 20, 250, 23}, {40, 1, 1e30f, 1201},
+        {30, 1, 10, 0}, {10, 5, 2.5f, 0}, {10, 1, NAN, 0}, {0, 1, 10, 0},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        EXPECT_EQ(fw::Ref_Num_Count(c.R, c.Min, c.Max), c.count) << c.R << " " << c.Min << " " << c.Max;
+        if (c.count > 0 && c.count <= 200) {
+            fw::Ref_Num(c.R, c.Min, c.Max);
+            EXPECT_EQ(fw::Ref_Val(0), static_cast<float>(c.count));
+        }
+    }
+    EXPECT_TRUE(services->boxes.empty());
+}
+
 TEST_F(Preferred, RenardRefusals) {
     expectEnd([] { fw::Ref_Num(30, 1, 10); }, "R は 5 10 20 40 の何れか  now R =30", "Sub Ref_Num");
     expectEnd([] { fw::Ref_Num(10, 5, 2.5f); }, "Min =5   Max =2.5", "Sub Ref_Num");

@@ -63,7 +63,7 @@ TEST_F(TextLines, LeastGapAndWriterAreParameters) {
     fw::lineDown(cursor, leastGapOne, 0, 2, 10, "c");
     EXPECT_FLOAT_EQ(cursor.y, 10 + 4.75f + 4.75f + 5.75f);
 
-    const fw::LineStep m4{.write = fw::Moji_XY_M4};
+    const fw::LineStep& m4 = fw::kMojiDownM4;
     fw::TextCursor other{20, 10};
     fw::lineDown(other, m4, 0, 1, 10, "abc");
     EXPECT_FLOAT_EQ(other.y, 14.75f);

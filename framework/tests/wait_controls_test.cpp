@@ -5,6 +5,7 @@
 #include "fw/control_names.h"
 #include "fw/display_time_bar.h"
 #include "fw/display_time_options.h"
+#include "fw/form2.h"
 #include "fw/pause_button.h"
 #include "fw/state.h"
 #include "pm/user_input.h"
@@ -76,10 +77,10 @@ TEST_F(WaitControlsTest, BarTakesTenthsOfASecondAndShowsThem) {
 
 // The form that puts "0" before every time below a second: 0 shows "00".
 TEST(DisplayTimeText, ZeroBelowOne) {
-    EXPECT_EQ(fw::displayTimeText(0, true), "00");
-    EXPECT_EQ(fw::displayTimeText(.5f, true), "0.5");
-    EXPECT_EQ(fw::displayTimeText(1.5f, true), "1.5");
-    EXPECT_EQ(fw::displayTimeText(5, true), "5");
+    EXPECT_EQ(fw::displayTimeText(0, fw::TimeLabel::ZeroBelowOne), "00");
+    EXPECT_EQ(fw::displayTimeText(.5f, fw::TimeLabel::ZeroBelowOne), "0.5");
+    EXPECT_EQ(fw::displayTimeText(1.5f, fw::TimeLabel::ZeroBelowOne), "1.5");
+    EXPECT_EQ(fw::displayTimeText(5, fw::TimeLabel::ZeroBelowOne), "5");
 }
 
 TEST_F(WaitControlsTest, PauseButtonTogglesThePause) {
@@ -139,6 +140,54 @@ TEST_F(WaitControlsTest, OptionsThatShowTheirTimeWriteItIntoThePauseLabel) {
     pm::user::click(*labelledPage.find(fw::names::optWait, 5));
     EXPECT_FLOAT_EQ(displayTime, 5);
     EXPECT_EQ(labelledPage.find(fw::names::lblPause)->text(), "表示時間  5(sec)");
+}
+
+// The display-time controls of a main window that sets the shared display
+// time: the bar (5 s at the top, 0 at the bottom, 1.5 s at start) showing
+// the number text, and the options that leave the running label alone.
+pm::Page sharedTimePage("SharedTimePage", [](pm::Page& p) {
+    fw::addDisplayTimeBar(p, {.left = 214,
+                              .top = 30,
+                              .slowest = 50,
+                              .start = 15,
+                              .displayTime = &fw::Wait_Time,
+                              .label = fw::TimeLabel::NumberText});
+    fw::addDisplayTimeOptions(p, {.left = 240,
+                                  .top = 30,
+                                  .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
+                                  .visible = true,
+                                  .displayTime = &fw::Wait_Time});
+    fw::addPauseLabel(p, {.caption = "running"});
+});
+
+TEST_F(WaitControlsTest, SharedDisplayTimeFromTheBarInNumberText) {
+    sharedTimePage.load();
+    pm::Control& bar = *sharedTimePage.find("vscT_Wait");
+    pm::Control& shown = *sharedTimePage.find(fw::names::lblT_Wait, 0);
+    EXPECT_EQ(bar.value(), 15);
+    EXPECT_EQ(sharedTimePage.find(fw::names::lblT_Wait, 1)->text(), "0");
+    EXPECT_EQ(sharedTimePage.find(fw::names::lblT_Wait, 2)->text(), "5");
+    struct Case {
+        int value;
+        float seconds;
+        const char* shown;
+    };
+    const Case cases[] = {{30, 3, " 3"}, {50, 5, " 5"}, {0, 0, " 0"}, {15, 1.5f, " 1.5"}, {5, .5f, " .5"}};
+    for (const Case& c : cases) {
+        pm::user::scrollTo(bar, c.value);
+        EXPECT_FLOAT_EQ(fw::Wait_Time, c.seconds) << c.value;
+        EXPECT_EQ(shown.text(), c.shown) << c.value;
+    }
+}
+
+TEST_F(WaitControlsTest, SharedDisplayTimeFromTheOptionsLeavesThePauseLabel) {
+    sharedTimePage.load();
+    const std::pair<int, float> cases[] = {{4, 3}, {1, .1f}, {2, .5f}};
+    for (const auto& [option, seconds] : cases) {
+        pm::user::click(*sharedTimePage.find(fw::names::optWait, option));
+        EXPECT_FLOAT_EQ(fw::Wait_Time, seconds) << option;
+    }
+    EXPECT_EQ(sharedTimePage.find(fw::names::lblPause)->text(), "running");
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-#include <cmath>
-
 #include "drawing/line_type.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/pen.h"
 #include "fw/state.h"
 #include "graphs/markers.h"
+#include "label_shape.h"
 #include "mapping.h"
 #include "pm/page.h"
 #include "svc/services.h"
@@ -29,22 +28,14 @@ constexpr MarkerLook kLinearLook{0.25, 1, 0, 1, 0, 0};
 constexpr MarkerLook kSemiLogLook{0.5, 0, 1, 0, 0, -1};
 constexpr MarkerLook kLogLogLook{0.5, 1, 0, 1, 0, 0};
 
-// Degrees to radians with pi taken as 3.1416.
-constexpr double kRadiansPerDegree = 0.017453333;
-
-bool shoulderRight(float a) { return a < -270 || (a > -90 && a <= 90) || a > 270; }
-
 void labelledMarker(Axes axes, const MarkerLook& look, float X, float Y, float L, float Angle,
                     const std::string& Text) {
     const pm::Point2 P = detail::mapPoint(axes, X, Y);
     pm::Page* page = fw::PubObj;
     if (page) {
-        const double a = Angle * kRadiansPerDegree;
-        const pm::Point2 Q{P.x + L * std::cos(a), P.y - L * std::sin(a)};
-        const double w = page->textWidth(Text + " ");
-        const double h = page->textHeight();
-        const bool right = shoulderRight(Angle);
-        const double E = right ? Q.x + w : Q.x - w;
+        const detail::LabelShape s = detail::labelShape(*page, P, L, Angle, Text);
+        const pm::Point2 Q = s.end;
+        const double w = s.width, E = s.ruleEnd;
         const pm::Colour c = page->foreColor();
         if (L > 0) {
             page->setDrawWidth(1);
@@ -52,11 +43,11 @@ void labelledMarker(Axes axes, const MarkerLook& look, float X, float Y, float L
             page->line(P.x, P.y, Q.x, Q.y, c);
             page->line(Q.x, Q.y, E, Q.y, c);
         }
-        const double x0 = right ? Q.x : E;
-        const double from = right ? look.rightFrom : look.leftFrom, to = right ? look.rightTo : look.leftTo;
+        const double x0 = s.left();
+        const double from = s.right ? look.rightFrom : look.leftFrom, to = s.right ? look.rightTo : look.leftTo;
         page->fillBox(x0 + from, Q.y - 4, x0 + w + to, Q.y - 0.5, pm::kWhite);
-        page->setCurrentX(right ? Q.x : E + look.leftLabelShift);
-        page->setCurrentY(Q.y - h - 0.5);
+        page->setCurrentX(s.right ? Q.x : E + look.leftLabelShift);
+        page->setCurrentY(s.top());
         page->print(" " + Text, true);
     }
     fw::Pen_Set(0);

@@ -1,7 +1,6 @@
 #include <functional>
 #include <utility>
 
-#include "catalog_viewer/viewer_guidance.h"
 #include "catalogs/steel_catalog.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
@@ -16,6 +15,7 @@
 #include "fw/pause_button.h"
 #include "fw/printing.h"
 #include "fw/read_me.h"
+#include "fw/result_lister.h"
 #include "fw/secondary_page.h"
 #include "fw/startup.h"
 #include "fw/state.h"
@@ -156,7 +156,7 @@ bool Print_R(int withOptions) {
         fw::Col_Keta(j) = j == 1 ? 0 : 2;
         fw::Col_Width(j) = 8;
     }
-    if (!catalog_viewer::Print_R({.x0 = 20, .y0 = 30, .columns = columns, .textColumn = true, .rulesEveryFive = true}))
+    if (!fw::Print_R({.x0 = 20, .y0 = 30, .columns = columns, .textColumn = true, .rulesEveryFive = true}))
         return false;
     if (withOptions == 0) return true;
     show(names::lblUse, -1, true);

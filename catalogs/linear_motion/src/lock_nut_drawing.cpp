@@ -3,6 +3,7 @@
 #include "drawing/kit_state.h"
 #include "drawing/outlines.h"
 #include "fw/convert.h"
+#include "fw/geometry.h"
 #include "fw/messages.h"
 #include "fw/tables.h"
 #include "linear_motion/lock_nut_table.h"
@@ -10,14 +11,6 @@
 namespace linear_motion {
 
 namespace {
-
-// y at x on the line through (x1, y1) and (x2, y2), slope and result in
-// single precision (as Siki_Line2P of the motor-ratings module, which this
-// library does not link).
-float lineThrough(float x1, float y1, float x2, float y2, float x) {
-    const float a = fw::CSng((static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1));
-    return fw::CSng(static_cast<double>(a) * x + (y1 - static_cast<double>(a) * x1));
-}
 
 // Row of the first nut whose thread is at least M; 0 when none.
 int nutFor(float M) {
@@ -48,8 +41,8 @@ void gNut_Bea(float x, float y, float angle, float M) {
     const double Md = Nut_Bea_(r, 2), Do = Nut_Bea_(r, 4), Ds = Nut_Bea_(r, 5), B = Nut_Bea_(r, 6);
     const double tw = Nut_Bea_(r, 7), Dw = Nut_Bea_(r, 8);
     // Thread left beyond the nut and the chamfer of the shaft end grow with the thread.
-    const double e = lineThrough(30, 3, 100, 10, static_cast<float>(Md));
-    const double t = lineThrough(30, 2, 100, 5, static_cast<float>(Md));
+    const double e = fw::Siki_Line2P(30, 3, 100, 10, static_cast<float>(Md));
+    const double t = fw::Siki_Line2P(30, 2, 100, 5, static_cast<float>(Md));
 
     // Washer, its tab bent up against the nut.
     point(1, 0, 0);

@@ -5,8 +5,9 @@
 // (graphs, tables, drawings) through PubObj. The window brings only its
 // furniture: caption, a four-column value grid lblOOF(0..120) at the right,
 // a pause button and a display-time choice (both hidden), hidden adopt
-// options, and the menu mnu_Form2: 0 guidance mode, 1 back to Form1 (the
-// page PubObj holds is unloaded), 2 print, 3 end.
+// options, its name label lblForm2 (hidden; a program that shows it has it
+// left off the printout), and the menu mnu_Form2: 0 guidance mode, 1 back to
+// Form1 (the page PubObj holds is unloaded), 2 print, 3 end.
 namespace fw {
 
 // Loaded the first time a program shows it (or touches it), and again

@@ -51,6 +51,11 @@ double FNR(AnyNumber A, AnyNumber B, AnyNumber C);
 // Third side from two sides and the included angle.
 double Side_C(double a, double b, double angle);
 
+// y at x on the straight line through (x1, y1) and (x2, y2), extrapolated
+// beyond them too; slope and result in single precision. With x1 = x2 the
+// line has no y at x: y1 is returned.
+float Siki_Line2P(float x1, float y1, float x2, float y2, float x);
+
 // Slope to V_(0, 1), intercept to V_(0, 2); a vertical line only shows a
 // message and leaves them.
 void Chokusen(float x1, float y1, float x2, float y2);

@@ -54,6 +54,9 @@ inline constexpr PageReset kClsHide{.clear = PageReset::Clear::Current,
                                     .hidePause = true,
                                     .guides = PageReset::Guides::Hidden};
 
+// Page_Clear: the steps of Cls_Hide, in the windows that name them so.
+inline constexpr PageReset kPageClear = kClsHide;
+
 // Cls_OOF: Cls_Hide with the side list lblOOF(0..120) emptied, the pause
 // button captioned "中止" and the guide captions emptied instead of hidden.
 inline constexpr PageReset kClsOOF{.clear = PageReset::Clear::Current,
@@ -89,6 +92,7 @@ void resetPage(pm::Page* window, const PageReset& reset);
 
 void Use_Clr(pm::Page& window);
 void Cls_Hide(pm::Page& window);
+void Page_Clear(pm::Page& window);
 // Cls_Use on the main window MainForm, whatever page PubObj holds.
 void Cls_Use();
 void Cls_OOF(pm::Page& window);

@@ -19,6 +19,10 @@ extern Table1<float> Rnd_Tbl;      // picks from element 1
 // titled "Sub Ref_Num" (some programs only return, without results); a range
 // needing more than Ref_Val holds is a misuse.
 void Ref_Num(float R, float Min, float Max);
+// How many numbers Ref_Num(R, Min, Max) would list, without a message: 0
+// for a call Ref_Num refuses. Lets a window refuse a range its tables
+// cannot hold before asking for it.
+int Ref_Num_Count(float R, float Min, float Max);
 
 // The first n entries not below m of the list 1, 2, 3, 5, 7, ... cut at
 // min(8n, 1000) entries; Prime_Tbl(0) keeps its value when none qualifies.

@@ -34,6 +34,9 @@ inline constexpr LineStep kMojiDown{};
 inline constexpr LineStep kMojiDown4{.offsetX = -4, .offsetY = -4};
 // Moji_Down_1: as Moji_Down, with every gap at least 1 mm.
 inline constexpr LineStep kMojiDown1{.leastGap = 1};
+// Moji_Down_M4: the text written by Moji_XY_M4, which puts it 4 mm left of
+// and above the new position (LastX counts its characters).
+inline constexpr LineStep kMojiDownM4{.write = Moji_XY_M4};
 
 // y += pitch + gap (the gap at least leastGap); then the text is written at
 // (x + offsetX, y + offsetY). x is kept.

@@ -17,10 +17,11 @@ namespace fw {
 void cmdPause_Click(pm::Page& window);
 
 // The display-time options optWait(1..5): the first one set gives
-// displayTime the number in its caption, and lblPause the caption "表示時間 "
-// with that number (sign blank) and "(sec)". Nothing changes when none of
-// them is set; returns whether one was.
-bool optWait_Click(pm::Page& window, float& displayTime);
+// displayTime the number in its caption, and, unless the window leaves its
+// running label alone, lblPause the caption "表示時間 " with that number
+// (sign blank) and "(sec)". Nothing changes when none of them is set;
+// returns whether one was.
+bool optWait_Click(pm::Page& window, float& displayTime, bool writesPauseLabel = true);
 
 // The routines of its own that a window hands to the shared handlers.
 struct WindowRoutines {

@@ -1,22 +1,15 @@
 #include "tapered/formula_sheet.h"
 
 #include "bearing_reference/form_rem.h"
+#include "bearing_reference/sheet_texts.h"
 #include "fw/form.h"
 #include "fw/pen.h"
-#include "fw/text.h"
 
 namespace tapered {
 
 namespace {
 
-// One text of the sheet: colour code (1 red, 3 blue, 0 black), size
-// (negative: underlined).
-struct Text {
-    float x, y;
-    float colour;
-    double size;
-    const char* text;
-};
+using Text = bearing_reference::SheetText;
 
 constexpr float kRed = 1, kBlue = 3, kBlack = 0;
 
@@ -85,7 +78,7 @@ constexpr float kRules[] = {48, 62, 107, 145, 157};
 void Siki_Bea_T() {
     bearing_reference::showFormRem("公式");
     fw::Sousa_Hide_7();
-    for (const Text& t : kTexts) fw::Moji_XY(t.colour, t.x, t.y, t.size, t.text);
+    bearing_reference::writeTexts(kTexts);
     for (float y : kRules) fw::LineX(kGreen, 7, y, 204);
 }
 

@@ -148,16 +148,11 @@ void tableStyles() {
 
 // An unlimited cell shows "無限" in place of the 0 the table holds.
 void markUnlimitedCells() {
-    pm::Page* page = fw::PubObj;
-    if (!page) return;
     const float height = fw::Row_Y(22) - fw::Row_Y(21);
     for (int r = 1; r <= kRows; ++r)
-        for (int k = 1; k <= 2; ++k) {
-            if (!unlimitedCell[r][k]) continue;
-            const float x = fw::Col_X(k), y = fw::Row_Y(r);
-            page->fillBox(x + 0.3, y + 0.1, fw::Col_X(k + 1) - 0.3, y + height - 0.3, pm::kWhite);
-            fw::Moji_XY(0, x + 2, y + fw::Moji_H(10), 10, "無限");
-        }
+        for (int k = 1; k <= 2; ++k)
+            if (unlimitedCell[r][k])
+                bearing_reference::writeUnlimited(fw::Col_X(k), fw::Col_X(k + 1), fw::Row_Y(r), height);
 }
 
 void printTable() {
@@ -273,11 +268,6 @@ void Lh_BeaT(int arrangement, float Fr1, float Fr2, float Fa, float preload, flo
     if (!pairLifeArgumentsOk(Fr1, Fr2, Fa, preload, n, No_1, No_2)) return;
     fillPairTable(pairLife(arrangement, Fr1, Fr2, Fa, preload, n, No_1, No_2), No_1, No_2);
     showPairTable();
-}
-
-std::string lifeText(float value) {
-    if (std::isinf(value)) return "無限";
-    return fw::NumText(fw::Pround_Sig(value, 3));
 }
 
 }  // namespace tapered

@@ -12,7 +12,9 @@
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "graphs/axes_state.h"
 #include "graphs/curves.h"
+#include "graphs/label_placer.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
 #include "omega_method/omega.h"
@@ -191,12 +193,12 @@ bool labelled(const StrutParams& p, const Size& s) {
 }
 
 // The flat bars' slenderness marks 250 .. 400 over the chart.
-void slendernessMarks(float n, double k, float pMin, float pMax) {
+void slendernessMarks(graphs::LabelPlacer& labels, float n, double k, float pMin, float pMax) {
     const struct { float lambda, height; } marks[] = {{250, .9f}, {300, .7f}, {350, .5f}, {400, .3f}};
     for (const auto& m : marks) {
         const float lm = fw::Pround_Sig(m.lambda * std::sqrt(n) * k, 3);
         graphs::Grid_LL_Line(.9002f, lm, pMin, lm, m.height * pMax);
-        graphs::Grid_LL_M(lm, m.height * pMax, 3, 60, "λ=" + fw::NumTextSigned(m.lambda));
+        labels.Grid_LL_M(lm, m.height * pMax, 3, 60, "λ=" + fw::NumTextSigned(m.lambda));
     }
 }
 
@@ -207,6 +209,17 @@ void flatBarList(const std::vector<float>& widths) {
     int row = 1;
     for (auto it = widths.rbegin(); it != widths.rend() && row <= 30; ++it, ++row)
         setLabel(row, (*it < 100 ? " " : "") + fw::NumTextSigned(*it));
+}
+
+// Where a label that has to make way may go: from the top of the graph's
+// frame down to the length axis (its numbers stay clear), from the frame's
+// left up to the size list (or, without one, the right edge of the work
+// area).
+graphs::PageBox labelRoom(const StrutParams& p) {
+    double right = fw::PubObj ? fw::PubObj->width() : 0;
+    if (pm::Control* edge = ctl(names::Line1, -1)) right = edge->x1();
+    if (pm::Control* list = ctl(names::lblOOF, 0); list && !p.noSizeList) right = std::min(right, list->left());
+    return {graphs::Waku_X1, graphs::Waku_Y2, right, graphs::Gy0};
 }
 
 // Every curve into D_, the axes, then each curve with its label. A chart
@@ -233,8 +246,17 @@ void drawChart(const Chart& c, const Lengths& l, float n) {
     const float xMax = l.xMax > 0 ? l.xMax : lastKept;
     const auto& f = p.graphFrame;
     graphs::Grid_LL(f[0], f[1], f[2], f[3], l.xMin, xMax, range.min, range.max, "長さ (mm)", c.title);
+    graphs::LabelPlacer labels(labelRoom(p));
     if (p.family == Family::FlatBar && !c.sizes.empty())
-        slendernessMarks(n, c.sizes.front().section.k, range.min, range.max);
+        slendernessMarks(labels, n, c.sizes.front().section.k, range.min, range.max);
+    // Labels keep off the ends of the curves still to come as well.
+    // and, where they have to make way, off the curves.
+    for (std::size_t j = 0; j < c.sizes.size(); ++j) {
+        const int kept = counts[j], column = static_cast<int>(j + 1);
+        if (kept > 0 && labelled(p, c.sizes[j])) labels.keepClear(fw::D_(kept, 0), fw::D_(kept, column));
+        for (int i = 2; i <= kept; ++i)
+            labels.keepClear(fw::D_(i - 1, 0), fw::D_(i - 1, column), fw::D_(i, 0), fw::D_(i, column));
+    }
     std::vector<float> widths;
     for (std::size_t j = 0; j < c.sizes.size(); ++j) {
         const int kept = counts[j];
@@ -250,8 +272,8 @@ void drawChart(const Chart& c, const Lengths& l, float n) {
             // The labels in their own size; the page font back to 10 after.
             pm::Page* page = fw::PubObj;
             if (page && p.label.fontSize > 0) page->setFontSize(p.label.fontSize);
-            graphs::Grid_LL_M_Typ(p.label.code, fw::D_(kept, 0), fw::D_(kept, column), p.label.leader, p.label.angle,
-                                  s.label);
+            labels.Grid_LL_M_Typ(p.label.code, fw::D_(kept, 0), fw::D_(kept, column), p.label.leader, p.label.angle,
+                                 s.label);
             if (page && p.label.fontSize > 0) page->setFontSize(10);
         }
         graphs::Grid_LL_Line_E(pen(p, column, s));

@@ -3,6 +3,7 @@
 // and its reference pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "fw/tables.h"
 #include "omega_method/omega.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "strut_chart/strut_window.h"
 #include "strut_windows.h"
 #include "svc/headless.h"
@@ -30,6 +32,41 @@ int points(int j) { return static_cast<int>(fw::D_(0, j)); }
 float lastLength(int j) { return fw::D_(points(j), 0); }
 
 bool drewNothing(const pm::Page& page) { return page.displayList().empty(); }
+
+// The text boxes of the curve labels drawn, each found once.
+struct TextBox {
+    std::string text;
+    double left, top, right, bottom;
+};
+std::vector<TextBox> curveLabelBoxes(const pm::Page& page) {
+    std::vector<TextBox> out;
+    for (const std::string& label : curveLabels()) {
+        if (label.empty()) continue;
+        const auto found = std::ranges::count_if(page.displayList(), [&](const pm::Primitive& p) {
+            if (p.kind != pm::Primitive::Kind::Text || p.text != " " + label) return false;
+            out.push_back(
+                {label, p.x1, p.y1, p.x1 + pm::textWidth(p.text, p.font.size), p.y1 + pm::textHeight(p.font.size)});
+            return true;
+        });
+        EXPECT_EQ(found, 1) << label;
+    }
+    return out;
+}
+
+// No two curve labels share any of the page, and none reaches `right`.
+void expectLabelsApart(const pm::Page& page, double right) {
+    const std::vector<TextBox> boxes = curveLabelBoxes(page);
+    ASSERT_EQ(boxes.size(), static_cast<std::size_t>(curveCount()));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const TextBox& a = boxes[i];
+        EXPECT_LE(a.right, right) << a.text;
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const TextBox& b = boxes[j];
+            const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+            EXPECT_TRUE(apart) << a.text << " / " << b.text;
+        }
+    }
+}
 
 class SquarePipeWindow : public WindowFixture {
 protected:
@@ -77,6 +114,19 @@ TEST_F(SquarePipeWindow, SampleDrawsEveryPipeUpToItsLimit) {
 
 // Fixed and free doubles the length into Le: the 40 x 2 pipe ends by
 // 1540 mm, at 1516.
+// The 60 and 50 mm pipes end close together, and so do 250 x 9 and
+// 200 x 12: their labels make way, none into the size list; so under every
+// end condition.
+TEST_F(SquarePipeWindow, SampleLabelsStayApart) {
+    menu(2);
+    expectLabelsApart(form, ctl("lblOOF", 0).left());
+    for (int end = 1; end <= 5; ++end) {
+        SCOPED_TRACE(end);
+        click("optSiji", end);
+        expectLabelsApart(form, ctl("lblOOF", 0).left());
+    }
+}
+
 TEST_F(SquarePipeWindow, FixedFreeEndsAtHalfTheLength) {
     menu(2);
     click("optSiji", 1);
@@ -188,6 +238,24 @@ TEST_F(FlatBarWindow, ThreeMillimetreFixedFreeKeepsTwoLengths) {
     EXPECT_EQ(ctl("lblOOF", 1).text(), " 150");
     EXPECT_EQ(ctl("lblOOF", curveCount()).text(), "  13");
     EXPECT_EQ(curveLabels().front(), "H = 13");
+}
+
+// 25 mm, pinned at both ends: the widths end close together at 5000 mm,
+// and their labels climb out of each other's way; so under every end
+// condition and at 3 mm, where every width ends at 161.25 mm.
+TEST_F(FlatBarWindow, ThickBarSampleLabelsStayApart) {
+    click("optT", 8);
+    click("optSiji", 3);
+    menu(2);
+    ASSERT_EQ(curveCount(), 9);
+    expectLabelsApart(form, ctl("lblOOF", 0).left());
+    for (int end = 1; end <= 5; ++end) {
+        SCOPED_TRACE(end);
+        click("optSiji", end);
+        expectLabelsApart(form, ctl("lblOOF", 0).left());
+    }
+    click("optT", 0);
+    expectLabelsApart(form, ctl("lblOOF", 0).left());
 }
 
 // 25 mm, fixed at both ends (Le = L / 2): every length to 5000 is kept.

@@ -1,16 +1,10 @@
 #pragma once
-#include <span>
+#include "fw/header_box.h"
 
-// The box of thin rules over a printed table's header that groups its
-// columns under a caption line.
+// The header box lives in the framework; the viewers name it as their own.
 namespace catalog_viewer {
 
-// Pen code of the grey rules.
-inline constexpr float kGreyRule = .333f;
-
-// After a table printed with its top rule at y0: a rule at y0 - 5 from
-// Col_X(from) to Col_X(to), and a rule from y0 up to y0 - 5 at Col_X(c) of
-// every divider c.
-void drawHeaderBox(float y0, int from, int to, std::span<const int> dividers, float pen = kGreyRule);
+using fw::drawHeaderBox;
+using fw::kGreyRule;
 
 }  // namespace catalog_viewer

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "bearing_reference/life_text.h"
+
 // The life of two tapered roller bearings of the catalog (bearings::BeaT_)
 // mounted as a pair on one shaft: bearing 1 on the left, bearing 2 on the
 // right, a positive axial load acting from 1 towards 2. Loads in kgf,
@@ -74,8 +76,7 @@ void showPairTable();
 // Checks, computes, fills and shows (the routine the windows call).
 void Lh_BeaT(int arrangement, float Fr1, float Fr2, float Fa, float preload, float n, int No_1, int No_2);
 
-// A life or safety as the pair windows write it: "無限" when unlimited,
-// else the number to 3 significant digits.
-std::string lifeText(float value);
+// A life or safety as the pair windows write it.
+using bearing_reference::lifeText;
 
 }  // namespace tapered

@@ -1,0 +1,19 @@
+#pragma once
+#include <span>
+
+// The texts of a reference sheet, written one after another on PubObj.
+namespace bearing_reference {
+
+// One text: page position (mm, the foot of the text), colour code (1 red,
+// 3 blue, 0 black; negative bold), size (negative: underlined).
+struct SheetText {
+    float x, y;
+    float colour;
+    double size;
+    const char* text;
+};
+
+// Writes each text with Moji_XY.
+void writeTexts(std::span<const SheetText> texts);
+
+}  // namespace bearing_reference

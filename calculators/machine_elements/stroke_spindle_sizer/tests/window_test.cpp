@@ -1,0 +1,180 @@
+// The stroke-screw sizer: the load factor from the speed, the listing and
+// the motor of the first screw, the input checks, and a duty no screw
+// carries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ball_screws/candidate_table.h"
+#include "fw/form.h"
+#include "fw/read_me.h"
+#include "fw/rounding.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "page_queries.h"
+#include "pm/user_input.h"
+#include "program.h"
+#include "stroke_spindle_window/stroke_window.h"
+#include "window_fixture.h"
+
+namespace {
+
+using stroke_spindle_sizer::Form1;
+using stroke_spindle_window::results;
+
+const char* const kNoScrew = "Private Sub Calc_BSc";
+
+class StrokeSizer : public WindowFixture {
+protected:
+    StrokeSizer() : WindowFixture(Form1) {}
+    void time(int T) { pm::user::scrollTo(ctl("vscT1"), T); }
+    // The support, the rows and the time, then 計算 (or the recalculation).
+    void duty(const std::vector<std::string>& texts, int T, int support = 2) {
+        click("optSiji", support);
+        time(T);
+        rows(texts);
+        if (ctl("cmdCalc").visible()) click("cmdCalc");
+    }
+    bool listed(const std::string& name) { return page_queries::hasTextContaining(Form1, name); }
+    std::vector<std::string> titles() {
+        std::vector<std::string> out;
+        for (const svc::ShownBox& b : services().boxes) out.push_back(b.title);
+        return out;
+    }
+};
+
+TEST_F(StrokeSizer, StartsAskingForTheSupport) {
+    EXPECT_EQ(fw::Pro_Name, "stroke_spindle_sizer");
+    EXPECT_NE(
+        Form1.caption().find("stroke_spindle_sizer の Form1" + std::string(20, ' ') + "機械要素　　( 重力 単位 )"),
+        std::string::npos);
+    EXPECT_EQ(ctl("optSiji", 2).value(), 1);  // preset, yet not taken as chosen
+    EXPECT_EQ(results().Typ, 0);
+    EXPECT_EQ(guidance(1, 1), std::vector<std::string>{"支持方法 を 指定して下さい"});
+    click("optSiji", 2);
+    EXPECT_EQ(focus(), &ctl("txtInp", 1));
+    EXPECT_EQ(ctl("optSiji", 2).foreColor(), fw::Color_N(1));
+}
+
+// V = S / 1000 / T to 3 digits; Kf = 1 + V / 2 to 2 digits, at most 3.5.
+TEST_F(StrokeSizer, SpeedGivesTheLoadFactor) {
+    struct Case {
+        const char* S;
+        int T;
+        float V, Kf;
+    };
+    const Case cases[] = {{"200", 40, 0.005f, 1}, {"6000", 10, 0.6f, 1.3f}, {"60000", 10, 6, 3.5f}};
+    for (const Case& c : cases) {
+        menu(1);
+        duty({"500", c.S, "1"}, c.T);
+        EXPECT_EQ(results().V, c.V) << c.S;
+        EXPECT_EQ(results().Kf, c.Kf) << c.S;
+    }
+    // The bar's ends: 60 s at the top, 10 s at the bottom.
+    EXPECT_EQ(ctl("vscT1").min(), 60);
+    EXPECT_EQ(ctl("vscT1").max(), 10);
+}
+
+// Sample: 6300 kg, 200 mm, 50000 reciprocations in 40 s, supported ends.
+TEST_F(StrokeSizer, SampleListsTheScrewsAndTheirMotor) {
+    menu(2);
+    ASSERT_EQ(fw::Ri_MAX, 4);
+    const char* const names[] = {"BLK 4040-7.2", "BTK 5016-5.3", "BLK 5050-7.2", "WTF 50100-3"};
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(fw::R_Txt(k, 1).rfind(names[k - 1], 0), 0u) << k;
+    // The first screw, lead 40 mm, turns 200 / (40 x 40) x 60 = 7.5 rpm with
+    // 6300 x 40 / 5969 = 42.2 kgf m: 0.325 kW, the next motor 0.4 kW.
+    EXPECT_EQ(fw::R_(1, 8), 42.2f);
+    const double nm = 200.0 / (40 * 40) * 60;
+    EXPECT_EQ(results().P, fw::Pround_Sig(fw::R_(1, 8) / 974.0 * nm, 3));
+    EXPECT_EQ(results().P, 0.325f);
+    EXPECT_EQ(results().Pm, 0.4f);
+    for (const char* text : {"V = .005 (m/sec)    負荷係数 = 1", "ﾓｰﾀ 所要定格出力 = .325 (kW)",
+                             "ﾓｰﾀ     定格出力 = .4 (kW)", "J = 14 は Dp (mm)", "ねじ効率 = 0.95"})
+        EXPECT_TRUE(page_queries::hasText(Form1, text)) << text;
+    EXPECT_EQ(results().slenderRows, 0);
+    EXPECT_TRUE(services().boxes.empty());
+    EXPECT_EQ(guidance(1, 1), std::vector<std::string>{"変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい"});
+    // After the first calculation the bar recalculates at once.
+    time(10);
+    EXPECT_EQ(results().V, 0.02f);
+    EXPECT_EQ(fw::nCALC, 2);
+}
+
+// Allowable lengths beyond slenderness 250 are marked, with a footnote.
+TEST_F(StrokeSizer, SlenderLengthsAreMarked) {
+    duty({"500", "200", "50000"}, 40);
+    EXPECT_GT(results().slenderRows, 0);
+    EXPECT_TRUE(page_queries::hasTextContaining(Form1, "相当細長比 250 超"));
+    int marked = 0;
+    for (int k = 1; k <= fw::Ri_MAX; ++k) {
+        const float lambda = fw::R_(k, 13) / (fw::R_(k, 3) / 4);  // supported ends: n = 1
+        if (lambda > 250) ++marked;
+    }
+    EXPECT_EQ(page_queries::textCount(Form1, "*"), marked);
+    EXPECT_EQ(results().slenderRows, marked);
+}
+
+// Load: 10..500 kg taken, other positive loads asked; 0 and below refused.
+TEST_F(StrokeSizer, LoadRowChecks) {
+    struct Case {
+        const char* text;
+        const char* box;  // title of the box shown, "" none
+    };
+    const Case cases[] = {
+        {"500", ""},         {"10", ""},          {"501", "txtInp_KeyPress"}, {"9", "txtInp_KeyPress"},
+        {"0", "Sub Inp_NG"}, {"-5", "Sub Inp_NG"}};
+    click("optSiji", 2);
+    for (const Case& c : cases) {
+        services().boxes.clear();
+        row(1, c.text);
+        EXPECT_EQ(titles(), *c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}) << c.text;
+    }
+}
+
+// Bad input on a listed page: refused or cancelled entries leave the page
+// as it was; a duty that cannot run says so and leaves no listing.
+TEST_F(StrokeSizer, BadInputNeverLeavesAStaleListing) {
+    struct Case {
+        int row;
+        const char* text;
+        bool cancel;
+        const char* box;  // the last box's title
+        bool listingKept;
+    };
+    const Case cases[] = {
+        {1, "0", false, "Sub Inp_NG", true},       {2, "-200", false, "Sub Inp_NG", true},
+        {1, "501", true, "txtInp_KeyPress", true},  // Cancel: nothing recalculated
+        {3, "0", false, "Sub c_Bsc_Mkr", false},    // no reciprocations to size for
+        {1, "40000", false, kNoScrew, false},       // above every static rating
+        {3, "1000000000", false, kNoScrew, false},  // no screw lives that long
+    };
+    for (const Case& c : cases) {
+        menu(2);
+        ASSERT_TRUE(listed("BLK 4040-7.2"));
+        services().boxes.clear();
+        if (c.cancel) services().answers.push_back(2);
+        row(c.row, c.text);
+        ASSERT_FALSE(services().boxes.empty()) << c.text;
+        EXPECT_EQ(services().boxes.back().title, c.box) << c.text;
+        EXPECT_EQ(listed("BLK 4040-7.2"), c.listingKept) << c.text;
+        if (!c.listingKept) {
+            EXPECT_FALSE(page_queries::hasTextContaining(Form1, "ﾓｰﾀ")) << c.text;
+            EXPECT_TRUE(ctl("cmdCalc").visible()) << c.text;
+        }
+        for (const std::string& t : titles()) EXPECT_NE(t, "Sub PrintJL") << c.text;
+    }
+    EXPECT_EQ(services().boxes.back().prompt,
+              "条件 を 満たす ボールねじ が ありません\r\r負荷 = 6300 kg   所要往復回数 = 1E+09\r\r"
+              "負荷 か 所要往復回数 を 見直して下さい");
+    EXPECT_EQ(ball_screws::BSc_Found, 0);
+}
+
+TEST_F(StrokeSizer, LoadFactorPage) {
+    menu(4);
+    EXPECT_EQ(fw::PubObj, &fw::Form_Read_Me);
+    for (const char* text : {"ｶﾀﾛｸﾞ記載 の 負荷係数", "速度(m/sec)", "0.25～1", "2  ～3.5"})
+        EXPECT_TRUE(page_queries::hasText(fw::Form_Read_Me, text)) << text;
+}
+
+}  // namespace

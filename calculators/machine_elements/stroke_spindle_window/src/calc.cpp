@@ -1,0 +1,258 @@
+#include <cmath>
+#include <string>
+
+#include "ball_screws/buckling.h"
+#include "ball_screws/candidate_table.h"
+#include "fw/control_names.h"
+#include "fw/convert.h"
+#include "fw/form.h"
+#include "fw/messages.h"
+#include "fw/number_text.h"
+#include "fw/page_reset.h"
+#include "fw/pen.h"
+#include "fw/printing.h"
+#include "fw/read_me.h"
+#include "fw/rounding.h"
+#include "fw/secondary_page.h"
+#include "fw/state.h"
+#include "fw/table_printer.h"
+#include "fw/tables.h"
+#include "fw/text.h"
+#include "fw/trig.h"
+#include "motor_ratings/motor_ratings.h"
+#include "svc/services.h"
+#include "window_state.h"
+
+namespace stroke_spindle_window {
+
+using namespace detail;
+
+namespace {
+
+namespace names = fw::names;
+
+constexpr int kColumns = 13;
+constexpr float kTableX = 20;
+
+// The listing: width in characters and the two header lines of columns 1..13.
+struct Column {
+    int width;
+    const char* line1;
+    const char* line2;
+};
+constexpr Column kListing[kColumns + 1] = {
+    {0, "", ""},         {14, "  呼び", ""}, {4, "Do", "mm"},        {7, "谷径", " mm"},      {5, "ﾘｰﾄﾞ", "mm"},
+    {6, "Ca", "kgf"},    {7, "Coa", "kgf"},  {7, "回転数", "rpm"},   {8, "所要ﾄﾙｸ", "kgf*m"}, {8, " Ln", "k回転"},
+    {8, " Lh", "h    "}, {9, " Ls", " km"},  {10, "往復回数", "回"}, {7, "許容L", " mm"},
+};
+
+// Mark of an allowable length whose slenderness is beyond the omega method.
+const std::string kSlenderMark = "*";
+
+void listRows(int rows) {
+    const StrokeParams& p = params();
+    for (int i = 1; i <= rows; ++i) {
+        fw::O_Txt(i, 1) = fw::R_Txt(i, 1);
+        for (int j = 0; j <= 19; ++j) fw::O_(i, j) = fw::R_(i, j);
+    }
+    for (int j = 1; j <= kColumns; ++j) {
+        fw::Col_Keta(j) = j == 1 ? -1 : 4;
+        fw::Col_Width(j) = static_cast<int16_t>(kListing[j].width);
+        fw::Head_Txt(1, j) = kListing[j].line1;
+        fw::Head_Txt(2, j) = kListing[j].line2;
+        fw::Col_Band(j) = p.bands[j];
+    }
+    for (int i = 2; i <= rows; ++i) fw::Row_Space(i) = fw::R_(i, 3) != fw::R_(i - 1, 3) ? 0.5f : 0.0f;
+    fw::Head_Color(1) = 1;
+    fw::PrintJL_2(kTableX, p.tableY, -10, 0, 2, -1, rows, kColumns);
+}
+
+// Column numbers, group titles and the rules over the header.
+void listingFrame(float dy) {
+    const float pen = fw::table_print::programRuleStyle().pen;
+    fw::Moji_XY(0, 21, 74 + dy, 10,
+                "   1          2   3     4     5     6     7      8       9      10       11     12        13");
+    fw::Moji_XY(0, fw::Col_X(1) + 6, 78.5f + dy, 10,
+                "ねじ                                                           寿命                    坐屈");
+    const float right = fw::Col_X(kColumns + 1);
+    fw::LineX(pen, fw::Col_X(1), 75 + dy, right);
+    for (float x : {fw::Col_X(0), fw::Col_X(1), fw::Col_X(9), fw::Col_X(13), right})
+        fw::LineY(pen, x, 80 + dy, 75 + dy);
+}
+
+// Rows whose allowable length lies beyond slenderness 250 get the mark and
+// the page a footnote: the omega method does not hold there.
+int markSlenderRows(int rows, float Typ, float footY) {
+    int marked = 0;
+    for (int i = 1; i <= rows; ++i) {
+        if (!(ball_screws::bucklingSlenderness(Typ, fw::R_(i, 3), fw::R_(i, 13)) > ball_screws::kOmegaSlendernessLimit))
+            continue;
+        ++marked;
+        fw::Moji_XY(1, fw::Col_X(kColumns + 1) + 0.5f, fw::Row_Y(i) + fw::Moji_H(10), 10, kSlenderMark);
+    }
+    if (marked > 0)
+        fw::Moji_XY(1, kTableX, footY, 10, kSlenderMark + " 相当細長比 250 超 : ｵﾒｶﾞ法 の 適用範囲外 (参考値)");
+    return marked;
+}
+
+void Print_BSc(float Typ, float S, float T) {
+    const StrokeParams& p = params();
+    Results& r = state().results;
+    const int rows = fw::Ri_MAX;
+    const float dy = p.tableY - 80;
+    listRows(rows);
+
+    // The motor of the first screw at its speed.
+    const double Ph1 = fw::R_(1, 4), Tq1 = fw::R_(1, 8);
+    const double nm = S / (Ph1 * T) * 60;
+    r.P = fw::Pround_Sig(Tq1 / 974 * nm, 3);
+    r.Pm = motor_ratings::FNPm(r.P);
+    std::string speed = "V = " + fw::NumText(r.V) + " (m/sec)";
+    if (p.speedLineShowsKf) speed += "    負荷係数 = " + fw::NumText(r.Kf);
+    fw::Moji_XY(0, p.speedX, p.speedY, 10, speed);
+    fw::Moji_XY(1, p.speedX, p.speedY + 5, 10, "ﾓｰﾀ 所要定格出力 = " + fw::NumText(r.P) + " (kW)");
+    fw::Moji_XY(1, p.speedX, p.speedY + 10, 10, "ﾓｰﾀ     定格出力 = " + fw::NumText(r.Pm) + " (kW)");
+
+    listingFrame(dy);
+    fw::Moji_XY(3, 20, 65 + dy, 10, "ねじ効率 = 0.95");
+    fw::Moji_XY(3, 140, 55 + dy, 10, "ｵﾒｶﾞ法坐屈計算");
+    fw::Moji_XY(0, fw::LastX, 55 + dy, 10, "               (安全率 = 1.71)");
+    fw::Moji_XY(0, 140, 60 + dy, 10, "端末  支持 x 支持");
+    fw::Moji_XY(0, 140, 65 + dy, 10, "材質 SS400 (Smax = 14 kgf/mm^2)");
+    const float foot = fw::Row_Y(rows) + 10;
+    fw::Moji_XY(0, 166, foot, 10, "J = 14 は Dp (mm)");
+    r.slenderRows = markSlenderRows(rows, Typ, foot);
+    fw::Row_Flag_Clr();
+}
+
+// The duty the window holds, as the candidate table reads it.
+struct Duty {
+    float Typ, F, S, N, T;
+};
+
+Duty readDuty() { return {static_cast<float>(selectedSupport()), rowValue(1), rowValue(2), rowValue(3), strokeTime()}; }
+
+void showSpeedClass(float V) {
+    for (int k = 0; k <= 3; ++k) show("fraKf", false, k);
+    const int k = speedClass(V);
+    show("fraKf", true, k);
+    state().results.shownSpeedClass = k;
+}
+
+void noScrewFound(const Duty& d) {
+    svc::services().msgBox("条件 を 満たす ボールねじ が ありません\r\r負荷 = " + fw::NumText(d.F) +
+                               " kg   所要往復回数 = " + fw::NumText(d.N) +
+                               "\r\r負荷 か 所要往復回数 を 見直して下さい",
+                           svc::kOkOnly | svc::kExclamation, "Private Sub Calc_BSc");
+}
+
+// The load-factor page of the menu.
+void loadFactorPage() {
+    fw::Show_Read_Me([] {
+        fw::Moji_XY(3, 20, 15, -11, "ｶﾀﾛｸﾞ記載 の 負荷係数");
+        printLoadFactorTable(20, 18, false);
+    });
+}
+
+void fillSample() {
+    Re_Input();
+    for (int i = 1; i <= 3; ++i)
+        if (pm::Control* b = ctl(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+}
+
+}  // namespace
+
+namespace detail {
+
+void printLoadFactorTable(float x, float y, bool titledPrinter) {
+    const char* const rows[][2] = {
+        {"    < 0.25", "1  ～1.2"}, {"0.25～1   ", "1.2～1.5"}, {"1   ～2   ", "1.5～2"}, {"    > 2   ", "2  ～3.5"}};
+    fw::Head_Txt(1, 1) = "速度(m/sec)";
+    fw::Head_Txt(1, 2) = "負荷係数";
+    for (int j = 1; j <= 2; ++j) fw::Col_Keta(j) = -1;
+    fw::Col_Width(1) = 13;
+    fw::Col_Width(2) = 11;
+    for (int i = 1; i <= 4; ++i) {
+        fw::O_Txt(i, 1) = rows[i - 1][0];
+        fw::O_Txt(i, 2) = rows[i - 1][1];
+    }
+    if (titledPrinter)
+        fw::PrintJL(x, y, 10, 0, 1, -1, 4, 2);
+    else
+        fw::PrintJL_2(x, y, 10, 0, 1, -1, 4, 2);
+}
+
+}  // namespace detail
+
+void Calc_BSc() {
+    pm::Page& form = *state().form;
+    fw::PubObj = &form;
+    Results& r = state().results;
+    focusEsc();
+    fw::Cls_Hide(form);
+    const Duty d = readDuty();
+    r.Typ = static_cast<int>(d.Typ);
+    r.slenderRows = 0;
+    if (choosesFactor()) {
+        const pm::Control* rowsHeader = ctl(names::txmInp, 0);
+        printLoadFactorTable(static_cast<float>((rowsHeader ? rowsHeader->left() : 0) + 10), 35, true);
+    }
+    r.V = d.T > 0 ? fw::Pround_Sig(d.S / 1000.0 / d.T, 3) : 0.0f;
+    if (choosesFactor())
+        showSpeedClass(r.V);
+    else
+        r.Kf = static_cast<float>(fw::Min2(3.5, fw::Pround_Sig(0.5 * r.V + 1, 2)));
+
+    // A refused duty, or one no screw carries, leaves the page without a
+    // listing: the box says why, 計算 waits for a changed input.
+    const bool ran = ball_screws::c_Bsc_Mkr(d.Typ, r.Kf, d.F, d.S, d.T, d.N);
+    if (ran && ball_screws::BSc_Found == 0) noScrewFound(d);
+    if (!ran || ball_screws::BSc_Found == 0) {
+        r.P = r.Pm = 0;
+        Sousa("End_Inp");
+        show(names::cmdCalc, true);
+        return;
+    }
+    Print_BSc(d.Typ, d.S, d.T);
+    Sousa("End");
+    ++fw::nCALC;
+}
+
+void menu(int n) {
+    fw::PubObj = state().form;
+    fw::Sousa_Hide_5();
+    show(names::fraRef, false);
+    switch (n) {
+        case 0: fw::toggleGuidance(); break;
+        case 1:
+            Re_Input();
+            state().form->cls();
+            break;
+        case 2:
+        case 3:
+            fillSample();
+            if (choosesFactor()) {
+                select("optSiji", 2);
+                // The first speed class alone: the frames share one place.
+                for (int k = 0; k <= 3; ++k) show("fraKf", k == 0, k);
+                if (n == 2) select("optKf", 0);
+            }
+            if (n == 2) {
+                Calc_BSc();
+            } else {
+                show(names::cmdCalc, true);
+                Sousa("End_Inp");
+            }
+            break;
+        case 4:
+            if (choosesFactor())
+                fw::Read_Me_Tmpl();
+            else
+                loadFactorPage();
+            break;
+        case 5: fw::Printer_Print(); break;
+        default: fw::endProgram();
+    }
+}
+
+}  // namespace stroke_spindle_window

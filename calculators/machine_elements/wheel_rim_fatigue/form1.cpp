@@ -1,0 +1,65 @@
+#include <string>
+
+#include "ball_bearings/data_6300.h"
+#include "fw/control_names.h"
+#include "fw/form.h"
+#include "fw/messages.h"
+#include "fw/page_design.h"
+#include "fw/printing.h"
+#include "fw/read_me.h"
+#include "fw/secondary_page.h"
+#include "fw/startup.h"
+#include "fw/state.h"
+#include "fw/window_commands.h"
+#include "program.h"
+#include "wheel_rim_fatigue.h"
+
+namespace wheel_rim_fatigue {
+
+namespace {
+
+using pm::ControlKind;
+namespace names = fw::names;
+
+void startUp(int) {
+    fw::Start_Up(Form1, fw::StartUpSteps{
+                            .program = kProgram,
+                            .settings = [] { fw::nInp = 0; },
+                            .title = std::string("機械要素    ") + "( SI 単位 )",
+                            .reset = Draw_Life_Table,
+                        });
+}
+
+void design(pm::Page& p) {
+    p.setMaximised(true);
+    p.setBackColor(pm::kWhite);
+    p.setCaption("Form1");
+    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    auto& timer = p.add(ControlKind::Timer, names::Timer1);
+    timer.setInterval(2000);
+    timer.setEnabled(true);
+    static const char* const captions[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "       Read Me", "       例題", "       印刷", "       終了"};
+    fw::addMenu(p, names::mnu_Form1, captions);
+    p.on(pm::Event::Load, "", startUp);
+    p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
+    p.on(pm::Event::Click, names::mnu_Form1, [](int n) { fw::runOnWindow(Form1, [n] { menu(n); }); });
+}
+
+}  // namespace
+
+pm::Page Form1("Form1", design);
+
+void menu(int n) {
+    fw::PubObj = &Form1;
+    fw::Sousa_Hide_5();
+    switch (n) {
+        case 0: fw::toggleGuidance(); break;
+        case 1: fw::Show_Read_Me([] { ball::Read_Me_6300(); }); break;
+        case 2: Draw_Example(); break;
+        case 3: fw::Printer_Print(); break;
+        case 4: fw::endProgram();
+        default: break;
+    }
+}
+
+}  // namespace wheel_rim_fatigue

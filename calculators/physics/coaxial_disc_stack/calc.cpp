@@ -1,0 +1,202 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "coaxial_disc_stack.h"
+#include "drawing/dimensions.h"
+#include "drawing/kit_state.h"
+#include "drawing/leaders.h"
+#include "drawing/lines.h"
+#include "drawing/rectangle.h"
+#include "drawing/scale.h"
+#include "drawing/texts.h"
+#include "fw/control_names.h"
+#include "fw/number_text.h"
+#include "fw/rounding.h"
+#include "fw/state.h"
+#include "fw/table_printer.h"
+#include "fw/tables.h"
+#include "fw/text.h"
+#include "swivel_inertia/materials.h"
+
+namespace coaxial_disc_stack {
+namespace {
+
+namespace names = fw::names;
+constexpr double kPi = 3.14159265358979;
+constexpr float kTableX = 50, kTableY = 60;
+
+void show(std::string_view name, bool visible, int index = -1) {
+    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
+}
+
+// Column settings: header lines, decimals, width and band.
+struct Column {
+    const char* head1;
+    const char* head2;
+    int16_t decimals, width;
+    float band;
+};
+// clang-format off
+constexpr Column kColumns[9] = {
+    {"", "", 0, 0, 0},
+    {"左端位置",   " mm    ", 1, 9,  0},
+    {"外径",       " mm    ", 3, 6,  .997f},
+    {"内径",       " mm    ", 3, 6,  .997f},
+    {"長さ",       " mm    ", 3, 6,  .997f},
+    {"比重",       "       ", 2, 8,  .997f},
+    {"質量",       "kg     ", 3, 8,  .989f},
+    {"慣性ﾓ-ﾒﾝﾄ",  "kg*m^2 ", 7, 12, .899f},
+    {"GD^2",       "kgf*m^2", 7, 12, .896f},
+};
+// clang-format on
+
+void setColumns() {
+    for (int c = 1; c <= 8; ++c) {
+        fw::Head_Txt(1, c) = kColumns[c].head1;
+        fw::Head_Txt(2, c) = kColumns[c].head2;
+        fw::Col_Keta(c) = kColumns[c].decimals;
+        fw::Col_Width(c) = kColumns[c].width;
+        fw::Col_Band(c) = kColumns[c].band;
+    }
+}
+
+// The first row of the largest J.
+int largestRow() {
+    int row = 1;
+    for (int i = 2; i <= Parts; ++i)
+        if (fw::O_(i, 7) > fw::O_(row, 7)) row = i;
+    return row;
+}
+
+void placeCutOptions() {
+    if (pm::Control* label = Form1.find(names::lblCut)) {
+        label->move(42, 66);
+        label->setVisible(Parts > 0);
+    }
+    for (int i = 1; i <= swivel_inertia::kMaxParts; ++i) {
+        pm::Control* o = Form1.find(names::optCut, i);
+        if (!o) continue;
+        o->setVisible(i <= Parts);
+        if (i <= Parts) o->move(46, fw::Row_Y(i));
+    }
+}
+
+}  // namespace
+
+void Draw_Legend() {
+    Result_Clear();
+    drawing::Ko = 1;
+    drawing::Xoo = 0;
+    drawing::Yoo = 0;
+    drawing::gLeader(2.0091f, 50, 160, 3, "基準位置");
+    drawing::Gi(1, 48, 160, 80, 160);
+    drawing::Gs(11.0092f, 58, 164, 0, 20, 2, 0);
+    drawing::Gs(11.0092f, 58, 154, 0, 20, 2, 0);
+    drawing::gSunpo(1.0001f, 50, 162, 58, 166, 154, -1, "X", -1);
+    drawing::gSunpo(1.0001f, 58, 162, 78, 166, 154, -1, "長さ", -1);
+    drawing::gSunpo(6.0001f, 78, 156, 78, 164, 79.5f, 1, "", -1);
+    drawing::gSunpo(6.0001f, 78, 154, 78, 166, 79.5f, 2, "D", -1);
+    drawing::gMoji_Tate(84, 159, "d", 0);
+}
+
+void Calc() {
+    fw::PubObj = &Form1;
+    if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
+    show(names::cmdCalc, false);
+    for (int i = 1; i <= Parts; ++i) {
+        const double D = fw::E_(i, 2), d = fw::E_(i, 3), L = std::fabs(fw::E_(i, 4));
+        const double m = fw::E_(i, 5) / 1e6 * kPi / 4 * (D * D - d * d) * L;
+        const double J = m * ((D / 2000) * (D / 2000) + (d / 2000) * (d / 2000)) / 2;
+        fw::E_(i, 6) = fw::Pround_Sig(m, 3);
+        fw::E_(i, 7) = fw::Pround_Sig(J, 3);
+    }
+    Print_Table();
+    for (int i = 1; i <= 4; ++i)
+        if (pm::Control* b = Form1.find(names::txtInp_E, i)) b->setText("");
+    show(names::fraInp_E, true);
+    if (pm::Control* first = Form1.find(names::txtInp_E, 1)) Form1.setFocus(*first);
+    Draw_Body(2, 60);
+    Sousa("Calc");
+    ++fw::nCALC;
+}
+
+void Print_Table() {
+    Draw_Legend();
+    const int n = Parts;
+    if (n <= 0) return;
+    for (int i = 1; i <= n; ++i) {
+        fw::O_Txt(i, 0).clear();
+        for (int c = 1; c <= 7; ++c) fw::O_(i, c) = fw::E_(i, c);
+        fw::O_(i, 8) = 4 * fw::O_(i, 7);
+    }
+    for (int i = 1; i <= n + 1; ++i) {
+        fw::Row_Color(i) = 0;
+        fw::Row_Space(i) = i >= 4 && (i - 1) % 3 == 0 ? -.5f : 0;
+    }
+    fw::Row_Color(largestRow()) = 1;
+    fw::Moji_XY(1, 54, 54, -10, "慣性ﾓ-ﾒﾝﾄ が max の 部品 を 赤字で表示しています");
+    setColumns();
+    if (n == 1) {
+        fw::PrintJL(kTableX, kTableY, 10, 0, 2, 1, 1, 8);
+    } else {
+        for (int c = 0; c <= 8; ++c) fw::O_(n + 1, c) = 0;
+        fw::O_Txt(n + 1, 0).clear();
+        for (int i = 1; i <= n; ++i)
+            for (int c = 6; c <= 8; ++c) fw::O_(n + 1, c) += fw::O_(i, c);
+        fw::Zero_Last_Off = 1;
+        fw::Row_Space(n + 1) = .5f;
+        fw::Row_Color(n + 1) = 3;
+        fw::PrintJL_2(kTableX, kTableY, 10, 0, 2, -1, n + 1, 8);
+        fw::Moji_XY(3, 56, fw::Row_Y(n + 1) + 2.5f, 10, "合計");
+    }
+    placeCutOptions();
+}
+
+void Draw_Body(float f, float q) {
+    const int n = Parts;
+    if (n <= 0) return;
+    float Xmin = 10000, Xmax = 0, Dmax = 0;
+    for (int i = 1; i <= n; ++i) {
+        Xmin = std::min(Xmin, fw::E_(i, 1));
+        Xmax = std::max(Xmax, fw::E_(i, 1) + fw::E_(i, 4));
+        Dmax = std::max(Dmax, fw::E_(i, 2));
+    }
+    drawing::Ko = f * drawing::gScale(0, Xmax, 1, Dmax, 1);
+    drawing::Xoo = q * drawing::Ko;
+    drawing::Yoo = 45 * drawing::Ko;
+    const float Ko = drawing::Ko;
+    drawing::Gi(1.0001f, Xmin - 3 * Ko, 0, Xmax + 3 * Ko, 0);
+    for (int i = 1; i <= n; ++i) {
+        const float X = fw::E_(i, 1), D = fw::E_(i, 2), d = fw::E_(i, 3), L = fw::E_(i, 4);
+        // The part entered last in blue.
+        const float pen = i == n ? .0091f : .0001f;
+        if (d != 0) {
+            drawing::Gs(1 + pen, X, d / 2, 0, L, (D - d) / 2, 0);
+            drawing::Gs(1 + pen, X, -D / 2, 0, L, (D - d) / 2, 0);
+        } else {
+            drawing::Gs(2 + pen, X, 0, 0, L, D, 0);
+        }
+    }
+    float A = 0, w = 0, B = 0;
+    if (n == 1) {
+        A = w = -fw::E_(1, 2) / 2;
+        B = fw::E_(1, 1) + fw::E_(1, 4);
+    } else {
+        auto first = [n](auto test) {
+            for (int i = 1; i <= n; ++i)
+                if (test(i)) return i;
+            return 1;
+        };
+        A = -fw::E_(first([Xmin](int i) { return fw::E_(i, 1) <= Xmin; }), 2) / 2;
+        w = -fw::E_(first([Xmax](int i) { return fw::E_(i, 1) + fw::E_(i, 4) >= Xmax; }), 2) / 2;
+        const int widest = first([Dmax](int i) { return fw::E_(i, 2) >= Dmax; });
+        B = fw::E_(widest, 1) + fw::E_(widest, 4);
+    }
+    drawing::gSunpo(1, Xmin, A, Xmax, w, -Dmax / 2, -1, "", 0);
+    drawing::gSunpo(6, B, -Dmax / 2, B, Dmax / 2, Xmax, 2, "", 0);
+    fw::Moji_XY(0, 8, 137, 10, "Scale = 1/" + fw::NumText(fw::Pround(Ko, 2)));
+    if (n > 1) fw::Moji_XY(3, 8, 143, 10, "青線は 最後に入れた部品");
+}
+
+}  // namespace coaxial_disc_stack

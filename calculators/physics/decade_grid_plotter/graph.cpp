@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "decade_grid_plotter.h"
+#include "fw/control_names.h"
+#include "fw/convert.h"
+#include "fw/number_text.h"
+#include "fw/rounding.h"
+#include "fw/sorting.h"
+#include "fw/state.h"
+#include "fw/table_printer.h"
+#include "fw/tables.h"
+#include "graphs/curves.h"
+#include "graphs/loglog_axes.h"
+#include "graphs/markers.h"
+#include "svc/services.h"
+
+namespace decade_grid_plotter {
+namespace {
+
+namespace names = fw::names;
+
+// The axes need a region of at least this size (mm), and reach no further
+// right than the page's graph edge.
+constexpr float kLeastRegion = 20, kRightmost = 204;
+
+pm::Control* find(std::string_view name, int index = -1) { return Form1.find(name, index); }
+
+void show(std::string_view name, bool visible, int index = -1) {
+    if (pm::Control* c = find(name, index)) c->setVisible(visible);
+}
+
+std::string textOf(std::string_view name, int index) {
+    pm::Control* c = find(name, index);
+    return c ? c->text() : std::string();
+}
+
+float extent(int i) { return fw::CSng(fw::Val(textOf(names::txtInp, i))); }
+
+bool isSet(std::string_view name, int index) {
+    pm::Control* o = find(name, index);
+    return o && o->value() != 0;
+}
+
+}  // namespace
+
+float penCode() {
+    const float widths[] = {0, .000101f, .000201f};
+    const float colours[] = {0, .900001f, .090001f, .009001f};
+    float width = .0001f, colour = 0;
+    for (int k = 1; k <= 2; ++k)
+        if (isSet("optWidth", k)) width = widths[k];
+    for (int k = 0; k <= 3; ++k)
+        if (isSet("optColor", k)) colour = colours[k];
+    return fw::Pround(static_cast<double>(colour) + width, 4);
+}
+
+std::optional<std::string> graphRefusal(float xgMin, float xgMax, float ygMin, float ygMax) {
+    const int n = fw::Ei_MAX;
+    bool twoX = false, twoY = false;
+    for (int i = 2; i <= n; ++i) {
+        twoX = twoX || fw::E_(i, 1) != fw::E_(1, 1);
+        twoY = twoY || fw::E_(i, 2) != fw::E_(1, 2);
+    }
+    if (!twoX) return "X の 値 が 2種類 以上 ないと ｸﾞﾗﾌ は 作成 できません";
+    if (!twoY) return "Y の 値 が 全て 同じ なので ｸﾞﾗﾌ は 作成 できません";
+    const float width = std::min(xgMax, kRightmost) - xgMin, height = ygMax - ygMin;
+    if (!(width >= kLeastRegion) || !(height >= kLeastRegion))
+        return "画面 の 幅 と 高さ は 20 mm 以上 必要です\r\r幅 = " + fw::NumText(width) +
+               " mm   高さ = " + fw::NumText(height) + " mm";
+    return std::nullopt;
+}
+
+void List_Inp_Table() {
+    const int n = fw::Ei_MAX;
+    if (n <= 0) return;
+    fw::Sort_E(1, n, 2, 1);
+    for (int r = 1; r <= n; ++r)
+        for (int j = 0; j <= 2; ++j) {
+            fw::O_(r, j) = fw::E_(r, j);
+            fw::O_Txt(r, j) = fw::E_Txt(r, j);
+        }
+    for (int j = 1; j <= 2; ++j) {
+        fw::Col_Keta(j) = 1;
+        fw::Col_Width(j) = 8;
+        fw::Head_Txt(1, j) = textOf(names::txmInp_E, j);
+    }
+    for (int r = 2; r <= n; ++r) {
+        if ((r - 1) % 3 == 0) fw::Row_Color(r) = 3;
+        if ((r - 1) % 5 == 0) fw::Row_Space(r) = .5f;
+    }
+    fw::PrintJL(kListX, kListY, 10, 0, 1, -1, n, 2);
+    if (pm::Control* cut = find(names::lblCut)) {
+        cut->move(kListX - 9, kListY + 1);
+        cut->setVisible(true);
+    }
+    for (int r = 1; r <= kMaxPoints; ++r) {
+        pm::Control* o = find(names::optCut, r);
+        if (!o) continue;
+        if (r <= n) o->setTop(fw::Row_Y(r));
+        o->setVisible(r <= n);
+    }
+}
+
+void Draw_Graph() {
+    fw::PubObj = &Form1;
+    show(names::fraInp_E, false);
+    show(names::cmdCalc, false);
+    show("cmdAdd", true);
+    Form1.cls();
+    const int n = fw::Ei_MAX;
+    if (n <= 0) {
+        svc::services().msgBox("ﾃﾞ-ﾀ個数 = 0", svc::kOkOnly, "");
+        return;
+    }
+    List_Inp_Table();
+    const std::string xTitle = textOf("txtM", 1), yTitle = textOf("txtM", 2);
+    const float xgMin = extent(1), xgMax = extent(2), ygMin = extent(3), ygMax = extent(4);
+    if (const auto refusal = graphRefusal(xgMin, xgMax, ygMin, ygMax)) {
+        svc::services().msgBox(*refusal, svc::kOkOnly | svc::kExclamation, "Private Sub Draw_Graph");
+        return;
+    }
+    float xMin = fw::E_(1, 1), xMax = xMin, yMin = fw::E_(1, 2), yMax = yMin;
+    for (int i = 2; i <= n; ++i) {
+        xMin = std::min(xMin, fw::E_(i, 1));
+        xMax = std::max(xMax, fw::E_(i, 1));
+        yMin = std::min(yMin, fw::E_(i, 2));
+        yMax = std::max(yMax, fw::E_(i, 2));
+    }
+    const float pen = penCode();
+    graphs::Grid_LL(xgMin, xgMax, ygMin, ygMax, xMin, xMax, yMin, yMax, xTitle, yTitle);
+    for (int i = 1; i < n; ++i)
+        graphs::Grid_LL_Line(pen, fw::E_(i, 1), fw::E_(i, 2), fw::E_(i + 1, 1), fw::E_(i + 1, 2));
+    for (int i = 1; i <= n; ++i) graphs::Grid_LL_Ten(.0001f, fw::E_(i, 1), fw::E_(i, 2), .8f);
+    Sousa("Calc");
+    ++fw::nCALC;
+}
+
+}  // namespace decade_grid_plotter

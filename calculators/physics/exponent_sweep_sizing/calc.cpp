@@ -1,0 +1,227 @@
+// The ten curves, their tables and their graph on the second window.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "exponent_sweep_sizing.h"
+#include "fw/control_names.h"
+#include "fw/convert.h"
+#include "fw/form.h"
+#include "fw/form2.h"
+#include "fw/input_rows.h"
+#include "fw/number_text.h"
+#include "fw/rounding.h"
+#include "fw/state.h"
+#include "fw/table_printer.h"
+#include "fw/tables.h"
+#include "fw/text.h"
+#include "graphs/axes_state.h"
+#include "graphs/linear_axes.h"
+#include "graphs/markers.h"
+#include "size_series/input_rows.h"
+#include "size_series/window_steps.h"
+#include "svc/services.h"
+
+namespace exponent_sweep_sizing {
+
+std::array<Curve, kCurves> Curves{};
+float Ymin = 0, Ymax = 0;
+
+namespace {
+
+namespace names = fw::names;
+
+constexpr pm::Colour kRed = 0xFF, kBlue = 0xFF0000;
+// First value row of the value table in O_.
+constexpr int kFirstRow = 11;
+
+void show(std::string_view name, bool visible) {
+    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
+}
+
+float X(int j) { return fw::O_(10 + j, 0); }
+
+void printCoefficients() {
+    fw::O_Txt(1, 0) = "    a";
+    fw::O_Txt(2, 0) = "    b";
+    for (int k = 1; k <= kCurves; ++k) {
+        fw::O_(1, k) = Curves[static_cast<std::size_t>(k - 1)].a;
+        fw::O_(2, k) = Curves[static_cast<std::size_t>(k - 1)].b;
+    }
+    fw::Col_Keta(0) = -1;
+    fw::Col_Width(0) = 7;
+    for (int c = 1; c <= kCurves; ++c) {
+        fw::Col_Keta(c) = 5;
+        fw::Col_Width(c) = 9;
+    }
+    for (int r = 1; r <= 2; ++r) {
+        fw::Row_Under(r) = 0;
+        fw::Row_Space(r) = 0;
+    }
+    fw::Row_Color(1) = 1;
+    fw::Row_Color(2) = 3;
+    fw::PrintJL(25, 55, 10, 0, 0, -1, 2, -kCurves);
+}
+
+void printValues(int n, float X1, int d) {
+    fw::Moji_XY(0, 26, 61, 10, "X");
+    for (int c = 0; c <= kCurves; ++c) {
+        fw::Col_Keta(c) = static_cast<int16_t>(d);
+        fw::Col_Width(c) = c == 0 ? 7 : 9;
+    }
+    for (int j = 1; j <= n; ++j) {
+        const int r = 10 + j;
+        fw::Row_Space(r) = j % 5 == 0 ? -0.5f : 0;
+        const bool reference = X(j) == X1;
+        fw::Row_Under(r) = reference ? 1 : 0;
+        fw::Row_Color(r) = reference ? 1 : 0;
+        fw::Row_Bold(r) = 0;
+    }
+    fw::Col_Band(0) = 0.997f;
+    fw::PrintJL_2(25, 62.9f, 10, 0, 0, -kFirstRow, 10 + n, -kCurves);
+}
+
+// Leaders of the end labels: 5 mm, longer where curves end so close that
+// their labels would stand on each other; each label at least one label
+// pitch below the one above it.
+template <class PageY>
+std::array<float, kCurves> labelLeaders(int n, PageY py) {
+    constexpr double kDrop = 0.8660254;  // sin 60°
+    constexpr double kPitch = 4.5, kLeast = 5;
+    std::array<int, kCurves> order{};
+    std::array<double, kCurves> end{};
+    for (int k = 0; k < kCurves; ++k) {
+        order[static_cast<std::size_t>(k)] = k;
+        end[static_cast<std::size_t>(k)] = py(fw::O_(10 + n, k + 1));
+    }
+    std::stable_sort(order.begin(), order.end(), [&end](int a, int b) {
+        return end[static_cast<std::size_t>(a)] < end[static_cast<std::size_t>(b)];
+    });
+    std::array<float, kCurves> leaders{};
+    double above = -1e9;
+    for (int k : order) {
+        const double y = end[static_cast<std::size_t>(k)];
+        const double label = std::max(y + kLeast * kDrop, above + kPitch);
+        leaders[static_cast<std::size_t>(k)] = static_cast<float>((label - y) / kDrop);
+        above = label;
+    }
+    return leaders;
+}
+
+}  // namespace
+
+std::array<Curve, kCurves> sweepCurves(float X1, float Y1, float bMin, float bMax) {
+    std::array<Curve, kCurves> out{};
+    for (int k = 1; k <= kCurves; ++k) {
+        Curve& c = out[static_cast<std::size_t>(k - 1)];
+        c.b = fw::Pround_Sig(static_cast<double>(bMin) + (k - 1) * (static_cast<double>(bMax) - bMin) / 9, 3);
+        c.a = fw::Pround_Sig(Y1 / std::pow(static_cast<double>(X1), static_cast<double>(c.b)), 4);
+    }
+    return out;
+}
+
+float curveValue(const Curve& c, float X) {
+    return fw::CSng(c.a * std::pow(static_cast<double>(X), static_cast<double>(c.b)));
+}
+
+std::string coefficientText(float v) {
+    if (v > -1 && v < 1 && v != 0) {
+        const std::string t = fw::NumText(v);
+        return v < 0 ? "-0" + t.substr(1) : "0" + t;
+    }
+    return fw::NumText(fw::Pround_Sig(v, 3));
+}
+
+bool graphDrawable() {
+    const int n = fw::Ei_MAX;
+    if (fw::nCALC <= 0 || n < 2) return false;
+    return X(1) != X(n) && std::isfinite(Ymin) && std::isfinite(Ymax) && Ymin < Ymax;
+}
+
+void Calc() {
+    fw::PubObj = &Form1;
+    if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
+    show(names::cmdCalc, false);
+    Result_Clear();
+    const float X1 = size_series::rowValue(Form1, 1), Y1 = size_series::rowValue(Form1, 2);
+    const float dTyped = size_series::rowValue(Form1, 3);
+    const float bMin = size_series::rowValue(Form1, 4), bMax = size_series::rowValue(Form1, 5);
+    if (bMin == bMax) {
+        svc::services().msgBox("b min = b max", svc::kOkOnly, "Sub Calc");
+        return;
+    }
+    // No power of X1 <= 0 is defined for every b.
+    if (!(X1 > 0)) {
+        fw::Obj_Txm = names::txmInp.c_str();
+        fw::Obj_Txt = names::txtInp.c_str();
+        fw::Inp_NG(1, X1);
+        return;
+    }
+    // Decimals the table can print: a negative count would make the
+    // columns text columns.
+    const int d = static_cast<int>(std::clamp(std::floor(dTyped), 0.0f, 6.0f));
+    Ymin = 100000;
+    Ymax = -100000;
+    Curves = sweepCurves(X1, Y1, bMin, bMax);
+    const int n = fw::Ei_MAX;
+    for (int j = 1; j <= n; ++j) {
+        const float x = fw::E_(j, 1);
+        fw::O_(10 + j, 0) = x;
+        for (int k = 1; k <= kCurves; ++k) {
+            const float y = curveValue(Curves[static_cast<std::size_t>(k - 1)], x);
+            fw::O_(10 + j, k) = y;
+            Ymin = std::min(Ymin, y);
+            Ymax = std::max(Ymax, y);
+        }
+    }
+    // Values beyond single precision would print as no number: refused.
+    for (int k = 1; k <= kCurves; ++k) {
+        fw::O_(1, k) = Curves[static_cast<std::size_t>(k - 1)].a;
+        fw::O_(2, k) = Curves[static_cast<std::size_t>(k - 1)].b;
+    }
+    if (!size_series::tableFinite(kCurves)) {
+        size_series::refuseOverflow("X1, Y1, b min, b max");
+        return;
+    }
+    printCoefficients();
+    if (n > 0) printValues(n, X1, d);
+    ++fw::nCALC;
+    if (graphDrawable()) {
+        show(names::cmdDraw, true);
+        Sousa("Calc");
+    } else {
+        // No graph to offer: no guide line pointing at one.
+        fw::Sousa_Hide();
+    }
+}
+
+void Draw_Graph() {
+    if (!graphDrawable()) return;
+    fw::PubObj = &fw::Form2;
+    fw::Form2.show();
+    fw::PubObj = &fw::Form2;
+    fw::Form2.cls();
+    const int n = fw::Ei_MAX;
+    graphs::Grid_0(10, 180, 10, 175, X(1), X(n), Ymin, Ymax, "X", "Y = a * X^b");
+    fw::Moji_XY(-1, 179, 9, 12, "a");
+    fw::Moji_XY(-3, 193, 9, 12, "b");
+    auto px = [](float x) { return graphs::Gx0 + static_cast<double>(graphs::Gkx) * x; };
+    auto py = [](float y) { return graphs::Gy0 + static_cast<double>(graphs::Gky) * y; };
+    for (int k = 1; k <= kCurves; ++k) {
+        const pm::Colour colour = k == 1 ? kBlue : kRed;
+        for (int j = 1; j < n; ++j)
+            fw::Form2.line(px(X(j)), py(fw::O_(10 + j, k)), px(X(j + 1)), py(fw::O_(11 + j, k)), colour);
+    }
+    const std::array<float, kCurves> leaders = labelLeaders(n, py);
+    for (int k = 1; k <= kCurves; ++k) {
+        const Curve& c = Curves[static_cast<std::size_t>(k - 1)];
+        const float L = leaders[static_cast<std::size_t>(k - 1)];
+        fw::Form2.setForeColor(kBlue);
+        graphs::Grid_D_M(X(n), fw::O_(10 + n, k), L, -60, "         " + coefficientText(c.b));
+        fw::Form2.setForeColor(kRed);
+        graphs::Grid_D_M(X(n), fw::O_(10 + n, k), L, -60, coefficientText(c.a));
+    }
+    fw::Form2.setForeColor(0);
+}
+
+}  // namespace exponent_sweep_sizing

@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "pm/display_list.h"
+
+// Labels at the ends of a chart's curves that keep out of each other's way.
+// Each label is drawn as the labelled-marker routines draw it (markers.h).
+// A label whose text would land on a label already placed on the chart (its
+// text, leader or rule) gets a longer leader at the same angle, in small
+// steps, and, when that finds nothing within the room given, at the angle
+// mirrored about the horizontal. Among the places whose text is clear, the
+// one reached first with the fewest lesser conflicts wins: its leader
+// through another label's text, or its text over a dot (a labelled point or
+// one kept clear); between equals, the one over the fewest lines kept
+// clear. A label that meets nothing keeps the leader it was given;
+// so does one that finds no clear place.
+namespace graphs {
+
+namespace detail {
+struct LabelShape;
+}
+
+// A rectangle on the page, mm, y downward.
+struct PageBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+class LabelPlacer {
+public:
+    // `room`: where a moved label's text must stay.
+    explicit LabelPlacer(PageBox room);
+
+    // A data point (a curve's end) that labels keep their texts off, as they
+    // do the dots of the labels placed before them.
+    void keepClear(float X, float Y);
+    // A stretch of line (a curve drawn after the labels) that a label
+    // making way keeps its text off where it can; it never moves a label.
+    void keepClear(float X1, float Y1, float X2, float Y2);
+
+    // Grid_LL_M and Grid_LL_M_Typ, placed as above. The same text at the same
+    // point as a label already placed lies on that one.
+    void Grid_LL_M(float X, float Y, float L, float Angle, const std::string& Text);
+    void Grid_LL_M_Typ(float Typ, float X, float Y, float L, float Angle, const std::string& Text);
+
+    // The text boxes placed so far, in order.
+    std::vector<PageBox> boxes() const;
+
+private:
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    struct Placed {
+        PageBox box;
+        std::string text;
+        pm::Point2 point;
+        float L, angle;
+    };
+    // Finds the leader for a label at (X, Y) asked for with L and Angle and
+    // records what it takes of the page.
+    void place(float X, float Y, float& L, float& Angle, const std::string& Text);
+    // How many lesser conflicts a label of this shape has with those placed,
+    // or kBlocked when its text lands on one of them.
+    int conflicts(const detail::LabelShape& shape, float L) const;
+    // How many of the lines kept clear run under a label of this shape.
+    int linesUnder(const detail::LabelShape& shape) const;
+
+    PageBox room_;
+    std::vector<Placed> placed_;
+    std::vector<Segment> strokes_;    // leaders and rules
+    std::vector<pm::Point2> points_;  // dots
+    std::vector<Segment> lines_;      // lines kept clear
+};
+
+}  // namespace graphs

@@ -1,0 +1,179 @@
+#include "graphs/label_placer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "drawing/line_type.h"
+#include "fw/state.h"
+#include "graphs/markers.h"
+#include "label_shape.h"
+#include "mapping.h"
+
+namespace graphs {
+namespace {
+
+// How far a leader grows per try, mm.
+constexpr double kLeaderStep = 0.5;
+// Boxes that only touch do not overlap.
+constexpr double kTouch = 1e-6;
+// Room kept between two texts, mm, so that a rule does not sit on the text
+// below it.
+constexpr double kGap = 0.4;
+// The count of a place whose text lands on another label.
+constexpr int kBlocked = std::numeric_limits<int>::max();
+// Half the side of the square kept clear around a label's dot, mm.
+constexpr double kDot = 0.5;
+
+PageBox textBox(const detail::LabelShape& s) { return {s.left(), s.top(), s.boxRight(), s.bottom()}; }
+
+bool overlap(const PageBox& a, const PageBox& b, double gap = 0) {
+    return a.left < b.right + gap - kTouch && b.left < a.right + gap - kTouch && a.top < b.bottom + gap - kTouch &&
+           b.top < a.bottom + gap - kTouch;
+}
+
+bool inside(const PageBox& b, const PageBox& room) {
+    return b.left >= room.left && b.right <= room.right && b.top >= room.top && b.bottom <= room.bottom;
+}
+
+// Whether the stroke from (x1, y1) to (x2, y2) runs through the inside of
+// the box (clipping the stroke's parameter to each slab in turn).
+bool crosses(double x1, double y1, double x2, double y2, const PageBox& b) {
+    double t0 = 0, t1 = 1;
+    const double d[2] = {x2 - x1, y2 - y1};
+    const double from[2] = {x1, y1};
+    const double lo[2] = {b.left + kTouch, b.top + kTouch}, hi[2] = {b.right - kTouch, b.bottom - kTouch};
+    for (int i = 0; i < 2; ++i) {
+        if (d[i] == 0) {
+            if (from[i] <= lo[i] || from[i] >= hi[i]) return false;
+            continue;
+        }
+        double a = (lo[i] - from[i]) / d[i], c = (hi[i] - from[i]) / d[i];
+        if (a > c) std::swap(a, c);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, c);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+LabelPlacer::LabelPlacer(PageBox room) : room_(room) {}
+
+int LabelPlacer::conflicts(const detail::LabelShape& shape, float L) const {
+    const PageBox box = textBox(shape);
+    for (const Placed& p : placed_)
+        if (overlap(box, p.box, kGap)) return kBlocked;
+    for (const Segment& s : strokes_)
+        if (crosses(s.x1, s.y1, s.x2, s.y2, box)) return kBlocked;
+    int n = 0;
+    if (L > 0)
+        for (const Placed& p : placed_)
+            if (crosses(shape.point.x, shape.point.y, shape.end.x, shape.end.y, p.box)) ++n;
+    for (const pm::Point2& p : points_)
+        if (p != shape.point && overlap(box, {p.x - kDot, p.y - kDot, p.x + kDot, p.y + kDot})) ++n;
+    return n;
+}
+
+void LabelPlacer::keepClear(float X, float Y) {
+    if (X > 0 && Y > 0) points_.push_back(detail::mapPoint(detail::Axes::LogLog, X, Y));
+}
+
+void LabelPlacer::keepClear(float X1, float Y1, float X2, float Y2) {
+    if (!(X1 > 0 && Y1 > 0 && X2 > 0 && Y2 > 0)) return;
+    const pm::Point2 a = detail::mapPoint(detail::Axes::LogLog, X1, Y1);
+    const pm::Point2 b = detail::mapPoint(detail::Axes::LogLog, X2, Y2);
+    lines_.push_back({a.x, a.y, b.x, b.y});
+}
+
+int LabelPlacer::linesUnder(const detail::LabelShape& shape) const {
+    const PageBox box = textBox(shape);
+    return static_cast<int>(
+        std::ranges::count_if(lines_, [&](const Segment& s) { return crosses(s.x1, s.y1, s.x2, s.y2, box); }));
+}
+
+void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::string& Text) {
+    const pm::Page* page = fw::PubObj;
+    // A point the axes cannot take is left to the marker routine's message.
+    if (!page || !(X > 0) || !(Y > 0)) return;
+    const pm::Point2 P = detail::mapPoint(detail::Axes::LogLog, X, Y);
+    auto shapeAt = [&](float length, float angle) { return detail::labelShape(*page, P, length, angle, Text); };
+    // The same label at the same point lies on the one before.
+    for (const Placed& p : placed_)
+        if (p.text == Text && p.point == P) {
+            L = p.L;
+            Angle = p.angle;
+            const Placed same = p;
+            placed_.push_back(same);
+            return;
+        }
+    // The leader asked for, then longer ones at the same angle and at the
+    // mirrored one, up to one across the room; if none of those is clear,
+    // the same with the shoulder turned the other way. Of the places whose
+    // text is clear of the others, the one with the fewest conflicts wins;
+    // between equals, the nearest: the least added leader, a line kept clear
+    // under the text counting as some more, the angle asked for on a tie.
+    detail::LabelShape best = shapeAt(L, Angle);
+    int fewest = conflicts(best, L);
+    float bestL = L, bestAngle = Angle;
+    constexpr double kLineWeight = 4;  // mm of leader
+    double cost = fewest == kBlocked || fewest == 0 ? 0 : linesUnder(best) * kLineWeight;
+    const double reach = std::hypot(room_.right - room_.left, room_.bottom - room_.top);
+    const float base = std::max(L, 0.0f);
+    std::vector<float> tried{Angle};
+    auto search = [&](float angle) {
+        const bool asked = std::fmod(angle - Angle, 360.0f) == 0;
+        if (!asked && std::ranges::any_of(tried, [&](float t) { return std::fmod(angle - t, 360.0f) == 0; })) return;
+        tried.push_back(angle);
+        for (int k = asked ? 1 : 0; k * kLeaderStep <= reach; ++k) {
+            const auto length = static_cast<float>(base + k * kLeaderStep);
+            const detail::LabelShape s = shapeAt(length, angle);
+            if (!inside(textBox(s), room_)) continue;
+            const int n = conflicts(s, length);
+            if (n == kBlocked || n > fewest) continue;
+            const double c = linesUnder(s) * kLineWeight + (length - base);
+            if (n == fewest && c >= cost) continue;
+            best = s, fewest = n, cost = c, bestL = length, bestAngle = angle;
+        }
+    };
+    if (fewest != 0) {
+        search(Angle);
+        search(-Angle);
+    }
+    if (fewest == kBlocked) {
+        search(180 - Angle);
+        search(180 + Angle);
+    }
+    // With no place clear of the others, the label stays where it was asked for.
+    if (fewest == kBlocked) best = shapeAt(L, Angle), bestL = L, bestAngle = Angle;
+    L = bestL;
+    Angle = bestAngle;
+    placed_.push_back({textBox(best), Text, P, L, Angle});
+    if (L > 0) {
+        strokes_.push_back({best.point.x, best.point.y, best.end.x, best.end.y});
+        points_.push_back(best.point);
+    }
+    strokes_.push_back({best.end.x, best.end.y, best.ruleEnd, best.end.y});
+}
+
+std::vector<PageBox> LabelPlacer::boxes() const {
+    std::vector<PageBox> out;
+    for (const Placed& p : placed_) out.push_back(p.box);
+    return out;
+}
+
+void LabelPlacer::Grid_LL_M(float X, float Y, float L, float Angle, const std::string& Text) {
+    place(X, Y, L, Angle, Text);
+    graphs::Grid_LL_M(X, Y, L, Angle, Text);
+}
+
+void LabelPlacer::Grid_LL_M_Typ(float Typ, float X, float Y, float L, float Angle, const std::string& Text) {
+    // Measured in the line type's font, as the label is drawn.
+    drawing::gFont_Typ(Typ);
+    place(X, Y, L, Angle, Text);
+    graphs::Grid_LL_M_Typ(Typ, X, Y, L, Angle, Text);
+}
+
+}  // namespace graphs

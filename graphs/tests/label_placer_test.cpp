@@ -1,0 +1,165 @@
+#include "graphs/label_placer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graph_test_support.h"
+#include "graphs/markers.h"
+
+namespace {
+
+using Kind = pm::Primitive::Kind;
+
+// Log-log axes with a decade every 50 mm, the point (10, 10) at (70, 100).
+class LabelPlacerTest : public GraphTest {
+protected:
+    void SetUp() override {
+        GraphTest::SetUp();
+        page.show();
+        page.setFontSize(8);
+        graphs::GkLx = 50, graphs::GLx0 = 0, graphs::Gx0 = 20;
+        graphs::GkLy = -50, graphs::GLy0 = 0, graphs::Gy0 = 150;
+    }
+
+    static bool apart(const graphs::PageBox& a, const graphs::PageBox& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    }
+
+    // The leaders drawn: the lines that start at a dot.
+    std::vector<pm::Primitive> leaders() const {
+        std::vector<pm::Primitive> out;
+        const auto dots = drawn(Kind::Circle);
+        for (const auto& l : drawn(Kind::Line))
+            if (std::ranges::any_of(dots, [&](const auto& c) { return l.x1 == c.x1 && l.y1 == c.y1; }))
+                out.push_back(l);
+        return out;
+    }
+
+    graphs::LabelPlacer placer{{0, 0, 200, 190}};
+};
+
+// A label that meets nothing is drawn exactly as Grid_LL_M_Typ draws it.
+TEST_F(LabelPlacerTest, ALoneLabelIsWhereTheMarkerPutsIt) {
+    for (float angle : {60.0f, -60.0f, 150.0f}) {
+        page.cls();
+        graphs::Grid_LL_M_Typ(.0092f, 10, 10, 3, angle, "100 * 2.3");
+        const std::vector<pm::Primitive> expected = page.displayList();
+        page.cls();
+        graphs::LabelPlacer lone{{0, 0, 200, 190}};
+        lone.Grid_LL_M_Typ(.0092f, 10, 10, 3, angle, "100 * 2.3");
+        ASSERT_EQ(page.displayList().size(), expected.size()) << angle;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(page.displayList()[i].kind, expected[i].kind) << angle;
+            EXPECT_MM(page.displayList()[i].x2, expected[i].x2);
+            EXPECT_MM(page.displayList()[i].y2, expected[i].y2);
+            EXPECT_EQ(page.displayList()[i].text, expected[i].text);
+        }
+    }
+}
+
+// Two labels at one point: the second makes way, its text clear of the
+// first's text, leader and rule; both leaders start at the point. Climbing
+// at 60 degrees would run its leader through the first text, so it takes
+// the mirrored angle.
+TEST_F(LabelPlacerTest, ASecondLabelAtThePointMakesWay) {
+    placer.Grid_LL_M(10, 10, 2, 60, "250 * 9");
+    placer.Grid_LL_M(10, 10, 2, 60, "200 * 12");
+    const std::vector<graphs::PageBox> boxes = placer.boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(apart(boxes[0], boxes[1]));
+    const auto lines = leaders();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& l : lines) {
+        EXPECT_MM(l.x1, 70);
+        EXPECT_MM(l.y1, 100);
+    }
+    EXPECT_NEAR(std::atan2(100 - lines[1].y2, lines[1].x2 - 70) * 180 / M_PI, -60, 0.01);
+    const auto label = textNamed(" 200 * 12");
+    ASSERT_NE(label, nullptr);
+    EXPECT_MM(label->y1, boxes[1].top);
+}
+
+// A label just above and left of another climbs at its own angle to the
+// nearest place clear of it: the first text's top 94.95 less the 0.4 mm
+// gap needs a rule at 94.55 or above, 5.5 mm of leader in 0.5 mm steps.
+TEST_F(LabelPlacerTest, ALabelClimbsAlongItsAngle) {
+    placer.Grid_LL_M(10, 10, 2, 60, "H = 50");
+    const auto X = static_cast<float>(std::pow(10.0, 0.96)), Y = static_cast<float>(std::pow(10.0, 1.02));
+    placer.Grid_LL_M(X, Y, 2, 60, "H = 65");  // at (68, 99)
+    const std::vector<graphs::PageBox> boxes = placer.boxes();
+    EXPECT_NEAR(boxes[0].top, 100 - 1.732 - pm::textHeight(8) - 0.5, 0.001);
+    EXPECT_TRUE(apart(boxes[0], boxes[1]));
+    EXPECT_NEAR(boxes[1].left, 68 + 5.5 * 0.5, 0.001);
+    EXPECT_NEAR(boxes[1].bottom, 99 - 5.5 * 0.866, 0.001);
+}
+
+// With no room above, the mirrored angle takes the label below; with room
+// nowhere, it stays where it was asked for.
+TEST_F(LabelPlacerTest, NoRoomAlongTheAngleTakesTheMirroredOne) {
+    graphs::LabelPlacer low{{0, 95, 200, 190}};
+    low.Grid_LL_M(10, 10, 2, 60, "a");
+    low.Grid_LL_M(10, 10, 2, 60, "b");
+    const std::vector<graphs::PageBox> boxes = low.boxes();
+    EXPECT_TRUE(apart(boxes[0], boxes[1]));
+    EXPECT_GT(boxes[1].bottom, 100);  // its rule below the point
+    EXPECT_GE(boxes[1].top, 95);
+
+    page.cls();
+    graphs::LabelPlacer none{{69, 95, 90, 100}};
+    none.Grid_LL_M(10, 10, 2, 60, "a");
+    none.Grid_LL_M(10, 10, 2, 60, "b");
+    EXPECT_EQ(none.boxes()[0].top, none.boxes()[1].top);
+}
+
+// The same text at the same point (a size in two runs of a chart) lies on
+// the first; a point the axes cannot take gets the marker's own message.
+TEST_F(LabelPlacerTest, TheSameLabelTwiceAndAPointOffTheAxes) {
+    placer.Grid_LL_M(10, 10, 3, -60, "D = 40");
+    placer.Grid_LL_M(10, 10, 3, -60, "D = 40");
+    EXPECT_EQ(placer.boxes()[0].top, placer.boxes()[1].top);
+    EXPECT_EQ(placer.boxes()[0].left, placer.boxes()[1].left);
+    EXPECT_THROW(placer.Grid_LL_M(0, 10, 3, -60, "x"), svc::ProgramEnded);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Sub Grid_LL_M|X <= 0   X = 0"});
+}
+
+// A point kept clear keeps texts off it: the label that would cover it
+// moves.
+TEST_F(LabelPlacerTest, APointKeptClearIsNotCovered) {
+    page.setFontSize(8);
+    const double w = page.textWidth("long label ");
+    // A point under the middle of the text the label would have at 2 mm, 60 degrees.
+    const double x = 71 + w / 2, y = 100 - 1.732 - 1.5;
+    placer.keepClear(static_cast<float>(std::pow(10.0, (x - 20) / 50)),
+                     static_cast<float>(std::pow(10.0, (150 - y) / 50)));
+    placer.Grid_LL_M(10, 10, 2, 60, "long label");
+    const graphs::PageBox b = placer.boxes()[0];
+    EXPECT_FALSE(b.left < x && x < b.right && b.top < y && y < b.bottom);
+}
+
+// A line kept clear never moves a label that meets no other; one that has
+// to make way skips the nearest place when a line runs under its text there
+// and a place a little farther is free of it. (No room below the point: the
+// label climbs, as in ALabelClimbsAlongItsAngle.)
+TEST_F(LabelPlacerTest, ALabelMakingWayKeepsOffLinesKeptClear) {
+    const auto data = [](double x, double y) {
+        return std::pair{static_cast<float>(std::pow(10.0, (x - 20) / 50)),
+                         static_cast<float>(std::pow(10.0, (150 - y) / 50))};
+    };
+    graphs::LabelPlacer above{{0, 0, 200, 99.5}};
+    // A line at y 94, under the first clear place of the climb (its text
+    // 90.92 .. 94.24, 5.5 mm of leader).
+    const auto [x1, y1] = data(60, 94);
+    const auto [x2, y2] = data(120, 94);
+    above.keepClear(x1, y1, x2, y2);
+    const auto [X, Y] = data(70, 100);
+    above.Grid_LL_M(X, Y, 2, 60, "H = 50");
+    EXPECT_NEAR(above.boxes()[0].bottom, 100 - 1.732, 0.001);  // where asked for
+    const auto [X2, Y2] = data(68, 99);
+    above.Grid_LL_M(X2, Y2, 2, 60, "H = 65");
+    EXPECT_NEAR(above.boxes()[1].bottom, 99 - 6 * 0.866, 0.001);  // 6 mm
+}
+
+}  // namespace
