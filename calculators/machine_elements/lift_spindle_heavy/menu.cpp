@@ -1,5 +1,6 @@
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -18,8 +19,7 @@ namespace names = fw::names;
 // slowest class chosen (its click runs).
 void sampleInputs() {
     Re_Input();
-    for (int i = 1; i <= 3; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 3);
     for (int k = 0; k <= 3; ++k)
         if (pm::Control* f = Form1.find("fraKf", k)) f->setVisible(k == 0);
     if (pm::Control* o = Form1.find("optKf", 0)) o->setValue(1);

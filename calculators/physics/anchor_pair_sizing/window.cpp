@@ -86,10 +86,7 @@ void inputRowEnter(int i) {
     if (i < 1 || i > kRows) return;
     const float v = size_series::takeRow(Form1, i);
     if (i <= 4 && !(v > 0)) return fw::Inp_NG(i, v);
-    if (i == 5 && v > 4) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (i == 5 && v > 4 && !fw::confirmUnusual(i, v)) return;
     Inp_Next();
 }
 

@@ -104,10 +104,7 @@ void inputRowEnter(int i) {
     const float v = size_series::takeRow(Form1, i);
     // A fractional power of X1 <= 0 has no value.
     if (i == 1 && !(v > 0)) return fw::Inp_NG(i, v);
-    if (unusual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (unusual(i, v) && !fw::confirmUnusual(i, v)) return;
     if ((i == 4 || i == 5) && bRangeRefused(i)) return;
     Inp_Next();
 }
