@@ -90,12 +90,6 @@ bool usual(int i, float v) {
     }
 }
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
 std::string loadFactorCaption() {
     pm::Control* frame = Form1.find("fraKf", 0);
     return frame ? frame->text() : "";
@@ -124,7 +118,7 @@ const fw::GuideTable& guideTable() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .anyCase = true, .lines = inputRow},
+                fw::inputRowGuide(Form1, {.anyCase = true}),
                 {.key = "Kf", .anyCase = true, .focusToEsc = true, .lines = loadFactorLines},
                 {.key = "End_Inp",
                  .anyCase = true,
