@@ -86,10 +86,9 @@ void load() {
     fw::Start_Up(Form1, fw::StartUpSteps{.program = kProgram,
                                          .settings =
                                              [] {
-                                                 fw::nInp = 2;
+                                                 fw::rowsWithDefaults(2);
                                                  fw::nInp_E = 2;
                                                  fw::nInp_M = 5;
-                                                 for (int i = 1; i <= fw::nInp; ++i) fw::Inp_Def_Flag(i) = -1;
                                                  fw::Sousa_Hook = Sousa;
                                                  fw::INP_Sort_Show_Hook = INP_Sort_Show;
                                              },
