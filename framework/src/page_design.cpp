@@ -54,6 +54,13 @@ void addFrameworkControls(pm::Page& page, const FrameworkControls& options) {
     page.add(ControlKind::Line, names::Line1);
 }
 
+void designMainWindow(pm::Page& page, const FrameworkControls& options) {
+    page.setMaximised(true);
+    page.setBackColor(pm::kWhite);
+    page.setCaption("Form1");
+    addFrameworkControls(page, options);
+}
+
 void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const InputTableLayout& layout) {
     const double height = layout.height > 0 ? layout.height : layout.pitch;
     const double valueLeft = layout.left + layout.captionWidth;

@@ -178,3 +178,21 @@ TEST(InputTable, CentredHeadingAndUnits) {
         EXPECT_DOUBLE_EQ(page.find(fw::names::txdInp, 1)->height(), 5.5);
     }
 }
+
+TEST(MainWindow, APageReadyForTheStartUp) {
+    for (bool standard : {true, false}) {
+        pm::Page page("Page", [standard](pm::Page& p) {
+            if (standard)
+                fw::designMainWindow(p);
+            else
+                fw::designMainWindow(p, {.guideCaptions = {"操作"}, .focusLabel = true});
+        });
+        page.load();
+        EXPECT_TRUE(page.maximised());
+        EXPECT_EQ(page.backColor(), pm::kWhite);
+        EXPECT_EQ(page.caption(), "Form1");
+        EXPECT_EQ(page.find(fw::names::lblSousa, 0)->text(), standard ? "操" : "操作");
+        EXPECT_EQ(page.has(fw::names::lblSetFocus), !standard);
+        EXPECT_TRUE(page.has(fw::names::txtEsc));
+    }
+}

@@ -105,10 +105,7 @@ void startUp(int) {
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     tapered_pair::addPairInputRows(p, kRows, kLeft, 12);
     addChoice(p);
     addNumberBars(p);

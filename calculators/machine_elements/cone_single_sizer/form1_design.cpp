@@ -104,10 +104,7 @@ void addAdoptOptions(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     fw::addInputTable(p, kRows, {.captionWidth = 30, .unitWidth = 12, .centredHeading = true});
     addButtons(p);
     addListingFrames(p);

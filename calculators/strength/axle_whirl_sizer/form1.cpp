@@ -89,10 +89,7 @@ void addCommands(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     fw::addInputTable(p, kRows, {.captionWidth = 32, .unitWidth = 16});
     addMassFrame(p);
     addCommands(p);

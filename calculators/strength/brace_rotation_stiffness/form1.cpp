@@ -88,10 +88,7 @@ void addRowButtons(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     fw::addInputTable(p, kRows, {.unitWidth = 14});
     addKinds(p);
     addGivenSection(p);

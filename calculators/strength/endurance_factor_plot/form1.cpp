@@ -43,10 +43,7 @@ void addResultControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addResultControls(p);
     fw::addReferenceBox(p, 100, 20, 60);
     // The window runs no timer: the start-up hints stay until a menu entry.

@@ -92,10 +92,7 @@ void addUnusedControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     fw::addInputTable(p, kRows);
     addCommands(p);
     addUnusedControls(p);

@@ -93,10 +93,7 @@ void addUnusedControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addFamilies(p);
     addUnusedControls(p);
     fw::addReferenceBox(p, 174, 30, 30);

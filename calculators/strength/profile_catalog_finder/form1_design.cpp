@@ -65,10 +65,7 @@ void addMenu(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     fw::addInputTable(p, kRows, kTable);
     addOptionFrame(p, "fraElk", "細長比max", "optElk", {"200", "300", "500"}, 2, 64);
     addOptionFrame(p, "fraNarabi", "表示順", "optNarabi", {"呼び", "重量", "価格", "δY"}, 1, 91);

@@ -60,10 +60,7 @@ void addCommands(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     round_bar_rules::addBarRows(p, {.headerTop = 7.4, .lengthDefault = "3000"});
     addEndConditions(p);
     round_bar_rules::addValueBar(p, kDiameterBar);

@@ -47,10 +47,7 @@ using pm::ControlKind;
 namespace names = fw::names;
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     round_bar_rules::addBarRows(p, {.headerTop = 9.5, .lengthDefault = "2000"});
     auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
     calc.setText("計算");

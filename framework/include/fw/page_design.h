@@ -31,6 +31,11 @@ struct FrameworkControls {
 // frame lines Line0 and Line1 (laid out by Form_Ini).
 void addFrameworkControls(pm::Page& page, const FrameworkControls& options = {});
 
+// A calculator's main window: maximised, white, captioned "Form1" until its
+// start-up names it, then its framework controls (by default the guide
+// heading "操").
+void designMainWindow(pm::Page& page, const FrameworkControls& options = {.guideCaptions = {"操"}});
+
 // Adds the hidden reference box: the frame fraRef "参考" (10 mm high) at
 // (left, top) and, inside it, the auto-size label lblRef that the program
 // writes its reference values into before showing the frame.

@@ -55,10 +55,7 @@ pm::Control& addButton(pm::Page& p, std::string_view name, const char* caption, 
 void PairSearchWindow::design(pm::Page& p) const {
     const PairSearchTwin& t = twin_;
     const double below = kRowTop + kRowPitch * (rowCount() + 1) + 3;
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addPairInputRows(p, t.rows, kLeft, kRowTop);
     addChoice(p, "Frame1", t.arrangementFrameCaption, "optHaiti", "背面 組合せ", "正面 組合せ", kLeft, below, 1);
     addChoice(p, "fraTYP", t.typeFrameCaption, "optTYP", "同じ", "異なる", kLeft + 33, below, 2);

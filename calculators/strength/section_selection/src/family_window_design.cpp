@@ -160,10 +160,7 @@ void addResultControls(pm::Page& p) {
 }  // namespace
 
 void designWindow(pm::Page& p, const FamilyCheckDesign& d) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addLengthRows(p, d);
     placeLoadEditor(p, d);
     addMaterialFrame(p);

@@ -92,10 +92,7 @@ void addResultControls(pm::Page& p, const char* noteLabel) {
 }  // namespace
 
 void SelectionWindow::design(pm::Page& p) const {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p, twin_.rows);
     addLoadEditorControls(p, twin_.editor);
     addButtons(p, twin_.drawCaption);

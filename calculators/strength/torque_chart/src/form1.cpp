@@ -52,10 +52,7 @@ void addControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p);
     addControls(p);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        再入力", "     Sample", "　   公式", "     終了"};
