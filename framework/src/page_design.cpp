@@ -61,6 +61,14 @@ void designMainWindow(pm::Page& page, const FrameworkControls& options) {
     addFrameworkControls(page, options);
 }
 
+void addRowOptions(pm::Page& page, const std::string& name, int count, double left, double top) {
+    for (int i = 1; i <= count; ++i) {
+        auto& option = page.add(ControlKind::OptionButton, name, i);
+        option.move(left, top + 4 * i, 4, 3.5);
+        option.setVisible(false);
+    }
+}
+
 void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const InputTableLayout& layout) {
     const double height = layout.height > 0 ? layout.height : layout.pitch;
     const double valueLeft = layout.left + layout.captionWidth;

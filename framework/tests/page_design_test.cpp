@@ -196,3 +196,16 @@ TEST(MainWindow, APageReadyForTheStartUp) {
         EXPECT_TRUE(page.has(fw::names::txtEsc));
     }
 }
+
+TEST(RowOptions, HiddenButtonsOneRowApart) {
+    pm::Page page("Page", [](pm::Page& p) { fw::addRowOptions(p, fw::names::optUse, 3, 19, 60); });
+    page.load();
+    EXPECT_EQ(ids(page), (std::vector<std::string>{"optUse(1)", "optUse(2)", "optUse(3)"}));
+    const pm::Control& third = *page.find(fw::names::optUse, 3);
+    EXPECT_EQ(third.kind(), pm::ControlKind::OptionButton);
+    EXPECT_FALSE(third.visible());
+    EXPECT_DOUBLE_EQ(third.left(), 19);
+    EXPECT_DOUBLE_EQ(third.top(), 72);
+    EXPECT_DOUBLE_EQ(third.width(), 4);
+    EXPECT_DOUBLE_EQ(third.height(), 3.5);
+}

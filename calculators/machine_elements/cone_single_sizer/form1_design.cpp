@@ -96,11 +96,7 @@ void addAdoptOptions(pm::Page& p) {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(1, 80 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, 50, 1, 80);
 }
 
 void design(pm::Page& p) {

@@ -71,11 +71,7 @@ void addResultControls(pm::Page& p) {
     use.setTransparent(true);
     use.move(22, 85);
     use.setVisible(false);
-    for (int i = 1; i <= kAdoptRows; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(25, 90 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kAdoptRows, 25, 90);
 }
 
 void addMenu(pm::Page& p) {

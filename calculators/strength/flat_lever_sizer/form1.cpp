@@ -80,11 +80,7 @@ void addUnusedControls(pm::Page& p) {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    for (int i = 1; i <= kOptionRows; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(19, kTblY + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kOptionRows, 19, kTblY);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(20000);
     timer.setEnabled(false);

@@ -67,11 +67,7 @@ void addAdoptColumn(pm::Page& p) {
     use.setAutoSize(true);
     use.move(12, 26);
     use.setVisible(false);
-    for (int i = 1; i <= kOptionRows; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(15, 30 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kOptionRows, 15, 30);
 }
 
 void addMenu(pm::Page& p) {

@@ -74,6 +74,11 @@ struct InputTableLayout {
 // unit side by side: the values right-aligned, rows 1.. in the tab order.
 void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const InputTableLayout& layout = {});
 
+// Adds the hidden option buttons name(1..count) a result table offers one
+// per row (adopt, delete): 4 x 3.5 mm, at left, top + 4 i until the table
+// shows them beside its rows.
+void addRowOptions(pm::Page& page, const std::string& name, int count, double left, double top);
+
 // Top of the developer label grid lblOOF: its heading, label 0.
 inline constexpr double kLabelGridTop = 44.45;
 

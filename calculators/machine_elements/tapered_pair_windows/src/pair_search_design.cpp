@@ -81,11 +81,7 @@ void PairSearchWindow::design(pm::Page& p) const {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    for (int i = 1; i <= kAdoptOptions; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(19, 75 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kAdoptOptions, 19, 75);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(100);
     fw::addReferenceBox(p, 60, 12, 30);

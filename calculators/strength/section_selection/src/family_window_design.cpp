@@ -150,11 +150,7 @@ void addResultControls(pm::Page& p) {
     use.setFontSize(8);
     use.move(72, 75);
     use.setVisible(false);
-    for (int i = 1; i <= kOptionRows; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(74, 75 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kOptionRows, 74, 75);
 }
 
 }  // namespace

@@ -80,11 +80,7 @@ void addResultControls(pm::Page& p, const char* noteLabel) {
     addLabel(p, names::lblRes, 1, "", 29, 79);
     addLabel(p, names::lblRes, 2, noteLabel ? noteLabel : "", 73, 79);
     addLabel(p, names::lblUse, -1, "採用", 17, 90);
-    for (int i = 1; i <= kOptionRows; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(20, 90 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kOptionRows, 20, 90);
     addLabel(p, "lblOptIuse", -1, "", 5, 90);
     addLabel(p, "lblOptIcut", -1, "", 105, 15);
 }

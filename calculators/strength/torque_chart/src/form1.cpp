@@ -39,11 +39,7 @@ void addControls(pm::Page& p) {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(19, 60 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, 50, 19, 60);
     // The start-up hints stay until an input step or a menu entry hides them.
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
