@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "chain_service/service_factor.h"
 #include "drawing/kit_state.h"
 #include "drawing/lines.h"
 #include "fw/control_names.h"
@@ -56,7 +57,7 @@ bool readInputs(HoistInputs& in) {
     }
     in.W = v[1], in.St = v[2], in.T1 = v[3], in.DooMax = v[4], in.Zw = v[5], in.Z1min = v[6];
     in.KsRatio = v[7], in.KpRatio = v[8];
-    in.Ks = state.use == 2 ? 1.3f : state.use == 3 ? 1.5f : 1;
+    in.Ks = chain_service::serviceFactor(state.use);
     in.lock = state.lock == 1 ? 1 : 0;
     in.Nw = state.chains == 3 ? 4 : state.chains == 2 ? 2 : 1;
     in.Ns = state.sprockets == 2 ? 2 : 1;
@@ -164,7 +165,7 @@ void Calc() {
     state.inCalc = false;
     if (!readInputs(state.inputs)) return;
     fw::Cls_Clr(Form1);
-    showUseExamples(false);
+    chain_service::showUseExamples(Form1, false);
     ++fw::nCALC;
     state.drive.clear();
     state.result = hangingDrive(state.inputs);

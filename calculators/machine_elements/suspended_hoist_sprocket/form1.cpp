@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "chain_service/service_factor.h"
 #include "chains/chain_capacity.h"
 #include "chains/chain_catalog.h"
 #include "fw/control_names.h"
@@ -147,17 +148,6 @@ const fw::GuideTable& guideTable() {
 
 void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 
-void showUseExamples(bool visible) {
-    static const char* const kLines[] = {
-        "平滑な伝動           : 負荷変動の少ない一般機械,ｺﾝﾍﾞﾔ,繊維機械,遠心ﾎﾟﾝﾌﾟ,遠心ﾌﾞﾛﾜ",
-        "多少の衝撃を伴う伝動 : 負荷変動のある  一般機械,ｺﾝﾍﾞﾔ,工作機械,乾燥機,ｺﾝﾌﾟﾚｯｻ,粉砕機",
-        "大きな衝撃を伴う伝動 : 衝撃負荷のある  一般機械,ﾌﾟﾚｽ,ｸﾗｯｼｬ,土木建築機械,振動機械,ﾐｷｻ",
-    };
-    for (int k = 0; k <= 2; ++k)
-        if (pm::Control* l = Form1.find("lblKuse", k)) l->setText(kLines[k]);
-    if (pm::Control* f = Form1.find("fralabelKuse")) f->setVisible(visible);
-}
-
 void Re_Input() {
     fw::PubObj = &Form1;
     fw::nCALC = 0;
@@ -169,7 +159,7 @@ void Re_Input() {
     for (const OptionGroup& g : kGroups)
         for (int i = g.first; i <= g.last; ++i)
             if (pm::Control* o = Form1.find(g.name, i)) o->setValue(0);
-    showUseExamples(true);
+    chain_service::showUseExamples(Form1, true);
     Inp_Chk_Next();
 }
 

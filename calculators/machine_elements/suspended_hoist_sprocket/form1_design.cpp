@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "chain_service/service_factor.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/page_design.h"
@@ -70,7 +71,7 @@ void addOptionFrames(pm::Page& p) {
     const Frame frames[] = {
         {kGroups[0], {"過負荷による拘束運転がない", "過負荷による拘束運転がある"}, true},
         {kGroups[1], {"50 Hz", "60 Hz"}, false},
-        {kGroups[2], {"平滑な伝動", "多少の衝撃を伴う伝動", "大きな衝撃を伴う伝動"}, true},
+        {kGroups[2], {chain_service::kUseCaptions.begin(), chain_service::kUseCaptions.end()}, true},
         {kGroups[3], {"1 本", "2 本", "4 本"}, false},
         {kGroups[4], {"1", "2"}, false},
         {kGroups[5], {"1", "2", "3", "4"}, false},
@@ -92,20 +93,6 @@ void addOptionFrames(pm::Page& p) {
                 o.move(3 + 20.0 * k, 4.5, 18, 4.2);
         }
         top += height + 1.5;
-    }
-}
-
-// The service factors explained while no result is on the page.
-void addUseExamples(pm::Page& p) {
-    auto& frame = p.add(ControlKind::Frame, "fralabelKuse");
-    frame.setText("");
-    frame.move(45, 150, 155, 18);
-    for (int k = 0; k <= 2; ++k) {
-        auto& l = p.add(ControlKind::Label, "lblKuse", k);
-        l.setContainer("fralabelKuse");
-        l.setAutoSize(true);
-        l.setTransparent(true);
-        l.move(2, 2 + 5.0 * k);
     }
 }
 
@@ -138,7 +125,8 @@ void design(pm::Page& p) {
     fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
     addInputRows(p);
     addOptionFrames(p);
-    addUseExamples(p);
+    // The service factors explained while no result is on the page.
+    chain_service::addUseExamples(p, 45, 150, 155);
     addButtons(p);
     addAdoptOptions(p);
     fw::addReferenceBox(p, 206, 160, 80);

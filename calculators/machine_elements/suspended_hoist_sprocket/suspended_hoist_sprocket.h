@@ -63,7 +63,5 @@ void Print_R_2();
 void showDriveChains(float reducerRatio);
 void startSketch();
 void Read_Me();
-// The three explanation lines of the service factors.
-void showUseExamples(bool visible);
 
 }  // namespace suspended_hoist_sprocket
