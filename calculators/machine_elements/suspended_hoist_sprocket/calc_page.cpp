@@ -152,8 +152,10 @@ void Print_R_2() {
         }
 }
 
-void Calc() {
+void Calc(int adopted) {
     fw::PubObj = &Form1;
+    // A recalculation starts without an adopted row; adopting one passes it.
+    state.adopted = adopted;
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
     state.inCalc = true;
     if (state.use < 1) select("optKuse", 1);
@@ -190,9 +192,8 @@ void optUse_Click(int k) {
     const std::vector<ReducerRow>& rows = state.result.reducers;
     if (k < 1 || k > static_cast<int>(rows.size())) return;
     Sousa("optUse");
-    state.adopted = k;
     const ReducerRow adopted = rows[static_cast<std::size_t>(k - 1)];
-    Calc();
+    Calc(k);
     if (state.result.stop != HoistStop::None || state.result.reducers.empty()) return;
     // The recalculation unset the buttons: the adopted row stays marked.
     if (pm::Control* o = Form1.find(names::optUse, k)) {

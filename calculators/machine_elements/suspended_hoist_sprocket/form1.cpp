@@ -251,7 +251,7 @@ void wireHandlers(pm::Page& form) {
         const std::string name = g.name;
         form.on(pm::Event::Click, name, [name](int i) { command([name, i] { optionClick(name, i); }); });
     }
-    form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
+    form.on(pm::Event::Click, names::cmdCalc, [](int) { command([] { Calc(); }); });
     form.on(pm::Event::Click, names::optUse, [](int k) { command([k] { optUse_Click(k); }); });
     form.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
 }

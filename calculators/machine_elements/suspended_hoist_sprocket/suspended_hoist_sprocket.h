@@ -53,7 +53,8 @@ void Inp_Chk_Next();
 void inputRowEnter(int i);
 void optionClick(const std::string& group, int i);
 void optUse_Click(int k);
-void Calc();
+// The calculation; `adopted` marks that candidate row red (0: none).
+void Calc(int adopted = 0);
 void Sousa(const std::string& key);
 void menu(int n);
 
