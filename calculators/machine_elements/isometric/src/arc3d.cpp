@@ -65,7 +65,7 @@ void gR3D(float Typ, float X, float Y, float Z, float R, float A_Start, float A_
     using namespace detail;
     const Scope scope;
     const char* title = "Sub gR3D";
-    const long long plane = static_cast<long long>(std::fabs(Typ));
+    const long long plane = typWhole(Typ);
     if (plane < 1 || plane > 3) {
         refuse("TYPe は 1 or 2 or 3     now TYPe = " + fw::NumText(plane), title);
         return;

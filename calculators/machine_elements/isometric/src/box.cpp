@@ -38,8 +38,8 @@ void gBox(float Typ, float X, float Y, float Z, float L, float B, float H, float
     using namespace detail;
     const Scope scope;
     const char* title = "Sub gBox";
-    const double whole = std::floor(std::fabs(static_cast<double>(Typ)));
-    const int code = static_cast<int>(std::fmod(whole, 100));
+    const long long whole = typWhole(Typ);
+    const int code = static_cast<int>(whole % 100);
     L = std::fabs(L), B = std::fabs(B), H = std::fabs(H);
     Point3 offset;
     if (!anchorOffset(code, L, B, H, offset)) {
@@ -60,7 +60,7 @@ void gBox(float Typ, float X, float Y, float Z, float L, float B, float H, float
         return;
     }
     const BoxCorners c = boxCorners({X - offset.x, Y - offset.y, Z - offset.z}, L, B, H);
-    if (static_cast<long long>(whole) / 100 % 10 >= 1) paintFaces(c, kCos30Box, Col_Top, Col_Left, Col_Right);
+    if (whole / 100 % 10 >= 1) paintFaces(c, kCos30Box, Col_Top, Col_Left, Col_Right);
     visibleEdges(c, kCos30Box, outlinePen(Typ));
     // The hidden edges meeting at corner 3, dashed.
     const float hidden = 1.00012f;

@@ -69,7 +69,7 @@ void gBox_Cut(float Typ, float Mode, float X, float Y, float Z, float L, float B
         refuse(sizeText(L, B, H), title);
         return;
     }
-    const int code = static_cast<int>(std::fmod(std::floor(std::fabs(static_cast<double>(Typ))), 100));
+    const int code = static_cast<int>(typWhole(Typ) % 100);
     const NotchAxes* notch = nullptr;
     for (const NotchAxes& n : kNotches)
         if (n.code == code) notch = &n;

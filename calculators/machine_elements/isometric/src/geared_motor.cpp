@@ -35,7 +35,7 @@ constexpr MotorLayout kLayouts[] = {
 
 void gRED(float Typ, float X, float Y, float Z, float D_RED) {
     const detail::Scope scope;
-    const long long whole = static_cast<long long>(std::trunc(Typ));
+    const long long whole = (Typ < 0 ? -1 : 1) * detail::typWhole(Typ);
     const int digit = static_cast<int>(std::llabs(whole) % 10);
     if (digit != 1 && digit != 2) {
         fw::Msg_1("TYP", digit, "Sub gRED");

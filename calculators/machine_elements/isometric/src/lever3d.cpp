@@ -15,7 +15,7 @@ void gLever3D(float Typ, float X, float Y, float Z, float A, float C12, float R1
     using namespace detail;
     const Scope scope;
     const char* title = "Sub gLever3D";
-    const long long plane = static_cast<long long>(std::fabs(Typ));
+    const long long plane = typWhole(Typ);
     if (plane < 1 || plane > 3) {
         refuse("TYP は 1,2,3 の何れかです　　now TYP = " + fw::NumText(plane), title);
         return;

@@ -21,6 +21,12 @@ IsoPoint forGi(IsoPoint p) {
     return {p.x + drawing::Xoo * (k - 1), p.y + drawing::Yoo * (k - 1)};
 }
 
+long long typWhole(float Typ) {
+    constexpr double kTooLarge = 1e9;
+    const double t = std::fabs(static_cast<double>(Typ));
+    return t < kTooLarge ? static_cast<long long>(t) : static_cast<long long>(kTooLarge);
+}
+
 Scope::Scope() : xoo_(drawing::Xoo), yoo_(drawing::Yoo) { drawing::scaleOrOne(); }
 
 Scope::~Scope() {

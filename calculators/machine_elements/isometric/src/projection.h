@@ -20,6 +20,10 @@ IsoPoint project(const Point3& p, double cos30);
 // Gi divides the offsets by Ko, here they are page millimetres.
 IsoPoint forGi(IsoPoint p);
 
+// The integer part of |Typ|. A Typ no code can be (not a number, or 10^9
+// and more) reads as 10^9, which every routine refuses.
+long long typWhole(float Typ);
+
 // One routine's scope: reads a zero Ko as 1 on entry; puts Xoo and Yoo back
 // and the pen width to 1 on leaving.
 class Scope {

@@ -40,8 +40,8 @@ void gMaruBou(float Typ, float X, float Y, float Z, float D, float L) {
     const Scope scope;
     const char* title = "Sub gMaruBou";
     pairNextArc = true;
-    const double whole = std::floor(std::fabs(static_cast<double>(Typ)));
-    const int code = static_cast<int>(std::fmod(whole, 100));
+    const long long whole = typWhole(Typ);
+    const int code = static_cast<int>(whole % 100);
     const BarLayout* layout = nullptr;
     for (const BarLayout& b : kLayouts)
         if (b.code == code) layout = &b;
@@ -64,7 +64,7 @@ void gMaruBou(float Typ, float X, float Y, float Z, float D, float L) {
     const Point3 start{X, Y, Z};
     const Point3 far = along(start, axis, sign * L);
 
-    if (static_cast<long long>(whole) / 100 % 10 >= 1) {
+    if (whole / 100 % 10 >= 1) {
         // The body between two half circles 0.5 mm inside the ends, white.
         const Point3 in1 = along(start, axis, sign * 0.5), in2 = along(far, axis, -sign * 0.5);
         std::vector<IsoPoint> body;

@@ -264,6 +264,12 @@ TEST_F(Iso, RefusedArguments) {
         {[] { gLever3D(4, 0, 0, 0, 0, 10, 1, 1); }, "Sub gLever3D", "TYP は 1,2,3 の何れかです　　now TYP = 4"},
         {[] { gLever3D(1, 0, 0, 0, 0, 5, 5, 3); }, "Sub gLever3D", "R1 = 5\r\rR2 = 3\r\rC12 = 5"},
         {[] { gRED(3, 0, 0, 0, 10); }, "Sub gRED", "TYP = 3"},
+        // Codes no number can hold are refused, not converted.
+        {[] { gBox(std::nanf(""), 0, 0, 0, 1, 1, 1, 0, 0, 0); }, "Sub gBox", "Type のﾐｽ"},
+        {[] { gMaruBou(1e30f, 0, 0, 0, 1, 1); }, "Sub gMaruBou", "now Type = 0"},
+        {[] { gR3D(-INFINITY, 0, 0, 0, 1, 0, 90); }, "Sub gR3D", "TYPe は 1 or 2 or 3"},
+        {[] { gLever3D(1e20f, 0, 0, 0, 0, 10, 1, 1); }, "Sub gLever3D", "TYP は 1,2,3"},
+        {[] { gRED(std::nanf(""), 0, 0, 0, 10); }, "Sub gRED", "TYP = 0"},
         {[&] { gBox_Cut(11, 1, 0, 0, 0, 201, 10, 10, bc2, hc, 0, 0, 0); }, "Sub gBox_Cut", "L = 201"},
         {[&] { gBox_Cut(11, 1, 0, 0, 0, 20, 10, 10, bc, hc, 0, 0, 0); }, "Sub gBox_Cut", "Bc > 許容幅"},
         {[&] { gBox_Cut(11, 1, 0, 0, 0, 20, 10, 10, bc2, hc2, 0, 0, 0); }, "Sub gBox_Cut", "Hc > 許容高さ"},

@@ -57,6 +57,19 @@ TEST_F(Window, NoSketchAfterAReset) {
     EXPECT_FALSE(hasTextContaining(Form1, "所要 負荷ﾄﾙｸ について"));
 }
 
+// 5000 kgf m at 10 rpm: No. 240 stands in, its row red and explained.
+TEST_F(Window, LargestChainStandingInIsMarked) {
+    click("optKuse", 1);
+    rows({"5000", "10", "1", "5000", "15"});
+    click("cmdCalc");
+    ASSERT_FALSE(state.result.tables.empty());
+    EXPECT_FALSE(state.result.tables[0].rows[0].sufficient);
+    EXPECT_TRUE(hasText(Form1, "赤: 許容張力 不足"));
+    const pm::Primitive* no = page_queries::textNamed(Form1, " 240 ");
+    ASSERT_NE(no, nullptr);
+    EXPECT_EQ(no->colour, 0x0000FFu);
+}
+
 // Out-of-range values are asked only in sample mode; values not above 0
 // are refused in either; the page stays as it was.
 TEST_F(Window, BadInputByMode) {

@@ -128,6 +128,17 @@ TEST_F(Window, MotorThatCannotAccelerate) {
     EXPECT_FALSE(hasTextContaining(Form1, "最大 所要ﾁｪｰﾝ張力"));
 }
 
+// 10 t on one strand: no chain carries it; No. 240 stands in, marked.
+TEST_F(Window, LargestChainStandingInIsMarked) {
+    menu(2);
+    click("optRetu_W", 1);
+    row(1, "10000");
+    EXPECT_TRUE(hasTextContaining(Form1, "吊り下げ ﾁｪｰﾝ  No. =  240"));
+    EXPECT_TRUE(hasText(Form1, "不足 (最大 の ﾁｪｰﾝ)"));
+    menu(2);
+    EXPECT_FALSE(hasText(Form1, "不足 (最大 の ﾁｪｰﾝ)"));
+}
+
 TEST_F(Window, ReadMeKeepsTheExampleNumbers) {
     menu(3);
     for (const char* n : {"3055", "2338", "3176", "6266", "1790", "4000", "6800"})
