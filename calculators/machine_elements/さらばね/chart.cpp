@@ -43,8 +43,8 @@ void drawCurve(Series s, const fw::Table2<float>& t, int i) {
     graphs::Grid_D_M(at.delta, at.F, place.length, place.angle, curveLabel(t, i));
     const float delta75 = 0.75f * curve.back().delta;
     const float ko = drawing::Ko == 0 ? 1 : drawing::Ko;
-    fw::Circle_Arc(kMarkerPen, graphs::Gx0 + graphs::Gkx * delta75,
-                   graphs::Gy0 + graphs::Gky * discLoad(t, i, delta75), ko, 0, 0);
+    fw::Circle_Arc(kMarkerPen, graphs::Gx0 + graphs::Gkx * delta75, graphs::Gy0 + graphs::Gky * discLoad(t, i, delta75),
+                   ko, 0, 0);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ void addButtons(pm::Page& p) {
     draw.setVisible(false);
     fw::addPauseButton(p, {.left = 174, .top = 18});
     p.add(ControlKind::Label, names::lblPause).setVisible(false);
-    fw::addDisplayTimeOptions(p, {.left = 174, .top = 30, .captions = {"0.1", "0.5", "1", "3", "5"},
-                                  .displayTime = &g_displayTime});
+    fw::addDisplayTimeOptions(
+        p, {.left = 174, .top = 30, .captions = {"0.1", "0.5", "1", "3", "5"}, .displayTime = &g_displayTime});
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);

@@ -32,9 +32,7 @@ ChartInputs readInputs() {
     return ChartInputs{rowValue(1), rowValue(2), rowValue(3), rowValue(4), rowValue(5), jZAI / 2};
 }
 
-bool complete(const ChartInputs& in) {
-    return in.St > 0 && in.D > 0 && in.Fmin > 0 && in.Fmax > 0 && in.Nmax > 0;
-}
+bool complete(const ChartInputs& in) { return in.St > 0 && in.D > 0 && in.Fmin > 0 && in.Fmax > 0 && in.Nmax > 0; }
 
 void toResultTable(const ChartResult& r) {
     int i = 0;
@@ -113,12 +111,8 @@ void Print_R(int adopt) {
         svc::services().msgBox("プリントする結果がありません", svc::kOkOnly, "Private Sub Print_R");
         return;
     }
-    fw::Print_R(fw::ResultListing{.x0 = 215,
-                                  .y0 = 0,
-                                  .columns = 4,
-                                  .rulesEveryFive = true,
-                                  .columnSet = kColumns,
-                                  .adoptButtons = adopt != 0});
+    fw::Print_R(fw::ResultListing{
+        .x0 = 215, .y0 = 0, .columns = 4, .rulesEveryFive = true, .columnSet = kColumns, .adoptButtons = adopt != 0});
     fw::Moji_XY(0.1f, 178, 34, -10, "線径");
     fw::Moji_XY(0, 96, 176, -10, "最大許容応力 = 0.35 * 引っ張り強さ で 計算");
 }

@@ -24,7 +24,12 @@ ChartResult chartLines(const ChartInputs& in) {
         const float Fup = K0 / Nmin;
         const float Flow = K0 / in.Nmax;
         if (!(Fup >= in.Fmin && Flow < in.Fmax)) continue;
-        ChartLine l{i, d, Sa, fw::Pround_Sig(Nmin, 3), fw::Pround_Sig(in.Nmax, 3), fw::Pround_Sig(Fup, 3),
+        ChartLine l{i,
+                    d,
+                    Sa,
+                    fw::Pround_Sig(Nmin, 3),
+                    fw::Pround_Sig(in.Nmax, 3),
+                    fw::Pround_Sig(Fup, 3),
                     fw::Pround_Sig(Flow, 3)};
         if (Fup > in.Fmax) {
             l.fUp = in.Fmax;

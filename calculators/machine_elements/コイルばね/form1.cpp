@@ -6,7 +6,6 @@
 #include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
-#include "fw/tables.h"
 #include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "fw/page_reset.h"
@@ -15,6 +14,7 @@
 #include "fw/read_me.h"
 #include "fw/startup.h"
 #include "fw/state.h"
+#include "fw/tables.h"
 #include "fw/window_commands.h"
 #include "program.h"
 #include "resets/registry.h"
@@ -37,8 +37,8 @@ const resets::Entry kReset{"coil_spring_chart", resets::Layer::Programs, &resetW
 // Rows 1 and 2 on the left, 3 to 5 in a second block with its own heading
 // (row 100) on the right.
 void addInputRows(pm::Page& p) {
-    const fw::InputTableRow rows[] = {{"項目", "数値", "単位"},        {" ｽﾄﾛ-ｸ", "100", "mm"},
-                                      {" ｺｲﾙ 径", "30", "mm"},         {" ばね の 力 min", "0.1", "kgf"},
+    const fw::InputTableRow rows[] = {{"項目", "数値", "単位"},          {" ｽﾄﾛ-ｸ", "100", "mm"},
+                                      {" ｺｲﾙ 径", "30", "mm"},           {" ばね の 力 min", "0.1", "kgf"},
                                       {" ばね の 力 max", "100", "kgf"}, {" 巻数 max", "40", "mm"}};
     const fw::InputTableLayout left{.left = 5, .top = 12};
     fw::addInputTable(p, rows, left);
@@ -93,7 +93,7 @@ void design(pm::Page& p) {
     addInputRows(p);
     addGrades(p);
     addButtons(p);
-    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力", "       Sample", "       Sample 2",
+    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample", "       Sample 2",
                                        "　     Read Me", "       印刷",   "       終了"};
     fw::addMenu(p, names::mnu_Form1, menu);
 }
@@ -219,10 +219,9 @@ void Inp_Opt_Next() {
 }
 
 void menu(int n) {
-    static const fw::MenuBar kBar{
-        .commands = {Reset_Bane, sample, sample2, [] { fw::Show_Read_Me(Read_Me_Formula); }, fw::Printer_Print,
-                     fw::endProgram},
-        .hidesReference = true};
+    static const fw::MenuBar kBar{.commands = {Reset_Bane, sample, sample2, [] { fw::Show_Read_Me(Read_Me_Formula); },
+                                               fw::Printer_Print, fw::endProgram},
+                                  .hidesReference = true};
     fw::runMenu(Form1, kBar, n);
 }
 

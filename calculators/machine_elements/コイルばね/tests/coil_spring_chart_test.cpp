@@ -37,7 +37,8 @@ TEST(CoilSpringChart, SampleAcceptsTwentyWiresWithTheirClippedLines) {
     struct Case {
         float d, nUp, fUp, nLow, fLow;
     };
-    const Case cases[] = {{0.6f, 4.76f, 0.101f, 4.8f, 0.1f}, {3.5f, 5.56f, 100, 40, 13.9f}, {5.5f, 33.9f, 100, 40, 84.7f}};
+    const Case cases[] = {
+        {0.6f, 4.76f, 0.101f, 4.8f, 0.1f}, {3.5f, 5.56f, 100, 40, 13.9f}, {5.5f, 33.9f, 100, 40, 84.7f}};
     for (const Case& c : cases) {
         const ChartLine* l = lineOf(r, c.d);
         ASSERT_NE(l, nullptr) << c.d;
@@ -115,11 +116,8 @@ TEST_F(CoilSpringWindow, BadInputGetsItsMessageAndKeepsTheChart) {
         std::string title;
     };
     const Case cases[] = {
-        {1, "0", "Sub Inp_NG"},
-        {2, "-3", "Sub Inp_NG"},
-        {5, "0", "Sub Inp_NG"},
-        {3, "200", "Private Sub Calc"},
-        {1, "0.001", "Private Sub Calc"},
+        {1, "0", "Sub Inp_NG"},         {2, "-3", "Sub Inp_NG"},          {5, "0", "Sub Inp_NG"},
+        {3, "200", "Private Sub Calc"}, {1, "0.001", "Private Sub Calc"},
     };
     for (const Case& c : cases) {
         menu(2);
