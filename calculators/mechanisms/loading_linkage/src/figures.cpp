@@ -15,64 +15,71 @@ namespace {
 
 Point middle(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
-void line(float code, Point a, Point b) { drawing::Gi(code, a.x, a.y, b.x, b.y); }
-
 }  // namespace
 
-bool drawPosition(Linkage& k, float A) {
-    if (!Solve(k, A)) return false;
-    const float Ko = drawing::Ko;
-    const float h = bossRadius(k.Lw), h2 = h / 2;
-    for (const Holder hook : {HookP7, HookP6})
-        drawing::Gc(1.0001f, k.holder[hook].x, k.holder[hook].y, h, k.ph + 1, -178);
-    const Point plate = k.holder[PlateCentre];
-    drawing::Gs(3.0001f, plate.x, plate.y, k.ph, k.Lw - 5 * h, h, 0);
+void drawPosition(Linkage& k, float A) {
+    using namespace drawing;
+    Solve(k, A);
+    const float h = k.h();
+    const float h2 = h / 2;
+    for (int hook : {kHookP7, kHookP6}) Gc(1.0001f, k.holderAt[hook].x, k.holderAt[hook].y, h, k.ph + 1, -178);
+    Gs(3.0001f, k.holderAt[kPlate].x, k.holderAt[kPlate].y, k.ph, k.Lw - 5 * h, h, 0);
     lever_drawings::gLever10(-0.0001f, k.P1.x, k.P1.y, 2.5f * Ko, k.P3.x, k.P3.y, 1.5f * Ko);
     lever_drawings::gLever10(-0.0001f, k.P2.x, k.P2.y, Ko, k.P4.x, k.P4.y, Ko);
-    const Point e7 = k.holder[EyeP7], e6 = k.holder[EyeP6];
-    lever_drawings::gLever30(-0.0001f, k.P3.x, k.P3.y, h, k.P4.x, k.P4.y, h2, e7.x, e7.y, h2, e6.x, e6.y, h2);
-    return true;
+    lever_drawings::gLever30(-0.0001f, k.P3.x, k.P3.y, h, k.P4.x, k.P4.y, h2, k.holderAt[kEyeP7].x,
+                             k.holderAt[kEyeP7].y, h2, k.holderAt[kEyeP6].x, k.holderAt[kEyeP6].y, h2);
 }
 
-float explanatoryScale() { return 1.5f * drawing::gScale(0, 1900, 5, 1300, 10); }
+Linkage sampleLinkage() {
+    Linkage k;
+    k.Lw = 1000;
+    k.U12 = 979.423f;
+    k.V12 = 253.113f;
+    k.R1 = 300;
+    k.R2 = 900;
+    k.L1 = 450;
+    k.L2 = 600;
+    k.L56 = 200;
+    k.L57 = 800;
+    k.A1_S = -4.5f;
+    k.A1_E = 172.2f;
+    return k;
+}
 
-void drawExplanatory(Linkage& k, float px, float py) {
-    drawing::Ko = explanatoryScale();
-    drawing::Xoo = 0;
-    drawing::Yoo = 0;
-    drawing::Aoo = 0;
-    const float Ko = drawing::Ko;
-    const float u12 = k.P2.x - k.P1.x, v12 = k.P2.y - k.P1.y;
-    k.P1 = {k.R1 + px * Ko, k.R1 + py * Ko};
-    k.P2 = {k.P1.x + u12, k.P1.y + v12};
-    k.refFlag = -1;
-    if (!Solve(k, k.A1_S)) return;
-    // The work laid horizontal.
+Linkage drawExplanation() {
+    using namespace drawing;
+    Linkage k = sampleLinkage();
+    Ko = 1.5f * gScale(0, 1900, 5, 1300, 10);
+    k.P1 = {k.R1 + 30 * Ko, k.R1 + 60 * Ko};
+    k.placeP2();
+    Solve(k, k.A1_S);
     k.P6 = {k.P5.x + k.L56, k.P5.y};
     k.P7 = {k.P5.x - k.L57, k.P5.y};
 
     struct Label {
-        const char* text;
+        float code;
         Point at;
-        float dir, length;
+        float length;
+        const char* text;
     };
-    const Label points[] = {{"(1)", k.P1, 3, 7}, {"(2)", k.P2, 4, 4}, {"(3)", k.P3, 1, 4}, {"(4)", k.P4, 1, 4},
-                            {"(5)", k.P5, 1, 4}, {"(6)", k.P6, 4, 4}, {"(7)", k.P7, 3, 4}};
-    for (const Label& l : points) drawing::gLeader(l.dir, l.at.x, l.at.y, l.length * Ko, l.text);
-    const Point r2 = middle(k.P4, k.P2);
-    drawing::gLeader(1.9001f, r2.x, r2.y, 4 * Ko, "R2");
-    const Label links[] = {
-        {"R1", middle(k.P1, k.P3), 0, 0}, {"L1", middle(k.P3, k.P4), 0, 0}, {"L2", middle(k.P3, k.P5), 0, 0}};
-    for (const Label& l : links) drawing::gLeader(3.9001f, l.at.x, l.at.y, 4 * Ko, l.text);
+    const Point p4p2 = middle(k.P4, k.P2), p1p3 = middle(k.P1, k.P3), p3p4 = middle(k.P3, k.P4),
+                p3p5 = middle(k.P3, k.P5);
+    const Label labels[] = {
+        {3, k.P1, 7, "(1)"},      {4, k.P2, 4, "(2)"},      {1, k.P3, 4, "(3)"},      {1, k.P4, 4, "(4)"},
+        {1, k.P5, 4, "(5)"},      {4, k.P6, 4, "(6)"},      {3, k.P7, 4, "(7)"},      {1.9001f, p4p2, 4, "R2"},
+        {3.9001f, p1p3, 4, "R1"}, {3.9001f, p3p4, 4, "L1"}, {3.9001f, p3p5, 4, "L2"},
+    };
+    for (const Label& l : labels) gLeader(l.code, l.at.x, l.at.y, l.length * Ko, l.text);
 
-    for (const Point p : {k.P1, k.P2}) drawing::Gc(-101.9001f, p.x, p.y, Ko, 0, 360);
-    for (const Point p : {k.P3, k.P4}) drawing::Gc(-1.9001f, p.x, p.y, 0.5f * Ko, 0, 360);
-    line(1.0001f, k.P1, k.P3);
-    line(1.0001f, k.P2, k.P4);
-    line(1.0001f, k.P4, k.P5);
-    line(1.9001f, k.P7, k.P6);
-    drawing::gSunpo(1, k.P5.x, k.P5.y, k.P6.x, k.P6.y, k.P5.y, -1, "L56", -1);
-    drawing::gSunpo(1, k.P7.x, k.P7.y, k.P6.x, k.P6.y, k.P5.y, -2, "Lw", -1);
+    for (Point pivot : {k.P1, k.P2}) Gc(-101.9001f, pivot.x, pivot.y, Ko, 0, 360);
+    for (Point joint : {k.P3, k.P4}) Gc(-1.9001f, joint.x, joint.y, 0.5f * Ko, 0, 360);
+    Gi(1.0001f, k.P1.x, k.P1.y, k.P3.x, k.P3.y);
+    Gi(1.0001f, k.P2.x, k.P2.y, k.P4.x, k.P4.y);
+    Gi(1.0001f, k.P4.x, k.P4.y, k.P5.x, k.P5.y);
+    Gi(1.9001f, k.P7.x, k.P7.y, k.P6.x, k.P6.y);
+    gSunpo(1, k.P5.x, k.P5.y, k.P6.x, k.P6.y, k.P5.y, -1, "L56", -1);
+    gSunpo(1, k.P7.x, k.P7.y, k.P6.x, k.P6.y, k.P5.y, -2, "Lw", -1);
+    return k;
 }
 
 }  // namespace loading_linkage

@@ -1,7 +1,5 @@
 #include "loading_linkage/linkage.h"
 
-#include <cmath>
-
 #include "fw/geometry.h"
 #include "fw/trig.h"
 
@@ -9,72 +7,56 @@ namespace loading_linkage {
 
 namespace {
 
-Point polar(Point from, float length, double angle) {
-    return {static_cast<float>(from.x + length * fw::CosD(angle)),
-            static_cast<float>(from.y + length * fw::SinD(angle))};
+Point along(Point from, float length, double direction) {
+    return {static_cast<float>(from.x + length * fw::CosD(direction)),
+            static_cast<float>(from.y + length * fw::SinD(direction))};
 }
 
-bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+float direction(Point a, Point b) { return static_cast<float>(fw::Angle_2P(a.x, a.y, b.x, b.y)); }
 
 }  // namespace
 
-bool Solve(Linkage& k, float A) {
-    const Point P3 = polar(k.P1, k.R1, A);
-    const float c23 = fw::Dist_2P(k.P2.x, k.P2.y, P3.x, P3.y);
-    // The triangle routine ends the program on a side that is not positive.
-    if (!(c23 > 0) || !(k.L1 > 0) || !(k.R2 > 0) || !finite(P3) || !std::isfinite(c23)) return false;
-    const float b = fw::FNV_S(c23, k.L1, k.R2);
-    k.P3 = P3;
-    k.c23 = c23;
-    k.e = static_cast<float>(fw::Angle_2P(P3.x, P3.y, k.P2.x, k.P2.y) + b);
-    k.P4 = polar(P3, k.L1, k.e);
-    k.P5 = polar(P3, k.L2, k.e + 180.0);
-    if (k.refFlag == -1) k.th0 = static_cast<float>(fw::Angle_2P(k.P5.x, k.P5.y, P3.x, P3.y));
-    k.d = k.e - k.th0;
-    k.P6 = polar(k.P5, k.L56, k.d);
-    k.P7 = polar(k.P5, k.L57, k.d + 180.0);
-    k.ph = static_cast<float>(fw::Angle_2P(k.P6.x, k.P6.y, k.P7.x, k.P7.y));
-    if (A == k.A1_S) {
-        k.P6_S = k.P6;
-        k.P7_S = k.P7;
-        k.ph_S = k.ph;
-    } else if (A == k.A1_E) {
-        k.P6_E = k.P6;
-        k.P7_E = k.P7;
-        k.ph_E = k.ph;
-    }
-    for (int i = 0; i < kHolders; ++i)
-        k.holder[i] = polar(P3, k.holderRel[i].dist, static_cast<double>(k.e) + k.holderRel[i].angle);
-    return true;
+void solveCoupler(Linkage& k, float A) {
+    k.P3 = along(k.P1, k.R1, A);
+    k.c23 = fw::Dist_2P(k.P2.x, k.P2.y, k.P3.x, k.P3.y);
+    const float b = fw::FNV_S(k.c23, k.L1, k.R2);
+    k.e = direction(k.P3, k.P2) + b;
+    k.P4 = along(k.P3, k.L1, k.e);
 }
 
-void buildHolders(Linkage& k) {
-    const float h = bossRadius(k.Lw);
-    const float y0 = k.P5.y, y1 = k.P5.y + 1.5f * h;
+void solveWork(Linkage& k, float A) {
+    k.P5 = along(k.P3, k.L2, k.e + 180.0);
+    if (k.refFlag == -1) k.th0 = direction(k.P5, k.P3);
+    k.d = k.e - k.th0;
+    k.P6 = along(k.P5, k.L56, k.d);
+    k.P7 = along(k.P5, k.L57, k.d + 180.0);
+    k.ph = direction(k.P6, k.P7);
+    const Position now{k.P3, k.P4, k.P5, k.P6, k.P7, k.ph};
+    if (A == k.A1_S)
+        k.start = now;
+    else if (A == k.A1_E)
+        k.end = now;
+    for (int i = 0; i < kHolders; ++i) k.holderAt[i] = along(k.P3, k.holders[i].dist, k.e + k.holders[i].angle);
+}
+
+void Solve(Linkage& k, float A) {
+    solveCoupler(k, A);
+    solveWork(k, A);
+}
+
+void setHolders(Linkage& k) {
+    const float h = k.h();
     const Point at[kHolders] = {
-        {(k.P6.x + k.P7.x) / 2, y1}, {k.P7.x + 4 * h, y0},    {k.P6.x - 4 * h, y0},
-        {k.P7.x + 7.5f * h, y1},     {k.P6.x - 7.5f * h, y1},
+        {(k.P6.x + k.P7.x) / 2, k.P5.y + 1.5f * h},  // plate centre
+        {k.P7.x + 4 * h, k.P5.y},                    // hook on the P7 side
+        {k.P6.x - 4 * h, k.P5.y},                    // hook on the P6 side
+        {k.P7.x + 7.5f * h, k.P5.y + 1.5f * h},      // arm eye on the P7 side
+        {k.P6.x - 7.5f * h, k.P5.y + 1.5f * h},      // arm eye on the P6 side
     };
     for (int i = 0; i < kHolders; ++i) {
-        k.holderRel[i].dist = fw::Dist_2P(k.P3.x, k.P3.y, at[i].x, at[i].y);
-        k.holderRel[i].angle = static_cast<float>(fw::Angle_2P(k.P3.x, k.P3.y, at[i].x, at[i].y) - k.e);
-        k.holder[i] = at[i];
+        k.holders[i] = {fw::Dist_2P(k.P3.x, k.P3.y, at[i].x, at[i].y), direction(k.P3, at[i]) - k.e};
+        k.holderAt[i] = at[i];
     }
-}
-
-Linkage sampleLinkage() {
-    Linkage k;
-    k.Lw = 1000;
-    k.R1 = 300;
-    k.R2 = 900;
-    k.L1 = 450;
-    k.L2 = 600;
-    k.L56 = 200;
-    k.L57 = 800;
-    k.P2 = {979.423f, 253.113f};
-    k.A1_S = -4.5f;
-    k.A1_E = 172.2f;
-    return k;
 }
 
 }  // namespace loading_linkage

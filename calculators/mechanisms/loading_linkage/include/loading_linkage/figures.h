@@ -1,25 +1,23 @@
 #pragma once
 #include "loading_linkage/linkage.h"
 
-// Figures of the loading linkage on PubObj through the drawing kit, at the
-// kit's current scale Ko (model mm per page mm) unless a routine sets it.
+// The loading linkage drawn on PubObj through the drawing kit (Ko, Xoo,
+// Yoo as they stand).
 namespace loading_linkage {
 
-// One position at crank angle A: the work's hooks and plate, the crank, the
-// rocker and the three-arm coupler carrying the holder. The holder points
-// must have been built. False (nothing drawn) when the position cannot be
-// solved.
-bool drawPosition(Linkage& k, float A);
+// The configuration at crank angle A (solved first): hooks, work plate,
+// crank, rocker and the three-arm coupler with its holder eyes.
+void drawPosition(Linkage& k, float A);
 
-// Scale of the explanatory figure: 1.5 times the exact scale for a figure
-// 1900 wide and 1300 high (margins 5 and 10), 21.6.
-float explanatoryScale();
+// The sample configuration that explains the names: Lw 1000, U12 979.423,
+// V12 253.113, R1 300, R2 900, L1 450, L2 600, L56 200, A1_S -4.5,
+// A1_E 172.2.
+Linkage sampleLinkage();
 
-// The sample linkage at its start with the work laid horizontal, its
-// point names "(1)".."(7)", link names, pivots, joints and the dimensions
-// "L56" and "Lw", with the crank pivot at (R1 + px Ko, R1 + py Ko). Sets Ko
-// to explanatoryScale() and the kit's offsets and turn to 0; leaves the
-// linkage solved at the start in k.
-void drawExplanatory(Linkage& k, float px, float py);
+// The explanatory figure of a main window after its reset: the sample at
+// its start with the work laid flat, scale Ko = 1.5 times the exact scale
+// of a 1900 x 1300 figure, point and link names and the L56 and Lw
+// dimensions. Returns the linkage as drawn.
+Linkage drawExplanation();
 
 }  // namespace loading_linkage
