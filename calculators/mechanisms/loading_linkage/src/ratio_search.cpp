@@ -6,6 +6,7 @@
 
 #include "fw/geometry.h"
 #include "fw/rounding.h"
+#include "fw/trig.h"
 
 namespace loading_linkage {
 
@@ -16,6 +17,19 @@ constexpr double kRad = 0.017453292519943;
 constexpr double kBoundSlack = 0.001;
 
 float lengthOf(float ratio, float Lw) { return fw::Pround(static_cast<double>(ratio) * Lw, 2); }
+
+// Solve at crank angle A when the triangle P2-P3-P4 has three sides of
+// positive length (the triangle routine ends the program otherwise: the
+// crank can put P3 on the rocker pivot); false when there is no position.
+bool solved(Linkage& k, float A) {
+    const double px = k.P1.x + k.R1 * fw::CosD(A), py = k.P1.y + k.R1 * fw::SinD(A);
+    const float c23 = fw::Dist_2P(k.P2.x, k.P2.y, static_cast<float>(px), static_cast<float>(py));
+    if (!(c23 > 0) || !std::isfinite(c23) || !(k.L1 > 0) || !(k.R2 > 0)) return false;
+    Solve(k, A);
+    return std::isfinite(k.ph) && std::isfinite(k.P6.x) && std::isfinite(k.P7.y);
+}
+
+Position positionNow(const Linkage& k) { return {k.P3, k.P4, k.P5, k.P6, k.P7, k.ph}; }
 
 bool finiteRow(const Configuration& row) {
     return std::all_of(row.begin() + 1, row.end(), [](float v) { return std::isfinite(v); });
@@ -29,7 +43,7 @@ bool findStart(Linkage& k, const SearchObserver& observer) {
     bool found = false;
     float previous = 0;
     for (float A = -20; A <= 30; A += 1) {
-        if (!Solve(k, A)) return false;
+        if (!solved(k, A)) return false;
         scanned.push_back(k.P5);
         if (scanned.size() > 1 && k.P5.x < previous) {
             k.A1_S = A;
@@ -44,7 +58,7 @@ bool findStart(Linkage& k, const SearchObserver& observer) {
     const float from = k.A1_S - 1, to = k.A1_S + 1;
     bool first = true;
     for (float A = from; A <= to; A += 0.1f) {
-        if (!Solve(k, A)) return false;
+        if (!solved(k, A)) return false;
         if (!first && k.P5.x < previous) {
             k.A1_S = A;
             break;
@@ -53,7 +67,7 @@ bool findStart(Linkage& k, const SearchObserver& observer) {
         first = false;
     }
     k.A1_S -= 0.1f;
-    if (!Solve(k, k.A1_S)) return false;
+    if (!solved(k, k.A1_S)) return false;
     k.refFlag = 0;
     return true;
 }
@@ -65,10 +79,10 @@ bool findEnd(const SearchInput& in, Linkage& k) {
     if (!(cL > 0) || !std::isfinite(cL)) return false;
     const auto probe = static_cast<float>(fw::Angle_2P(k.P1.x, k.P1.y, k.P2.x, k.P2.y) +
                                           fw::FNV_S(k.R2, k.L1, static_cast<float>(cL)));
-    if (!Solve(k, probe) || k.ph > in.verticalAngle) return false;
+    if (!solved(k, probe) || k.ph > in.verticalAngle) return false;
     bool found = false;
     for (float A = 90; A <= 180; A += 1) {
-        if (!Solve(k, A)) return false;
+        if (!solved(k, A)) return false;
         if (k.ph <= in.verticalAngle) {
             k.A1_E = A;
             found = true;
@@ -79,12 +93,10 @@ bool findEnd(const SearchInput& in, Linkage& k) {
     if (!found) return false;
     const float from = k.A1_E - 1, to = k.A1_E + 5;
     for (float A = from; A <= to; A += 0.1f) {
-        if (!Solve(k, A)) return false;
+        if (!solved(k, A)) return false;
         if (k.ph <= in.verticalAngle) {
             k.A1_E = A;
-            k.P6_E = k.P6;
-            k.P7_E = k.P7;
-            k.ph_E = k.ph;
+            k.end = positionNow(k);
             return true;
         }
     }
@@ -94,34 +106,34 @@ bool findEnd(const SearchInput& in, Linkage& k) {
 // The limits of the motion between start and end.
 bool motionPasses(const SearchInput& in, Linkage& k) {
     const float Lw = in.Lw;
-    if (k.P7_S.x - k.P6_E.x > in.uMaxRatio * Lw) return false;
+    if (k.start.P7.x - k.end.P6.x > in.uMaxRatio * Lw) return false;
     // The lower end does not drop again once it is well past the start.
     float previous = 0;
     for (float A = k.A1_S; A <= k.A1_E; A += 5) {
-        if (!Solve(k, A)) return false;
-        if (k.P6.x > k.P7_S.x + 0.4f * Lw && previous > k.P6.y) return false;
+        if (!solved(k, A)) return false;
+        if (k.P6.x > k.start.P7.x + 0.4f * Lw && previous > k.P6.y) return false;
         previous = k.P6.y;
     }
     // The upper end approaches the final work line from its negative side.
     const float last = k.A1_E - 50;
     for (float A = k.A1_E; A >= last; A -= 1) {
-        if (!Solve(k, A)) return false;
-        if (fw::Dist_Line_S(k.P6_E.x, k.P6_E.y, k.P7_E.x, k.P7_E.y, k.P7.x, k.P7.y) > 0) return false;
+        if (!solved(k, A)) return false;
+        if (fw::Dist_Line_S(k.end.P6.x, k.end.P6.y, k.end.P7.x, k.end.P7.y, k.P7.x, k.P7.y) > 0) return false;
     }
     // The upper end does not move back to the right while the work settles.
     int step = 0;
     previous = 0;
     for (float A = k.A1_E - 50; A <= k.A1_E + 0.0001f; A += 5) {
-        if (!Solve(k, A)) return false;
+        if (!solved(k, A)) return false;
         if (++step >= 3 && k.P7.x > previous) return false;
         previous = k.P7.x;
     }
     // Landing: the slope of P6's path over the last degree. A path without
     // horizontal motion there has no slope and fails.
-    if (!Solve(k, k.A1_E - 1)) return false;
-    const float dx = k.P6.x - k.P6_E.x;
+    if (!solved(k, k.A1_E - 1)) return false;
+    const float dx = k.P6.x - k.end.P6.x;
     if (dx == 0) return false;
-    return !(in.landingMin * kRad > (k.P6.y - k.P6_E.y) / dx);
+    return !(in.landingMin * kRad > (k.P6.y - k.end.P6.y) / dx);
 }
 
 }  // namespace
@@ -177,14 +189,15 @@ bool testCombination(const SearchInput& in, const LinkLengths& links, Linkage& k
     k.P1 = {1.4f * Lw, 0.7f * Lw};
     k.P2 = {static_cast<float>(k.P1.x + links.U2 + std::sqrt(r2)),
             static_cast<float>(k.P1.y + links.R1 + std::sqrt(l1) - links.V2)};
-    const float U12 = fw::Pround(k.P2.x - k.P1.x, 3), V12 = fw::Pround(k.P2.y - k.P1.y, 3);
+    k.U12 = fw::Pround(k.P2.x - k.P1.x, 3);
+    k.V12 = fw::Pround(k.P2.y - k.P1.y, 3);
 
     if (!findStart(k, observer) || !findEnd(in, k) || !motionPasses(in, k)) return false;
 
-    const float left = std::min(k.P6_E.x, k.P7_E.x);
+    const float left = std::min(k.end.P6.x, k.end.P7.x);
     out = {};
-    out[kU12] = U12;
-    out[kV12] = V12;
+    out[kU12] = k.U12;
+    out[kV12] = k.V12;
     out[kColR1] = links.R1;
     out[kColR2] = links.R2;
     out[kColL1] = links.L1;
@@ -192,12 +205,12 @@ bool testCombination(const SearchInput& in, const LinkLengths& links, Linkage& k
     out[kColL56] = links.L56;
     out[kA1S] = k.A1_S;
     out[kA1E] = k.A1_E;
-    out[kU] = k.P7_S.x - k.P6_E.x;
-    out[kV] = k.P6_E.y - k.P7_S.y;
+    out[kU] = k.start.P7.x - k.end.P6.x;
+    out[kV] = k.end.P6.y - k.start.P7.y;
     out[kWidth] = fw::Pround(k.P1.x + Lw + 0.275 * links.R1 - left, 0);
-    out[kHeight] = fw::Pround(k.P7_E.y - k.P6_S.y, 0);
+    out[kHeight] = fw::Pround(k.end.P7.y - k.start.P6.y, 0);
     out[kX1] = fw::Pround(k.P1.x - left, 0);
-    out[kY1] = fw::Pround(k.P1.y - k.P6_S.y, 0);
+    out[kY1] = fw::Pround(k.P1.y - k.start.P6.y, 0);
     return finiteRow(out);
 }
 
