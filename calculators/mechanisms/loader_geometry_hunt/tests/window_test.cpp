@@ -12,6 +12,7 @@
 #include "fw/waiting.h"
 #include "loader_geometry_hunt.h"
 #include "loading_linkage/ratio_search.h"
+#include "loading_linkage/search_samples.h"
 #include "result_pages.h"
 #include "window_fixture.h"
 
@@ -42,6 +43,16 @@ std::vector<Configuration> records(const std::string& bytes) {
     return out;
 }
 
+// The inputs of a search as one text, to compare them whole.
+std::string searchInputText(const loading_linkage::SearchInput& in) {
+    std::string t = std::to_string(in.verticalAngle) + " " + std::to_string(in.Lw) + " " +
+                    std::to_string(in.linkAngleMin) + " " + std::to_string(in.uMaxRatio) + " " +
+                    std::to_string(in.landingMin);
+    for (const auto& r : in.ranges)
+        t += " " + std::to_string(r.min) + "/" + std::to_string(r.max) + "/" + std::to_string(r.step);
+    return t;
+}
+
 class LoaderWindow : public WindowFixture {
 protected:
     LoaderWindow() : WindowFixture(Form1) {}
@@ -54,15 +65,7 @@ protected:
     // The first sample's passing configurations as the search sorts them.
     static std::vector<Configuration> sample1List() {
         static const std::vector<Configuration> ok = [] {
-            loading_linkage::SearchInput in;
-            in.ranges = {{{0.3f, 0.5f, 0.1f},
-                          {0.8f, 1, 0.1f},
-                          {0.4f, 0.6f, 0.1f},
-                          {0.4f, 0.6f, 0.1f},
-                          {0.1f, 0.3f, 0.1f},
-                          {0.3f, 0.5f, 0.1f},
-                          {-0.2f, 0.3f, 0.1f}}};
-            return loading_linkage::searchRatios(in).ok;
+            return loading_linkage::searchRatios(loading_linkage::sampleSearch(1)).ok;
         }();
         return ok;
     }
@@ -93,6 +96,9 @@ TEST_F(LoaderWindow, SampleOneRunsEveryCombination) {
     EXPECT_EQ(records(bytes), sample1List());
     EXPECT_EQ(readFile(lean()), "");
     EXPECT_TRUE(prompts().empty());
+    loading_linkage::SearchInput shown;
+    ASSERT_TRUE(readInputs(shown));
+    EXPECT_EQ(searchInputText(shown), searchInputText(loading_linkage::sampleSearch(1)));
 }
 
 // Sample 2 holds its own values, runs 12960 combinations, 15 pass, and
@@ -110,6 +116,9 @@ TEST_F(LoaderWindow, SampleTwoRunsEveryCombination) {
     for (const auto& [i, t] : boxes) EXPECT_EQ(text("txtInp", i), t) << i;
     EXPECT_EQ(readFile(lean()).size(), 15u * kRecordLength);
     EXPECT_EQ(readFile(steep()), steepBefore);
+    loading_linkage::SearchInput shown;
+    ASSERT_TRUE(readInputs(shown));
+    EXPECT_EQ(searchInputText(shown), searchInputText(loading_linkage::sampleSearch(2)));
     // Each pass was shown its display time of 1 s.
     EXPECT_GE(services().elapsed(), 101 + 15);
 }

@@ -4,43 +4,15 @@
 #include <vector>
 
 #include "loading_linkage/ratio_search.h"
+#include "loading_linkage/search_samples.h"
 #include "svc/headless.h"
 
 namespace {
 
 using namespace loading_linkage;
 
-// The window's design-time inputs (vertical angle 95).
-SearchInput sample1() {
-    SearchInput in;
-    in.verticalAngle = 95;
-    in.Lw = 1000;
-    in.linkAngleMin = 15;
-    in.uMaxRatio = 1;
-    in.landingMin = 3;
-    in.ranges = {{{0.3f, 0.5f, 0.1f},
-                  {0.8f, 1, 0.1f},
-                  {0.4f, 0.6f, 0.1f},
-                  {0.4f, 0.6f, 0.1f},
-                  {0.1f, 0.3f, 0.1f},
-                  {0.3f, 0.5f, 0.1f},
-                  {-0.2f, 0.3f, 0.1f}}};
-    return in;
-}
-
-// Vertical angle 70 with its own ranges.
-SearchInput sample2() {
-    SearchInput in = sample1();
-    in.verticalAngle = 70;
-    in.landingMin = -30;
-    in.ranges[kR1] = {0.8f, 1, 0.1f};
-    in.ranges[kR2] = {0.8f, 1, 0.1f};
-    in.ranges[kL1] = {0.5f, 0.8f, 0.1f};
-    in.ranges[kL2] = {0.4f, 0.7f, 0.1f};
-    in.ranges[kU2] = {0.2f, 0.4f, 0.1f};
-    in.ranges[kV2] = {0.1f, 0.5f, 0.1f};
-    return in;
-}
+SearchInput sample1() { return sampleSearch(1); }
+SearchInput sample2() { return sampleSearch(2); }
 
 SearchInput fineSample1() {
     SearchInput in = sample1();
