@@ -1,0 +1,150 @@
+#include "fw/control_names.h"
+#include "fw/display_time_options.h"
+#include "fw/form.h"
+#include "fw/page_design.h"
+#include "fw/pause_button.h"
+#include "pinion_reducer_match.h"
+#include "pm/page.h"
+
+namespace pinion_reducer_match {
+
+void wireHandlers(pm::Page& form);
+
+namespace {
+
+using pm::ControlKind;
+namespace names = fw::names;
+
+constexpr int kSideListLabels = 150;
+constexpr double kRowsLeft = 5, kRowsTop = 10, kRowPitch = 5.3;
+constexpr double kFramesTop = 9.5;
+constexpr double kCaptionWidth = 38, kValueWidth = 18, kUnitWidth = 13;
+
+// The header row and the four input rows: caption, value (its design text
+// the default) and unit.
+void addInputRows(pm::Page& p) {
+    struct Row {
+        const char* caption;
+        const char* design;
+        const char* unit;
+    };
+    const Row rows[] = {{"項目", "数値", "単位"},
+                        {" 負荷ﾄﾙｸ", "8", "kgf*m"},
+                        {" 負荷回転速度 min", "20", "rpm"},
+                        {" 負荷側 外径 max", "150", "mm"},
+                        {" 作図用 負荷側軸径", "30", "mm"}};
+    for (int i = 0; i <= 4; ++i) {
+        const double top = kRowsTop + kRowPitch * i;
+        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
+        caption.setText(rows[i].caption);
+        caption.move(kRowsLeft, top, kCaptionWidth, kRowPitch);
+        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
+        box.setText(rows[i].design);
+        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
+        box.move(kRowsLeft + kCaptionWidth, top, kValueWidth, kRowPitch);
+        if (i > 0) box.setTabIndex(i);
+        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
+        unit.setText(rows[i].unit);
+        unit.move(kRowsLeft + kCaptionWidth + kValueWidth, top, kUnitWidth, kRowPitch);
+        if (i == 0) {
+            caption.setAlign(pm::TextAlign::Center);
+            unit.setAlign(pm::TextAlign::Center);
+        }
+    }
+}
+
+pm::Control& addLabel(pm::Page& p, const char* name, int index, const char* caption, double left, double top) {
+    auto& l = p.add(ControlKind::Label, name, index);
+    l.setText(caption);
+    l.setAutoSize(true);
+    l.setTransparent(true);
+    l.move(left, top);
+    return l;
+}
+
+// A frame of option buttons opt(first..) stacked 5 mm apart.
+void addOptionFrame(pm::Page& p, const char* frame, const char* caption, double left, double top, double width,
+                    const char* option, std::initializer_list<std::pair<int, const char*>> options,
+                    double optionWidth) {
+    auto& f = p.add(ControlKind::Frame, frame);
+    f.setText(caption);
+    f.move(left, top, width, 6 + 5.0 * static_cast<double>(options.size()));
+    double y = 4.5;
+    for (const auto& [index, text] : options) {
+        auto& o = p.add(ControlKind::OptionButton, option, index);
+        o.setText(text);
+        o.setContainer(frame);
+        o.move(2, y, optionWidth, 4.5);
+        y += 5;
+    }
+}
+
+void addShockFrames(pm::Page& p) {
+    addOptionFrame(p, "fraHz", "周波数", 76, kFramesTop, 20, "optHz", {{50, "50Hz"}, {60, "60Hz"}}, 16);
+    addOptionFrame(p, "fraGendouki", "原動機側からの負荷", 99, kFramesTop, 64, "optGendouki",
+                   {{1, "均一"}, {2, "軽度"}, {3, "中程度"}}, 17);
+    const char* const drivers[] = {"(電動機 ﾀｰﾋﾞﾝ 油圧ﾓｰﾀ)", "(多気筒 ｴﾝｼﾞﾝ)", "(単気筒 ｴﾝｼﾞﾝ)"};
+    for (int i = 0; i < 3; ++i) {
+        auto& l = addLabel(p, "lblGendouki", i + 1, drivers[i], 20, 4.8 + 5 * i);
+        l.setContainer("fraGendouki");
+    }
+    addOptionFrame(p, "fraHidouki", "被動機械", 166, kFramesTop, 34, "optHidouki",
+                   {{1, "均一負荷"}, {2, "中程度の衝撃"}, {3, "はげしい衝撃"}}, 30);
+}
+
+void addResultControls(pm::Page& p) {
+    addLabel(p, "lblkF_NHG", -1, "負荷係数 = ", 76, 31);
+    addLabel(p, "lblTor_2_e", -1, "", 76, 35).setForeColor(fw::Color_N(1));
+    auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
+    calc.setText("計算");
+    calc.move(166, 33, 16, 6);
+    calc.setVisible(false);
+    auto& draw = p.add(ControlKind::CommandButton, "cmdDraw");
+    draw.setText("作図");
+    draw.move(184, 33, 16, 6);
+    draw.setVisible(false);
+    fw::addPauseButton(p, {.left = 166, .top = 33, .width = 16, .height = 6});
+    fw::addDisplayTimeOptions(p, {.left = 170, .top = 100, .captions = {" 0", " 0.5", " 1", " 3", " 5"}});
+    auto& use = p.add(ControlKind::Label, names::lblUse);
+    use.setText("採用");
+    use.setAutoSize(true);
+    use.move(2, 94);
+    use.setVisible(false);
+    for (int i = 1; i <= 50; ++i) {
+        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
+        o.move(4, 94 + 4 * i, 4, 3.5);
+        o.setVisible(false);
+    }
+    // The foot of the input area.
+    auto& foot = p.add(ControlKind::Line, "Line2");
+    foot.setLine(0, 40.5, 203, 40.5);
+    foot.setBorderColor(0x00C000);
+}
+
+void design(pm::Page& p) {
+    p.setMaximised(true);
+    p.setBackColor(pm::kWhite);
+    p.setCaption("Form1");
+    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    addInputRows(p);
+    addShockFrames(p);
+    addResultControls(p);
+    fw::addReferenceBox(p, 208, 176, 46);
+    for (int i = 0; i <= kSideListLabels; ++i) {
+        auto& l = p.add(ControlKind::Label, names::lblOOF, i);
+        l.setAutoSize(true);
+        l.move(206, fw::kLabelGridTop);
+    }
+    auto& timer = p.add(ControlKind::Timer, names::Timer1);
+    timer.setInterval(100);
+    timer.setEnabled(false);
+    static const char* const menu[] = {"(ﾒﾆｭ- ﾊﾞｰ)", "再入力", "Sample", "負荷係数", "Read Me", "印刷", "終了"};
+    fw::addMenu(p, names::mnu_Form1, menu);
+    wireHandlers(p);
+}
+
+}  // namespace
+
+pm::Page Form1("Form1", design);
+
+}  // namespace pinion_reducer_match
