@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "fw/number_text.h"
+#include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "loader_geometry_hunt.h"
 #include "loading_linkage/ratio_search.h"
 #include "loading_linkage/search_samples.h"
 #include "result_pages.h"
+#include "transfer_window/transfer_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -286,6 +289,35 @@ TEST_F(LoaderWindow, PagesOfTwentyRows) {
     EXPECT_TRUE(shown("optUse", 15));
     optPrint_Click(2);  // the hidden option, as if it could be clicked
     EXPECT_EQ(prompts().size(), 1u);
+}
+
+// Adopting row 3 of page 2 writes the list's row 23 into the transfer
+// window, to 3 decimals; a new search closes that window.
+TEST_F(LoaderWindow, AdoptedRowOpensTheTransferWindow) {
+    storePages(first(37), 1000);
+    ctl("fraPrint").setVisible(true);
+    click("optPrint", 1);
+    click("optPrint", 2);
+    click("optUse", 3);
+    pm::Page& form2 = transfer_window::Form2;
+    ASSERT_TRUE(form2.loaded());
+    EXPECT_EQ(fw::PubObj, &form2);
+    const Configuration& row23 = first(37)[22];
+    const std::pair<const char*, int> boxes[] = {
+        {"txtU12", loading_linkage::kU12},       {"txtV12", loading_linkage::kV12},
+        {"txtR1", loading_linkage::kColR1},      {"txtL2", loading_linkage::kColL2},
+        {"txtA1_STA", loading_linkage::kA1S},    {"txtA1_END", loading_linkage::kA1E},
+        {"txtg_Width", loading_linkage::kWidth}, {"txtg_Y1", loading_linkage::kY1}};
+    for (const auto& [name, c] : boxes)
+        EXPECT_EQ(ctl(form2, name).text(), fw::NumText(fw::Pround(row23[c], 3))) << name;
+    EXPECT_EQ(ctl(form2, "txtLw").text(), "1000");
+    EXPECT_FALSE(ctl("optUse", 3).value());
+
+    fw::PubObj = &Form1;
+    ctl("optWait", 0).setValue(1);
+    menu(3);
+    EXPECT_FALSE(form2.loaded());
+    EXPECT_EQ(fw::PubObj, &Form1);
 }
 
 // A command chosen while the search waits on a pass ends that search at
