@@ -73,8 +73,9 @@ void addRangeRows(pm::Page& p) {
         auto& head = addBox(p, "txmRange", k, kParts[k], lefts[k], 5.3, 12.7);
         head.setAlign(pm::TextAlign::Center);
     }
+    static constexpr double kTops[] = {10.6, 15.9, 21.2, 26.5, 31.8, 37.0, 42.3};
     for (int r = 0; r < loading_linkage::kRatios; ++r) {
-        const double top = 10.6 + kRowHeight * r;
+        const double top = kTops[r];
         for (int k = 0; k < 3; ++k) {
             const int i = rangeRow(r, k);
             auto& caption =
