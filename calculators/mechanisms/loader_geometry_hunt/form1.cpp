@@ -61,14 +61,6 @@ void startUp(int) {
     Re_Input();
 }
 
-// A value written as the rows show it: right-aligned, from character 4 of
-// Str_Keta8 for the single inputs and from character 6 for the ranges.
-std::string rowText(int i, float v) {
-    const std::string s = fw::Str_Keta8(v);
-    const std::size_t from = i <= 5 ? 3 : 5;
-    return from < s.size() ? s.substr(from, 10) : s;
-}
-
 const std::string kClick = " を ｸﾘｯｸして下さい";
 
 std::function<void(const std::string&, fw::GuideLines&)> chooseLines(std::string word) {
@@ -152,6 +144,12 @@ void sample(int which) {
 }
 
 }  // namespace
+
+std::string rowText(int i, float v) {
+    const std::string s = fw::Str_Keta8(v);
+    const std::size_t from = i <= 5 ? 3 : 5;
+    return from < s.size() ? s.substr(from, 10) : s;
+}
 
 void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 

@@ -22,6 +22,10 @@ inline constexpr int kRows = 26;
 inline constexpr int kFirstRangeRow = 6;
 inline int rangeRow(int ratio, int part) { return kFirstRangeRow + 3 * ratio + part; }  // part 0 Min, 1 Max, 2 Step
 
+// A value written as the rows show it: right-aligned, from character 4 of
+// Str_Keta8 for the single inputs and from character 6 for the ranges.
+std::string rowText(int i, float v);
+
 // Window state.
 extern int16_t Sample_Mode;  // 0, 2 for Sample 1, 3 for Sample 2: the run count announced
 extern int16_t Stop_Flag;    // -1: the running search ends after its run

@@ -138,8 +138,8 @@ bool readInputs(SearchInput& in) {
     }
     const RangeRepair repaired = repairRanges(in);
     for (int r = 0; r < kRatios; ++r) {
-        if (repaired.max[r]) box(rangeRow(r, 1))->setText(fw::NumText(in.ranges[r].max));
-        if (repaired.step[r]) box(rangeRow(r, 2))->setText(fw::NumText(in.ranges[r].step));
+        if (repaired.max[r]) box(rangeRow(r, 1))->setText(rowText(rangeRow(r, 1), in.ranges[r].max));
+        if (repaired.step[r]) box(rangeRow(r, 2))->setText(rowText(rangeRow(r, 2), in.ranges[r].step));
     }
     if (plannedRuns(in) > kMaxRuns) {
         svc::services().msgBox(
@@ -180,6 +180,7 @@ void Calc() {
     observer.onRun = showProgress;
     if (fw::AN_Mode == -1) observer.onStartScan = showStartScan;
     observer.onPass = [&in](const Linkage& k, const Configuration& row, const SearchProgress& p) {
+        fw::PubObj = &Form1;
         Form1.cls();
         show("lblStart", false);
         setText("txtn_OK", fw::NumText(p.passes));

@@ -164,8 +164,8 @@ TEST_F(LoaderWindow, RangesRepairedInTheirBoxes) {
             row(i, "");
     }
     click("cmdCalc");
-    EXPECT_EQ(text("txtInp", rangeRow(loading_linkage::kR1, 1)), ".5");
-    EXPECT_EQ(text("txtInp", rangeRow(loading_linkage::kL56, 2)), ".2");
+    EXPECT_EQ(text("txtInp", rangeRow(loading_linkage::kR1, 1)), "  0.5");
+    EXPECT_EQ(text("txtInp", rangeRow(loading_linkage::kL56, 2)), "  0.2");
     EXPECT_EQ(text("txtN"), "729");
     EXPECT_EQ(text("txtR1_Lw"), "0.5");
 }
@@ -335,6 +335,31 @@ TEST_F(LoaderWindow, SampleChosenDuringASearchWait) {
     // The abandoned search wrote nothing.
     EXPECT_EQ(readFile(steep()), "");
     EXPECT_EQ(readFile(lean()).size(), 15u * kRecordLength);
+}
+
+// Guidance mode keeps the construction view of each run: the work point's
+// positions of the start scan, shown 10 s.
+TEST_F(LoaderWindow, GuidanceModeShowsEachStartScanTenSeconds) {
+    menu(0);
+    ASSERT_EQ(fw::AN_Mode, -1);
+    double firstAt = 0, secondAt = 0;
+    std::size_t drawn = 0;
+    services().onWaitBegin = [&](long n) {
+        if (n == 1) {
+            firstAt = services().elapsed();
+            drawn = Form1.displayList().size();
+        }
+        if (n == 2) {
+            secondAt = services().elapsed();
+            menu(1);
+        }
+    };
+    menu(2);
+    services().onWaitBegin = nullptr;
+    EXPECT_GT(drawn, 0u);
+    EXPECT_NEAR(secondAt - firstAt, 10, 0.1);
+    EXPECT_EQ(text("txtN"), "");  // the reset chosen at the wait ran after the search ended
+    EXPECT_FALSE(fw::Sequence_Running());
 }
 
 // Stop after the pass on show: the pages of what was found.

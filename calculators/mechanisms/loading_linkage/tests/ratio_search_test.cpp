@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "loading_linkage/ratio_search.h"
@@ -168,6 +169,46 @@ TEST(RatioSearch, FourHundredthPassEndsTheSearch) {
     EXPECT_EQ(runsAfter, 0);
     EXPECT_EQ(r.runs, lastRuns);
     EXPECT_LT(r.runs, plannedRuns(in));
+}
+
+}  // namespace
+
+namespace {
+
+// Extreme inputs run to their end without a message: no triangle side of
+// no length reaches the solve.
+TEST(RatioSearch, ExtremeInputsRunToTheEnd) {
+    svc::ScopedHeadless services;
+    auto with = [](auto change) {
+        SearchInput in = sampleSearch(1);
+        in.ranges[kR1] = {0.3f, 0.3f, 0.1f};
+        in.ranges[kR2] = {0.8f, 0.8f, 0.1f};
+        change(in);
+        return in;
+    };
+    const SearchInput cases[] = {
+        with([](SearchInput& in) { in.Lw = 1e30f; }),
+        with([](SearchInput& in) { in.Lw = 1e-20f; }),
+        with([](SearchInput& in) { in.linkAngleMin = -500; }),
+        with([](SearchInput& in) { in.verticalAngle = 1000; }),
+        with([](SearchInput& in) { in.uMaxRatio = -1; }),
+        with([](SearchInput& in) {
+            in.ranges[kL2] = {-0.6f, 0, 0.3f};
+        }),
+        with([](SearchInput& in) {
+            in.ranges[kV2] = {-2, 2, 0.5f};
+        }),
+        with([](SearchInput& in) {
+            in.ranges[kU2] = {-0.6f, 0.6f, 0.3f};
+        }),
+    };
+    for (const SearchInput& in : cases) {
+        const SearchResult r = searchRatios(in);
+        EXPECT_GT(r.runs, 0);
+        for (const Configuration& row : r.ok)
+            for (int c = 1; c <= kColumns; ++c) EXPECT_TRUE(std::isfinite(row[c]));
+    }
+    EXPECT_TRUE(services->boxes.empty());
 }
 
 }  // namespace
