@@ -227,8 +227,8 @@ TEST_F(LoaderWindow, RecordFilesHoldTheLastSearchWhole) {
     EXPECT_TRUE(prompts().empty());
 }
 
-// A file that cannot be replaced (a directory in its place, a read-only
-// folder): the message names it, the earlier file stays byte for byte, and
+// A file that cannot be replaced (a directory in its place, or in a
+// read-only folder): the message names it, the earlier file stays byte for byte, and
 // the pages still page and adopt.
 TEST_F(LoaderWindow, UnwritableRecordFileKeepsItsBytesAndThePages) {
     ctl("optWait", 0).setValue(1);
@@ -244,8 +244,14 @@ TEST_F(LoaderWindow, UnwritableRecordFileKeepsItsBytesAndThePages) {
     EXPECT_TRUE(shown("optUse", 20));
     click("optPrint", 2);
     EXPECT_TRUE(shown("optUse", 1));
-    fs::remove(steep());
+    click("optUse", 1);
+    EXPECT_TRUE(transfer_window::Form2.loaded());
+}
 
+TEST_F(LoaderWindow, ReadOnlyFolderKeepsTheEarlierFile) {
+    ctl("optWait", 0).setValue(1);
+    menu(3);
+    const std::string earlier = readFile(lean());
     const fs::path folder = fs::path(lean()).parent_path();
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     const bool writable = [&] {
