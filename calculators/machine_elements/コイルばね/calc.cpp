@@ -87,15 +87,14 @@ void Calc() {
         return;
     }
     const ChartResult r = chartLines(in);
-    // Refused before the page is cleared: the last chart stays.
-    switch (refusal(in, r)) {
-        case ChartRefusal::ForceRange:
-            svc::services().msgBox(kForceRangeRefused, svc::kOkOnly, "Private Sub Calc");
-            return;
-        case ChartRefusal::StrokeTooSmall:
-            svc::services().msgBox(kStrokeRefused, svc::kOkOnly, "Private Sub Calc");
-            return;
-        case ChartRefusal::Ok: break;
+    // Refused before the page is cleared: the last chart stays, and the
+    // focus goes back to the value to correct.
+    const ChartRefusal refused = refusal(in, r);
+    if (refused != ChartRefusal::Ok) {
+        const bool range = refused == ChartRefusal::ForceRange;
+        svc::services().msgBox(range ? kForceRangeRefused : kStrokeRefused, svc::kOkOnly, "Private Sub Calc");
+        if (pm::Control* b = Form1.find(names::txtInp, range ? 3 : 1)) Form1.setFocus(*b);
+        return;
     }
     fw::Cls_Use_Pub(Form1);
     if (pm::Control* calc = Form1.find(names::cmdCalc)) calc->setVisible(false);

@@ -128,6 +128,8 @@ TEST_F(CoilSpringWindow, BadInputGetsItsMessageAndKeepsTheChart) {
         EXPECT_EQ(services().boxes.back().title, c.title) << c.row << " " << c.text;
         EXPECT_EQ(fw::Ri_MAX, 20) << c.row << " " << c.text;
         EXPECT_EQ(fw::nCALC, runs) << c.row << " " << c.text;
+        // The value to correct has the focus.
+        EXPECT_EQ(focus(), &ctl("txtInp", c.row)) << c.row << " " << c.text;
     }
 }
 
