@@ -358,7 +358,13 @@ void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 void Inp_Chk_Next() {
     fw::PubObj = &Form1;
     Fra_Reset();
-    if (fw::focusFirstEmptyRow(Form1, kRows)) return;
+    if (fw::focusFirstEmptyRow(Form1, kRows)) {
+        // The focus may already be there (no focus event): the guide still
+        // names the row, not the option group chosen last.
+        if (pm::Control* f = Form1.focus(); f && f->name() == names::txtInp)
+            Sousa("txtInp" + std::to_string(f->index()));
+        return;
+    }
     if (values.condition < 0) {
         Sousa("Ef0");
         highlight("fraEf", true, 0);
