@@ -14,16 +14,16 @@ extern pm::Page Form1;
 // The window's values; every one is kNotGiven after a reset.
 inline constexpr float kNotGiven = -2;
 struct WindowValues {
-    float Fw = kNotGiven;        // wheel load, kgf
-    float Stw = kNotGiven;       // stroke, mm
-    float condition = kNotGiven; // 1 smooth, 2 normal, 3 shock or vibration
-    float Ef = kNotGiven;        // load factor
-    float Hr = kNotGiven;        // rail hardness, HRC
-    float Bwe = kNotGiven;       // effective contact width; 1: not given
-    float Dwi = kNotGiven;       // wheel diameter; 1: not given
-    float Typ_Pin = kNotGiven;   // 1 cantilever pin, 2 both ends
-    float Life_min = kNotGiven;  // required reciprocating life, 10^6
-    float Hw = 50;               // tyre hardness, HRC
+    float Fw = kNotGiven;         // wheel load, kgf
+    float Stw = kNotGiven;        // stroke, mm
+    float condition = kNotGiven;  // 1 smooth, 2 normal, 3 shock or vibration
+    float Ef = kNotGiven;         // load factor
+    float Hr = kNotGiven;         // rail hardness, HRC
+    float Bwe = kNotGiven;        // effective contact width; 1: not given
+    float Dwi = kNotGiven;        // wheel diameter; 1: not given
+    float Typ_Pin = kNotGiven;    // 1 cantilever pin, 2 both ends
+    float Life_min = kNotGiven;   // required reciprocating life, 10^6
+    float Hw = 50;                // tyre hardness, HRC
 };
 extern WindowValues values;
 

@@ -108,7 +108,8 @@ const fw::GuideTable& guideTable() {
                 {.key = "Calc",
                  .lines = fw::fixedLines(
                      {std::string("数値の変更、仕様の変更 がなければ ﾒﾆｭ-ﾊﾞ-のいずれか") + " を ｸﾘｯｸして下さい"})},
-                {.key = "End_Inp", .lines = fw::fixedLines({std::string("訂正がなければ 計算") + " を ｸﾘｯｸして下さい"})},
+                {.key = "End_Inp",
+                 .lines = fw::fixedLines({std::string("訂正がなければ 計算") + " を ｸﾘｯｸして下さい"})},
                 groupGuide("Ef0", "運転状態", true),
                 groupGuide("Ef", "荷重係数", true),
                 groupGuide("Hr", "ﾚ-ﾙ"),

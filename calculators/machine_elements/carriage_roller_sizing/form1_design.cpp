@@ -122,8 +122,8 @@ void addButtons(pm::Page& p) {
     calc.setText("計算");
     calc.move(mm(3420), mm(7320), mm(1095), mm(495));
     calc.setVisible(false);
-    for (const auto& [name, caption] : {std::pair{std::string(names::cmdDraw), "作図"},
-                                        std::pair{std::string(names::cmdPause), "Pause"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{std::string(names::cmdDraw), "作図"}, std::pair{std::string(names::cmdPause), "Pause"}}) {
         auto& b = p.add(ControlKind::CommandButton, name);
         b.setText(caption);
         b.move(mm(3420), mm(6720), mm(1095), mm(495));
@@ -140,7 +140,7 @@ void design(pm::Page& p) {
     fw::addReferenceBox(p, mm(3420), mm(3300), 60);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
-    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",    "       再入力",    "       Sample", "       標準仕様",
+    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力",    "       Sample", "       標準仕様",
                                        "       Read Me", "       6300 ﾃﾞ-ﾀ", "       印刷",   "       終了"};
     fw::addMenu(p, names::mnu_Form1, menu);
     wireHandlers(p);

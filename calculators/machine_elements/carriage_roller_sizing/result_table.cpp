@@ -100,8 +100,8 @@ void printNotes(const WheelCheck& check) {
 
 }  // namespace
 
-void c_Wheel_O(float Typ_Pin, float Ef, float Fw, float Dwi, float Hw, float Hr, float HB_Plus, float Bwe,
-               float Stw, float Life_min) {
+void c_Wheel_O(float Typ_Pin, float Ef, float Fw, float Dwi, float Hw, float Hr, float HB_Plus, float Bwe, float Stw,
+               float Life_min) {
     const WheelCheck check = checkWheels({Typ_Pin, Ef, Fw, Dwi, Hw, Hr, HB_Plus, Bwe, Stw, Life_min});
     if (check.hardRail) svc::services().msgBox(hardRailWarning(), svc::kOkOnly, fw::Pro_Name);
     if (check.error != WheelError::None) {

@@ -83,9 +83,28 @@ RowCheck checkRow(const WheelInputs& in, int k, const catalogs::CatalogTable& t,
 
     RowCheck row;
     auto& v = row.value;
-    const float cells[] = {No,  static_cast<float>(n), d, D, B, r, Cr, Cor, sig3(fs), sig3(L_r), sig3(L_x),
-                           static_cast<float>(Dw), static_cast<float>(Ww), static_cast<float>(J), HB_w, HB_r, Sc,
-                           sig3(F_c), sig3(F_c / P), static_cast<float>(a), sig3(M / 1000), sigma,
+    const float cells[] = {No,
+                           static_cast<float>(n),
+                           d,
+                           D,
+                           B,
+                           r,
+                           Cr,
+                           Cor,
+                           sig3(fs),
+                           sig3(L_r),
+                           sig3(L_x),
+                           static_cast<float>(Dw),
+                           static_cast<float>(Ww),
+                           static_cast<float>(J),
+                           HB_w,
+                           HB_r,
+                           Sc,
+                           sig3(F_c),
+                           sig3(F_c / P),
+                           static_cast<float>(a),
+                           sig3(M / 1000),
+                           sigma,
                            static_cast<float>(d_p)};
     std::copy(std::begin(cells), std::end(cells), v.begin() + 1);
     bool ringFails = false;
@@ -183,6 +202,8 @@ std::string wheelErrorText(WheelError error, float value) {
     return name + fw::NumText(value);
 }
 
-std::string hardRailWarning() { return std::string("指定硬度 が高すぎませんか") + "\r\r" + "軌道用ﾚ-ﾙでも 11 (HRC) です"; }
+std::string hardRailWarning() {
+    return std::string("指定硬度 が高すぎませんか") + "\r\r" + "軌道用ﾚ-ﾙでも 11 (HRC) です";
+}
 
 }  // namespace carriage_roller_sizing

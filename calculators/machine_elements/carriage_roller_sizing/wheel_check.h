@@ -11,16 +11,16 @@ namespace carriage_roller_sizing {
 
 // The inputs of one check, as the window passes them.
 struct WheelInputs {
-    float Typ_Pin = 1;   // 1 cantilever pin, 2 pin carried at both ends
-    float Ef = 1;        // load factor, at least 1
-    float Fw = 0;        // wheel load (its size is used)
-    float Dwi = 1;       // smallest wheel diameter wanted (tyre arrangements)
-    float Hw = 50;       // tyre hardness, HRC
-    float Hr = 5;        // rail hardness, HRC
-    float HB_Plus = 250; // largest excess of the wheel's HB over the rail's
-    float Bwe = 1;       // effective contact width; below 2: not given
-    float Stw = 0;       // stroke, mm
-    float Life_min = 0;  // required reciprocating life, 10^6
+    float Typ_Pin = 1;    // 1 cantilever pin, 2 pin carried at both ends
+    float Ef = 1;         // load factor, at least 1
+    float Fw = 0;         // wheel load (its size is used)
+    float Dwi = 1;        // smallest wheel diameter wanted (tyre arrangements)
+    float Hw = 50;        // tyre hardness, HRC
+    float Hr = 5;         // rail hardness, HRC
+    float HB_Plus = 250;  // largest excess of the wheel's HB over the rail's
+    float Bwe = 1;        // effective contact width; below 2: not given
+    float Stw = 0;        // stroke, mm
+    float Life_min = 0;   // required reciprocating life, 10^6
 };
 
 inline constexpr int kArrangements = 4;
@@ -38,8 +38,8 @@ enum class WheelError { None, Typ_Pin, Ef, Fw, Stw, Life_min };
 
 struct WheelCheck {
     WheelError error = WheelError::None;
-    float errorValue = 0;    // the value the failing check read
-    bool hardRail = false;   // Hr above 11: warned, computed all the same
+    float errorValue = 0;                                       // the value the failing check read
+    bool hardRail = false;                                      // Hr above 11: warned, computed all the same
     std::array<ArrangementResult, kArrangements + 1> column{};  // 1..4
 };
 
@@ -67,8 +67,8 @@ std::string wheelErrorText(WheelError error, float value);
 // table in O_ printed at (Tbl_X0, Tbl_Y0) and a note under it for every
 // arrangement without a passing bearing. A refused input prints nothing
 // and leaves O_ as it was.
-void c_Wheel_O(float Typ_Pin, float Ef, float Fw, float Dwi, float Hw, float Hr, float HB_Plus, float Bwe,
-               float Stw, float Life_min);
+void c_Wheel_O(float Typ_Pin, float Ef, float Fw, float Dwi, float Hw, float Hr, float HB_Plus, float Bwe, float Stw,
+               float Life_min);
 
 // The hardness warning's text, shown by the window too.
 std::string hardRailWarning();

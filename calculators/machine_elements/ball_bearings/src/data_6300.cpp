@@ -48,9 +48,8 @@ void Read_Me_6300(float x, float y, const Sheet6300Style& style) {
     fw::Moji_Down(at, 0, 2, 10,
                   "L10 = ﾎｲ-ﾙとして使用の時の 外輪内径の応力から求めた 累積破壊確率 10(%) の 許容 総回転数");
     fw::Moji_Down(at, 0, 2, 10, std::string(style.breakLoadLine));
-    for (std::string_view line :
-         {std::string_view("P = 負荷 (kgf)     K = P / P1"), style.stressLine,
-          std::string_view("n = 190 * S ^ (-0.873) + 1.48"), style.lifeLine})
+    for (std::string_view line : {std::string_view("P = 負荷 (kgf)     K = P / P1"), style.stressLine,
+                                  std::string_view("n = 190 * S ^ (-0.873) + 1.48"), style.lifeLine})
         fw::Moji_Down(at, 0, 1, 10, std::string(line));
 }
 

@@ -58,8 +58,8 @@ Independent tyreRow(const WheelInputs& in, const catalogs::CatalogTable& t, int 
     Independent out;
     out.fs = 2 * Cor / P;
     out.Lx = std::pow(2 * Cr / P, 3) / (2 * in.Stw / (3.1416 * Dw));
-    const double M = in.Typ_Pin == 1 ? P * (1.2 * B + std::min(3.0, d / 10))
-                                     : P * (1.2 * Ww + std::min(6.0, d / 10)) / 4;
+    const double M =
+        in.Typ_Pin == 1 ? P * (1.2 * B + std::min(3.0, d / 10)) : P * (1.2 * Ww + std::min(6.0, d / 10)) / 4;
     out.dp = std::cbrt(32 * M / (3.1416 * 14));
     out.passes = out.fs >= 0.5 && out.Lx >= in.Life_min && d >= out.dp;
     return out;
@@ -141,8 +141,9 @@ TEST_F(WheelCheckTest, TyreArrangementsAgreeWithAnIndependentComputation) {
                 in.Stw = 1200;
                 const WheelCheck check = checkWheels(in);
                 for (int k : {2, 3, 4}) {
-                    const catalogs::CatalogTable& t =
-                        k == 2 ? catalogs::BeaBa60_ : k == 3 ? catalogs::BeaBa62_ : catalogs::BeaBa63_;
+                    const catalogs::CatalogTable& t = k == 2   ? catalogs::BeaBa60_
+                                                      : k == 3 ? catalogs::BeaBa62_
+                                                               : catalogs::BeaBa63_;
                     EXPECT_EQ(check.column[k].value[1], firstPassing(in, t))
                         << "k " << k << " Typ " << Typ << " Fw " << Fw << " life " << life;
                 }
