@@ -76,7 +76,7 @@ void Read_Me_Page() {
 }
 
 void Data_6300() {
-    if (fw::PubObj) fw::resetPage(fw::PubObj, fw::kClsUsePub);
+    if (fw::PubObj) fw::Cls_Use_Pub(*fw::PubObj);
     ball::Read_Me_6300(21, 8, kSheetStyle);
 }
 

@@ -128,7 +128,7 @@ void mWheel(float kind, float px, float py, int No) {
 }
 
 void Draw_Wheels(int which) {
-    if (fw::PubObj) fw::resetPage(fw::PubObj, fw::kClsUsePub);
+    if (fw::PubObj) fw::Cls_Use_Pub(*fw::PubObj);
     switch (which) {
         case 0:
             // The headings stand 3 mm higher than the figures' grid would

@@ -202,13 +202,17 @@ TEST_F(WheelCheckTest, NoPassingRowLeavesTheColumnEmptyWithANote) {
 }
 
 TEST_F(WheelCheckTest, BareBearingsWithoutBreakLoadNeverPass) {
-    // A long life that only the largest rows would reach on rating life.
-    WheelInputs in = sample();
-    in.Fw = 3000;
-    in.Life_min = 2;
-    const WheelCheck check = checkWheels(in);
-    const auto& bare = check.column[1];
-    if (bare.found) EXPECT_LE(bare.value[1], 6320);
+    // Up to loads that only the rows without a break load could carry.
+    for (float Fw = 500; Fw <= 20000; Fw *= 1.25f) {
+        WheelInputs in = sample();
+        in.Fw = Fw;
+        const WheelCheck check = checkWheels(in);
+        const auto& bare = check.column[1];
+        if (bare.found) {
+            EXPECT_LE(bare.value[1], 6320) << Fw;
+            EXPECT_GT(bare.value[24], 0) << Fw;
+        }
+    }
 }
 
 TEST_F(WheelCheckTest, RefusedInputsShowTheirMessageAndPrintNothing) {
@@ -217,7 +221,7 @@ TEST_F(WheelCheckTest, RefusedInputsShowTheirMessageAndPrintNothing) {
     struct { float Typ, Ef, Fw, Stw, life; const char* message; } cases[] = {
         {3,   1,    500, 400, 0.1f, "Typ_Pin = 3"},
         {0,   1,    500, 400, 0.1f, "Typ_Pin = 0"},
-        {1,   0.9f, 500, 400, 0.1f, "Ef .9"},  // the single form of a value below 1,
+        {1,   0.9f, 500, 400, 0.1f, "Ef .9"},  // the single form of a value below 1
         {1,   nan,  500, 400, 0.1f, "Ef NaN"},
         {1,   1,    0,   400, 0.1f, "Fw 0"},
         {1,   1,    500, 0,   0.1f, "Stw 0"},
@@ -230,7 +234,9 @@ TEST_F(WheelCheckTest, RefusedInputsShowTheirMessageAndPrintNothing) {
         c_Wheel_O(c.Typ, c.Ef, c.Fw, 1, 50, 5, 250, 1, c.Stw, c.life);
         ASSERT_EQ(headless().boxes.size(), 1u) << c.message;
         EXPECT_EQ(headless().boxes[0].title, "Sub c_Wheel_O");
-        if (std::string(c.message) != "Ef NaN") EXPECT_EQ(headless().boxes[0].prompt, c.message);
+        if (std::string(c.message) != "Ef NaN") {
+            EXPECT_EQ(headless().boxes[0].prompt, c.message);
+        }
         EXPECT_TRUE(page.displayList().empty()) << c.message;
         EXPECT_EQ(fw::O_(1, 1), 1234) << c.message;
     }
