@@ -79,21 +79,6 @@ const fw::GuideTable& guideTable() {
     return kTable;
 }
 
-// The usual range of a row: values outside it are taken only when confirmed.
-struct RowRange {
-    float low, high;
-};
-RowRange usualRange(int i) {
-    switch (i) {
-        case 1:
-        case 2: return {1, 1000};
-        case 3: return {1, 10000};
-        case 4:
-        case 5: return {1, 100};
-        default: return {-INFINITY, INFINITY};
-    }
-}
-
 // The demonstration's two lines: from (225, 60) blue, turning up, and from
 // (225, 20) red, turning back; 10 degrees a step, 15 mm long.
 constexpr float kDemoX = 225, kUpperY = 60, kLowerY = 20, kDemoLength = 15;
@@ -148,11 +133,7 @@ void Inp_Clear() {
     }
 }
 
-RowCheck checkRow(int i, float v) {
-    if (!std::isfinite(v) || v <= 0) return RowCheck::Refused;
-    const RowRange r = usualRange(i);
-    return v < r.low || v > r.high ? RowCheck::Confirm : RowCheck::Taken;
-}
+RowCheck checkRow(int i, float v) { return fw::templateRowCheck(i, v); }
 
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
