@@ -32,8 +32,9 @@ void Read_Me() {
         fw::Tx_X = 10;
         fw::Tx_Y = 15;
         fw::Moji_Next(-1, 0, -11, "Private Sub Read_Me の プログラムです。");
+        // The shared text: its left edge under the heading's, a line below it.
         curve_fitting::writeFittingReadMe(
-            {.x = fw::Tx_X, .top = fw::Tx_Y + 3, .headingColour = 0, .hasSamples = false});
+            {.x = fw::Tx_X + 4, .top = fw::Tx_Y + 6, .headingColour = 0, .hasSamples = false});
     });
 }
 
