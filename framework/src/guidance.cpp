@@ -42,6 +42,14 @@ std::function<void(const std::string&, GuideLines&)> fixedLines(std::vector<std:
     };
 }
 
+GuideEntry toCalculateGuide(std::string_view key) {
+    return {.key = key, .focusToEsc = true, .lines = fixedLines({std::string(kToCalculateLine)})};
+}
+
+GuideEntry toMenuGuide(std::string_view key) {
+    return {.key = key, .focusToEsc = true, .lines = fixedLines({std::string(kToMenuLine)})};
+}
+
 bool showGuide(const GuideTable& table, const std::string& key) {
     for (int i = Ref_Txt.lower(); i <= Ref_Txt.upper(); ++i) Ref_Txt(i).clear();
     const auto entry =

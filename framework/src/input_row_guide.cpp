@@ -1,6 +1,7 @@
 #include "fw/input_row_guide.h"
 
 #include "fw/control_names.h"
+#include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 
@@ -21,6 +22,22 @@ void rowDefaultLine(int row, GuideLines& g, DefaultText form) {
     if (!Inp_Def_Flag.contains(row) || Inp_Def_Flag(row) != -1) return;
     const std::string value = form == DefaultText::Signed ? NumTextSigned(Inp_Def(row)) : NumText(Inp_Def(row));
     g(3) = "数値を入れずに Enter を ｸﾘｯｸ すると " + value + " が 入力 されます";
+}
+
+int rowOfKey(const std::string& key) { return key.size() > 6 ? CInt(Val(std::string_view(key).substr(6))) : 0; }
+
+GuideEntry inputRowGuide(pm::Page& window, InputRowGuide options) {
+    pm::Page* page = &window;
+    return {.key = "txtInp",
+            .prefix = true,
+            .anyCase = options.anyCase,
+            .lines = [page, form = options.defaults, more = std::move(options.more)](const std::string& key,
+                                                                                     GuideLines& g) {
+                const int row = rowOfKey(key);
+                g(1) = enterRowLine(*page, row);
+                rowDefaultLine(row, g, form);
+                if (more) more(row, g);
+            }};
 }
 
 }  // namespace fw

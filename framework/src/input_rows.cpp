@@ -10,6 +10,7 @@
 #include "fw/sorting.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/window_commands.h"
 #include "pm/page.h"
 #include "resets/registry.h"
 #include "svc/services.h"
@@ -49,6 +50,10 @@ void focusTo(pm::Control* c) {
     if (c) c->page().setFocus(*c);
 }
 
+bool isEmpty(const pm::Control& box, EmptyBox empty) {
+    return empty == EmptyBox::Blank ? trimmedBlanks(box.text()).empty() : box.text().empty();
+}
+
 std::string captionOf(int i) {
     pm::Control* caption = Ctl(Obj_Txm, i);
     return caption ? caption->text() : std::string();
@@ -83,11 +88,71 @@ void Inp_E_LostFocus(int i) {
     hideReference(PubObj);
 }
 
+void rowsWithDefaults(int rows) {
+    nInp = static_cast<int16_t>(rows);
+    for (int i = 1; i <= rows; ++i) Inp_Def_Flag(i) = -1;
+}
+
+void wireInputRows(pm::Page& window, InputRowEvents events) {
+    pm::Page* page = &window;
+    window.on(pm::Event::GotFocus, names::txtInp, [sousa = events.sousa](int i) {
+        if (sousa) sousa("txtInp" + std::to_string(i));
+        Inp_GotFocus(i);
+    });
+    window.on(pm::Event::LostFocus, names::txtInp, [page, hide = events.leaveHidesReference](int i) {
+        if (hide) hideReference(page);
+        Inp_LostFocus(i);
+    });
+    if (!events.enter) return;
+    window.onKey(names::txtInp, [page, enter = events.enter, asCommand = events.enterAsCommand](int i, int& key) {
+        if (key != pm::kKeyEnter) return;
+        key = 0;
+        if (asCommand)
+            runOnWindow(*page, [enter, i] { enter(i); });
+        else
+            enter(i);
+    });
+}
+
+void writeDefaults(pm::Page& window, int rows, BoxText form) {
+    for (int i = 1; i <= rows; ++i) {
+        pm::Control* box = window.find(names::txtInp, i);
+        if (!box || !Inp_Def.contains(i)) continue;
+        box->setText(form == BoxText::Keta8 ? Str_Keta8(Inp_Def(i)) : NumText(Inp_Def(i)));
+    }
+}
+
+void beginRowEntry(pm::Control& box, int i, EmptyBox empty) {
+    Obj_Txm = names::txmInp;
+    Obj_Txt = names::txtInp;
+    Sousa_Hide_5();
+    box.setBackColor(Color_N(0));
+    const bool offered = AN_Mode == -1 || (Inp_Def_Flag.contains(i) && Inp_Def_Flag(i) == -1);
+    if (isEmpty(box, empty) && offered && Inp_Def.contains(i)) box.setText(NumText(Inp_Def(i)));
+}
+
+bool focusFirstEmptyRow(pm::Page& window, int rows, EmptyBox empty) {
+    for (int i = 1; i <= rows; ++i) {
+        pm::Control* box = window.find(names::txtInp, i);
+        if (!box) continue;
+        if (isEmpty(*box, empty)) {
+            window.setFocus(*box);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Inp_Chk_OK(int i, float v) {
     Msg_Prompt = captionOf(i) + " = " + NumText(v) + " でも  OK ?";
     const int answer = svc::services().msgBox(Msg_Prompt, svc::kOkCancel | svc::kExclamation, "txtInp_KeyPress");
     Ans_OK = static_cast<int16_t>(answer);
     if (answer == svc::kAnswerCancel) focusTo(Ctl(Obj_Txt, i));
+}
+
+bool confirmUnusual(int i, float v) {
+    Inp_Chk_OK(i, v);
+    return Ans_OK == 1;
 }
 
 std::string typedValuePrompt(int i) {
@@ -107,6 +172,11 @@ void Inp_NG(int i, float v) {
     pm::Control* box = Ctl(Obj_Txt, i);
     focusTo(box);
     setBack(box, kFocusBack);
+}
+
+void refuseAsTyped(int i, float v) {
+    Msg_Prompt = typedValuePrompt(i);
+    Inp_NG(i, v);
 }
 
 void txtInp_E_GotFocus(pm::Page& form1, int i) {

@@ -54,6 +54,47 @@ void addFrameworkControls(pm::Page& page, const FrameworkControls& options) {
     page.add(ControlKind::Line, names::Line1);
 }
 
+void designMainWindow(pm::Page& page, const FrameworkControls& options) {
+    page.setMaximised(true);
+    page.setBackColor(pm::kWhite);
+    page.setCaption("Form1");
+    addFrameworkControls(page, options);
+}
+
+void addRowOptions(pm::Page& page, const std::string& name, int count, double left, double top) {
+    for (int i = 1; i <= count; ++i) {
+        auto& option = page.add(ControlKind::OptionButton, name, i);
+        option.move(left, top + 4 * i, 4, 3.5);
+        option.setVisible(false);
+    }
+}
+
+void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const InputTableLayout& layout) {
+    const double height = layout.height > 0 ? layout.height : layout.pitch;
+    const double valueLeft = layout.left + layout.captionWidth;
+    const double unitLeft = valueLeft + layout.valueWidth;
+    int i = 0;
+    for (const InputTableRow& r : rows) {
+        const bool heading = i == 0;
+        const bool centred = heading && layout.centredHeading;
+        const double top = layout.top + layout.pitch * i;
+        auto& caption = page.add(ControlKind::TextBox, names::txmInp, i);
+        caption.setText(std::string(r.caption));
+        caption.move(layout.left, top, layout.captionWidth, height);
+        if (centred) caption.setAlign(pm::TextAlign::Center);
+        auto& value = page.add(ControlKind::TextBox, names::txtInp, i);
+        value.setText(std::string(r.value));
+        value.setAlign(centred ? pm::TextAlign::Center : pm::TextAlign::Right);
+        value.move(valueLeft, top, layout.valueWidth, height);
+        if (!heading) value.setTabIndex(i);
+        auto& unit = page.add(ControlKind::TextBox, names::txdInp, i);
+        unit.setText(std::string(r.unit));
+        unit.move(unitLeft, top, layout.unitWidth, height);
+        if (centred || layout.centredUnits) unit.setAlign(pm::TextAlign::Center);
+        ++i;
+    }
+}
+
 void layOutLabelGrid(pm::Page& page, const LabelGrid& grid) {
     pm::Control* heading = page.find(names::lblOOF, 0);
     if (!heading) return;

@@ -74,6 +74,8 @@ void Page_Clear(pm::Page& window) { resetPage(&window, kPageClear); }
 
 void Cls_Use() { resetPage(MainForm, kClsUse); }
 
+void Cls_Use_Pub(pm::Page& window) { resetPage(&window, kClsUsePub); }
+
 void Cls_OOF(pm::Page& window) { resetPage(&window, kClsOOF); }
 
 void Cls_Clr(pm::Page& window) { resetPage(&window, kClsClr); }

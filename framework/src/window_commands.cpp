@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "fw/control_names.h"
+#include "fw/form.h"
+#include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
 
@@ -13,6 +16,21 @@ void runOnWindow(pm::Page& window, std::function<void()> work) {
         PubObj = page;
         work();
     });
+}
+
+bool runMenu(pm::Page& window, const MenuBar& bar, int n) {
+    PubObj = &window;
+    Sousa_Hide_5();
+    if (bar.hidesReference)
+        if (pm::Control* reference = window.find(names::fraRef)) reference->setVisible(false);
+    if (n == 0) {
+        toggleGuidance();
+        return true;
+    }
+    const auto entry = static_cast<std::size_t>(n - 1);
+    if (n < 0 || entry >= bar.commands.size() || !bar.commands[entry]) return false;
+    bar.commands[entry]();
+    return true;
 }
 
 }  // namespace fw

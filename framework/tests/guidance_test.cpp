@@ -1,6 +1,7 @@
 #include "fw/guidance.h"
 
 #include <string>
+#include <utility>
 
 #include "fw/control_names.h"
 #include "fw/convert.h"
@@ -103,6 +104,21 @@ TEST_F(Guidance, UnknownKeyIsReportedAndLeavesTheLines) {
 
     strict.entries[0].anyCase = true;
     EXPECT_TRUE(fw::showGuide(strict, "TXTINP1"));
+}
+
+// The closing guides park the focus and show their one line.
+TEST_F(Guidance, ClosingGuidesOfAWindow) {
+    page.load();
+    const fw::GuideTable table{.entries = {fw::toCalculateGuide(), fw::toMenuGuide("End_2")}, .title = "Sub Sousa"};
+    for (auto [key, line] : {std::pair{"End_Inp", "変更がなければ 計算 を ｸﾘｯｸして下さい"},
+                             std::pair{"End_2", "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい"}}) {
+        page.setFocus(ctl(fw::names::txtInp, 1));
+        EXPECT_TRUE(fw::showGuide(table, key));
+        EXPECT_EQ(page.focus(), page.find(fw::names::txtEsc)) << key;
+        EXPECT_EQ(ctl(fw::names::lblSousa, 1).text(), line);
+        EXPECT_FALSE(ctl(fw::names::lblSousa, 2).visible());
+    }
+    EXPECT_FALSE(fw::showGuide(table, "End"));
 }
 
 }  // namespace

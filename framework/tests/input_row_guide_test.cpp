@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fw/control_names.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
@@ -39,6 +41,47 @@ TEST(InputRowGuide, NamesTheDefaultOnlyOfARowThatHasOne) {
     g(3) = "kept";
     fw::rowDefaultLine(3, g);
     EXPECT_EQ(g(3), "kept");
+}
+
+TEST(InputRowGuide, RowNumberOfAGuideKey) {
+    EXPECT_EQ(fw::rowOfKey("txtInp3"), 3);
+    EXPECT_EQ(fw::rowOfKey("txtInp12"), 12);
+    EXPECT_EQ(fw::rowOfKey("txtInp"), 0);
+    EXPECT_EQ(fw::rowOfKey(""), 0);
+}
+
+// The entry asks for the row by its caption on the window it was made for,
+// names the default, then adds the window's own lines.
+TEST(InputRowGuide, EntryOfTheInputRows) {
+    svc::ScopedHeadless services;
+    pm::Page window("Window",
+                    [](pm::Page& p) { p.add(pm::ControlKind::TextBox, fw::names::txmInp, 2).setText(" 荷重"); });
+    pm::Page other("Other");
+    fw::PubObj = &other;
+    fw::Inp_Def(2) = -40;
+    fw::Inp_Def_Flag(2) = -1;
+    std::vector<int> rows;
+    const fw::GuideEntry entry = fw::inputRowGuide(
+        window, {.defaults = fw::DefaultText::Signed, .anyCase = true, .more = [&rows](int row, fw::GuideLines& g) {
+                     rows.push_back(row);
+                     g(2) = "own line";
+                 }});
+    EXPECT_EQ(entry.key, "txtInp");
+    EXPECT_TRUE(entry.prefix);
+    EXPECT_TRUE(entry.anyCase);
+    EXPECT_FALSE(entry.focusToEsc);
+    fw::GuideLines g;
+    entry.lines("txtInp2", g);
+    EXPECT_EQ(g(1), "荷重 を 入力して下さい");
+    EXPECT_EQ(g(2), "own line");
+    EXPECT_EQ(g(3), "数値を入れずに Enter を ｸﾘｯｸ すると " + fw::NumTextSigned(-40.0f) + " が 入力 されます");
+    EXPECT_EQ(rows, std::vector<int>{2});
+    fw::GuideLines plain;
+    const fw::GuideEntry plainEntry = fw::inputRowGuide(window);
+    EXPECT_FALSE(plainEntry.anyCase);
+    plainEntry.lines("txtInp2", plain);
+    EXPECT_EQ(plain(3), "数値を入れずに Enter を ｸﾘｯｸ すると -40 が 入力 されます");
+    EXPECT_EQ(plain(2), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "fw/input_rows.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fw/control_names.h"
@@ -297,6 +298,162 @@ TEST_F(CurveInputTest, SortShowLeavesAnEmptyListAlone) {
     fw::INP_Sort_Show(-2);
     EXPECT_EQ(at(fw::names::txtINPx, 1).text(), "5");
     EXPECT_FALSE(form.displayList().empty());
+}
+
+// A window wired with the shared input-row handlers, driven while another
+// page is current (a graph page left open).
+class WiredRowsTest : public MainWindowTest {
+protected:
+    void wire(bool asCommand, bool hidesReference) {
+        fw::wireInputRows(page, {.sousa = [this](const std::string& key) { keys.push_back(key); },
+                                 .enter =
+                                     [this](int i) {
+                                         entered.push_back(i);
+                                         current.push_back(fw::PubObj);
+                                     },
+                                 .enterAsCommand = asCommand,
+                                 .leaveHidesReference = hidesReference});
+    }
+
+    pm::Page other{"Other"};
+    std::vector<std::string> keys;
+    std::vector<int> entered;
+    std::vector<pm::Page*> current;
+};
+
+TEST_F(WiredRowsTest, FocusRunsTheGuideThenTheSharedFocusHandler) {
+    wire(false, false);
+    page.setFocus(ctl(fw::names::txtInp, 2));
+    EXPECT_EQ(keys, std::vector<std::string>{"txtInp2"});
+    EXPECT_EQ(ctl(fw::names::txtInp, 2).backColor(), kCyan);
+    ctl(fw::names::lblSousa, 3).setText("案内");
+    page.setFocus(ctl(fw::names::txtEsc));
+    EXPECT_EQ(ctl(fw::names::txtInp, 2).backColor(), kWhite);
+    EXPECT_EQ(ctl(fw::names::lblSousa, 3).text(), "");
+}
+
+TEST_F(WiredRowsTest, EnterAloneReachesTheWindowAndIsDropped) {
+    for (bool asCommand : {false, true}) {
+        SCOPED_TRACE(asCommand ? "as a command" : "directly");
+        entered.clear();
+        current.clear();
+        wire(asCommand, false);
+        fw::PubObj = &other;
+        EXPECT_EQ(page.raiseKey(fw::names::txtInp, 3, '5'), '5');
+        EXPECT_EQ(page.raiseKey(fw::names::txtInp, 3, pm::kKeyEnter), 0);
+        EXPECT_EQ(entered, std::vector<int>{3});
+        // Only a command makes the window current first.
+        EXPECT_EQ(current, std::vector<pm::Page*>{asCommand ? &page : &other});
+    }
+}
+
+TEST_F(WiredRowsTest, LeavingARowHidesTheWindowsReferenceOnlyWhenAsked) {
+    for (bool hides : {false, true}) {
+        wire(false, hides);
+        page.setFocus(ctl(fw::names::txtInp, 1));
+        ctl(fw::names::fraRef).setVisible(true);
+        fw::PubObj = &other;
+        page.setFocus(ctl(fw::names::txtEsc));
+        EXPECT_EQ(ctl(fw::names::fraRef).visible(), !hides);
+        fw::PubObj = &page;
+    }
+}
+
+TEST_F(WiredRowsTest, WithoutAnEnterRoutineTheKeysStayTheWindows) {
+    bool own = false;
+    page.onKey(fw::names::txtInp, [&own](int, int&) { own = true; });
+    fw::wireInputRows(page, {.sousa = {}});
+    page.raiseKey(fw::names::txtInp, 1, pm::kKeyEnter);
+    EXPECT_TRUE(own);
+}
+
+TEST_F(InputRowsTest, DefaultsWrittenIntoTheirBoxes) {
+    fw::Inp_Def(1) = 1500;
+    fw::Inp_Def(2) = 0.25f;
+    for (auto [form, first, second] :
+         {std::tuple{fw::BoxText::Keta8, "    1500", "       0.25"}, std::tuple{fw::BoxText::Plain, "1500", ".25"}}) {
+        fw::writeDefaults(page, 2, form);
+        EXPECT_EQ(ctl(fw::names::txtInp, 1).text(), first);
+        EXPECT_EQ(ctl(fw::names::txtInp, 2).text(), second);
+    }
+    ctl(fw::names::txtInp, 3).setText("kept");
+    fw::writeDefaults(page, 9);
+    EXPECT_EQ(ctl(fw::names::txtInp, 3).text(), "      20") << "Form_Ini's default of row 3";
+}
+
+// Enter's first steps on row 1 (default 1000): which boxes take the default.
+TEST_F(InputRowsTest, EnterBeginsWithTheDefaultOfAnEmptyBox) {
+    struct Case {
+        const char* typed;
+        fw::EmptyBox empty;
+        float flag;
+        int16_t anMode;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", fw::EmptyBox::NoText, -1, 0, "1000"},  {"", fw::EmptyBox::NoText, 0, -1, "1000"},
+        {"", fw::EmptyBox::NoText, 0, 0, ""},       {"  ", fw::EmptyBox::NoText, -1, 0, "  "},
+        {"  ", fw::EmptyBox::Blank, -1, 0, "1000"}, {" 25", fw::EmptyBox::Blank, -1, -1, " 25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "typed '" << c.typed << "'");
+        fw::Inp_Def_Flag(1) = c.flag;
+        fw::AN_Mode = c.anMode;
+        fw::Obj_Txt = "other";
+        pm::Control& box = ctl(fw::names::txtInp, 1);
+        box.setText(c.typed);
+        box.setBackColor(kCyan);
+        ctl(fw::names::lblSousa, 5).setVisible(true);
+        fw::beginRowEntry(box, 1, c.empty);
+        EXPECT_EQ(box.text(), c.after);
+        EXPECT_EQ(box.backColor(), kWhite);
+        EXPECT_EQ(fw::Obj_Txt, fw::names::txtInp);
+        EXPECT_EQ(fw::Obj_Txm, fw::names::txmInp);
+        EXPECT_FALSE(ctl(fw::names::lblSousa, 5).visible());
+    }
+}
+
+TEST_F(InputRowsTest, FocusGoesToTheFirstEmptyRow) {
+    ctl(fw::names::txtInp, 1).setText("1");
+    ctl(fw::names::txtInp, 2).setText("  ");
+    ctl(fw::names::txtInp, 3).setText("");
+    page.setFocus(ctl(fw::names::txtEsc));
+    EXPECT_TRUE(fw::focusFirstEmptyRow(page, 3, fw::EmptyBox::Blank));
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 2));
+    EXPECT_TRUE(fw::focusFirstEmptyRow(page, 3));
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 3)) << "spaces are text";
+    ctl(fw::names::txtInp, 3).setText("3");
+    page.setFocus(ctl(fw::names::txtEsc));
+    EXPECT_FALSE(fw::focusFirstEmptyRow(page, 9)) << "rows past the last box are skipped";
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtEsc));
+}
+
+TEST(RowsWithDefaults, EveryRowOffersItsDefault) {
+    fw::Inp_Def_Flag(4) = 0;
+    fw::rowsWithDefaults(3);
+    EXPECT_EQ(fw::nInp, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(fw::Inp_Def_Flag(i), -1) << i;
+    EXPECT_EQ(fw::Inp_Def_Flag(4), 0);
+}
+
+TEST_F(InputRowsTest, AnUnusualValueStandsOnlyWhenTheUserTakesIt) {
+    fw::Obj_Txm = fw::names::txmInp;
+    fw::Obj_Txt = fw::names::txtInp;
+    for (int answer : {svc::kAnswerOk, svc::kAnswerCancel}) {
+        services->answers.push_back(answer);
+        EXPECT_EQ(fw::confirmUnusual(1, 20000), answer == svc::kAnswerOk);
+        EXPECT_EQ(services->boxes.back().prompt, " 荷重 = 20000 でも  OK ?");
+    }
+}
+
+TEST_F(InputRowsTest, ARefusedValueNamedAsTyped) {
+    fw::Obj_Txm = fw::names::txmInp;
+    fw::Obj_Txt = fw::names::txtInp;
+    ctl(fw::names::txtInp, 2).setText("  12  ");
+    fw::refuseAsTyped(2, 12);
+    ASSERT_EQ(services->boxes.size(), 1u);
+    EXPECT_EQ(services->boxes[0].prompt, std::string(" 長さ =  12  です") + kRetry);
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 2));
 }
 
 }  // namespace

@@ -132,3 +132,80 @@ TEST(LabelGrid, LabelsPastTheGivenColumnsKeepTheirLeft) {
 }
 
 }  // namespace
+
+TEST(InputTable, RowsSideBySideInTheTabOrder) {
+    static constexpr fw::InputTableRow rows[] = {
+        {"項目", "数値", "単位"}, {" 荷重", "500", "kg"}, {" 長さ", "700", "mm"}};
+    pm::Page page("Page", [](pm::Page& p) { fw::addInputTable(p, rows, {.top = 12, .unitWidth = 14}); });
+    page.load();
+    EXPECT_EQ(ids(page), (std::vector<std::string>{"txmInp(0)", "txtInp(0)", "txdInp(0)", "txmInp(1)", "txtInp(1)",
+                                                   "txdInp(1)", "txmInp(2)", "txtInp(2)", "txdInp(2)"}));
+    const pm::Control& caption = *page.find(fw::names::txmInp, 2);
+    const pm::Control& value = *page.find(fw::names::txtInp, 2);
+    const pm::Control& unit = *page.find(fw::names::txdInp, 2);
+    EXPECT_EQ(caption.text(), " 長さ");
+    EXPECT_EQ(value.text(), "700");
+    EXPECT_EQ(unit.text(), "mm");
+    EXPECT_EQ(caption.kind(), pm::ControlKind::TextBox);
+    const double expected[][4] = {{5, 22.6, 28, 5.3}, {33, 22.6, 20, 5.3}, {53, 22.6, 14, 5.3}};
+    const pm::Control* boxes[] = {&caption, &value, &unit};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(boxes[k]->left(), expected[k][0]) << k;
+        EXPECT_DOUBLE_EQ(boxes[k]->top(), expected[k][1]) << k;
+        EXPECT_DOUBLE_EQ(boxes[k]->width(), expected[k][2]) << k;
+        EXPECT_DOUBLE_EQ(boxes[k]->height(), expected[k][3]) << k;
+    }
+    EXPECT_EQ(value.align(), pm::TextAlign::Right);
+    EXPECT_EQ(page.find(fw::names::txtInp, 0)->align(), pm::TextAlign::Right);
+    EXPECT_EQ(value.tabIndex(), 2);
+    EXPECT_EQ(page.find(fw::names::txmInp, 0)->align(), caption.align()) << "the heading reads as the rows";
+}
+
+TEST(InputTable, CentredHeadingAndUnits) {
+    static constexpr fw::InputTableRow rows[] = {{"項目", "数値", "単位"}, {" Ix", "70", "cm^4"}};
+    for (bool units : {false, true}) {
+        pm::Page page("Page", [units](pm::Page& p) {
+            fw::addInputTable(p, rows,
+                              {.top = 16, .pitch = 6, .height = 5.5, .centredHeading = true, .centredUnits = units});
+        });
+        page.load();
+        for (auto name : {fw::names::txmInp, fw::names::txtInp, fw::names::txdInp})
+            EXPECT_EQ(page.find(name, 0)->align(), pm::TextAlign::Center) << name.c_str();
+        EXPECT_EQ(page.find(fw::names::txtInp, 1)->align(), pm::TextAlign::Right);
+        EXPECT_NE(page.find(fw::names::txmInp, 1)->align(), pm::TextAlign::Center);
+        EXPECT_EQ(page.find(fw::names::txdInp, 1)->align() == pm::TextAlign::Center, units);
+        EXPECT_DOUBLE_EQ(page.find(fw::names::txdInp, 1)->top(), 22);
+        EXPECT_DOUBLE_EQ(page.find(fw::names::txdInp, 1)->height(), 5.5);
+    }
+}
+
+TEST(MainWindow, APageReadyForTheStartUp) {
+    for (bool standard : {true, false}) {
+        pm::Page page("Page", [standard](pm::Page& p) {
+            if (standard)
+                fw::designMainWindow(p);
+            else
+                fw::designMainWindow(p, {.guideCaptions = {"操作"}, .focusLabel = true});
+        });
+        page.load();
+        EXPECT_TRUE(page.maximised());
+        EXPECT_EQ(page.backColor(), pm::kWhite);
+        EXPECT_EQ(page.caption(), "Form1");
+        EXPECT_EQ(page.find(fw::names::lblSousa, 0)->text(), standard ? "操" : "操作");
+        EXPECT_EQ(page.has(fw::names::lblSetFocus), !standard);
+        EXPECT_TRUE(page.has(fw::names::txtEsc));
+    }
+}
+
+TEST(RowOptions, HiddenButtonsOneRowApart) {
+    pm::Page page("Page", [](pm::Page& p) { fw::addRowOptions(p, fw::names::optUse, 3, 19, 60); });
+    page.load();
+    EXPECT_EQ(ids(page), (std::vector<std::string>{"optUse(1)", "optUse(2)", "optUse(3)"}));
+    const pm::Control& third = *page.find(fw::names::optUse, 3);
+    EXPECT_EQ(third.kind(), pm::ControlKind::OptionButton);
+    EXPECT_FALSE(third.visible());
+    EXPECT_DOUBLE_EQ(third.left(), 19);
+    EXPECT_DOUBLE_EQ(third.top(), 72);
+    EXPECT_DOUBLE_EQ(third.width(), 4);
+    EXPECT_DOUBLE_EQ(third.height(), 3.5);
+}

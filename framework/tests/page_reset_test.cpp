@@ -4,6 +4,7 @@
 #include "fw/form2.h"
 #include "fw/state.h"
 #include "main_window_support.h"
+#include "pm/dump.h"
 
 namespace {
 
@@ -124,6 +125,41 @@ TEST_F(PageResetTest, ClsUseClearsTheMainWindowNotThePageInFront) {
     EXPECT_TRUE(ctl(fw::names::cmdCalc).visible());
     EXPECT_TRUE(ctl(fw::names::optCut, 26).visible());
     EXPECT_EQ(fw::Pause_On, 1);
+}
+
+// Cls_Use_Pub wipes the current page and the whole adopt column of the
+// window; twice is the same as once, and nothing else moves.
+TEST_F(PageResetTest, ClsUsePubClearsPubObjAndTakesAllFiftyAdoptButtonsAway) {
+    pm::Page other("Other", fixture::designMainWindow);
+    other.line(0, 0, 5, 5, 0);
+    dirty(page);
+    for (int i = 1; i <= 50; ++i) page.find(fw::names::optUse, i)->setVisible(true);
+    fw::PubObj = &other;
+    fw::Cls_Use_Pub(page);
+    EXPECT_TRUE(other.displayList().empty());
+    EXPECT_EQ(page.displayList().size(), 1u);  // not the current page: its drawing stays
+    EXPECT_FALSE(ctl(fw::names::lblUse).visible());
+    for (int i = 1; i <= 50; ++i) {
+        EXPECT_FALSE(ctl(fw::names::optUse, i).visible()) << i;
+        EXPECT_EQ(ctl(fw::names::optUse, i).value(), 0) << i;
+    }
+    // Untouched: pause, buttons, guide labels and the delete column.
+    EXPECT_EQ(fw::Pause_On, 1);
+    EXPECT_EQ(ctl(fw::names::cmdPause).text(), "中止解除");
+    EXPECT_TRUE(ctl(fw::names::cmdCalc).visible());
+    EXPECT_TRUE(ctl(fw::names::cmdPause).visible());
+    EXPECT_EQ(ctl(fw::names::lblSousa, 4).text(), "g4");
+    EXPECT_TRUE(ctl(fw::names::lblSousa, 4).visible());
+    EXPECT_TRUE(ctl(fw::names::lblCut).visible());
+    EXPECT_EQ(ctl(fw::names::optCut, 50).value(), 1);
+
+    const std::string once = pm::dump(page) + pm::dump(other);
+    fw::Cls_Use_Pub(page);
+    EXPECT_EQ(pm::dump(page) + pm::dump(other), once);
+
+    fw::PubObj = &page;
+    fw::Cls_Use_Pub(page);
+    EXPECT_TRUE(page.displayList().empty());
 }
 
 TEST_F(PageResetTest, AWindowWithoutTheControlsIsOnlyClearedAndReleased) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "fw/control_names.h"
 #include "fw/state.h"
 #include "pm/page.h"
 #include "svc/headless.h"
@@ -22,6 +25,42 @@ TEST(RunOnWindow, RunsTheWorkWithPubObjOnTheWindow) {
     });
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(seen, &window);
+}
+
+// Every entry hides the guide's lower lines first; entry 0 is the guidance
+// switch, the window's commands follow.
+TEST(RunMenu, HidesTheLowerGuidesThenRunsTheEntry) {
+    svc::ScopedHeadless services;
+    pm::Page window("Window", [](pm::Page& p) {
+        for (int i = 0; i <= 9; ++i) p.add(pm::ControlKind::Label, fw::names::lblSousa, i);
+        p.add(pm::ControlKind::Label, fw::names::lblAN).setVisible(false);
+        p.add(pm::ControlKind::Frame, fw::names::fraRef);
+    });
+    window.load();
+    pm::Page other("Other");
+    std::vector<int> ran;
+    for (bool hides : {false, true}) {
+        const fw::MenuBar bar{.commands = {[&ran] { ran.push_back(1); }, {}, [&ran] { ran.push_back(3); }},
+                              .hidesReference = hides};
+        for (int n : {1, 2, 3, 4, -1}) {
+            SCOPED_TRACE(testing::Message() << "entry " << n << (hides ? " hiding" : ""));
+            fw::PubObj = &other;
+            window.find(fw::names::lblSousa, 4)->setVisible(true);
+            window.find(fw::names::lblSousa, 5)->setVisible(true);
+            window.find(fw::names::fraRef)->setVisible(true);
+            EXPECT_EQ(fw::runMenu(window, bar, n), n == 1 || n == 3);
+            EXPECT_EQ(fw::PubObj, &window);
+            EXPECT_TRUE(window.find(fw::names::lblSousa, 4)->visible());
+            EXPECT_FALSE(window.find(fw::names::lblSousa, 5)->visible());
+            EXPECT_EQ(window.find(fw::names::fraRef)->visible(), !hides);
+        }
+        EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+        ran.clear();
+    }
+    fw::AN_Mode = 0;
+    EXPECT_TRUE(fw::runMenu(window, {}, 0));
+    EXPECT_EQ(fw::AN_Mode, -1);
+    EXPECT_TRUE(window.find(fw::names::lblAN)->visible());
 }
 
 }  // namespace

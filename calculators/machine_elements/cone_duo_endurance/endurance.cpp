@@ -10,6 +10,7 @@
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/input_row_guide.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -17,6 +18,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "rows.h"
 #include "tapered/formula_sheet.h"
 #include "tapered/pair_life.h"
@@ -33,8 +35,6 @@ using bearings::BeaTm_;
 // The pair drawn at scale 1/2 with a fixed gap of 60 between the bearings,
 // its axis at the model point (260, 80), page (130, 144).
 constexpr float kScale = 2, kGap = 60, kAxisX = 260, kAxisY = 80;
-
-const std::string kToMenu = std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい";
 
 void show(std::string_view name, bool visible) {
     if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
@@ -114,13 +114,7 @@ void Chk_Next() {
         Sousa("Start");
         return;
     }
-    for (int i = 1; i <= static_cast<int>(kRows.size()); ++i) {
-        pm::Control* b = Form1.find(names::txtInp, i);
-        if (b && b->text().empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, static_cast<int>(kRows.size()))) return;
     if (fw::nCALC != 0) {
         Calc();
         return;
@@ -164,28 +158,19 @@ void Sousa(const std::string& key) {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp",
-                 .prefix = true,
-                 .lines =
-                     [](const std::string& k, fw::GuideLines& g) {
-                         const int i = static_cast<int>(fw::Val(k.substr(6)));
-                         g(1) = fw::enterRowLine(Form1, i);
-                         fw::rowDefaultLine(i, g, fw::DefaultText::Signed);
-                     }},
+                fw::inputRowGuide(Form1, {.defaults = fw::DefaultText::Signed}),
                 {.key = "Start",
                  .focusToEsc = true,
                  .lines = fw::fixedLines({std::string("軸受 配置") + " を 指定して下さい", "",
                                           "ﾏｳｽの矢印を " + std::string("軸受 配置") +
                                               " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい"})},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
                 {.key = "End",
                  .focusToEsc = true,
-                 .lines = fw::fixedLines(
-                     {kToMenu, "", "登録No. 変更 の▲▼ を ｸﾘｯｸしてみて下さい", "軸受の No. が 変わります"})},
-                {.key = "End_1", .focusToEsc = true, .lines = fw::fixedLines({kToMenu})},
-                {.key = "End_2", .focusToEsc = true, .lines = fw::fixedLines({kToMenu})},
+                 .lines = fw::fixedLines({std::string(fw::kToMenuLine), "", "登録No. 変更 の▲▼ を ｸﾘｯｸしてみて下さい",
+                                          "軸受の No. が 変わります"})},
+                fw::toMenuGuide("End_1"),
+                fw::toMenuGuide("End_2"),
             },
         .title = "Private Sub Sousa",
     };
@@ -193,38 +178,41 @@ void Sousa(const std::string& key) {
     fw::showGuide(kTable, key);
 }
 
+namespace {
+
+void reInput() {
+    Re_Input();
+    tapered_pair::emptyPairRows(Form1, kRows);
+    if (pm::Control* first = Form1.find(names::txtInp, 1)) Form1.setFocus(*first);
+}
+
+// The defaults on mounting 2, calculated at once.
+void sample() {
+    fillDefaults();
+    if (pm::Control* o = Form1.find("optHaiti", 2)) o->setValue(1);
+    setBar(1, 26);
+    setBar(2, 17);
+    tapered_pair::clearPairPage(Form1);
+    Calc();
+}
+
+// The defaults, calculated when the user clicks 計算.
+void sampleToCalculate() {
+    fillDefaults();
+    show(names::cmdCalc, true);
+    if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
+    Sousa("End_Inp");
+}
+
+}  // namespace
+
 void menu(int n) {
+    static const fw::MenuBar kBar{
+        .commands = {reInput, sample, sampleToCalculate, tapered::Siki_Bea_T, bearing_reference::Life_Bearing_Table,
+                     fw::Printer_Print, fw::endProgram},
+        .hidesReference = true};
     tapered::Menu_No = static_cast<int16_t>(n);
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    show(names::fraRef, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1:
-            Re_Input();
-            tapered_pair::emptyPairRows(Form1, kRows);
-            if (pm::Control* first = Form1.find(names::txtInp, 1)) Form1.setFocus(*first);
-            break;
-        case 2:
-            fillDefaults();
-            if (pm::Control* o = Form1.find("optHaiti", 2)) o->setValue(1);
-            setBar(1, 26);
-            setBar(2, 17);
-            tapered_pair::clearPairPage(Form1);
-            Calc();
-            break;
-        case 3:
-            fillDefaults();
-            show(names::cmdCalc, true);
-            if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
-            Sousa("End_Inp");
-            break;
-        case 4: tapered::Siki_Bea_T(); break;
-        case 5: bearing_reference::Life_Bearing_Table(); break;
-        case 6: fw::Printer_Print(); break;
-        case 7: fw::endProgram(); break;
-        default: break;
-    }
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace cone_duo_endurance

@@ -93,8 +93,7 @@ void startUp(int) {
                             .loadCatalogs = bearings::d_BeaT_Mkr,
                             .settings =
                                 [] {
-                                    fw::nInp = static_cast<int16_t>(kRows.size());
-                                    for (int i = 1; i <= fw::nInp; ++i) fw::Inp_Def_Flag(i) = -1;
+                                    fw::rowsWithDefaults(static_cast<int>(kRows.size()));
                                     tapered::Tbl_X = 20;
                                     tapered::Tbl_Y = 70;
                                 },
@@ -106,10 +105,7 @@ void startUp(int) {
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     tapered_pair::addPairInputRows(p, kRows, kLeft, 12);
     addChoice(p);
     addNumberBars(p);
@@ -122,16 +118,7 @@ void design(pm::Page& p) {
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     p.on(pm::Event::Click, "optHaiti", [](int i) { command([i] { optHaiti_Click(i); }); });
     p.on(pm::Event::Change, "vscNo", [](int k) { command([k] { vscNo_Change(k); }); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        inputRowEnter(i);
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter});
     p.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
 }

@@ -17,13 +17,8 @@ namespace names = fw::names;
 
 // Input rows: caption, value box (its design text the default) and unit,
 // under the header row 0.
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",            "数値", "単位"},
     {" Fr ﾗｼﾞｭｱﾙ荷重",  "2000", "kgf"},
     {" Fa ｱｷｭｼｬﾙ荷重",  "3000", "kgf"},
@@ -32,29 +27,6 @@ constexpr Row kRows[] = {
     {" 所要寿命",       "1000", "h"},
 };
 // clang-format on
-constexpr double kRowsLeft = 5, kRowsTop = 12, kRowPitch = 5.3;
-
-void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 5; ++i) {
-        const Row& r = kRows[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r.caption);
-        caption.move(kRowsLeft, top, 30, kRowPitch);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(r.design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + 30, top, 20, kRowPitch);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r.unit);
-        unit.move(kRowsLeft + 50, top, 12, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
-}
 
 pm::Control& addOption(pm::Page& p, const std::string& frame, const std::string& name, int index, const char* caption,
                        double top) {
@@ -124,19 +96,12 @@ void addAdoptOptions(pm::Page& p) {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(1, 80 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, 50, 1, 80);
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::designMainWindow(p);
+    fw::addInputTable(p, kRows, {.captionWidth = 30, .unitWidth = 12, .centredHeading = true});
     addButtons(p);
     addListingFrames(p);
     addNumberBar(p);

@@ -8,12 +8,14 @@
 #include "drawing/kit_state.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/window_commands.h"
 #include "tapered/pair_life.h"
 #include "tapered_bearings/bearing_drawing.h"
 
@@ -34,8 +36,7 @@ void show(std::string_view name, bool visible, int index = -1) {
 // The defaults in every row.
 void fillDefaults() {
     Re_Input();
-    for (int i = 1; i <= 5; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 5);
 }
 
 // The sort mode of the chosen option (its index), catalog order when none.
@@ -92,32 +93,35 @@ void vscNo_Change() {
     setLabel(9, "Yo  =" + fw::NumTextSigned(BeaT_(row, 14)));
 }
 
+namespace {
+
+void sample() {
+    fillDefaults();
+    Calc_2();
+}
+
+// The defaults, sized when the user clicks 計算.
+void sampleToCalculate() {
+    fillDefaults();
+    show(names::cmdCalc, true);
+    Sousa("End_Inp");
+}
+
+// The listing's frame stays off the printout.
+void printWindow() {
+    show("fraData", false);
+    fw::Printer_Print();
+    show("fraData", true);
+}
+
+}  // namespace
+
 void menu(int n) {
+    static const fw::MenuBar kBar{.commands = {Re_Input, sample, sampleToCalculate,
+                                               bearing_reference::Life_Bearing_Table, printWindow, fw::endProgram},
+                                  .hidesReference = true};
     tapered::Menu_No = static_cast<int16_t>(n);
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    show(names::fraRef, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case 2:
-            fillDefaults();
-            Calc_2();
-            break;
-        case 3:
-            fillDefaults();
-            show(names::cmdCalc, true);
-            Sousa("End_Inp");
-            break;
-        case 4: bearing_reference::Life_Bearing_Table(); break;
-        case 5:
-            show("fraData", false);
-            fw::Printer_Print();
-            show("fraData", true);
-            break;
-        case 6: fw::endProgram();
-        default: break;
-    }
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace cone_single_sizer

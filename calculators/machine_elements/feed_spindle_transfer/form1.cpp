@@ -258,14 +258,10 @@ void inputRowEnter(int i) {
     b->setText(fw::Str_Keta8(boxValue(i)));
     const float v = boxValue(i);
     if (refused(i, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
-    if (v < kRanges[i].lo || v > kRanges[i].hi) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if ((v < kRanges[i].lo || v > kRanges[i].hi) && !fw::confirmUnusual(i, v)) return;
     Inp_Chk_Next();
 }
 

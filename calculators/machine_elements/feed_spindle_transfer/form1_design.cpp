@@ -130,10 +130,7 @@ void addButtonsAndLabels(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addFrames(p);
     addInputRows(p);
     addButtonsAndLabels(p);

@@ -1,11 +1,13 @@
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
 #include "fw/read_me.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 #include "lift_spindle_heavy.h"
 
 namespace lift_spindle_heavy {
@@ -18,8 +20,7 @@ namespace names = fw::names;
 // slowest class chosen (its click runs).
 void sampleInputs() {
     Re_Input();
-    for (int i = 1; i <= 3; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 3);
     for (int k = 0; k <= 3; ++k)
         if (pm::Control* f = Form1.find("fraKf", k)) f->setVisible(k == 0);
     if (pm::Control* o = Form1.find("optKf", 0)) o->setValue(1);
@@ -38,26 +39,27 @@ void Read_Me() {
 
 }  // namespace
 
+namespace {
+
+void sample() {
+    sampleInputs();
+    Calc();
+}
+
+// The sample's inputs, calculated when the user clicks 計算.
+void sampleToCalculate() {
+    sampleInputs();
+    if (pm::Control* calc = Form1.find(names::cmdCalc)) calc->setVisible(true);
+    Sousa("End_Inp");
+}
+
+}  // namespace
+
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case 2:
-            sampleInputs();
-            Calc();
-            break;
-        case 3:
-            sampleInputs();
-            if (pm::Control* calc = Form1.find(names::cmdCalc)) calc->setVisible(true);
-            Sousa("End_Inp");
-            break;
-        case 4: Read_Me(); break;
-        case 5: fw::Printer_Print(); break;
-        default: fw::endProgram();
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Re_Input, sample, sampleToCalculate, Read_Me, fw::Printer_Print, fw::endProgram},
+        .hidesReference = true};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace lift_spindle_heavy

@@ -67,11 +67,7 @@ void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
                             .loadCatalogs = loadCatalogs,
-                            .settings =
-                                [] {
-                                    fw::nInp = kRows;
-                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(kRows); },
                             .title = std::string("ﾒｰｶｰ_ヘリカルギアの選定　　") + "( 重力 単位 )",
                             .reset = Re_Input,
                         });
@@ -103,9 +99,7 @@ const fw::GuideTable& guideTable() {
                 {.key = "Hz", .focusToEsc = true, .lines = chooseLines("周波数")},
                 {.key = "kF_Gendouki", .focusToEsc = true, .lines = chooseLines("原動機側からの負荷")},
                 {.key = "kF_Hidouki", .focusToEsc = true, .lines = chooseLines("被動機械")},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
                 {.key = "End_2",
                  .focusToEsc = true,
                  .lines = fw::fixedLines(
@@ -169,13 +163,7 @@ void kF_Set() {
         l->setVisible(true);
     }
     if (win.sample) return Calc();
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = Form1.find(names::txtInp, i);
-        if (b && fw::trimSpaces(b->text()).empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kRows, fw::EmptyBox::Blank)) return;
     if (fw::nCALC != 0) return Calc();
     Sousa("End_Inp");
     // A window filled in by hand starts its first calculation here.
@@ -201,14 +189,10 @@ void inputRowEnter(int i) {
     normalise(i);
     const float v = inputValue(i);
     if (!std::isfinite(v) || v <= (i == 4 ? 8.0f : 0.0f)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
-    if (!inside(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (!inside(i, v) && !fw::confirmUnusual(i, v)) return;
     kF_Set();
 }
 

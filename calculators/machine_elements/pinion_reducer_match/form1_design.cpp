@@ -110,11 +110,7 @@ void addResultControls(pm::Page& p) {
     use.setAutoSize(true);
     use.move(2, 94);
     use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(4, 94 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, 50, 4, 94);
     // The foot of the input area.
     auto& foot = p.add(ControlKind::Line, "Line2");
     foot.setLine(0, 40.5, 203, 40.5);
@@ -122,10 +118,7 @@ void addResultControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p);
     addShockFrames(p);
     addResultControls(p);

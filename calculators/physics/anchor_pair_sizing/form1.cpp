@@ -54,10 +54,7 @@ pm::Control& addButton(pm::Page& p, fw::ControlName name, const char* caption, d
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p);
+    fw::designMainWindow(p, {});
     size_series::addInputRows(p, kRows, kColumn, 12);
     addButton(p, names::cmdCalc, "計算", 17.3);
     auto& full = addButton(p, names::cmdDraw, "画面一杯のｸﾞﾗﾌ", 27.9);

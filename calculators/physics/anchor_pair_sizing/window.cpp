@@ -10,6 +10,7 @@
 #include "fw/number_text.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 #include "size_series/input_rows.h"
 #include "size_series/read_me.h"
 #include "size_series/window_steps.h"
@@ -86,29 +87,25 @@ void inputRowEnter(int i) {
     if (i < 1 || i > kRows) return;
     const float v = size_series::takeRow(Form1, i);
     if (i <= 4 && !(v > 0)) return fw::Inp_NG(i, v);
-    if (i == 5 && v > 4) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (i == 5 && v > 4 && !fw::confirmUnusual(i, v)) return;
     Inp_Next();
 }
 
+namespace {
+
+// The load handler again, the defaults back in the rows for
+// Form_Ini to take (those a series gave rows 1 and 3 stay).
+void reInput() {
+    size_series::fillRowsWithDefaults(Form1, kRows);
+    startUp();
+}
+
+}  // namespace
+
 void menu(int n) {
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1:
-            // The load handler again, the defaults back in the rows for
-            // Form_Ini to take (those a series gave rows 1 and 3 stay).
-            size_series::fillRowsWithDefaults(Form1, kRows);
-            startUp();
-            break;
-        case 2: sample(); break;
-        case 3: sample2(); break;
-        case 4: size_series::Read_Me_Text(true); break;
-        case 5: size_series::printWithoutDrawButton(Form1); break;
-        default: fw::endProgram();
-    }
+    static const fw::MenuBar kBar{.commands = {reInput, sample, sample2, [] { size_series::Read_Me_Text(true); },
+                                               [] { size_series::printWithoutDrawButton(Form1); }, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace anchor_pair_sizing

@@ -39,22 +39,18 @@ std::string entryCaption(int i) {
 
 int rowOf(const std::string& key, std::size_t prefix) { return static_cast<int>(fw::Val(key.substr(prefix))); }
 
+// Line 2 of rows 1 to 4: the limit of the value.
+void rowLimit(int i, fw::GuideLines& g) {
+    static const char* const limits[] = {"", "55 以上の数値 を 入力して下さい", "210 以下の数値 を 入力して下さい",
+                                         "0 以上の数値 を 入力して下さい", "160 以下の数値 を 入力して下さい"};
+    if (i >= 1 && i <= 4) g(2) = limits[i];
+}
+
 const fw::GuideTable& guideTable() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp",
-                 .prefix = true,
-                 .lines =
-                     [](const std::string& key, fw::GuideLines& g) {
-                         const int i = rowOf(key, 6);
-                         static const char* const limits[] = {
-                             "", "55 以上の数値 を 入力して下さい", "210 以下の数値 を 入力して下さい",
-                             "0 以上の数値 を 入力して下さい", "160 以下の数値 を 入力して下さい"};
-                         g(1) = fw::enterRowLine(Form1, i);
-                         if (i >= 1 && i <= 4) g(2) = limits[i];
-                         fw::rowDefaultLine(i, g, fw::DefaultText::Signed);
-                     }},
+                fw::inputRowGuide(Form1, {.defaults = fw::DefaultText::Signed, .more = rowLimit}),
                 {.key = "Inp_E",
                  .prefix = true,
                  .lines =

@@ -54,10 +54,7 @@ pm::Control& addButton(pm::Page& p, fw::ControlName name, const char* caption, d
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p);
+    fw::designMainWindow(p, {});
     auto& heading = p.add(ControlKind::Label, "lblHead");
     heading.setText("数値 = a * X^b + c");
     heading.setAutoSize(true);

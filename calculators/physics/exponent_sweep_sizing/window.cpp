@@ -13,6 +13,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/window_commands.h"
 #include "size_series/input_rows.h"
 #include "size_series/read_me.h"
 #include "size_series/window_steps.h"
@@ -104,30 +105,26 @@ void inputRowEnter(int i) {
     const float v = size_series::takeRow(Form1, i);
     // A fractional power of X1 <= 0 has no value.
     if (i == 1 && !(v > 0)) return fw::Inp_NG(i, v);
-    if (unusual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (unusual(i, v) && !fw::confirmUnusual(i, v)) return;
     if ((i == 4 || i == 5) && bRangeRefused(i)) return;
     Inp_Next();
 }
 
+namespace {
+
+// The load handler again, with the defaults back in the rows for
+// Form_Ini to take.
+void reInput() {
+    size_series::fillRowsWithDefaults(Form1, kRows);
+    startUp();
+}
+
+}  // namespace
+
 void menu(int n) {
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1:
-            // The load handler again, with the defaults back in the rows for
-            // Form_Ini to take.
-            size_series::fillRowsWithDefaults(Form1, kRows);
-            startUp();
-            break;
-        case 2: sample(); break;
-        case 3: sample2(); break;
-        case 4: size_series::Read_Me_Text(false); break;
-        case 5: size_series::printWithoutDrawButton(Form1); break;
-        default: fw::endProgram();
-    }
+    static const fw::MenuBar kBar{.commands = {reInput, sample, sample2, [] { size_series::Read_Me_Text(false); },
+                                               [] { size_series::printWithoutDrawButton(Form1); }, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace exponent_sweep_sizing

@@ -17,10 +17,7 @@ using pm::ControlKind;
 namespace names = fw::names;
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     fw::addReferenceBox(p, 120, 20, 60);
     // The window runs no timer.
     auto& timer = p.add(ControlKind::Timer, names::Timer1);

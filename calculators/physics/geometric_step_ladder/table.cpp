@@ -12,6 +12,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "geometric_step_ladder.h"
 #include "svc/services.h"
 
@@ -29,10 +30,6 @@ constexpr float kBands[] = {.997f, .989f, .899f, .896f};
 // one this much further right.
 constexpr const char* kHeads[] = {"R 5", "R 10", "R 20", "R 40"};
 constexpr float kHeadSteps[] = {0, 14, 14, 15};
-
-void show(std::string_view name, bool visible) {
-    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
-}
 
 void focusEsc() {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
@@ -115,14 +112,8 @@ void Print_R() {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    show(names::fraRef, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: fw::Printer_Print(); break;
-        default: fw::endProgram();
-    }
+    static const fw::MenuBar kBar{.commands = {fw::Printer_Print, fw::endProgram}, .hidesReference = true};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace geometric_step_ladder

@@ -11,6 +11,7 @@
 #include "fw/read_me.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 #include "least_squares_fitter.h"
 #include "window_parts.h"
 
@@ -69,15 +70,9 @@ void sampleMenu() {
 }
 
 void menuClicked(int i) {
-    fw::Sousa_Hide_5();
-    switch (i) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Inp_Clear(); break;
-        case 2: sampleMenu(); break;
-        case 3: fw::Show_Read_Me(Read_Me_Text); break;
-        case 4: printWindow(); break;
-        default: fw::endProgram();
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Inp_Clear, sampleMenu, [] { fw::Show_Read_Me(Read_Me_Text); }, printWindow, fw::endProgram}};
+    fw::runMenu(Form1, kBar, i);
 }
 
 // Enter (key 13) in a box of the named array runs `enter` with its index.

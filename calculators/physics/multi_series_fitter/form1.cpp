@@ -14,6 +14,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/waiting.h"
+#include "fw/window_commands.h"
 #include "multi_series_fitter.h"
 #include "program.h"
 #include "resets/registry.h"
@@ -59,16 +60,9 @@ void printWindow() {
 }
 
 void menu(int n) {
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Inp_Clear(); break;
-        case 2: Sample(); break;
-        case 3: Y_Only_Reset(); break;
-        case 4: fw::Show_Read_Me(Read_Me_Text); break;
-        case 5: printWindow(); break;
-        default: fw::endProgram();
-    }
+    static const fw::MenuBar kBar{.commands = {Inp_Clear, Sample, Y_Only_Reset, [] { fw::Show_Read_Me(Read_Me_Text); },
+                                               printWindow, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 // Every command works on the main window, also while another page is
@@ -92,10 +86,9 @@ void load() {
     fw::Start_Up(Form1, fw::StartUpSteps{.program = kProgram,
                                          .settings =
                                              [] {
-                                                 fw::nInp = 2;
+                                                 fw::rowsWithDefaults(2);
                                                  fw::nInp_E = 2;
                                                  fw::nInp_M = 5;
-                                                 for (int i = 1; i <= fw::nInp; ++i) fw::Inp_Def_Flag(i) = -1;
                                                  fw::Sousa_Hook = Sousa;
                                                  fw::INP_Sort_Show_Hook = INP_Sort_Show;
                                              },

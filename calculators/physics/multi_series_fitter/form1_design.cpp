@@ -134,10 +134,7 @@ void addButtonsAndReference(pm::Page& p) {
 }  // namespace
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操作"}});
+    fw::designMainWindow(p, {.guideCaptions = {"操作"}});
     addCaptions(p);
     addEntryFrame(p);
     addList(p);

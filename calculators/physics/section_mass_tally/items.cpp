@@ -15,6 +15,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "section_mass_tally.h"
 #include "svc/services.h"
 #include "weights.h"
@@ -250,23 +251,24 @@ void Print_R(float x, float y) {
     fw::Row_Flag_Clr();
 }
 
-void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Inp_Clear(); break;
-        case 2:
-            if (fw::Ri_MAX <= 0) {
-                Print_R(kPrintX, kPrintY);
-                break;
-            }
-            for (const char* frame : kFrames) show(frame, false);
-            Print_R(kPrintX, kPrintY);
-            fw::Printer_Print();
-            break;
-        default: fw::endProgram();
+namespace {
+
+// An empty tally is only listed; a tally is printed without its frames.
+void printTally() {
+    if (fw::Ri_MAX <= 0) {
+        Print_R(kPrintX, kPrintY);
+        return;
     }
+    for (const char* frame : kFrames) show(frame, false);
+    Print_R(kPrintX, kPrintY);
+    fw::Printer_Print();
+}
+
+}  // namespace
+
+void menu(int n) {
+    static const fw::MenuBar kBar{.commands = {Inp_Clear, printTally, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace section_mass_tally

@@ -171,10 +171,7 @@ void addCommands(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p);
     addMounting(p);
     addLoadEditor(p);
@@ -189,9 +186,8 @@ void startUp(int) {
                             .program = kProgram,
                             .settings =
                                 [] {
-                                    fw::nInp = 10;
+                                    fw::rowsWithDefaults(10);
                                     fw::nInp_E = 4;
-                                    for (int i = 1; i <= 10; ++i) fw::Inp_Def_Flag(i) = -1;
                                 },
                             .title = std::string("材料力学") + "( SI 単位 )",
                             .reset = Restart_Input,
@@ -208,16 +204,7 @@ void designWithHandlers(pm::Page& p) {
     pm::Page* page = &p;
     auto command = [page](std::function<void()> work) { fw::runOnWindow(*page, std::move(work)); };
     p.on(pm::Event::Load, "", startUp);
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [command](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     p.on(pm::Event::GotFocus, names::txtInp_E, [](int j) { loadBoxGotFocus(j); });
     p.on(pm::Event::LostFocus, names::txtInp_E, [](int j) { loadBoxLostFocus(j); });
     p.onKey(names::txtInp_E, [command](int j, int& key) {

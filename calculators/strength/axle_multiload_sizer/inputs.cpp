@@ -46,15 +46,7 @@ void store(int i, float v) {
     U15 = U12 + U24 + U45;
 }
 
-bool confirmed(int i, float v) {
-    fw::Inp_Chk_OK(i, v);
-    return fw::Ans_OK == 1;
-}
-
-void refuse(int i, float v) {
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
-}
+void refuse(int i, float v) { fw::refuseAsTyped(i, v); }
 
 // What a typed 0 becomes in box i (empty: stays 0).
 std::string zeroText(int i) {
@@ -74,18 +66,18 @@ bool accepted(int i, float v) {
         case 1:
         case 3:
             if (v < 0) return refuse(i, v), false;
-            return v <= 10000 || confirmed(i, v);
+            return v <= 10000 || fw::confirmUnusual(i, v);
         case 2:
             if (v <= 0) return refuse(i, v), false;
-            return v <= 10000 || confirmed(i, v);
+            return v <= 10000 || fw::confirmUnusual(i, v);
         case 4:
             if (v < 0) return refuse(i, v), false;
             return true;
-        case 5: return (v >= 50 && v <= 160) || confirmed(i, v);
-        case 6: return (v >= 1 && v <= 100) || confirmed(i, v);
-        case 7: return v >= 0.2f || confirmed(i, v);
-        case 9: return (v >= U15 / 1000 && v <= 0.1f * U15) || confirmed(i, v);
-        case 10: return v >= 0.001f || confirmed(i, v);
+        case 5: return (v >= 50 && v <= 160) || fw::confirmUnusual(i, v);
+        case 6: return (v >= 1 && v <= 100) || fw::confirmUnusual(i, v);
+        case 7: return v >= 0.2f || fw::confirmUnusual(i, v);
+        case 9: return (v >= U15 / 1000 && v <= 0.1f * U15) || fw::confirmUnusual(i, v);
+        case 10: return v >= 0.001f || fw::confirmUnusual(i, v);
         default: return true;
     }
 }
@@ -125,13 +117,7 @@ void readInputs() {
 }
 
 void Inp_Chk_Next() {
-    for (int i = 1; i <= 10; ++i) {
-        pm::Control* b = box(i);
-        if (b && fw::trimSpaces(b->text()).empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, 10, fw::EmptyBox::Blank)) return;
     if (fw::Ei_MAX <= 0) return Load_Edit_Open();
     if (fw::nCALC > 0) return Calc();
     Sousa("End_Input");

@@ -57,29 +57,23 @@ void focusEsc() {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
 }
 
-bool confirmed(int j, float v) {
-    fw::Inp_Chk_OK(j, v);
-    return fw::Ans_OK == 1;
-}
-
 // The checks of box j; false stops the entry.
 bool checkBox(int j, float v) {
     if (!std::isfinite(v) || (v == 0 && (j == 1 || j == 3))) {
-        fw::Msg_Prompt = fw::typedValuePrompt(j);
-        fw::Inp_NG(j, v);
+        fw::refuseAsTyped(j, v);
         return false;
     }
     switch (j) {
         case 1:
-            if ((v < 0.01f || std::fabs(v) > 100000) && !confirmed(j, v)) return false;
+            if ((v < 0.01f || std::fabs(v) > 100000) && !fw::confirmUnusual(j, v)) return false;
             focusBox(2);
             return true;
         case 2:
-            if ((v < 0 || v > U15) && !confirmed(j, v)) return false;
+            if ((v < 0 || v > U15) && !fw::confirmUnusual(j, v)) return false;
             focusBox(Load_Kind == 2 ? 3 : 4);
             return true;
         case 3:
-            if (boxValue(2) + v > U15 && !confirmed(j, v)) return false;
+            if (boxValue(2) + v > U15 && !fw::confirmUnusual(j, v)) return false;
             focusBox(4);
             return true;
         default: focusBox(1); return true;

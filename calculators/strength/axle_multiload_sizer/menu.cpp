@@ -1,6 +1,7 @@
 #include "axle_multiload_sizer.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -8,6 +9,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/window_commands.h"
 
 namespace axle_multiload_sizer {
 namespace {
@@ -18,8 +20,7 @@ void show(std::string_view name, bool visible) {
 
 void fillDefaults() {
     Restart_Input();
-    for (int i = 1; i <= 10; ++i)
-        if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 10, fw::BoxText::Plain);
     readInputs();
 }
 
@@ -46,23 +47,18 @@ void print() {
     show("cmdForm2", shown);
 }
 
+// The Test entry: the defaults, then the load editor.
+void testLoads() {
+    fillDefaults();
+    Load_Edit_Open();
+}
+
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Restart_Input(); break;
-        case 2: sample(); break;
-        case 3: fw::Show_Read_Me(Read_Me_Page); break;
-        case 4: print(); break;
-        case 6:
-            fillDefaults();
-            Load_Edit_Open();
-            break;
-        default: fw::endProgram();
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Restart_Input, sample, [] { fw::Show_Read_Me(Read_Me_Page); }, print, fw::endProgram, testLoads}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace axle_multiload_sizer

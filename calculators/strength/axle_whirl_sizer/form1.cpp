@@ -18,13 +18,8 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-struct Row {
-    const char* caption;
-    const char* value;  // the default, taken into Inp_Def by Form_Ini
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",             "数値", "単位"},
     {" 支点間 距離",     "2250", "mm"},
     {" トルク",          "1300", "N*m"},
@@ -32,23 +27,6 @@ constexpr Row kRows[] = {
     {" 許容ねじれ角",    "2",    "deg/m"},
 };
 // clang-format on
-
-void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 4; ++i) {
-        const double top = 12 + 5.3 * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(kRows[i].caption);
-        caption.move(5, top, 32, 5.3);
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(kRows[i].value);
-        value.setAlign(pm::TextAlign::Right);
-        value.move(37, top, 20, 5.3);
-        if (i > 0) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(kRows[i].unit);
-        unit.move(57, top, 16, 5.3);
-    }
-}
 
 void addMassFrame(pm::Page& p) {
     auto& frame = p.add(ControlKind::Frame, names::fraInp_E);
@@ -111,11 +89,8 @@ void addCommands(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::designMainWindow(p);
+    fw::addInputTable(p, kRows, {.captionWidth = 32, .unitWidth = 16});
     addMassFrame(p);
     addCommands(p);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample",
@@ -128,10 +103,9 @@ void startUp(int) {
                             .program = kProgram,
                             .settings =
                                 [] {
-                                    fw::nInp = 4;
+                                    fw::rowsWithDefaults(4);
                                     fw::nInp_E = 2;
                                     fw::nInp_M = 4;
-                                    for (int i = 1; i <= 4; ++i) fw::Inp_Def_Flag(i) = -1;
                                     fw::Inp_E_Def(1) = 35;
                                     fw::Inp_E_Def(2) = 750;
                                 },
@@ -145,16 +119,7 @@ void designWithHandlers(pm::Page& p) {
     pm::Page* page = &p;
     auto command = [page](std::function<void()> work) { fw::runOnWindow(*page, std::move(work)); };
     p.on(pm::Event::Load, "", startUp);
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [command](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     p.on(pm::Event::GotFocus, names::txtInp_E, [](int j) { massBoxGotFocus(j); });
     p.on(pm::Event::LostFocus, names::txtInp_E, [](int j) { massBoxLostFocus(j); });
     p.onKey(names::txtInp_E, [command](int j, int& key) {

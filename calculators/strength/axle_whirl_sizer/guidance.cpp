@@ -18,10 +18,8 @@ std::string massCaption(int j) {
     return c ? fw::trimSpaces(c->text()) : std::string();
 }
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    g(3) = "数値を入れずに Enter を ｸﾘｯｸ すると " + fw::NumText(fw::Inp_Def(i)) + " が 入力 されます";
+// The reference texts of row i.
+void rowReference(int i, fw::GuideLines&) {
     if (i == 1) fw::Ref_Txt(1) = fw::Ref_Txt(2) = "";
     if (i == 3) fw::Ref_Txt(1) = "";
     if (i == 4) {
@@ -35,7 +33,7 @@ const fw::GuideTable& table() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .lines = inputRow},
+                fw::inputRowGuide(Form1, {.more = rowReference}),
                 {.key = "Inp_E",
                  .prefix = true,
                  .lines =

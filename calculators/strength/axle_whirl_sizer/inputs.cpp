@@ -38,15 +38,7 @@ float valueOf(pm::Control* b) { return b ? fw::CSng(fw::Val(b->text())) : 0.0f; 
 
 bool filled(pm::Control* b) { return b && !fw::trimSpaces(b->text()).empty(); }
 
-bool confirmed(int i, float v) {
-    fw::Inp_Chk_OK(i, v);
-    return fw::Ans_OK == 1;
-}
-
-void refuse(int i, float v) {
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
-}
+void refuse(int i, float v) { fw::refuseAsTyped(i, v); }
 
 // Usual ranges, asked about beyond them.
 bool usual(int i, float v) {
@@ -68,17 +60,13 @@ void store(int i, float v) {
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
     if (!b || i < 1 || i > 4) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (!filled(b) && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i, fw::EmptyBox::Blank);
     float v = valueOf(b);
     if (v == 0 && i >= 3) v = i == 3 ? 110.0f : 2.0f;
     b->setText(fw::Str_Keta8(v));
     // The span and the torque cannot be 0; nothing takes a negative value.
     if (!std::isfinite(v) || v < 0 || (v == 0 && i <= 2)) return refuse(i, v);
-    if (!usual(i, v) && !confirmed(i, v)) return;
+    if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;
     store(i, v);
     if (i == 1) Shaft_Sketch();
     Inp_Chk_Next();
@@ -115,10 +103,10 @@ void massBoxEnter(int j) {
     const float v = valueOf(b);
     if (j == 1) {
         if (!massAccepted(v)) return;
-        if (v > 10000 && !confirmed(j, v)) return;
+        if (v > 10000 && !fw::confirmUnusual(j, v)) return;
     } else {
         if (!positionAccepted(v, Ls)) return;
-        if (v < 1 && !confirmed(j, v)) return;
+        if (v < 1 && !fw::confirmUnusual(j, v)) return;
     }
     pm::Control* mass = massBox(1);
     pm::Control* position = massBox(2);

@@ -1,6 +1,7 @@
 #include "axle_whirl_sizer.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -9,6 +10,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "mass_checks.h"
 
 namespace axle_whirl_sizer {
@@ -18,8 +20,7 @@ namespace {
 // figures for them beside the results.
 void sample() {
     Restart_Input();
-    for (int i = 1; i <= 4; ++i)
-        if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 4);
     readInputs();
     fw::E_(1, 1) = 35;
     fw::E_(1, 2) = 750;
@@ -38,26 +39,21 @@ void sample() {
     fw::Moji_XY(3, 11, y += 5, -10, "総合              危険回転速度 = 592");
 }
 
+// The add button stays off the printout.
+void print() {
+    pm::Control* add = Form1.find("cmdAdd");
+    const bool shown = add && add->visible();
+    if (add) add->setVisible(false);
+    fw::Printer_Print();
+    if (add) add->setVisible(shown);
+}
+
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Restart_Input(); break;
-        case 2: sample(); break;
-        case 3: fw::Show_Read_Me(Read_Me_Page); break;
-        case 4: {
-            pm::Control* add = Form1.find("cmdAdd");
-            const bool shown = add && add->visible();
-            if (add) add->setVisible(false);
-            fw::Printer_Print();
-            if (add) add->setVisible(shown);
-            break;
-        }
-        default: fw::endProgram();
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Restart_Input, sample, [] { fw::Show_Read_Me(Read_Me_Page); }, print, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace axle_whirl_sizer

@@ -21,26 +21,8 @@ namespace names = fw::names;
 constexpr const char* kKinds[] = {"",           "丸棒",       "SGP",         "Sch  80",   "Sch 160",
                                   "角　 ﾊﾟｲﾌﾟ", "矩形 ﾊﾟｲﾌﾟ", "板付きﾁｬﾝﾈﾙ", "ﾌﾗｯﾄ　ﾊﾞ-", "特 矩形 ﾊﾟｲﾌﾟ"};
 
-void addInputRows(pm::Page& p) {
-    struct Row {
-        const char *caption, *value, *unit;
-    };
-    constexpr Row rows[] = {{"項目", "数値", "単位"}, {" ねじれ材 長さ", "1000", "mm"}, {" ねじり ﾄﾙｸ", "5000", "N*m"}};
-    for (int i = 0; i <= 2; ++i) {
-        const double top = 12 + 5.3 * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(rows[i].caption);
-        caption.move(5, top, 28, 5.3);
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(rows[i].value);
-        value.setAlign(pm::TextAlign::Right);
-        value.move(33, top, 20, 5.3);
-        if (i > 0) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(rows[i].unit);
-        unit.move(53, top, 14, 5.3);
-    }
-}
+constexpr fw::InputTableRow kRows[] = {
+    {"項目", "数値", "単位"}, {" ねじれ材 長さ", "1000", "mm"}, {" ねじり ﾄﾙｸ", "5000", "N*m"}};
 
 // The kinds: catalog families in the left column, given dimensions right.
 void addKinds(pm::Page& p) {
@@ -106,11 +88,8 @@ void addRowButtons(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::designMainWindow(p);
+    fw::addInputTable(p, kRows, {.unitWidth = 14});
     addKinds(p);
     addGivenSection(p);
     addRowButtons(p);
@@ -133,9 +112,8 @@ void startUp(int) {
                                 },
                             .settings =
                                 [] {
-                                    fw::nInp = 2;
+                                    fw::rowsWithDefaults(2);
                                     fw::nInp_E = kColumns;
-                                    for (int i = 1; i <= 2; ++i) fw::Inp_Def_Flag(i) = -1;
                                 },
                             .title = std::string("材料力学") + "( SI 単位 )",
                             .reset = Restart_Input,
@@ -150,16 +128,7 @@ bool isSet(const char* name, int i) {
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", startUp);
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        inputRowEnter(i);
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter});
     p.on(pm::Event::Click, "optZa", [](int k) {
         if (isSet("optZa", k)) candidateList(k);
     });

@@ -11,11 +11,8 @@ namespace {
 
 int rowOf(const std::string& key, std::size_t prefix) { return static_cast<int>(fw::Val(key.substr(prefix))); }
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = rowOf(key, 6);
-    g(1) = fw::enterRowLine(Form1, i);
+void torqueHint(int i, fw::GuideLines& g) {
     if (i == 2) g(2) = "つなぎ材全体にかかる ねじりトルク です";
-    fw::rowDefaultLine(i, g);
 }
 
 void sizeBox(const std::string& key, fw::GuideLines& g) {
@@ -39,7 +36,7 @@ const fw::GuideTable& table() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .lines = inputRow},
+                fw::inputRowGuide(Form1, {.more = torqueHint}),
                 {.key = "txtSize", .prefix = true, .lines = sizeBox},
                 selection("Sample", "材料 指定"),
                 selection("End_Input", "つなぎ材 材質"),

@@ -31,37 +31,23 @@ bool refuseRow(int i, float v) {
     if (v > 0 && std::isfinite(v)) return false;
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
+    fw::refuseAsTyped(i, v);
     return true;
 }
 
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
     if (!b || i < 1 || i > 2) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (b->text().empty() && (fw::Inp_Def_Flag(i) == -1 || fw::AN_Mode == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i);
     const float v = rowValue(i);
     b->setText(fw::Str_Keta8(v));
     if (refuseRow(i, v)) return;
-    if (!usual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;
     Inp_Chk_Next();
 }
 
 void Inp_Chk_Next() {
-    for (int i = 1; i <= 2; ++i) {
-        pm::Control* b = box(i);
-        if (b && b->text().empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, 2)) return;
     if (fw::nCALC > 0 && memberCount() > 0)
         Calc_Twist();
     else

@@ -1,38 +1,41 @@
 #include "brace_rotation_stiffness.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 
 namespace brace_rotation_stiffness {
 
+namespace {
+
+// The defaults in the rows; the members are picked by the user.
+void sample() {
+    Restart_Input();
+    Sousa("Sample");
+    fw::writeDefaults(Form1, 2);
+}
+
+void readMe() {
+    Restart_Input();
+    Read_Me_Page();
+}
+
+void formulas() {
+    Restart_Input();
+    Formula_Page();
+}
+
+}  // namespace
+
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Restart_Input(); break;
-        case 2:
-            Restart_Input();
-            Sousa("Sample");
-            for (int i = 1; i <= 2; ++i)
-                if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
-            break;
-        case 3:
-            Restart_Input();
-            Read_Me_Page();
-            break;
-        case 4:
-            Restart_Input();
-            Formula_Page();
-            break;
-        case 5: fw::Printer_Print(); break;
-        case 6: fw::endProgram(); break;
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Restart_Input, sample, readMe, formulas, fw::Printer_Print, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace brace_rotation_stiffness

@@ -15,6 +15,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "graphs/curves.h"
 #include "graphs/loglog_axes.h"
 #include "omega_method/omega.h"
@@ -45,12 +46,8 @@ const fw::GuideTable& guideTable() {
         .entries =
             {
                 {.key = "Start", .focusToEsc = true},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
-                {.key = "End",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
+                fw::toMenuGuide(),
                 {.key = "optUse", .focusToEsc = true, .lines = fw::fixedLines({"文字訂正"})},
             },
         .title = "Private Sub Sousa",
@@ -110,28 +107,27 @@ void Calc() {
     ++fw::nCALC;
 }
 
+namespace {
+
+void sample() {
+    Inp_Clear();
+    Calc();
+}
+
+// The start, plotted when the user clicks 計算.
+void sampleToCalculate() {
+    Inp_Clear();
+    show(names::cmdCalc, true);
+    Sousa("End_Inp");
+}
+
+}  // namespace
+
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    show(names::fraRef, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Inp_Clear(); break;
-        case 2:
-            Inp_Clear();
-            Calc();
-            break;
-        case 3:
-            Inp_Clear();
-            show(names::cmdCalc, true);
-            Sousa("End_Inp");
-            break;
-        case 4:
-        case 5: placeholderPage(); break;
-        case 6: fw::Printer_Print(); break;
-        case 7: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{.commands = {Inp_Clear, sample, sampleToCalculate, placeholderPage, placeholderPage,
+                                               fw::Printer_Print, fw::endProgram},
+                                  .hidesReference = true};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace endurance_factor_plot

@@ -30,11 +30,7 @@ void addResultControls(pm::Page& p) {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    for (int i = 1; i <= kOptionRows; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(5, 40 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kOptionRows, 5, 40);
     for (int i = 0; i <= kValueLabels; ++i) {
         auto& l = p.add(ControlKind::Label, names::lblOOF, i);
         l.setAutoSize(true);
@@ -43,10 +39,7 @@ void addResultControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addResultControls(p);
     fw::addReferenceBox(p, 100, 20, 60);
     // The window runs no timer: the start-up hints stay until a menu entry.

@@ -113,8 +113,7 @@ bool readRows(float (&v)[kRows + 1]) {
         if (std::isfinite(v[i]) && v[i] > 0) continue;
         fw::Obj_Txm = names::txmInp;
         fw::Obj_Txt = names::txtInp;
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v[i]);
+        fw::refuseAsTyped(i, v[i]);
         return false;
     }
     return true;

@@ -19,39 +19,21 @@ constexpr int kAdoptRows = 50;
 
 // Input rows: caption, value box (its design text the default) and unit,
 // under the header row 0, right of the support-type picture.
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目", "数値", "単位"},
     {" 支持 Type(1～5)", "       1", "-"},
     {" L 取り付け長さ", "    2000", "mm"},
     {" Pk 座屈荷重", "   10000", "N"},
 };
-constexpr double kCaptionLeft = 137, kBoxLeft = 167, kUnitLeft = 185;
-constexpr double kRowsTop = 14, kRowPitch = 6;
-
-void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 3; ++i) {
-        const Row& r = kRows[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r.caption);
-        caption.move(kCaptionLeft, top, kBoxLeft - kCaptionLeft, 5.5);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(r.design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kBoxLeft, top, kUnitLeft - kBoxLeft, 5.5);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r.unit);
-        unit.setAlign(pm::TextAlign::Center);
-        unit.move(kUnitLeft, top, 12, 5.5);
-        if (i == 0) caption.setAlign(pm::TextAlign::Center);
-    }
-}
+constexpr fw::InputTableLayout kTable{.left = 137,
+                                      .top = 14,
+                                      .captionWidth = 30,
+                                      .valueWidth = 18,
+                                      .unitWidth = 12,
+                                      .pitch = 6,
+                                      .height = 5.5,
+                                      .centredHeading = true,
+                                      .centredUnits = true};
 
 pm::Control& addButton(pm::Page& p, std::string_view name, int index, const char* caption, double left, double width) {
     auto& b = p.add(ControlKind::CommandButton, std::string(name), index);
@@ -89,11 +71,7 @@ void addResultControls(pm::Page& p) {
     use.setTransparent(true);
     use.move(22, 85);
     use.setVisible(false);
-    for (int i = 1; i <= kAdoptRows; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(25, 90 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kAdoptRows, 25, 90);
 }
 
 void addMenu(pm::Page& p) {
@@ -103,11 +81,8 @@ void addMenu(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::designMainWindow(p);
+    fw::addInputTable(p, kRows, kTable);
     addButtons(p);
     addResultControls(p);
     fw::addReferenceBox(p, 140, 62, 60);

@@ -13,13 +13,8 @@ namespace {
 
 constexpr const char* kClick = " を ｸﾘｯｸして下さい";
 
-// The row number stands in characters 7 and 8 of the key ("txtInp" & i).
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6, 2)));
-    g(1) = fw::enterRowLine(Form1, i);
+void supportTypeHint(int i, fw::GuideLines& g) {
     if (i == 1) g(2) = "支持 Type は 画の支持 Typeを見て入力してください";
-    if (i >= 1 && fw::Inp_Def_Flag(i) == -1)
-        g(3) = "数値を入れずに Enter を ｸﾘｯｸ すると " + fw::NumTextSigned(fw::Inp_Def(i)) + " が 入力 されます";
 }
 
 // The list is shown: lines 5 and 6 name the other order.
@@ -36,7 +31,8 @@ const fw::GuideTable& guideTable() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .anyCase = true, .lines = inputRow},
+                fw::inputRowGuide(Form1,
+                                  {.defaults = fw::DefaultText::Signed, .anyCase = true, .more = supportTypeHint}),
                 {.key = "End_Input",
                  .anyCase = true,
                  .lines = fw::fixedLines(

@@ -33,13 +33,8 @@ void resetWindow() {
 
 const resets::Entry kReset{"flat_lever_sizer", resets::Layer::Programs, &resetWindow};
 
-struct Row {
-    const char* caption;
-    const char* value;  // the default, taken into Inp_Def by Form_Ini
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",           "数値", "単位"},
     {" 負荷",          "500",  "kg"},
     {" 片持ち梁長さ",  "700",  "mm"},
@@ -48,23 +43,6 @@ constexpr Row kRows[] = {
     {" 細長比 max",    "250",  "-"},
 };
 // clang-format on
-
-void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 5; ++i) {
-        const double top = 12 + 5.3 * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(kRows[i].caption);
-        caption.move(5, top, 28, 5.3);
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(kRows[i].value);
-        value.setAlign(pm::TextAlign::Right);
-        value.move(33, top, 20, 5.3);
-        if (i > 0) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(kRows[i].unit);
-        unit.move(53, top, 18, 5.3);
-    }
-}
 
 pm::Control& addButton(pm::Page& p, fw::ControlName name, const char* caption, double top) {
     auto& b = p.add(ControlKind::CommandButton, name);
@@ -102,11 +80,7 @@ void addUnusedControls(pm::Page& p) {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    for (int i = 1; i <= kOptionRows; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(19, kTblY + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kOptionRows, 19, kTblY);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(20000);
     timer.setEnabled(false);
@@ -114,11 +88,8 @@ void addUnusedControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::designMainWindow(p);
+    fw::addInputTable(p, kRows);
     addCommands(p);
     addUnusedControls(p);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample", "       Sample 2",
@@ -129,11 +100,7 @@ void design(pm::Page& p) {
 void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
-                            .settings =
-                                [] {
-                                    fw::nInp = 5;
-                                    for (int i = 1; i <= 5; ++i) fw::Inp_Def_Flag(i) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(5); },
                             .title = std::string("材料力学") + "( 重力 単位 )",
                             .reset = Clr_Input,
                         });
@@ -150,11 +117,8 @@ void designWithHandlers(pm::Page& p) {
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Click, names::cmdCalc, [](int) { Calc(); });
     p.on(pm::Event::Click, "cmdGraph", [](int) { openGraph(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    fw::wireInputRows(p, {.sousa = Sousa});
+    // Any key in the first row also takes the lower guide lines away.
     p.onKey(names::txtInp, [](int i, int& key) {
         if (i == 1) fw::Sousa_Hide_5();
         if (key != pm::kKeyEnter) return;

@@ -52,8 +52,7 @@ bool usual(int i, float v) {
 void refuse(int i, float v) {
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
+    fw::refuseAsTyped(i, v);
 }
 
 // The sketch of the thickest allowed proportion, H = 12.5 T.
@@ -79,21 +78,12 @@ void inputRowEnter(int i) {
         refuse(i, v);
         return;
     }
-    if (!usual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;
     Next_Input();
 }
 
 void Next_Input() {
-    for (int i = 1; i <= 5; ++i) {
-        pm::Control* b = box(i);
-        if (b && b->text().empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, 5)) return;
     if (fw::nCALC > 0) {
         Calc();
         return;

@@ -1,12 +1,14 @@
 #include "flat_lever_sizer.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
 #include "fw/read_me.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 
 namespace flat_lever_sizer {
 namespace {
@@ -14,8 +16,24 @@ namespace {
 // The defaults in every row.
 void fillDefaults() {
     Clr_Input();
-    for (int i = 1; i <= 5; ++i)
-        if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 5);
+}
+
+void reInput() {
+    Clr_Input();
+    Form1.cls();
+}
+
+void sample() {
+    fillDefaults();
+    Calc();
+}
+
+// The defaults, calculated when the user clicks 計算.
+void sampleToCalculate() {
+    fillDefaults();
+    Sousa("End_Inp");
+    if (pm::Control* calc = Form1.find(fw::names::cmdCalc)) calc->setVisible(true);
 }
 
 // The placeholder page: this program has no explanation of its own yet.
@@ -24,29 +42,10 @@ void Read_Me() { fw::Read_Me_Tmpl({.x = 16, .y = 11, .extra = {{.x = 16, .y = 26
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    if (pm::Control* ref = Form1.find(fw::names::fraRef)) ref->setVisible(false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1:
-            Clr_Input();
-            Form1.cls();
-            break;
-        case 2:
-            fillDefaults();
-            Calc();
-            break;
-        case 3:
-            fillDefaults();
-            Sousa("End_Inp");
-            if (pm::Control* calc = Form1.find(fw::names::cmdCalc)) calc->setVisible(true);
-            break;
-        case 4: Read_Me(); break;
-        case 5: fw::Printer_Print(); break;
-        case 6: fw::endProgram(); break;
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {reInput, sample, sampleToCalculate, Read_Me, fw::Printer_Print, fw::endProgram},
+        .hidesReference = true};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace flat_lever_sizer

@@ -309,8 +309,7 @@ void rowEntered(int i, int& key) {
     switch (rangeOf(typ(), i, v)) {
         case Range::Reject: fw::Inp_NG(i, v); return;
         case Range::Ask:
-            fw::Inp_Chk_OK(i, v);
-            if (fw::Ans_OK != 1) return;
+            if (!fw::confirmUnusual(i, v)) return;
             break;
         case Range::Check: break;
     }
@@ -424,8 +423,7 @@ void load(int) {
     for (int i = 5; i <= fw::nInp; ++i)
         for (std::string_view name : {names::txmInp, names::txtInp, names::txdInp}) setVisible(name, true, i);
     setDefaults(t);
-    if (guidance)
-        for (int i = 1; i <= fw::nInp; ++i) setText(names::txtInp, i, fw::Str_Keta8(fw::Inp_Def(i)));
+    if (guidance) fw::writeDefaults(Form2, fw::nInp);
     gMidasi_2(20, 160, 50);
     setRowTexts(t);
     Sousa("EY");

@@ -451,14 +451,10 @@ void inputKey(Window& w, int i, int& key) {
     const RowCheck c = rowCheck(w.twin, i);
     const bool rejected = c.rejectOnlyZero ? v == 0 : c.inclusive ? v <= c.rejectAtOrBelow : v < c.rejectAtOrBelow;
     if (rejected) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
-    if (v < c.askBelow || v > c.askAbove) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if ((v < c.askBelow || v > c.askAbove) && !fw::confirmUnusual(i, v)) return;
     if (i == w.twin.rowU45 && w.twin.cantilever) show(w, "cmdZAI", true);
     Next_Input(w);
 }
@@ -496,8 +492,7 @@ void loadKey(Window& w, int j, int& key) {
     const float L = beamLength(w.twin, readInput(w));
     auto ask = [&](bool unusual) {
         if (!unusual) return true;
-        fw::Inp_Chk_OK(j, v);
-        return fw::Ans_OK == 1;
+        return fw::confirmUnusual(j, v);
     };
     if (j == 1) {
         if (v == 0) return fw::Inp_NG(j, v);
@@ -634,7 +629,7 @@ void menuClicked(Window& w, int n) {
         case 2: Clr_Input(w); break;
         case 3:
             Clr_Input(w);
-            for (int i = 1; i <= fw::nInp; ++i) setText(w, names::txtInp, i, fw::Str_Keta8(fw::Inp_Def(i)));
+            fw::writeDefaults(w.page, fw::nInp);
             if (pm::Control* c = ctl(w, names::txtInp, 1)) c->setBackColor(fw::Color_N(0));
             show(w, "fraFuka", true);
             show(w, "cmdZAI", true);
@@ -798,21 +793,16 @@ void design(Window& w, pm::Page& p) {
         Window& w = *self;
         fw::PubObj = &w.page;
         w.page.show();
-        fw::nInp = static_cast<int16_t>(w.twin.rows);
+        fw::rowsWithDefaults(w.twin.rows);
         fw::nInp_E = 3;
         w.page.setCaption(caption(w.twin));
-        for (int i = 1; i <= fw::nInp; ++i) fw::Inp_Def_Flag(i) = -1;
         for (int j = 1; j <= 3; ++j) fw::Inp_E_Def(j) = fw::CSng(fw::Val(textOf(w, names::txtInp_E, j)));
         fw::Form_Ini();
         if (!w.twin.cantilever) fw::Sousa_Hide_7();
         Clr_Input(w);
     });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [self](int i) {
-        Sousa(*self, "txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    fw::wireInputRows(p, {.sousa = [self](const std::string& key) { Sousa(*self, key); }});
     p.onKey(names::txtInp, [self](int i, int& key) { inputKey(*self, i, key); });
     p.on(pm::Event::GotFocus, names::txtInp_E, [self](int j) {
         Sousa(*self, "Inp_E" + fw::NumTextSigned(j));

@@ -14,6 +14,7 @@
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
+#include "fw/window_commands.h"
 #include "gravity_droop_chart.h"
 #include "program.h"
 #include "resets/registry.h"
@@ -92,10 +93,7 @@ void addUnusedControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addFamilies(p);
     addUnusedControls(p);
     fw::addReferenceBox(p, 174, 30, 30);
@@ -153,17 +151,10 @@ void Adopt(int i) {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Clr_Input(); break;
-        case 2: fw::Show_Read_Me(Read_Me); break;
-        case 3: fw::Printer_Print(); break;
-        case 4: fw::endProgram(); break;
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Clr_Input, [] { fw::Show_Read_Me(Read_Me); }, fw::Printer_Print, fw::endProgram},
+        .hidesReference = true};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace gravity_droop_chart

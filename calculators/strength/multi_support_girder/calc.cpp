@@ -39,8 +39,7 @@ bool readInputs(Inputs& in) {
         if (refusedRowValue(i, v[i]) || (i >= 3 && v[i] == 0)) {
             fw::Obj_Txm = names::txmInp;
             fw::Obj_Txt = names::txtInp;
-            fw::Msg_Prompt = fw::typedValuePrompt(i);
-            fw::Inp_NG(i, v[i]);
+            fw::refuseAsTyped(i, v[i]);
             return false;
         }
     }

@@ -38,10 +38,9 @@ void startUp(int) {
                             .loadCatalogs = [] { catalogs::Katakou_Data(); },
                             .settings =
                                 [] {
-                                    fw::nInp = kRows;
+                                    fw::rowsWithDefaults(kRows);
                                     fw::nInp_E = 3;
                                     fw::nInp_M = 9;
-                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
                                 },
                             .title = "材料力学( SI 単位 )",
                             .reset = Clr_Input,
@@ -70,19 +69,8 @@ bool unusual(int i, float a) {
 
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) {
-        if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
-        fw::Inp_LostFocus(i);
-    });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form,
+                      {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .leaveHidesReference = true});
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     form.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
 }
@@ -110,26 +98,16 @@ void inputRowEnter(int i) {
     b->setText(fw::Str_Keta8(fw::Val(b->text())));
     const float a = rowValue(i);
     if (refusedRowValue(i, a)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, a);
+        fw::refuseAsTyped(i, a);
         return;
     }
     if (a == 0) b->setText(zeroReplacement(i));
-    if (unusual(i, a)) {
-        fw::Inp_Chk_OK(i, a);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (unusual(i, a) && !fw::confirmUnusual(i, a)) return;
     Next_Input();
 }
 
 void Next_Input() {
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
-        if (b && b->text().empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kRows)) return;
     if (fw::nCALC > 0) {
         Calc();
         return;

@@ -20,11 +20,8 @@ const char* hintOf(int i) {
     }
 }
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
+void rowHints(int i, fw::GuideLines& g) {
     g(2) = hintOf(i);
-    fw::rowDefaultLine(i, g);
     if (i == 4) g(4) = "自重は 質量 × 9.8 N/m で 計算します";
 }
 
@@ -32,7 +29,7 @@ const fw::GuideTable& table() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .anyCase = true, .lines = inputRow},
+                fw::inputRowGuide(Form1, {.anyCase = true, .more = rowHints}),
                 {.key = "Calc",
                  .anyCase = true,
                  .focusToEsc = true,

@@ -12,6 +12,7 @@
 #include "fw/rounding.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 #include "multi_support_girder.h"
 
 namespace multi_support_girder {
@@ -45,6 +46,12 @@ void sampleOf(const char* supports) {
     Calc();
 }
 
+// The defaults calculated at once.
+void sample() {
+    sampleLoad();
+    Calc();
+}
+
 }  // namespace
 
 void Input_Sketch() {
@@ -66,25 +73,11 @@ void Input_Sketch() {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Clr_Input(); break;
-        case 2:
-            sampleLoad();
-            Calc();
-            break;
-        case 3: sampleOf("       4"); break;
-        case 4: sampleOf("       5"); break;
-        case 5: sampleOf("       6"); break;
-        case 6: fw::Show_Read_Me(Read_Me); break;
-        case 7: fw::Printer_Print(); break;
-        case 8: fw::endProgram();
-        // An entry without a command does nothing.
-        default: return;
-    }
-    Last_Mnu = static_cast<int16_t>(n);
+    static const fw::MenuBar kBar{.commands = {Clr_Input, sample, [] { sampleOf("       4"); },
+                                               [] { sampleOf("       5"); }, [] { sampleOf("       6"); },
+                                               [] { fw::Show_Read_Me(Read_Me); }, fw::Printer_Print, fw::endProgram}};
+    // An entry without a command leaves the last one standing.
+    if (fw::runMenu(Form1, kBar, n)) Last_Mnu = static_cast<int16_t>(n);
 }
 
 }  // namespace multi_support_girder

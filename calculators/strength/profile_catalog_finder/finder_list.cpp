@@ -76,8 +76,7 @@ bool lengthGiven(float L) {
     if (std::isfinite(L) && L > 0) return true;
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
-    fw::Msg_Prompt = fw::typedValuePrompt(1);
-    fw::Inp_NG(1, L);
+    fw::refuseAsTyped(1, L);
     return false;
 }
 

@@ -14,40 +14,14 @@ namespace names = fw::names;
 
 // Input rows: caption, value box (its design text the default) and unit,
 // under the header row 0.
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目", "数値", "単位"},
     {" 梁全長", "     2000", "mm"},
     {" 所要 Ix", "       70", "cm^4"},
     {" 所要 Zx", "       60", "cm^3"},
 };
-constexpr double kRowsTop = 16, kRowPitch = 6;
-
-void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 3; ++i) {
-        const Row& r = kRows[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r.caption);
-        caption.move(5, top, 22, 5.5);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(r.design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(27, top, 20, 5.5);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r.unit);
-        unit.move(47, top, 12, 5.5);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
-}
+constexpr fw::InputTableLayout kTable{
+    .top = 16, .captionWidth = 22, .unitWidth = 12, .pitch = 6, .height = 5.5, .centredHeading = true};
 
 // A frame of option buttons stacked 5.5 mm apart.
 void addOptionFrame(pm::Page& p, const std::string& frame, const char* caption, const std::string& option,
@@ -91,11 +65,8 @@ void addMenu(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::designMainWindow(p);
+    fw::addInputTable(p, kRows, kTable);
     addOptionFrame(p, "fraElk", "細長比max", "optElk", {"200", "300", "500"}, 2, 64);
     addOptionFrame(p, "fraNarabi", "表示順", "optNarabi", {"呼び", "重量", "価格", "δY"}, 1, 91);
     addButtons(p);

@@ -57,21 +57,13 @@ void startUp(int) {
 
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
 const fw::GuideTable& guideTable() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .anyCase = true, .lines = inputRow},
+                fw::inputRowGuide(Form1, {.anyCase = true}),
                 {.key = "Start", .focusToEsc = true},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({"変更がなければ 計算 を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
                 {.key = "optUse", .focusToEsc = true, .lines = fw::fixedLines({"文字訂正"})},
                 {.key = "Calc",
                  .focusToEsc = true,
@@ -138,15 +130,9 @@ void Read_Me() {
 }
 
 void menu(int n) {
-    fw::Sousa_Hide_5();
-    show(names::fraRef, -1, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: fw::Show_Read_Me(Read_Me); break;
-        case 2: printWindow(); break;
-        case 3: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{.commands = {[] { fw::Show_Read_Me(Read_Me); }, printWindow, fw::endProgram},
+                                  .hidesReference = true};
+    fw::runMenu(Form1, kBar, n);
 }
 
 void adopt(int i) {
@@ -185,11 +171,7 @@ bool Print_R(int withOptions) {
 
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    fw::wireInputRows(form, {.sousa = Sousa});
     form.on(pm::Event::Click, "cmdGraph", [](int i) { command([i] { showGraph(i); }); });
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     form.on(pm::Event::Click, names::optUse, [](int i) { command([i] { adopt(i); }); });

@@ -67,11 +67,7 @@ void addAdoptColumn(pm::Page& p) {
     use.setAutoSize(true);
     use.move(12, 26);
     use.setVisible(false);
-    for (int i = 1; i <= kOptionRows; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(15, 30 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kOptionRows, 15, 30);
 }
 
 void addMenu(pm::Page& p) {
@@ -80,10 +76,7 @@ void addMenu(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addHeaderRow(p);
     addButtons(p);
     addAdoptColumn(p);

@@ -60,10 +60,7 @@ void addCommands(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     round_bar_rules::addBarRows(p, {.headerTop = 7.4, .lengthDefault = "3000"});
     addEndConditions(p);
     round_bar_rules::addValueBar(p, kDiameterBar);
@@ -79,12 +76,7 @@ void design(pm::Page& p) {
 void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
-                            .settings =
-                                [] {
-                                    fw::nInp = 2;
-                                    fw::Inp_Def_Flag(1) = -1;
-                                    fw::Inp_Def_Flag(2) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(2); },
                             .title = std::string("材料力学") + "( 重力 単位 )",
                             .reset = Inp_Clear,
                         });
@@ -107,16 +99,9 @@ void diameterChanged() {
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", startUp);
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        if (round_bar_rules::barRowEntered(Form1, i)) Inp_Next();
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = [](int i) {
+                              if (round_bar_rules::barRowEntered(Form1, i)) Inp_Next();
+                          }});
     p.on(pm::Event::Click, "optSiji", [](int i) { endConditionClicked(i); });
     p.on(pm::Event::Change, "vscD", [](int) { diameterChanged(); });
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });

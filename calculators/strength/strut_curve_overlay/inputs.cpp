@@ -10,6 +10,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/window_commands.h"
 #include "fw/window_handlers.h"
 #include "round_bar_rules/bar_window.h"
 #include "strut_curve_overlay.h"
@@ -93,18 +94,9 @@ void Inp_Clear() {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    show(names::fraRef, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Inp_Clear(); break;
-        case 2: sample(); break;
-        case 3: Formula_Page(); break;
-        case 4: printWindow(); break;
-        case 5: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{.commands = {Inp_Clear, sample, Formula_Page, printWindow, fw::endProgram},
+                                  .hidesReference = true};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace strut_curve_overlay

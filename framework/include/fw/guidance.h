@@ -47,6 +47,15 @@ struct GuideTable {
 // A guide entry whose lines are fixed texts: lines(1) = first, ...
 std::function<void(const std::string&, GuideLines&)> fixedLines(std::vector<std::string> lines);
 
+// The closing lines most windows show: after the last input row, and after
+// a result.
+inline constexpr std::string_view kToCalculateLine = "変更がなければ 計算 を ｸﾘｯｸして下さい";
+inline constexpr std::string_view kToMenuLine = "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい";
+
+// Guide entries of those lines alone, the focus in txtEsc first.
+GuideEntry toCalculateGuide(std::string_view key = "End_Inp");
+GuideEntry toMenuGuide(std::string_view key = "End");
+
 // The shared guide routine on PubObj: empties Ref_Txt(1..10), finds the
 // key's entry, moves the focus to txtEsc when the entry asks, builds its
 // lines, shows lblSousa(0), gives lblSousa(1..6) their lines (each shown only

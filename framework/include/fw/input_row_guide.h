@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,23 @@ enum class DefaultText { Plain, Signed };
 // Line 3 of a row with a default (Inp_Def_Flag -1): Enter alone takes it.
 // Other rows keep line 3 as it is.
 void rowDefaultLine(int row, GuideLines& g, DefaultText form = DefaultText::Plain);
+
+// The row number of a guide key "txtInp" & row.
+int rowOfKey(const std::string& key);
+
+// What the guides of a window's input rows differ in.
+struct InputRowGuide {
+    DefaultText defaults = DefaultText::Plain;
+    // The key compares in either case (GuideEntry::anyCase).
+    bool anyCase = false;
+    // The window's own lines of a row (and reference texts), when it has
+    // more to say; run after the shared lines.
+    std::function<void(int row, GuideLines& g)> more{};
+};
+
+// The guide entry of a window's input rows, key "txtInp" & row: line 1
+// the enterRowLine of the window, line 3 its rowDefaultLine, then the
+// window's own lines.
+GuideEntry inputRowGuide(pm::Page& window, InputRowGuide options = {});
 
 }  // namespace fw

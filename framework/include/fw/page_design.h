@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pm/page.h"
@@ -30,6 +31,11 @@ struct FrameworkControls {
 // frame lines Line0 and Line1 (laid out by Form_Ini).
 void addFrameworkControls(pm::Page& page, const FrameworkControls& options = {});
 
+// A calculator's main window: maximised, white, captioned "Form1" until its
+// start-up names it, then its framework controls (by default the guide
+// heading "操").
+void designMainWindow(pm::Page& page, const FrameworkControls& options = {.guideCaptions = {"操"}});
+
 // Adds the hidden reference box: the frame fraRef "参考" (10 mm high) at
 // (left, top) and, inside it, the auto-size label lblRef that the program
 // writes its reference values into before showing the frame.
@@ -37,6 +43,41 @@ void addReferenceBox(pm::Page& page, double left, double top, double width);
 
 // Adds the menu entries name(0..) with these captions, in order.
 void addMenu(pm::Page& page, const std::string& name, std::span<const char* const> captions);
+
+// One row of a window's input table: its caption box txmInp(i), value box
+// txtInp(i) (its design text the default Form_Ini takes) and unit box
+// txdInp(i). Row 0 is the heading ("項目", "数値", "単位").
+struct InputTableRow {
+    std::string_view caption;
+    std::string_view value;
+    std::string_view unit;
+};
+
+// Where a window's input table stands and what its boxes differ in.
+struct InputTableLayout {
+    double left = 5;
+    double top = 12;
+    double captionWidth = 28;
+    double valueWidth = 20;
+    double unitWidth = 18;
+    // From the top of one row to the next.
+    double pitch = 5.3;
+    // Of every box; 0: the pitch.
+    double height = 0;
+    // The heading's three boxes centred.
+    bool centredHeading = false;
+    // Every unit centred.
+    bool centredUnits = false;
+};
+
+// Adds rows 0.. of the table in that order, each row's caption, value and
+// unit side by side: the values right-aligned, rows 1.. in the tab order.
+void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const InputTableLayout& layout = {});
+
+// Adds the hidden option buttons name(1..count) a result table offers one
+// per row (adopt, delete): 4 x 3.5 mm, at left, top + 4 i until the table
+// shows them beside its rows.
+void addRowOptions(pm::Page& page, const std::string& name, int count, double left, double top);
 
 // Top of the developer label grid lblOOF: its heading, label 0.
 inline constexpr double kLabelGridTop = 44.45;

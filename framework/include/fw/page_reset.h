@@ -86,6 +86,12 @@ inline constexpr PageReset kClsZai{
 // Cls_Use: the window's own drawing cleared, Use_Clr.
 inline constexpr PageReset kClsUse{.clear = PageReset::Clear::Window};
 
+// Cls_Use_Pub: PubObj cleared (whatever page it holds), then the window's
+// lblUse hidden and optUse(1..50) unset and hidden; nothing else changes.
+// The one reset the spring, pin and linkage main windows run before a new
+// result page.
+inline constexpr PageReset kClsUsePub{.clear = PageReset::Clear::Current};
+
 // Takes the steps of `reset` on `window` (its controls; a control it lacks
 // is skipped). A null window: only Pause_On and PubObj's drawing.
 void resetPage(pm::Page* window, const PageReset& reset);
@@ -95,6 +101,7 @@ void Cls_Hide(pm::Page& window);
 void Page_Clear(pm::Page& window);
 // Cls_Use on the main window MainForm, whatever page PubObj holds.
 void Cls_Use();
+void Cls_Use_Pub(pm::Page& window);
 void Cls_OOF(pm::Page& window);
 void Cls_Clr(pm::Page& window);
 // Cls_Clr, then the window's hook Cls_Set (its drawing defaults; may be

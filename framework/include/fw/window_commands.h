@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "pm/page.h"
 
@@ -10,5 +11,19 @@ namespace fw {
 
 // Runs work through Run_Sequence with PubObj set to the window first.
 void runOnWindow(pm::Page& window, std::function<void()> work);
+
+// A main window's menu bar: entry 0 switches the guidance, the window's
+// commands follow from entry 1.
+struct MenuBar {
+    std::vector<std::function<void()>> commands;
+    // Choosing an entry also hides the reference box fraRef.
+    bool hidesReference = false;
+};
+
+// Entry n of the menu bar: PubObj := window; the guide's lower lines
+// hidden (Sousa_Hide_5), the reference box too when the bar says so; then
+// toggleGuidance for entry 0, commands[n - 1] for the others. An entry
+// without a command does nothing; returns whether the entry had one.
+bool runMenu(pm::Page& window, const MenuBar& bar, int n);
 
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstring>
 
@@ -132,6 +133,10 @@ void QtServices::randomize(double seed) {
     std::memcpy(&bits, &seed, sizeof bits);
     std::seed_seq seq{static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32)};
     generator_.seed(seq);
+}
+
+std::string QtServices::dataFolderLocation() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
 }  // namespace qtfront

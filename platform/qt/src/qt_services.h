@@ -28,6 +28,10 @@ public:
     // Where the user chooses the printer (the print dialog; tests answer it themselves).
     ChoosePrinter choosePrinter = runPrintDialog;
 
+protected:
+    // The per-user application data folder of the running program.
+    std::string dataFolderLocation() override;
+
 private:
     QElapsedTimer clock_;
     std::mt19937 generator_;

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -157,3 +158,17 @@ TEST_F(PrintTest, CancelledDialogIsToldAsNotPrinted) {
 }
 
 }  // namespace
+
+TEST(QtServicesData, DataFolderIsTheApplicationDataLocationCreated) {
+    qt_test::ensureApp();
+    QStandardPaths::setTestModeEnabled(true);  // the test location, not the user's
+    qtfront::QtServices services;
+    const std::string expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    std::string error = "unset";
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(services.dataFolder(&error), expected);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(QDir(QString::fromStdString(expected)).exists());
+    QDir(QString::fromStdString(expected)).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
+}

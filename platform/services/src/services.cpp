@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace svc {
 
@@ -20,6 +22,21 @@ Services& services() {
 void install(Services* s) { g_services = s; }
 
 Services* installed() { return g_services; }
+
+std::string Services::dataFolder(std::string* error) {
+    const std::string path = dataFolderLocation();
+    std::string reason;
+    if (path.empty()) {
+        reason = "no folder for data files";
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        if (!ec && !std::filesystem::is_directory(path, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+        if (ec) reason = ec.message();
+    }
+    if (error) *error = reason;
+    return path;
+}
 
 std::string notWrittenText(const std::string& file) {
     return "ファイル 「" + file + "」 に 書き込めませんでした。\r" + kNotPrintedText;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "pm/page.h"
 #include "svc/headless.h"
@@ -99,4 +103,40 @@ TEST(Headless, NonsenseTimesAndSeedsNeverMoveTheClockBack) {
         EXPECT_GE(first, 0);
         EXPECT_LT(first, 1);
     }
+}
+
+TEST(Headless, DataFolderIsMadeInTheTemporaryFolderAndGoesWithTheServices) {
+    std::string first;
+    {
+        svc::HeadlessServices a, b;
+        std::string error = "unset";
+        first = a.dataFolder(&error);
+        EXPECT_EQ(error, "");
+        EXPECT_TRUE(std::filesystem::is_directory(first));
+        EXPECT_EQ(first.rfind(std::filesystem::temp_directory_path().string(), 0), 0u) << first;
+        EXPECT_EQ(a.dataFolder(), first);  // the same folder on every call
+        EXPECT_NE(b.dataFolder(), first);  // never another object's files
+    }
+    EXPECT_FALSE(std::filesystem::exists(first));
+}
+
+TEST(Headless, ChosenDataFolderIsCreatedKeptAndReportsWhyItCannotBe) {
+    const auto base = std::filesystem::temp_directory_path() / ("data-folder-test-" + std::to_string(getpid()));
+    std::filesystem::remove_all(base);
+    {
+        svc::HeadlessServices h;
+        h.dataRoot = (base / "out" / "data").string();
+        std::string error = "unset";
+        EXPECT_EQ(h.dataFolder(&error), h.dataRoot);
+        EXPECT_EQ(error, "");
+        EXPECT_TRUE(std::filesystem::is_directory(h.dataRoot));
+
+        // A file where the folder should be: the path still comes back, with the reason.
+        std::ofstream(base / "blocked") << "x";
+        h.dataRoot = (base / "blocked").string();
+        EXPECT_EQ(h.dataFolder(&error), h.dataRoot);
+        EXPECT_NE(error, "");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(base / "out" / "data"));  // a chosen folder stays
+    std::filesystem::remove_all(base);
 }

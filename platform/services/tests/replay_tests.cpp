@@ -188,3 +188,13 @@ TEST(Replay, OutputsThatCannotBeWrittenFailTheRun) {
     EXPECT_EQ(replay(*h, "click Form1 chkGrid\n", out), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("replay: "), std::string::npos);
 }
+
+TEST(Replay, FilesForTheUserGoUnderTheOutputFolder) {
+    svc::ScopedHeadless h;
+    std::string out = outDir("data");
+    svc::ReplayRunner runner(*h, {}, out);
+    std::string error = "unset";
+    EXPECT_EQ(h->dataFolder(&error), (fs::path(out) / "data").string());
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(fs::is_directory(fs::path(out) / "data"));
+}

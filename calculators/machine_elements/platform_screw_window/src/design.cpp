@@ -134,11 +134,7 @@ void addAdoptOptions(pm::Page& p) {
     use.setAutoSize(true);
     use.move(2, 85);
     use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(5, 90 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, 50, 5, 90);
 }
 
 // The strand choice of the chain list: free-standing buttons, or buttons in
@@ -163,10 +159,7 @@ void addStrandButtons(pm::Page& p, const PlatformParams& params) {
 }
 
 void build(pm::Page& p, const PlatformParams& params) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p, params);
     addStrokeTimeBar(p);
     addLoadFactorFrames(p);

@@ -416,8 +416,7 @@ void Calc() {
         const float v = rowValue(i);
         if (!refused(i, v)) continue;
         if (pm::Control* b = ctl(fw::names::txtInp, i)) form().setFocus(*b);
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
     focusEsc();

@@ -168,11 +168,7 @@ void startUp(int) {
     fw::Start_Up(form(), fw::StartUpSteps{
                              .program = params().program,
                              .loadCatalogs = loadCatalogs,
-                             .settings =
-                                 [] {
-                                     fw::nInp = kRows;
-                                     for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
-                                 },
+                             .settings = [] { fw::rowsWithDefaults(kRows); },
                              .title = "ﾘﾌﾄ用 ﾓｰﾀ ﾘﾝﾀﾞ の 選定   ( 重力 単位 )",
                              .reset = Re_Input,
                          });
@@ -189,23 +185,14 @@ constexpr Usual kUsual[] = {{0, 0}, {100, 10000}, {10, 1000}, {100, 100000}};
 void inputRowEnter(int i) {
     pm::Control* b = ctl(names::txtInp, i);
     if (!b) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
-        b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i, fw::EmptyBox::Blank);
     const float v = rowValue(i);
     b->setText(fw::Str_Keta8(v));
     if (refused(i, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
-    if (i <= 3 && (v < kUsual[i].lo || v > kUsual[i].hi)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (i <= 3 && (v < kUsual[i].lo || v > kUsual[i].hi) && !fw::confirmUnusual(i, v)) return;
     Inp_Chk_Next();
 }
 
@@ -265,16 +252,7 @@ void Inp_Chk_Next() {
 void wire(pm::Page& p) {
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     p.on(pm::Event::Click, "optKf", [](int i) { command([i] { optKf_Click(i); }); });
     p.on(pm::Event::Change, "vscT1", [](int) { command(vscT1_Change); });
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });

@@ -124,10 +124,7 @@ void addButtons(pm::Page& p) {
 }
 
 void build(pm::Page& p, const StrokeParams& params) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p);
     addSupportFrame(p, params.presetSupport);
     addTimeBar(p);

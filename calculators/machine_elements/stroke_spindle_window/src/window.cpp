@@ -151,14 +151,10 @@ void inputRowEnter(int i) {
     const Usual usual[] = {{0, 0}, {10, 500}, {10000, 1000000}};
     if (i == 1 || i == 2) {
         if (!(v > 0) || !std::isfinite(v)) {
-            fw::Msg_Prompt = fw::typedValuePrompt(i);
-            fw::Inp_NG(i, v);
+            fw::refuseAsTyped(i, v);
             return;
         }
-        if (v < usual[i].lo || v > usual[i].hi) {
-            fw::Inp_Chk_OK(i, v);
-            if (fw::Ans_OK != 1) return;
-        }
+        if ((v < usual[i].lo || v > usual[i].hi) && !fw::confirmUnusual(i, v)) return;
     }
     Inp_Chk_Next();
 }
@@ -226,11 +222,7 @@ void Inp_Chk_Next() {
 void wire(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    fw::wireInputRows(form, {.sousa = Sousa});
     form.onKey(names::txtInp, [](int i, int& key) {
         if (i == 1) fw::Sousa_Hide_5();
         if (key != pm::kKeyEnter) return;

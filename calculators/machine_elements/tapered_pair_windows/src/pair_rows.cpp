@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
+#include "fw/page_design.h"
 #include "fw/page_reset.h"
 #include "fw/state.h"
 
@@ -15,7 +17,6 @@ namespace tapered_pair {
 namespace {
 
 namespace names = fw::names;
-using pm::ControlKind;
 
 constexpr double kPitch = 5.3;
 
@@ -39,22 +40,14 @@ bool unusualValue(const PairRow& r, float v) {
 }
 
 void addPairInputRows(pm::Page& p, std::span<const PairRow> rows, double left, double top) {
-    const int n = static_cast<int>(rows.size());
-    for (int i = 0; i <= n; ++i) {
-        const double y = top + kPitch * i;
-        const PairRow* r = rowAt(rows, i);
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r ? r->caption : "項目");
-        caption.move(left, y, 34, kPitch);
-        if (r && r->redCaption) caption.setForeColor(fw::Color_N(1));
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(r ? r->design : "数値");
-        value.setAlign(pm::TextAlign::Right);
-        value.move(left + 34, y, 18, kPitch);
-        if (r) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r ? r->unit : "単位");
-        unit.move(left + 52, y, 13, kPitch);
+    std::vector<fw::InputTableRow> table{{"項目", "数値", "単位"}};
+    for (const PairRow& r : rows) table.push_back({r.caption, r.design, r.unit});
+    fw::addInputTable(
+        p, table, {.left = left, .top = top, .captionWidth = 34, .valueWidth = 18, .unitWidth = 13, .pitch = kPitch});
+    int i = 0;
+    for (const PairRow& r : rows) {
+        pm::Control* caption = p.find(names::txmInp, ++i);
+        if (caption && r.redCaption) caption->setForeColor(fw::Color_N(1));
     }
 }
 
@@ -70,23 +63,14 @@ bool enterPairRow(pm::Page& window, std::span<const PairRow> rows, int i) {
     pm::Control* box = window.find(names::txtInp, i);
     const PairRow* r = rowAt(rows, i);
     if (!box || !r) return false;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    box->setBackColor(fw::Color_N(0));
-    if (box->text().empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
-        box->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*box, i);
     const float v = pairRowValue(window, rows, i);
     box->setText(fw::Str_Keta8(v));
     if (refusedValue(*r, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return false;
     }
-    if (unusualValue(*r, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return false;
-    }
+    if (unusualValue(*r, v) && !fw::confirmUnusual(i, v)) return false;
     return true;
 }
 
@@ -96,8 +80,7 @@ bool pairRowsAcceptable(pm::Page& window, std::span<const PairRow> rows) {
         if (!refusedValue(rows[static_cast<std::size_t>(i - 1)], v)) continue;
         fw::Obj_Txm = names::txmInp;
         fw::Obj_Txt = names::txtInp;
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return false;
     }
     return true;
@@ -123,8 +106,7 @@ void clearPairPage(pm::Page& window) {
 }
 
 void fillPairDefaults(pm::Page& window, std::span<const PairRow> rows) {
-    for (int i = 1; i <= static_cast<int>(rows.size()); ++i)
-        if (pm::Control* b = window.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(window, static_cast<int>(rows.size()));
 }
 
 }  // namespace tapered_pair

@@ -55,10 +55,7 @@ pm::Control& addButton(pm::Page& p, std::string_view name, const char* caption, 
 void PairSearchWindow::design(pm::Page& p) const {
     const PairSearchTwin& t = twin_;
     const double below = kRowTop + kRowPitch * (rowCount() + 1) + 3;
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addPairInputRows(p, t.rows, kLeft, kRowTop);
     addChoice(p, "Frame1", t.arrangementFrameCaption, "optHaiti", "背面 組合せ", "正面 組合せ", kLeft, below, 1);
     addChoice(p, "fraTYP", t.typeFrameCaption, "optTYP", "同じ", "異なる", kLeft + 33, below, 2);
@@ -84,11 +81,7 @@ void PairSearchWindow::design(pm::Page& p) const {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    for (int i = 1; i <= kAdoptOptions; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(19, 75 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kAdoptOptions, 19, 75);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(100);
     fw::addReferenceBox(p, 60, 12, 30);
@@ -102,11 +95,7 @@ void PairSearchWindow::wire(pm::Page& p) const {
         fw::Start_Up(form(), fw::StartUpSteps{
                                  .program = *twin_.program,
                                  .loadCatalogs = bearings::d_BeaT_Mkr,
-                                 .settings =
-                                     [n] {
-                                         fw::nInp = static_cast<int16_t>(n);
-                                         for (int i = 1; i <= n; ++i) fw::Inp_Def_Flag(i) = -1;
-                                     },
+                                 .settings = [n] { fw::rowsWithDefaults(n); },
                                  .title = std::string("機械要素 の 選定    ") + "( 重力 単位 )",
                                  .reset = [this] { Re_Input(); },
                              });
@@ -127,16 +116,8 @@ void PairSearchWindow::wire(pm::Page& p) const {
         });
     });
     p.on(pm::Event::Click, "optTYP", [this, command](int) { command([this] { Chk_Next(); }); });
-    p.on(pm::Event::GotFocus, names::txtInp, [this](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [this](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        inputRowEnter(i);
-    });
+    fw::wireInputRows(
+        p, {.sousa = [this](const std::string& key) { Sousa(key); }, .enter = [this](int i) { inputRowEnter(i); }});
     p.on(pm::Event::Click, names::mnu_Form1, [this, command](int n) { command([this, n] { menu(n); }); });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
 }

@@ -20,8 +20,6 @@ namespace {
 
 namespace names = fw::names;
 
-const std::string kToMenu = std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい";
-
 // "Start" and "optHaiti": which frame to click.
 std::function<void(const std::string&, fw::GuideLines&)> chooseLines(std::string frame) {
     return [frame](const std::string&, fw::GuideLines& g) {
@@ -34,26 +32,18 @@ std::function<void(const std::string&, fw::GuideLines&)> chooseLines(std::string
 
 void PairSearchWindow::Sousa(const std::string& key) const {
     const int life = lifeRow();
+    auto lifeReference = [life](int i, fw::GuideLines&) {
+        if (i == life) fw::Ref_Txt(1) = "所要寿命は ﾒﾆｭｰﾊﾞｰの「所要寿命の目安」をｸﾘｯｸして 参考にして下さい";
+    };
     const fw::GuideTable table{
         .entries =
             {
-                {.key = "txtInp",
-                 .prefix = true,
-                 .lines =
-                     [this, life](const std::string& k, fw::GuideLines& g) {
-                         const int i = static_cast<int>(fw::Val(k.substr(6)));
-                         g(1) = fw::enterRowLine(form(), i);
-                         fw::rowDefaultLine(i, g, fw::DefaultText::Signed);
-                         if (i == life)
-                             fw::Ref_Txt(1) = "所要寿命は ﾒﾆｭｰﾊﾞｰの「所要寿命の目安」をｸﾘｯｸして 参考にして下さい";
-                     }},
+                fw::inputRowGuide(form(), {.defaults = fw::DefaultText::Signed, .more = lifeReference}),
                 {.key = "Start", .focusToEsc = true, .lines = chooseLines("軸受 配置")},
                 {.key = "optHaiti", .focusToEsc = true, .lines = chooseLines(twin_.typeFrameCaption)},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
-                {.key = "End_1", .focusToEsc = true, .lines = fw::fixedLines({kToMenu})},
-                {.key = "End_2", .focusToEsc = true, .lines = fw::fixedLines({kToMenu})},
+                fw::toCalculateGuide(),
+                fw::toMenuGuide("End_1"),
+                fw::toMenuGuide("End_2"),
             },
         .title = "Private Sub Sousa",
     };

@@ -92,13 +92,7 @@ void PairSearchWindow::Chk_Next() const {
         Sousa("optHaiti");
         return;
     }
-    for (int i = 1; i <= rowCount(); ++i) {
-        pm::Control* b = form().find(names::txtInp, i);
-        if (b && b->text().empty()) {
-            form().setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(form(), rowCount())) return;
     if (fw::nCALC > 0) {
         Calc_Pair_T();
         return;

@@ -266,10 +266,7 @@ void BaseSeries::enterRange(int i) {
     box->setText(fw::Str_Keta8(fw::Val(box->text())));
     const float v = fw::CSng(fw::Val(box->text()));
     if (v == 0) return fw::Inp_NG(i, v);
-    if (v > 10000 || (i == 1 && v < 0)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if ((v > 10000 || (i == 1 && v < 0)) && !fw::confirmUnusual(i, v)) return;
     setRowDefaults(i == 1 ? v : fw::Inp_Def(1), i == 2 ? v : fw::Inp_Def(3));
     pm::Control* minBox = find("txtRN", 1);
     pm::Control* maxBox = find("txtRN", 2);
@@ -352,10 +349,7 @@ void BaseSeries::enterValue() {
         box->setText(fw::NumText(demoValue(svc::services().random(), values())));
     const float v = fw::CSng(fw::Val(box->text()));
     if (!(v > 0)) return fw::Inp_NG(1, v);
-    if (v > 10000) {
-        fw::Inp_Chk_OK(1, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (v > 10000 && !fw::confirmUnusual(1, v)) return;
     if (!append(v)) {
         fw::Msg_Prompt = "基準数値 は " + std::to_string(kListCapacity) + " 個 まで です";
         return fw::Inp_NG(1, 1);

@@ -58,10 +58,7 @@ bool focusFirstEmpty(pm::Page& p, int n) {
     return false;
 }
 
-void fillRowsWithDefaults(pm::Page& p, int n) {
-    for (int i = 1; i <= n; ++i)
-        if (pm::Control* box = p.find(names::txtInp, i)) box->setText(fw::Str_Keta8(fw::Inp_Def(i)));
-}
+void fillRowsWithDefaults(pm::Page& p, int n) { fw::writeDefaults(p, n); }
 
 void emptyRows(pm::Page& p, int n) {
     for (int i = 1; i <= n; ++i)

@@ -44,14 +44,7 @@ bool refusable(float v) { return !std::isfinite(v) || v <= 0; }
 void refuse(int i, float v) {
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
-}
-
-void inputRow(pm::Page& page, const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(page, i);
-    fw::rowDefaultLine(i, g);
+    fw::refuseAsTyped(i, v);
 }
 
 pm::Control& addLabel(pm::Page& page, const char* name, int index, double left, double top) {
@@ -86,21 +79,14 @@ void addBarRows(pm::Page& page, const BarRows& rows) {
 bool barRowEntered(pm::Page& page, int i) {
     pm::Control* b = page.find(names::txtInp, i);
     if (!b || i < 1 || i > kRows) return false;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (b->text().empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i);
     const float v = boxValue(page, i);
     b->setText(fw::Str_Keta8(v));
     if (refusable(v)) {
         refuse(i, v);
         return false;
     }
-    if (v < kUsual[i].low || v > kUsual[i].high) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return false;
-    }
+    if ((v < kUsual[i].low || v > kUsual[i].high) && !fw::confirmUnusual(i, v)) return false;
     return true;
 }
 
@@ -127,34 +113,15 @@ void clearBarRows(pm::Page& page) {
     if (pm::Control* first = page.find(names::txtInp, 1)) page.setFocus(*first);
 }
 
-void fillBarRowDefaults(pm::Page& page) {
-    for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = page.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
-}
+void fillBarRowDefaults(pm::Page& page) { fw::writeDefaults(page, kRows); }
 
-bool focusFirstEmptyRow(pm::Page& page) {
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = page.find(names::txtInp, i);
-        if (b && b->text().empty()) {
-            page.setFocus(*b);
-            return true;
-        }
-    }
-    return false;
-}
+bool focusFirstEmptyRow(pm::Page& page) { return fw::focusFirstEmptyRow(page, kRows); }
 
 std::vector<fw::GuideEntry> rowGuideEntries(pm::Page& page) {
-    pm::Page* p = &page;
     return {
-        {.key = "txtInp",
-         .prefix = true,
-         .lines = [p](const std::string& key, fw::GuideLines& g) { inputRow(*p, key, g); }},
-        {.key = "End_Inp",
-         .focusToEsc = true,
-         .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
-        {.key = "End",
-         .focusToEsc = true,
-         .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})},
+        fw::inputRowGuide(page),
+        fw::toCalculateGuide(),
+        fw::toMenuGuide(),
     };
 }
 

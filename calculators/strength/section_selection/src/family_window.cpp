@@ -50,10 +50,9 @@ void startUp(int) {
                              .loadCatalogs = [] { catalogs::Katakou_Data(); },
                              .settings =
                                  [] {
-                                     fw::nInp = static_cast<int16_t>(lengthRows());
+                                     fw::rowsWithDefaults(lengthRows());
                                      fw::nInp_E = 3;
                                      fw::nInp_M = 7;
-                                     for (int i = 1; i <= lengthRows(); ++i) fw::Inp_Def_Flag(i) = -1;
                                      for (const char* name : {"txtFB", "txtMaru", "txtPipe", "txtIZ"})
                                          for (int index : {-1, 1, 2, 3})
                                              if (const SpecifiedBox* b = specifiedBox(name, index))
@@ -83,19 +82,7 @@ void wireSpecifiedBoxes(pm::Page& p) {
 void wire(pm::Page& p) {
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) {
-        show(names::fraRef, -1, false);
-        fw::Inp_LostFocus(i);
-    });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { lengthEnter(i); });
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = lengthEnter, .enterAsCommand = true, .leaveHidesReference = true});
     editor().wire();
     p.on(pm::Event::Click, "optZAI", [](int i) { command([i] { chooseMaterial(i); }); });
     wireSpecifiedBoxes(p);
@@ -199,15 +186,11 @@ void lengthEnter(int i) {
     if (b->text().empty()) b->setText(fw::NumText(fw::Inp_Def(i)));
     const float v = lengthValue(i);
     if (refusedLength(i, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
     const bool mainLength = twoSupports() ? i == 2 : i == 1;
-    if (mainLength && (v < 100 || v > 10000)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (mainLength && (v < 100 || v > 10000) && !fw::confirmUnusual(i, v)) return;
     if (twoSupports()) {
         (i == 1 ? beam_si::U12 : i == 2 ? beam_si::U24 : beam_si::U45) = v;
         if (i == 3) gMidasi();

@@ -150,20 +150,13 @@ void addResultControls(pm::Page& p) {
     use.setFontSize(8);
     use.move(72, 75);
     use.setVisible(false);
-    for (int i = 1; i <= kOptionRows; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(74, 75 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kOptionRows, 74, 75);
 }
 
 }  // namespace
 
 void designWindow(pm::Page& p, const FamilyCheckDesign& d) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addLengthRows(p, d);
     placeLoadEditor(p, d);
     addMaterialFrame(p);

@@ -1,6 +1,7 @@
 #include "beam_solvers/beam_si.h"
 #include "family_window_internal.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -19,8 +20,7 @@ void Sample() {
     const FamilyCheckDesign& d = design();
     Clr_Input();
     const int n = static_cast<int>(d.lengthRows.size());
-    for (int i = 1; i <= n; ++i)
-        if (pm::Control* box = form().find(names::txtInp, i)) box->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::writeDefaults(form(), n, fw::BoxText::Plain);
     if (d.rules.beam == BeamKind::TwoSupports) {
         beam_si::U12 = boxValue(names::txtInp, 1);
         beam_si::U24 = boxValue(names::txtInp, 2);

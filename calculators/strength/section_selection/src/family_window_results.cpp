@@ -52,8 +52,7 @@ bool lengthsRead() {
         if (refusedLength(i, v[i]) && !(v[i] == 0 && boxEmpty(names::txtInp, i))) {
             fw::Obj_Txm = names::txmInp;
             fw::Obj_Txt = names::txtInp;
-            fw::Msg_Prompt = fw::typedValuePrompt(i);
-            fw::Inp_NG(i, v[i]);
+            fw::refuseAsTyped(i, v[i]);
             return false;
         }
     }

@@ -142,10 +142,7 @@ void specifiedEnter(std::string_view name, int index) {
         fw::Inp_NG(b->index, v);
         return;
     }
-    if (v < b->low || v > b->high) {
-        fw::Inp_Chk_OK(b->index, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if ((v < b->low || v > b->high) && !fw::confirmUnusual(b->index, v)) return;
     if ((b->slot == 31 || b->slot == 32) && refusePipeWall()) return;
     nextAfter(*b);
 }

@@ -185,13 +185,8 @@ bool LoadEditor::checkField(int j, float v) const {
     auto focusTo = [&form](int k) {
         if (pm::Control* c = form.find(names::txtInp_E, k)) form.setFocus(*c);
     };
-    auto confirmed = [j](float value) {
-        fw::Inp_Chk_OK(j, value);
-        return fw::Ans_OK == 1;
-    };
     if (!std::isfinite(v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(j);
-        fw::Inp_NG(j, v);
+        fw::refuseAsTyped(j, v);
         return false;
     }
     const float length = beamLength(window_.beam);
@@ -201,8 +196,8 @@ bool LoadEditor::checkField(int j, float v) const {
                 fw::Inp_NG(1, v);
                 return false;
             }
-            if (std::fabs(v) < 0.01f && !confirmed(v)) return false;
-            if ((v < -100000 || v > 100000) && !confirmed(v)) return false;
+            if (std::fabs(v) < 0.01f && !fw::confirmUnusual(j, v)) return false;
+            if ((v < -100000 || v > 100000) && !fw::confirmUnusual(j, v)) return false;
             focusTo(2);
             return true;
         case 2:
@@ -222,7 +217,7 @@ bool LoadEditor::checkField(int j, float v) const {
                         return false;
                     }
                 }
-                if ((v < 0 || v > length) && !confirmed(v)) return false;
+                if ((v < 0 || v > length) && !fw::confirmUnusual(j, v)) return false;
             } else {
                 // A concentrated load at the fixed end goes into the wall.
                 if (window_.refusePointLoadAtClamp && Load_Typ == 1 && v == 0) {
@@ -230,7 +225,7 @@ bool LoadEditor::checkField(int j, float v) const {
                     return false;
                 }
                 const bool behind = window_.askBehindClamp && v < 0;
-                if ((v > length || behind) && !confirmed(v)) return false;
+                if ((v > length || behind) && !fw::confirmUnusual(j, v)) return false;
             }
             if (Load_Typ == 2) {
                 E_Start = v;
@@ -241,7 +236,7 @@ bool LoadEditor::checkField(int j, float v) const {
             return true;
         default:
             if (!checkRange(v)) return false;
-            if (E_Start + v > length && !confirmed(v)) return false;
+            if (E_Start + v > length && !fw::confirmUnusual(j, v)) return false;
             focusTo(1);
             return true;
     }
@@ -251,8 +246,7 @@ bool LoadEditor::checkField(int j, float v) const {
 // solvers take nothing shorter.
 bool LoadEditor::checkRange(float v) const {
     if (v >= 0.1f) return true;
-    fw::Msg_Prompt = fw::typedValuePrompt(3);
-    fw::Inp_NG(3, v);
+    fw::refuseAsTyped(3, v);
     return false;
 }
 

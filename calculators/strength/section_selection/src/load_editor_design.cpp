@@ -1,3 +1,4 @@
+#include "fw/page_design.h"
 #include "pm/page.h"
 #include "section_selection/load_editor.h"
 
@@ -68,11 +69,7 @@ void addCutColumn(pm::Page& page) {
     label.setFontSize(8);
     label.move(112, 15);
     label.setVisible(false);
-    for (int i = 1; i <= kCutOptions; ++i) {
-        auto& option = page.add(ControlKind::OptionButton, names::optCut, i);
-        option.move(115, 15 + 4 * i, 4, 3.5);
-        option.setVisible(false);
-    }
+    fw::addRowOptions(page, names::optCut, kCutOptions, 115, 15);
 }
 
 }  // namespace

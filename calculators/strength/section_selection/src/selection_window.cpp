@@ -67,25 +67,17 @@ void SelectionWindow::inputRowEnter(int i) const {
     pm::Control* b = twin_.form->find(names::txtInp, i);
     if (!b) return;
     const SelectionRow& row = twin_.rows[i - 1];
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (b->text().empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i);
     float v = rowValue(*twin_.form, i);
     if (refusedRowValue(row, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
     if (v == 0 && row.zeroBecomes) {
         v = row.zeroBecomes();
         b->setText(row.replacementSigned ? fw::NumTextSigned(v) : fw::NumText(v));
     }
-    if (row.least && (v < row.least() || v > row.most())) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (row.least && (v < row.least() || v > row.most()) && !fw::confirmUnusual(i, v)) return;
     *row.target = v;
     if (i == twin_.sketchRow) twin_.sketch();
     if (twin_.beam == BeamKind::TwoSupports) beam_si::U15 = beam_si::U12 + beam_si::U24 + beam_si::U45;
@@ -94,13 +86,7 @@ void SelectionWindow::inputRowEnter(int i) const {
 
 void SelectionWindow::Next_Input() const {
     pm::Page& form = *twin_.form;
-    for (int i = 1; i <= static_cast<int>(twin_.rows.size()); ++i) {
-        pm::Control* b = form.find(names::txtInp, i);
-        if (b && b->text().empty()) {
-            form.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(form, static_cast<int>(twin_.rows.size()))) return;
     pm::Control* kinds = form.find(names::fraTyp);
     // The kind is asked for the first load; loads listed without one (the
     // sample's) go on to the search.

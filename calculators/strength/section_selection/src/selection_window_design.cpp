@@ -80,11 +80,7 @@ void addResultControls(pm::Page& p, const char* noteLabel) {
     addLabel(p, names::lblRes, 1, "", 29, 79);
     addLabel(p, names::lblRes, 2, noteLabel ? noteLabel : "", 73, 79);
     addLabel(p, names::lblUse, -1, "採用", 17, 90);
-    for (int i = 1; i <= kOptionRows; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(20, 90 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kOptionRows, 20, 90);
     addLabel(p, "lblOptIuse", -1, "", 5, 90);
     addLabel(p, "lblOptIcut", -1, "", 105, 15);
 }
@@ -92,10 +88,7 @@ void addResultControls(pm::Page& p, const char* noteLabel) {
 }  // namespace
 
 void SelectionWindow::design(pm::Page& p) const {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p, twin_.rows);
     addLoadEditorControls(p, twin_.editor);
     addButtons(p, twin_.drawCaption);
@@ -125,26 +118,18 @@ void SelectionWindow::wire(pm::Page& form) const {
                                       .loadCatalogs = [] { catalogs::Katakou_Data(); },
                                       .settings =
                                           [rows] {
-                                              fw::nInp = static_cast<int16_t>(rows);
+                                              fw::rowsWithDefaults(rows);
                                               fw::nInp_E = 3;
                                               fw::nInp_M = 7;
-                                              for (int i = 1; i <= rows; ++i) fw::Inp_Def_Flag(i) = -1;
                                           },
                                       .title = "材料力学( SI 単位 )",
                                       .reset = [this] { Clr_Input(); },
                                   });
     });
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    form.on(pm::Event::GotFocus, names::txtInp, [this](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [this, f](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command(f, [this, i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form, {.sousa = [this](const std::string& key) { Sousa(key); },
+                             .enter = [this](int i) { inputRowEnter(i); },
+                             .enterAsCommand = true});
     editor_.wire();
     form.on(pm::Event::Click, names::cmdAdd, [this, f](int) {
         command(f, [this] {

@@ -30,12 +30,9 @@ void SelectionWindow::Sousa(const std::string& key) const {
         pm::Control* c = form.find(name, index);
         return c ? c->text() : std::string();
     };
-    // Input row i: what to enter, the default, and the reference lines.
-    auto inputRow = [this, &form](const std::string& k, fw::GuideLines& g) {
-        const int i = numberAfter(k, 6);
-        g(1) = fw::enterRowLine(form, i);
+    // Input row i: its own hint and the reference lines.
+    auto rowHints = [this](int i, fw::GuideLines& g) {
         if (twin_.zeroOkOnLengthRows && (i == 1 || i == 3)) g(2) = "0 でも　OK";
-        fw::rowDefaultLine(i, g, fw::DefaultText::Signed);
         twin_.rowReference(i);
     };
     // Load field j ("Inp_E" & Str(j)).
@@ -83,7 +80,7 @@ void SelectionWindow::Sousa(const std::string& key) const {
     fw::GuideTable table{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .lines = inputRow},
+                fw::inputRowGuide(form, {.defaults = fw::DefaultText::Signed, .more = rowHints}),
                 {.key = "Inp_E", .prefix = true, .lines = loadField},
                 {.key = "End_Input", .lines = endOfInput},
                 {.key = "Typ", .focusToEsc = true, .lines = loadKind},

@@ -4,6 +4,7 @@
 
 #include "beam_solvers/beam_si.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -12,6 +13,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text_lines.h"
+#include "fw/window_commands.h"
 #include "section_selection/selection_window.h"
 
 namespace section_selection {
@@ -25,8 +27,7 @@ void SelectionWindow::Sample() const {
     Clr_Input();
     Sort_Mode = 1;
     const int rows = static_cast<int>(twin_.rows.size());
-    for (int i = 1; i <= rows; ++i)
-        if (pm::Control* box = form.find(names::txtInp, i)) box->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::writeDefaults(form, rows, fw::BoxText::Plain);
     if (pm::Control* deflection = form.find(names::txtInp, twin_.sampleDeflectionRow)) deflection->setText("4");
     for (int i = 1; i <= rows; ++i) *twin_.rows[i - 1].target = rowValue(form, i);
     if (twin_.beam == BeamKind::TwoSupports) beam_si::U15 = beam_si::U12 + beam_si::U24 + beam_si::U45;
@@ -71,19 +72,11 @@ void SelectionWindow::printWindow() const {
 }
 
 void SelectionWindow::menu(int n) const {
-    fw::PubObj = twin_.form;
-    fw::Sousa_Hide_5();
     // The entries after 終了 have blank captions: they do nothing.
-    const bool blank = n > 5 && n < static_cast<int>(twin_.menu.size());
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Clr_Input(); break;
-        case 2: Sample(); break;
-        case 3: fw::Show_Read_Me([this] { Read_Me(); }); break;
-        case 4: printWindow(); break;
-        default:
-            if (!blank) fw::endProgram();
-    }
+    const fw::MenuBar bar{.commands = {[this] { Clr_Input(); }, [this] { Sample(); },
+                                       [this] { fw::Show_Read_Me([this] { Read_Me(); }); }, [this] { printWindow(); },
+                                       fw::endProgram}};
+    fw::runMenu(*twin_.form, bar, n);
     Last_Mnu = static_cast<int16_t>(n);
 }
 

@@ -44,8 +44,7 @@ bool SelectionWindow::rowsRead() const {
         if (refusedRowValue(twin_.rows[i - 1], values[i])) {
             fw::Obj_Txm = names::txmInp;
             fw::Obj_Txt = names::txtInp;
-            fw::Msg_Prompt = fw::typedValuePrompt(i);
-            fw::Inp_NG(i, values[i]);
+            fw::refuseAsTyped(i, values[i]);
             return false;
         }
     }

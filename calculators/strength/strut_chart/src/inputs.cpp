@@ -35,12 +35,8 @@ const fw::GuideTable& guideTable() {
                          fw::rowDefaultLine(i, g, fw::DefaultText::Signed);
                      }},
                 {.key = "Start", .focusToEsc = true},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
-                {.key = "End",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
+                fw::toMenuGuide(),
             },
         .title = "Private Sub Sousa",
     };
@@ -89,34 +85,20 @@ void Inp_Clear() {
 void inputStep(int i) {
     pm::Control* b = ctl(names::txtInp, i);
     if (!b || i < 1 || i > rowCount()) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (b->text().empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i);
     const float v = rowValue(i);
     b->setText(fw::Str_Keta8(v));
     if (refused(v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
     const InputRow& row = params().rows[static_cast<std::size_t>(i - 1)];
-    if (v < row.usualMin || v > row.usualMax) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if ((v < row.usualMin || v > row.usualMax) && !fw::confirmUnusual(i, v)) return;
     CHECK_INPUT();
 }
 
 void CHECK_INPUT() {
-    for (int i = 1; i <= rowCount(); ++i) {
-        pm::Control* b = ctl(names::txtInp, i);
-        if (b && b->text().empty()) {
-            state().form->setFocus(*b);
-            return;
-        }
-    }
+    if (state().form && fw::focusFirstEmptyRow(*state().form, rowCount())) return;
     const char* title = "Private Sub CHECK_INPUT";
     switch (params().family) {
         case Family::SquarePipe:

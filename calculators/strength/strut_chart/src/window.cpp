@@ -11,6 +11,7 @@
 #include "fw/secondary_page.h"
 #include "fw/startup.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 #include "fw/window_handlers.h"
 #include "window_state.h"
 
@@ -33,8 +34,19 @@ void endConditionClicked() {
 
 void fillDefaults() {
     Inp_Clear();
-    for (int i = 1; i <= rowCount(); ++i)
-        if (pm::Control* b = ctl(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    if (state().form) fw::writeDefaults(*state().form, rowCount());
+}
+
+void sample() {
+    fillDefaults();
+    Calc();
+}
+
+// The defaults, sized when the user clicks 計算.
+void sampleToCalculate() {
+    fillDefaults();
+    show(names::cmdCalc, -1, true);
+    Sousa("End_Inp");
 }
 
 // The hint labels stay off the printout; each shows again as it was.
@@ -64,11 +76,7 @@ void startUp() {
     fw::Start_Up(*state().form, fw::StartUpSteps{
                                     .program = p.program,
                                     .loadCatalogs = [] { catalogs::Katakou_Data(); },
-                                    .settings =
-                                        [&p] {
-                                            fw::nInp = static_cast<int16_t>(p.rows.size());
-                                            for (int i = 1; i <= fw::nInp; ++i) fw::Inp_Def_Flag(i) = -1;
-                                        },
+                                    .settings = [&p] { fw::rowsWithDefaults(static_cast<int>(p.rows.size())); },
                                     .title = std::string("ｵﾒｶﾞ法による坐屈計算(鋼材)     ") + "( 重力 単位 )",
                                     .reset = Inp_Clear,
                                 });
@@ -77,27 +85,10 @@ void startUp() {
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = state().form;
-    fw::Sousa_Hide_5();
-    show(names::fraRef, -1, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Inp_Clear(); break;
-        case 2:
-            fillDefaults();
-            Calc();
-            break;
-        case 3:
-            fillDefaults();
-            show(names::cmdCalc, -1, true);
-            Sousa("End_Inp");
-            break;
-        case 4: Zakutsu_Page(); break;
-        case 5: Omega_Page(); break;
-        case 6: printWindow(); break;
-        case 7: fw::endProgram(); break;
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Inp_Clear, sample, sampleToCalculate, Zakutsu_Page, Omega_Page, printWindow, fw::endProgram},
+        .hidesReference = true};
+    if (state().form) fw::runMenu(*state().form, kBar, n);
 }
 
 namespace detail {
@@ -109,16 +100,7 @@ void wire(pm::Page& p, const StrutParams& params) {
         state().params = &params;
         startUp();
     });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        inputStep(i);
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputStep});
     p.on(pm::Event::Click, "optSiji", [](int) { endConditionClicked(); });
     p.on(pm::Event::Click, "optT", [](int) { Calc(); });
     p.on(pm::Event::Click, "optZ", [](int) { Calc(); });

@@ -23,22 +23,12 @@ void resetEdition() {
 }
 const resets::Entry kReset{"torque_chart", resets::Layer::Modules, &resetEdition};
 
+// The edition gives the defaults and the unit of the two rows.
 void addInputRows(pm::Page& p) {
-    const char* const captions[] = {"項目", " トルク min", " トルク max"};
-    for (int i = 0; i <= 2; ++i) {
-        const double top = 12 + 5.3 * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(captions[i]);
-        caption.move(5, top, 28, 5.3);
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(i == 0 ? "数値" : g_edition->defaults[static_cast<std::size_t>(i - 1)]);
-        value.setAlign(pm::TextAlign::Right);
-        value.move(33, top, 20, 5.3);
-        if (i > 0) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(i == 0 ? "単位" : g_edition->torqueUnit);
-        unit.move(53, top, 18, 5.3);
-    }
+    const fw::InputTableRow rows[] = {{"項目", "数値", "単位"},
+                                      {" トルク min", g_edition->defaults[0], g_edition->torqueUnit},
+                                      {" トルク max", g_edition->defaults[1], g_edition->torqueUnit}};
+    fw::addInputTable(p, rows);
 }
 
 void addControls(pm::Page& p) {
@@ -49,11 +39,7 @@ void addControls(pm::Page& p) {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(19, 60 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, 50, 19, 60);
     // The start-up hints stay until an input step or a menu entry hides them.
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
@@ -62,10 +48,7 @@ void addControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p);
     addControls(p);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        再入力", "     Sample", "　   公式", "     終了"};
@@ -75,11 +58,7 @@ void design(pm::Page& p) {
 void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = g_program,
-                            .settings =
-                                [] {
-                                    fw::nInp = 2;
-                                    for (int i = 1; i <= 2; ++i) fw::Inp_Def_Flag(i) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(2); },
                             .title = std::string("材料力学") + g_edition->units,
                             .reset = Restart_Input,
                         });
@@ -89,16 +68,7 @@ void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Click, names::cmdCalc, [](int) { Torque_Chart(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        inputRowEnter(i);
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter});
     p.on(pm::Event::Click, names::mnu_Form1, [](int n) { menu(n); });
 }
 

@@ -9,17 +9,11 @@
 namespace torque_chart {
 namespace {
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
 const fw::GuideTable& table() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .lines = inputRow},
+                fw::inputRowGuide(Form1),
                 {.key = "End_Inp",
                  .lines = fw::fixedLines({std::string("数値の変更がなければ ｸﾞﾗﾌ 作成") + " を ｸﾘｯｸして下さい"})},
             },

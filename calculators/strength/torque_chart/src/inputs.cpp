@@ -39,8 +39,7 @@ bool refuseRow(int i, float v) {
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
     if (!(v > 0) || !std::isfinite(v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return true;
     }
     return false;
@@ -58,18 +57,11 @@ bool refuseRange(int i, float tmin, float tmax) {
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
     if (!b || i < 1 || i > 2) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (b->text().empty() && (fw::Inp_Def_Flag(i) == -1 || fw::AN_Mode == -1)) b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i);
     const float v = rowValue(i);
     b->setText(fw::Str_Keta8(v));
     if (refuseRow(i, v)) return;
-    if (!usual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;
     // Each row is checked against the other once both hold a value.
     const int other = 3 - i;
     if (filled(other) && refuseRange(i, i == 1 ? v : rowValue(1), i == 2 ? v : rowValue(2))) return;

@@ -30,6 +30,9 @@ struct PrintedPage {
 class HeadlessServices : public Services {
 public:
     HeadlessServices();
+    ~HeadlessServices() override;
+    HeadlessServices(const HeadlessServices&) = delete;
+    HeadlessServices& operator=(const HeadlessServices&) = delete;
 
     int msgBox(const std::string& prompt, int style, const std::string& title) override;
     [[noreturn]] void endProgram() override;
@@ -62,14 +65,22 @@ public:
     // Called when a box is about to be shown; may return an answer (>0)
     // taken instead of the queue.
     std::function<int(const ShownBox&)> onBox;
+    // The data folder (dataFolder()); empty: a folder of this object's own
+    // in the temporary folder, removed with the object. The replay driver
+    // puts it under its output folder. Never the user's.
+    std::string dataRoot;
 
     void advance(double seconds);  // moves the virtual clock, firing timers
     double elapsed() const { return elapsed_ / 1e6; }
     long waitRounds() const { return rounds_; }
     long waits() const { return waits_; }
 
+protected:
+    std::string dataFolderLocation() override;
+
 private:
-    long long elapsed_ = 0;  // microseconds: exact, so ticks and timers never drift
+    std::string ownDataRoot_;  // the temporary folder made for dataRoot ""
+    long long elapsed_ = 0;    // microseconds: exact, so ticks and timers never drift
     long rounds_ = 0;
     long waits_ = 0;
     // Next tick of each running timer (by page and control), with the load

@@ -67,6 +67,16 @@ public:
     // Uniform random number in [0, 1).
     virtual double random() = 0;
     virtual void randomize(double seed) = 0;
+
+    // The per-user folder where a program keeps the files it writes for the
+    // user (records of a search), created when missing. Returns its path
+    // whether or not it could be made; `error`, when given, receives the
+    // reason it could not be created, or "" when the folder is there.
+    std::string dataFolder(std::string* error = nullptr);
+
+protected:
+    // Where that folder lies; dataFolder creates it.
+    virtual std::string dataFolderLocation() = 0;
 };
 
 // What the user is told when a page could not be printed (both front ends).

@@ -1,9 +1,14 @@
 #include "svc/headless.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
+
+#include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "pm/dump.h"
 #include "pm/page.h"
@@ -11,6 +16,27 @@
 namespace svc {
 
 HeadlessServices::HeadlessServices() = default;
+
+HeadlessServices::~HeadlessServices() {
+    // Only the folder this object made for itself goes; a chosen dataRoot stays.
+    if (!ownDataRoot_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(ownDataRoot_, ec);
+    }
+}
+
+std::string HeadlessServices::dataFolderLocation() {
+    if (!dataRoot.empty()) return dataRoot;
+    if (ownDataRoot_.empty()) {
+        // One folder per services object: tests never see each other's files.
+        static std::atomic<unsigned> made{0};
+        std::error_code ec;
+        auto tmp = std::filesystem::temp_directory_path(ec);
+        if (ec) tmp = "/tmp";
+        ownDataRoot_ = (tmp / ("suite-data-" + std::to_string(getpid()) + "-" + std::to_string(++made))).string();
+    }
+    return ownDataRoot_;
+}
 
 int HeadlessServices::msgBox(const std::string& prompt, int style, const std::string& title) {
     ShownBox box{title, prompt, style, kAnswerOk};

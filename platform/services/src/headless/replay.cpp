@@ -257,7 +257,10 @@ std::vector<ReplayAction> parseScript(const std::string& text) {
 
 ReplayRunner::ReplayRunner(HeadlessServices& services, std::vector<ReplayAction> actions, std::string outDir,
                            ReplayOutputs outputs)
-    : svc_(services), actions_(std::move(actions)), out_(std::move(outDir)), outputs_(std::move(outputs)) {}
+    : svc_(services), actions_(std::move(actions)), out_(std::move(outDir)), outputs_(std::move(outputs)) {
+    // The files a program writes for its user land beside the replay's outputs.
+    if (svc_.dataRoot.empty() && !out_.empty()) svc_.dataRoot = (std::filesystem::path(out_) / "data").string();
+}
 
 pm::Page& ReplayRunner::page(const ReplayAction& a) {
     if (a.page.empty()) {

@@ -1,0 +1,259 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "chain_service/service_factor.h"
+#include "chains/chain_capacity.h"
+#include "chains/chain_catalog.h"
+#include "fw/control_names.h"
+#include "fw/convert.h"
+#include "fw/form.h"
+#include "fw/guidance.h"
+#include "fw/input_row_guide.h"
+#include "fw/input_rows.h"
+#include "fw/number_text.h"
+#include "fw/page_reset.h"
+#include "fw/startup.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "fw/window_commands.h"
+#include "motor_ratings/motor_ratings.h"
+#include "program.h"
+#include "resets/registry.h"
+#include "suspended_hoist_sprocket.h"
+#include "svc/services.h"
+
+namespace suspended_hoist_sprocket {
+
+WindowState state;
+
+namespace {
+
+namespace names = fw::names;
+
+constexpr int kRows = 8;
+
+void clearState() { state = WindowState{}; }
+const resets::Entry kReset{"suspended_hoist_sprocket", resets::Layer::Programs, &clearState};
+
+pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
+
+void loadCatalogs() {
+    chains::d_Chain_RS();
+    motor_ratings::Retio_RED_Table();
+    motor_ratings::Pm_Table();
+}
+
+void startUp(int) {
+    fw::Start_Up(Form1, fw::StartUpSteps{
+                            .program = kProgram,
+                            .loadCatalogs = loadCatalogs,
+                            .settings =
+                                [] {
+                                    fw::nInp = kRows;
+                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
+                                },
+                            .title = std::string("機械要素 の 選定    ") + "吊り下げ装置    " + "( 重力 単位 )",
+                            .reset = Re_Input,
+                        });
+    startSketch();
+}
+
+void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
+
+// Values asked about before they are taken: loads and lengths 10 to 10000,
+// a time of 1 to 6000 s, Doo 50 to 1000 mm, teeth 13 to 100, torque ratios
+// 1 to 10.
+bool usual(int i, float v) {
+    switch (i) {
+        case 1:
+        case 2: return v >= 10 && v <= 10000;
+        case 3: return v >= 1 && v <= 6000;
+        case 4: return v >= 50 && v <= 1000;
+        case 5:
+        case 6: return v >= 13 && v <= 100;
+        default: return v >= 1 && v <= 10;
+    }
+}
+
+int& choiceOf(const std::string& group) {
+    if (group == "optKafuka") return state.lock;
+    if (group == "optHz") return state.hz;
+    if (group == "optKuse") return state.use;
+    if (group == "optN_Chain_W") return state.chains;
+    if (group == "optN_Spro") return state.sprockets;
+    return state.strands;
+}
+
+void hideReference() {
+    if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
+}
+
+void inputRow(const std::string& key, fw::GuideLines& g) {
+    const int i = static_cast<int>(fw::Val(key.substr(6)));
+    g(1) = fw::enterRowLine(Form1, i);
+    fw::rowDefaultLine(i, g);
+}
+
+std::function<void(const std::string&, fw::GuideLines&)> chooseLines(const std::string& what) {
+    return fw::fixedLines({what + " を 指定して下さい", "",
+                           "ﾏｳｽの矢印を " + what + " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい"});
+}
+
+std::function<void(const std::string&, fw::GuideLines&)> referenceLines(const char* line1, const char* line2) {
+    return [line1, line2](const std::string&, fw::GuideLines&) {
+        fw::Ref_Txt(1) = line1;
+        fw::Ref_Txt(2) = line2;
+    };
+}
+
+const fw::GuideTable& guideTable() {
+    static const fw::GuideTable kTable = [] {
+        fw::GuideTable t;
+        t.title = "Private Sub Sousa";
+        for (const OptionGroup& g : kGroups)
+            t.entries.push_back({.key = g.name, .focusToEsc = true, .lines = chooseLines(g.caption)});
+        t.entries.push_back({.key = "Calc", .focusToEsc = true, .lines = chooseLines("減速比")});
+        t.entries.push_back({.key = "optKuse_1",
+                             .focusToEsc = true,
+                             .lines = referenceLines("使用機械例   負荷変動の少ない",
+                                                     " 一般機械、ｺﾝﾍﾞﾔ、繊維機械、遠心ﾎﾟﾝﾌﾟ、遠心ﾌﾞﾛﾜ")});
+        t.entries.push_back({.key = "optKuse_2",
+                             .focusToEsc = true,
+                             .lines = referenceLines("使用機械例   負荷変動のある",
+                                                     "一般機械、ｺﾝﾍﾞﾔ、工作機械、乾燥機、ｺﾝﾌﾟﾚｯｻ、粉砕機")});
+        t.entries.push_back({.key = "optKuse_3",
+                             .focusToEsc = true,
+                             .lines = referenceLines("使用機械例   衝撃負荷のある",
+                                                     "一般機械、ﾌﾟﾚｽ、ｸﾗｯｼｬ、土木建築機械、振動機械､ﾐｷｻ")});
+        t.entries.push_back({.key = "End_Inp",
+                             .focusToEsc = true,
+                             .lines = fw::fixedLines({std::string("変更がなければ 開始") + " を ｸﾘｯｸして下さい"})});
+        t.entries.push_back(
+            {.key = "End",
+             .focusToEsc = true,
+             .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})});
+        t.entries.push_back(
+            {.key = "optUse",
+             .focusToEsc = true,
+             .lines = fw::fixedLines({std::string("変更ががなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})});
+        t.entries.push_back({.key = "txtInp", .prefix = true, .lines = inputRow});
+        return t;
+    }();
+    return kTable;
+}
+
+}  // namespace
+
+void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
+
+void Re_Input() {
+    fw::PubObj = &Form1;
+    fw::nCALC = 0;
+    fw::Ri_MAX = 0;
+    const float Kr = state.Kr;
+    state = WindowState{};
+    state.Kr = Kr;
+    fw::Cls_Clr(Form1);
+    for (const OptionGroup& g : kGroups)
+        for (int i = g.first; i <= g.last; ++i)
+            if (pm::Control* o = Form1.find(g.name, i)) o->setValue(0);
+    chain_service::showUseExamples(Form1, true);
+    Inp_Chk_Next();
+}
+
+void Inp_Chk_Next() {
+    for (const OptionGroup& g : kGroups)
+        if (choiceOf(g.name) < 0) {
+            Sousa(g.name);
+            return;
+        }
+    for (int i = 1; i <= kRows; ++i) {
+        pm::Control* b = box(i);
+        if (b && fw::trimSpaces(b->text()).empty()) {
+            Form1.setFocus(*b);
+            return;
+        }
+    }
+    if (state.inCalc) return;
+    if (fw::nCALC > 0) {
+        Calc();
+        return;
+    }
+    Sousa("End_Inp");
+    if (pm::Control* c = Form1.find(names::cmdCalc)) c->setVisible(true);
+}
+
+void inputRowEnter(int i) {
+    pm::Control* b = box(i);
+    if (!b) return;
+    fw::Obj_Txm = names::txmInp;
+    fw::Obj_Txt = names::txtInp;
+    fw::Sousa_Hide_5();
+    b->setBackColor(fw::Color_N(0));
+    if (fw::trimSpaces(b->text()).empty()) b->setText(fw::NumText(fw::Inp_Def(i)));
+    float v = fw::CSng(fw::Val(b->text()));
+    if (v == 0) v = fw::Inp_Def(i);
+    b->setText(fw::Str_Keta8(v));
+    if (!std::isfinite(v) || v <= 0) {
+        fw::Msg_Prompt = fw::typedValuePrompt(i);
+        fw::Inp_NG(i, v);
+        return;
+    }
+    if (!usual(i, v)) {
+        fw::Inp_Chk_OK(i, v);
+        if (fw::Ans_OK != 1) return;
+    }
+    Inp_Chk_Next();
+}
+
+void optionClick(const std::string& group, int i) {
+    choiceOf(group) = i;
+    if (group == "optKuse") {
+        Sousa("optKuse_" + std::to_string(i));
+        if (i == 1) {
+            svc::services().msgBox(std::string("使用係数は今は 平滑な伝動　です。") + "\r\r" +
+                                       "多少の衝撃を伴う伝動 にしなくても OK ですか。",
+                                   svc::kOkOnly, "Sub optKuse_Click");
+            hideReference();
+        }
+    } else if (group == "optN_Chain_W") {
+        if (i == 1) {
+            svc::services().msgBox(std::string("吊りﾁｪｰﾝ 本数 は 今は 1本 です。") + "\r\r" + "1本 で OK ですか。",
+                                   svc::kOkOnly, "optN_Chain_W_Click");
+            hideReference();
+        }
+    } else if (group == "optRetu_W") {
+        state.Kr = chains::strandFactor(i);
+        Sousa("optRetu_W");
+    } else {
+        hideReference();
+    }
+    Inp_Chk_Next();
+}
+
+void wireHandlers(pm::Page& form) {
+    form.on(pm::Event::Load, "", startUp);
+    form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
+    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
+        Sousa("txtInp" + std::to_string(i));
+        fw::Inp_GotFocus(i);
+    });
+    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    form.onKey(names::txtInp, [](int i, int& key) {
+        if (i == 1) fw::Sousa_Hide_5();
+        if (key != pm::kKeyEnter) return;
+        key = 0;
+        command([i] { inputRowEnter(i); });
+    });
+    for (const OptionGroup& g : kGroups) {
+        const std::string name = g.name;
+        form.on(pm::Event::Click, name, [name](int i) { command([name, i] { optionClick(name, i); }); });
+    }
+    form.on(pm::Event::Click, names::cmdCalc, [](int) { command([] { Calc(); }); });
+    form.on(pm::Event::Click, names::optUse, [](int k) { command([k] { optUse_Click(k); }); });
+    form.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
+}
+
+}  // namespace suspended_hoist_sprocket

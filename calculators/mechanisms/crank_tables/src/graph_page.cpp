@@ -1,0 +1,63 @@
+#include "crank_tables/graph_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "graphs/curves.h"
+#include "graphs/linear_axes.h"
+#include "graphs/markers.h"
+#include "pm/page.h"
+
+namespace crank_tables {
+namespace {
+
+constexpr float kLastAngle = 360;
+constexpr float kStartLeast = 1e11f, kStartLargest = -1e11f;
+
+// The curve through rows 1..rows of a column, through E_.
+void drawCurve(const fw::Table2<float>& source, int rows, const GraphCurve& curve) {
+    if (rows < 1) return;
+    for (int i = 1; i <= rows; ++i) {
+        fw::E_(i, 1) = source(i, 1);
+        fw::E_(i, 2) = source(i, curve.column);
+    }
+    fw::Ei_MAX = static_cast<int16_t>(rows);
+    graphs::Grid_D_Line_E(curve.pen);
+    fw::Ei_MAX = 0;
+}
+
+void drawGraph(const fw::Table2<float>& source, int rows, const Graph& g) {
+    const GraphRange range = graphRange(source, rows, g);
+    graphs::Grid_0(g.x0, g.x0 + g.width, g.y0, g.y0 + g.height, 0, kLastAngle, range.least, range.top,
+                   "クランク角度(deg)", g.title);
+    for (const GraphCurve& c : g.curves) drawCurve(source, rows - g.rowsLeftOut, c);
+    for (const GraphMarker& m : g.markers)
+        if (m.row >= 1 && m.row <= rows)
+            graphs::Grid_D_M(source(m.row, 1), source(m.row, m.column), m.leader, m.angle, m.text);
+}
+
+}  // namespace
+
+GraphRange graphRange(const fw::Table2<float>& source, int rows, const Graph& graph) {
+    float least = kStartLeast, largest = kStartLargest;
+    for (int i = 1; i <= rows; ++i)
+        for (int j : graph.rangeColumns) {
+            const float v = source(i, j);
+            if (!std::isfinite(v)) continue;
+            least = std::min(least, v);
+            largest = std::max(largest, v);
+        }
+    if (least > largest) return {};
+    return {least, largest + .05f * std::fabs(largest)};
+}
+
+void drawGraphPage(const fw::Table2<float>& source, int rows, const std::vector<Graph>& graphs) {
+    rows = std::min(rows, source.lastRow());
+    if (fw::PubObj) fw::PubObj->cls();
+    if (rows < 1) return;
+    for (const Graph& g : graphs) drawGraph(source, rows, g);
+}
+
+}  // namespace crank_tables

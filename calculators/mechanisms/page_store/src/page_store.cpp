@@ -1,0 +1,112 @@
+#include "page_store/page_store.h"
+
+#include <algorithm>
+#include <string>
+
+#include "fw/control_names.h"
+#include "fw/page_reset.h"
+#include "fw/rounding.h"
+#include "fw/state.h"
+#include "fw/table_printer.h"
+#include "fw/tables.h"
+#include "fw/text.h"
+#include "pm/page.h"
+#include "svc/services.h"
+
+namespace page_store {
+
+namespace {
+
+// Row 0 of a page holds its row count in column 0.
+constexpr int kPageStride = kRowsPerPage + 1;
+constexpr float kTitleSize = -14;  // underlined
+constexpr float kTableSize = 10;
+constexpr float kHeadLines = 2;
+
+int storeRow(int page, int row) { return (page - 1) * kPageStride + row; }
+
+bool inStore(int page) { return page >= 1 && page <= kPages; }
+
+}  // namespace
+
+PageStore::PageStore() : cells_("Page_Store", kPages * kPageStride - 1, kLastColumn) {}
+
+void PageStore::clear() {
+    cells_.clear();
+    current_ = 0;
+    last_ = 0;
+}
+
+void PageStore::Page_Set(int p, const fw::Table2<float>& source, int n, int columns) {
+    if (!inStore(p)) return;
+    const int firstRow = kRowsPerPage * (p - 1) + 1;
+    const int lastRow = std::min({kRowsPerPage * p, n, source.lastRow()});
+    const int lastCol = std::min({columns, kLastColumn, source.lastCol()});
+    for (int r = 0; r < kPageStride; ++r)
+        for (int j = 0; j <= kLastColumn; ++j) cells_(storeRow(p, r), j) = 0;
+    int count = 0;
+    for (int i = firstRow; i <= lastRow; ++i) {
+        ++count;
+        for (int j = 1; j <= lastCol; ++j) cells_(storeRow(p, count), j) = source(i, j);
+    }
+    cells_(storeRow(p, 0), 0) = static_cast<float>(count);
+    last_ = p;
+}
+
+int PageStore::rows(int page) const {
+    if (!inStore(page)) return 0;
+    return static_cast<int>(cells_(storeRow(page, 0), 0));
+}
+
+float PageStore::cell(int page, int column, int row) const {
+    if (!inStore(page) || column < 0 || column > kLastColumn || row < 0 || row > kRowsPerPage) return 0;
+    return cells_(storeRow(page, row), column);
+}
+
+bool PageStore::Print_R(const PageLayout& layout, pm::Page* window, bool adoptButtons) {
+    const int r = std::min(rows(current_), fw::O_.lastRow());
+    if (r <= 0) {
+        svc::services().msgBox(kNothingToShow, svc::kOkOnly, kNothingToShowTitle);
+        return false;
+    }
+    const int lastCol = std::min(kLastColumn, fw::O_.lastCol());
+    for (int i = 1; i <= r; ++i)
+        for (int j = 0; j <= lastCol; ++j) fw::O_(i, j) = fw::Pround(cell(current_, j, i), 3);
+    if (fw::PubObj) fw::PubObj->cls();
+    fw::Moji_XY(0, layout.titleX, layout.y0, kTitleSize,
+                std::to_string(current_) + " /" + std::to_string(last_) + " ﾍﾟ-ｼﾞ");
+    for (std::size_t j = 0; j < layout.columns.size(); ++j) fw::setPrintColumn(static_cast<int>(j), layout.columns[j]);
+    fw::setRowRules(2, r, [](int row) { return row == 6 || row == 11 || row == 16; });
+    const int shown = std::max(1, static_cast<int>(layout.columns.size()) - 1);
+    fw::PrintJL_2(layout.x0, layout.y0, kTableSize, 0, kHeadLines, -1, r, shown);
+    if (layout.decorate) layout.decorate();
+    fw::Row_Flag_Clr();
+    if (adoptButtons && window) {
+        // Buttons of a longer page shown before would adopt stale rows.
+        fw::Use_Clr(*window);
+        if (pm::Control* use = window->find(fw::names::lblUse)) {
+            use->move(layout.useLabelX, layout.useLabelY);
+            use->setVisible(true);
+        }
+        for (int i = 1; i <= r; ++i) {
+            pm::Control* o = window->find(fw::names::optUse, i);
+            if (!o) break;
+            o->move(layout.adoptX, fw::Row_Y(i));
+            o->setVisible(true);
+        }
+    }
+    return true;
+}
+
+bool PageStore::firstPage(const PageLayout& layout, pm::Page* window) {
+    current_ = 1;
+    return Print_R(layout, window, true);
+}
+
+bool PageStore::nextPage(const PageLayout& layout, pm::Page* window) {
+    // Past the store every page is empty; the count stops there.
+    current_ = std::min(current_ + 1, kPages + 1);
+    return Print_R(layout, window, true);
+}
+
+}  // namespace page_store
