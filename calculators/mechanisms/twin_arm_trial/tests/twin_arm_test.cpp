@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/trig.h"
+#include "fw/waiting.h"
 #include "page_queries.h"
 #include "twin_arm_trial.h"
 #include "window_fixture.h"
@@ -231,6 +233,39 @@ TEST_F(TwinArmWindow, ABarChangeActsFromTheNextWaitAndACommandEndsTheAnimation) 
     EXPECT_EQ(fw::PubObj, &twin::Form1);
     EXPECT_EQ(fw::nCALC, 1);
     EXPECT_TRUE(page_queries::hasText(twin::Form1, "-.0314 "));
+}
+
+TEST_F(TwinArmWindow, ACommandDuringAWaitEndsTheAnimationAndRuns) {
+    struct Case {
+        const char* what;
+        std::function<void()> command;
+        pm::Page* current;  // the page current afterwards
+    };
+    const Case cases[] = {
+        {"a confirmed row recalculates",
+         [] {
+             pm::Control& box = WindowFixture::ctl(twin::Form1, names::txtInp, 3);
+             box.setText("10");
+             pm::user::key(box, pm::kKeyEnter);
+         },
+         &twin::Form1},
+        {"Sample", [] { pm::user::click(WindowFixture::ctl(twin::Form1, names::mnu_Form1, 2)); }, &twin::Form1},
+        {"Read Me", [] { pm::user::click(WindowFixture::ctl(twin::Form1, names::mnu_Form1, 4)); }, &fw::Form_Read_Me},
+        {"back from Form2", [] { pm::user::click(WindowFixture::ctl(fw::Form2, names::mnu_Form2, 1)); }, &twin::Form1},
+    };
+    for (const Case& c : cases) {
+        menu(2);
+        click(names::cmdDraw);
+        pm::user::scrollTo(ctl("vscT_Wait"), 3);
+        atWait(4, c.command);
+        click(names::cmdDraw);
+        services().onWaitBegin = nullptr;
+        EXPECT_EQ(twin::animationFrames(), 4) << c.what;
+        EXPECT_EQ(fw::PubObj, c.current) << c.what;
+        EXPECT_FALSE(fw::Sequence_Running()) << c.what;
+        if (fw::Form2.loaded()) click(fw::Form2, names::mnu_Form2, 1);
+        if (fw::Form_Read_Me.loaded()) click(fw::Form_Read_Me, "mnu_Form_Read_Me", 1);
+    }
 }
 
 TEST_F(TwinArmWindow, AdoptClickUnderlinesAndColoursTheRowAndListsTheButtons) {
