@@ -76,17 +76,11 @@ bool rowsUsable() {
     return true;
 }
 
-void inputRowLines(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
 const fw::GuideTable& guideTable() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .lines = inputRowLines},
+                fw::inputRowGuide(Form1),
                 {.key = "End_Inp",
                  .focusToEsc = true,
                  .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},

@@ -2,23 +2,16 @@
 
 #include "fw/guidance.h"
 #include "fw/input_row_guide.h"
-#include "fw/number_text.h"
 #include "twin_arm_trial.h"
 
 namespace twin_arm_trial {
 namespace {
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
 const fw::GuideTable& table() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .anyCase = true, .lines = inputRow},
+                fw::inputRowGuide(Form1, {.anyCase = true}),
                 {.key = "Start", .anyCase = true, .focusToEsc = true},
                 {.key = "End_Inp",
                  .anyCase = true,
