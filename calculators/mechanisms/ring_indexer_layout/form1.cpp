@@ -146,11 +146,7 @@ void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
+    fw::wireInputRows(p, {.sousa = Sousa});
     p.onKey(names::txtInp, [](int i, int& key) {
         if (i == 1) fw::Sousa_Hide_5();
         if (key != pm::kKeyEnter) return;

@@ -57,19 +57,12 @@ fw::RowCheck check(int i, float v) {
     return fw::templateRowCheck(i, v);
 }
 
-void refuse(int i, float v) {
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
-}
-
 // A value changed without Enter is refused as Enter would refuse it.
 bool rowsUsable() {
     for (int i = 1; i <= kRows; ++i) {
         const float v = rowValue(i);
         if (check(i, v) == fw::RowCheck::Refused) {
-            refuse(i, v);
+            fw::refuseAsTyped(i, v);
             return false;
         }
     }
@@ -135,34 +128,11 @@ void Inp_Reset() {
 }
 
 void inputRowEnter(int i) {
-    pm::Control* b = box(i);
-    if (!b || i < 1 || i > kRows) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty() && (fw::Inp_Def_Flag(i) == -1 || fw::AN_Mode == -1))
-        b->setText(fw::NumTextSigned(fw::Inp_Def(i)));
-    const float v = rowValue(i);
-    b->setText(boxText(v));
-    switch (check(i, v)) {
-        case fw::RowCheck::Refused: refuse(i, v); return;
-        case fw::RowCheck::Confirm:
-            fw::Inp_Chk_OK(i, v);
-            if (fw::Ans_OK != 1) return;
-            break;
-        case fw::RowCheck::Taken: break;
-    }
-    Inp_Chk_Next();
+    if (fw::templateRowEnter({.window = &Form1, .rows = kRows, .droppedBlanks = 5, .check = check}, i)) Inp_Chk_Next();
 }
 
 void Inp_Chk_Next() {
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
-        if (b && fw::trimSpaces(b->text()).empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kRows, fw::EmptyBox::Blank)) return;
     if (g_layouts > 0) {
         Calc_Layout();
         return;

@@ -59,16 +59,6 @@ float rowValue(int i) {
     return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
 }
 
-// The narrow boxes show Str_Keta8 without its three leading blanks.
-std::string boxText(float v) { return fw::dropLeadingBlanks(fw::Str_Keta8(v), 3); }
-
-void refuse(int i, float v) {
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Msg_Prompt = fw::typedValuePrompt(i);
-    fw::Inp_NG(i, v);
-}
-
 // The result table's columns 0..4, four decimals each.
 constexpr float kAngleBand = .997f, kMotionBand = .989f, kTorqueBand = .899f;
 constexpr std::array<fw::PrintColumn, 5> kColumns{{
@@ -128,34 +118,12 @@ void Form_Reset() {
 }
 
 void inputRowEnter(int i) {
-    pm::Control* b = box(i);
-    if (!b || i < 1 || i > kRows) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty()) b->setText(fw::NumTextSigned(fw::Inp_Def(i)));
-    const float v = rowValue(i);
-    b->setText(boxText(v));
-    switch (fw::templateRowCheck(i, v)) {
-        case fw::RowCheck::Refused: refuse(i, v); return;
-        case fw::RowCheck::Confirm:
-            fw::Inp_Chk_OK(i, v);
-            if (fw::Ans_OK != 1) return;
-            break;
-        case fw::RowCheck::Taken: break;
-    }
-    Inp_Chk_Next();
+    // The narrow boxes show Str_Keta8 without its three leading blanks.
+    if (fw::templateRowEnter({.window = &Form1, .rows = kRows, .droppedBlanks = 3}, i)) Inp_Chk_Next();
 }
 
 void Inp_Chk_Next() {
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
-        if (b && fw::trimSpaces(b->text()).empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kRows, fw::EmptyBox::Blank)) return;
     if (fw::nCALC > 0) {
         Calc();
         return;
@@ -208,7 +176,7 @@ void Calc() {
     for (int i = 1; i <= kRows; ++i) {
         const float v = rowValue(i);
         if (fw::templateRowCheck(i, v) == fw::RowCheck::Refused) {
-            refuse(i, v);
+            fw::refuseAsTyped(i, v);
             return;
         }
     }

@@ -135,16 +135,7 @@ void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", startUp);
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     p.on(pm::Event::Click, names::cmdDraw, [](int) { command(cmdDraw_Click); });
     p.on(pm::Event::Click, names::optUse, [](int k) { command([k] { optUse_Click(k); }); });

@@ -21,6 +21,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
+#include "fw/template_rows.h"
 #include "fw/text.h"
 #include "fw/waiting.h"
 #include "motion_formula_sheet.h"
@@ -136,38 +137,11 @@ void Inp_Clear() {
 RowCheck checkRow(int i, float v) { return fw::templateRowCheck(i, v); }
 
 void inputRowEnter(int i) {
-    pm::Control* b = box(i);
-    if (!b || i < 1 || i > kRows) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
-        b->setText(fw::NumTextSigned(fw::Inp_Def(i)));
-    const float v = fw::CSng(fw::Val(b->text()));
-    b->setText(fw::Str_Keta8(v));
-    switch (checkRow(i, v)) {
-        case RowCheck::Refused:
-            // No finite number: the row's own words, as typed.
-            fw::Msg_Prompt = fw::typedValuePrompt(i);
-            fw::Inp_NG(i, v);
-            return;
-        case RowCheck::Confirm:
-            fw::Inp_Chk_OK(i, v);
-            if (fw::Ans_OK != 1) return;
-            break;
-        case RowCheck::Taken: break;
-    }
-    Inp_Next();
+    if (fw::templateRowEnter({.window = &Form1, .rows = kRows, .check = checkRow}, i)) Inp_Next();
 }
 
 void Inp_Next() {
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
-        if (b && fw::trimSpaces(b->text()).empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kRows, fw::EmptyBox::Blank)) return;
     if (g_runs > 0) {
         Calc_Demo();
         return;
