@@ -140,6 +140,7 @@ void optUse_Click(int i) {
 
 void cmdDraw_Click() {
     fw::PubObj = &Form1;
+    Cls_Page();
     Calc_Rail_Window();
     if (fw::Ri_MAX == 0) return;
     stressGraph();

@@ -184,7 +184,10 @@ void Calc_Rail_Window() {
     ++fw::nCALC;
 }
 
+// The table and the graphs each take the page on their own: drawn over one
+// another, neither could be read.
 void cmdCalc_Click() {
+    Cls_Page();
     Calc_Rail_Window();
     if (fw::Ri_MAX > 0) Print_R(0);
 }
