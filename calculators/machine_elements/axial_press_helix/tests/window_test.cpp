@@ -99,11 +99,11 @@ TEST_F(PressWindow, BadInputKeepsTheTableAndTheAdoption) {
         std::string title;
     };
     const Case cases[] = {
-        {2, "0", svc::kAnswerOk, "Sub Inp_NG"},        // zero stroke
-        {1, "0", svc::kAnswerOk, "Sub Inp_NG"},        // zero force
-        {1, "-3", svc::kAnswerOk, "Sub Inp_NG"},       // negative force
-        {3, "0", svc::kAnswerOk, "Sub Inp_NG"},        // no outer diameter
-        {4, "-1", svc::kAnswerOk, "Sub Inp_NG"},       // negative H2max
+        {2, "0", svc::kAnswerOk, "Sub Inp_NG"},             // zero stroke
+        {1, "0", svc::kAnswerOk, "Sub Inp_NG"},             // zero force
+        {1, "-3", svc::kAnswerOk, "Sub Inp_NG"},            // negative force
+        {3, "0", svc::kAnswerOk, "Sub Inp_NG"},             // no outer diameter
+        {4, "-1", svc::kAnswerOk, "Sub Inp_NG"},            // negative H2max
         {1, "0.5", svc::kAnswerCancel, "txtInp_KeyPress"},  // unusual force, cancelled
         {3, "500", svc::kAnswerCancel, "txtInp_KeyPress"},  // unusual diameter, cancelled
     };
@@ -214,7 +214,8 @@ TEST_F(PressWindow, ShortColumnSetPrintsSevenColumnsWithHalfRowGaps) {
     }
     fw::PubObj = &Form1;
     EXPECT_TRUE(coil_springs::listResults(coil_springs::compressionShortListing(nullptr), 0, false));
-    for (const char* head : {"d", "Dc", "N", "H2", "H1", "Hf", "Hf/Dc"}) EXPECT_TRUE(page_queries::hasText(Form1, head)) << head;
+    for (const char* head : {"d", "Dc", "N", "H2", "H1", "Hf", "Hf/Dc"})
+        EXPECT_TRUE(page_queries::hasText(Form1, head)) << head;
     EXPECT_NEAR(fw::Col_X(1), 30, 0.1);
     EXPECT_TRUE(page_queries::hasTextContaining(Form1, "2.5"));  // Hf / Dc
     const double pitch = fw::Row_Y(5) - fw::Row_Y(4);

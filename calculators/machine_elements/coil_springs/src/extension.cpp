@@ -54,7 +54,9 @@ void calc() {
 }
 
 void hookedSpring() {
-    Gc(2.0001f, 21, 165, 4, 340, -280);
+    // The left hook starts the wire: joined from nothing, it would run a
+    // line in from wherever the kit's chain last ended.
+    Gc(1.0001f, 21, 165, 4, 340, -280);
     Gc(2.0001f, 21, 165, 6, 60, 300);
     for (int a = 28; a <= 56; a += 2) {
         Gc(11.0001f, static_cast<float>(a), 170, 1, 0, 180);

@@ -64,6 +64,7 @@ bool listResults(const ListerSpec& spec, int sortKey, bool adopt) {
     if (spec.rowCap > 0 && fw::Ri_MAX > spec.rowCap) fw::Ri_MAX = static_cast<int16_t>(spec.rowCap);
     const int n = std::min(static_cast<int>(fw::Ri_MAX), capacity());
     const int last = std::min(static_cast<int>(spec.columns.size()) - 1, fw::R_.lastCol());
+    if (last < 1) return false;  // a column set without columns prints nothing
     if (spec.figure) spec.figure();
     for (int j = 1; j <= last; ++j) fw::setPrintColumn(j, spec.columns[static_cast<std::size_t>(j)]);
     const bool keyed = sortKey >= 1 && sortKey <= last;
