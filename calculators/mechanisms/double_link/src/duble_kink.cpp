@@ -2,6 +2,7 @@
 
 #include "fw/geometry.h"
 #include "fw/trig.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace double_link {
@@ -9,6 +10,10 @@ namespace double_link {
 Record DL;
 
 void resetRecord() { DL = Record{}; }
+
+namespace {
+const resets::Entry kReset{"double_link", resets::Layer::Modules, &resetRecord};
+}  // namespace
 
 const char* rangeMessage(float A1, float A2, float g) {
     if (A1 > 120) return "駆動側 ｱ-ﾑ 揺動角は 最大でも 120 (deg)　です";
