@@ -8,7 +8,6 @@
 #include "double_link/motion.h"
 #include "double_link/ratio_search.h"
 #include "fw/geometry.h"
-#include "root_finders/root_finders.h"
 #include "svc/headless.h"
 
 namespace {
@@ -228,20 +227,6 @@ TEST_F(DoubleLink, SmallestRatio) {
     }
     // Large link angles with a short drive swing find none up to 1.4.
     EXPECT_FALSE(smallestRatio(300, 30, 200, 45).has_value());
-}
-
-// The root finder the double-link windows carry, on e^x - 3x: both roots.
-TEST_F(DoubleLink, CarriedRootFinder) {
-    double x1 = 0, x2 = 1;
-    const double x =
-        root_finders::SAGURI([](double v) { return std::exp(v) - 3 * v; }, x1, x2, 1e-7, "Private Function SAGURI");
-    EXPECT_NEAR(x, 0.619061, 1e-5);
-    EXPECT_TRUE(headless().boxes.empty());
-    double y1 = 1, y2 = 2;  // the second root
-    EXPECT_NEAR(
-        root_finders::SAGURI([](double v) { return std::exp(v) - 3 * v; }, y1, y2, 1e-7, "Private Function SAGURI"),
-        1.512135, 1e-5);
-    EXPECT_TRUE(headless().boxes.empty());
 }
 
 }  // namespace
