@@ -148,6 +148,22 @@ TEST_F(DoubleLink, FailingCallKeepsTheRecord) {
     }
 }
 
+// Extreme sizes and ratios: a design whose lengths are finite, or none.
+TEST_F(DoubleLink, ExtremeNumbersGiveFiniteDesignsOrNone) {
+    const struct {
+        float R2, A1, r;
+    } cases[] = {{1e30f, 90, 1.2f}, {1e-30f, 90, 1.2f}, {300, 1e-30f, 1.2f}, {300, 90, 1e30f}, {300, 90, 1e-30f}};
+    for (const auto& c : cases) {
+        resetRecord();
+        Duble_Kink(c.R2, c.A1, 180, c.r, 30);
+        if (DL.OK == 1) {
+            EXPECT_TRUE(std::isfinite(DL.R1) && std::isfinite(DL.L12) && std::isfinite(DL.A213)) << c.R2 << " " << c.A1;
+        } else {
+            EXPECT_EQ(DL.R1, 0) << c.R2 << " " << c.A1 << " " << c.r;
+        }
+    }
+}
+
 // The motion study of the worked design: swing, A178, A289, A287.
 TEST_F(DoubleLink, MotionStudyTable) {
     Duble_Kink(300, 90, 180, 1.2f, 30);
