@@ -45,6 +45,11 @@ void clearOption(const char* name, int k) {
     if (pm::Control* o = Form1.find(name, k)) o->setValue(0);
 }
 
+// A length of 0 or less, or a joint that falls on its own pivot.
+void noLinkage() {
+    svc::services().msgBox("この寸法では 機構 が 組めません (長さ 0 の 辺 があります)", svc::kOkOnly, "Multi_Given");
+}
+
 void line(float code, Point a, Point b) { drawing::Gi(code, a.x, a.y, b.x, b.y); }
 
 // The first two loops and the pivots A and B; the last loop is the
@@ -112,12 +117,16 @@ void Multi_Given() {
     mw::show(Form1, names::cmdCalc, false);
     Sousa("Calc");
     ++fw::nCALC;
-    fw::Cls_Use_Pub(Form1);
     const multibar::GivenLinkage g = linkageFromRows();
-    drawing::Ko = 10;
-    drawing::Xoo = drawing::Yoo = drawing::Aoo = 0;
     multibar::RunReference ref;
     const multibar::Position start = multibar::Multi_Pos_A(g, multibar::kCrankStart, true, ref);
+    if (!start.solved) {
+        noLinkage();
+        return;
+    }
+    fw::Cls_Use_Pub(Form1);
+    drawing::Ko = 10;
+    drawing::Xoo = drawing::Yoo = drawing::Aoo = 0;
     float lo = start.AoC5, hi = start.AoC5;
     Positions_Drawn = 0;
     for (float t : multibar::crankAngles(mw::boxValue(Form1, "txtStep"))) {
@@ -125,8 +134,7 @@ void Multi_Given() {
         if (Draw_Mode == kOneStep) Form1.cls();
         const multibar::Position pos = multibar::Multi_Pos_A(g, t, first, ref);
         if (!pos.solved) {
-            svc::services().msgBox("この寸法では 機構 が 組めません (長さ 0 の 辺 があります)", svc::kOkOnly,
-                                   "Multi_Given");
+            noLinkage();
             return;
         }
         lo = std::min(lo, pos.AoC5);

@@ -16,6 +16,13 @@ std::string studyRefusal(const StudyInput& in) {
     for (const Sweep& s : in.sweeps)
         if (s.step == 0) return "Step に 0 は 使えません (値が 進みません)";
     if (in.sweeps[kAcStart].min == in.sweeps[kAcEnd].min) return "Ac_Start と Ac_End が 同じです";
+    // Every length of the loop must stay above 0 over its whole sweep.
+    if (!(in.cC5 > 0)) return kNoLength;
+    for (int k = kUCD; k <= kCD7; ++k) {
+        if (k == kUCD || k == kVCD) continue;  // offsets of D may be of either sign
+        const Sweep& s = in.sweeps[static_cast<std::size_t>(k)];
+        if (!(s.min > 0) || !(s.min + s.span > 0)) return kNoLength;
+    }
     return {};
 }
 

@@ -66,6 +66,25 @@ TEST(MultibarStudy, RefusedInputs) {
     StudyInput equal;
     equal.sweeps[multibar::kAcEnd].min = equal.sweeps[multibar::kAcStart].min;
     EXPECT_EQ(multibar::studyRefusal(equal), "Ac_Start と Ac_End が 同じです");
+    // Lengths of 0 or less anywhere in their sweep; the offsets of D may
+    // be negative.
+    struct Case {
+        int sweep;
+        multibar::Sweep s;
+        bool refused;
+    };
+    for (const Case c :
+         {Case{multibar::kC56, {-0.1f, 0.2f, 0.05f}, true}, Case{multibar::kCD7, {0.1f, -0.3f, -0.05f}, true},
+          Case{multibar::kC67, {0, 0.2f, 0.05f}, true}, Case{multibar::kUCD, {-0.5f, 0.2f, 0.05f}, false},
+          Case{multibar::kCC8, {0.05f, 0.1f, 0.05f}, false}}) {
+        SCOPED_TRACE(c.sweep);
+        StudyInput in;
+        in.sweeps[static_cast<std::size_t>(c.sweep)] = c.s;
+        EXPECT_EQ(multibar::studyRefusal(in) == multibar::kNoLength, c.refused);
+    }
+    StudyInput noBase;
+    noBase.cC5 = 0;
+    EXPECT_EQ(multibar::studyRefusal(noBase), multibar::kNoLength);
 }
 
 TEST(MultibarStudy, NegativeStepSweepsDownward) {

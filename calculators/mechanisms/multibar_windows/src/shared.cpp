@@ -1,5 +1,6 @@
 #include "multibar_windows/shared.h"
 
+#include <array>
 #include <cmath>
 
 #include "drawing/arcs.h"
@@ -12,6 +13,7 @@
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
 #include "fw/page_design.h"
+#include "fw/print_columns.h"
 #include "fw/result_lister.h"
 #include "fw/state.h"
 #include "fw/window_handlers.h"
@@ -148,7 +150,25 @@ fw::ReadMeTemplate readMePage(int page) {
 
 void Read_Me(int page) { fw::Read_Me_Tmpl(readMePage(page)); }
 
-bool Print_R(int showOptions) { return fw::Print_R(fw::bearingTemplateListing(kListX, kListY, showOptions)); }
+fw::ResultListing templateListing(int showOptions) {
+    // The bearing template's table with the multi-bar template's columns:
+    // the computed value, the total, the price and the weight.
+    static constexpr std::array<fw::PrintColumn, 6> kColumns{{
+        {{"      "}, 0, 0},
+        {{"      "}, -1, 23, .997f},
+        {{"計算値", "SI単位"}, 4, 8, .989f},
+        {{"合計", "SI単位"}, 4, 8, .989f},
+        {{"価格", " k\\"}, 0, 8, .899f},
+        {{"Kgw", ""}, 2, 8, .899f},
+    }};
+    fw::ResultListing listing = fw::bearingTemplateListing(kListX, kListY, showOptions);
+    listing.columns = 5;
+    listing.columnSet = kColumns;
+    listing.boxSpec = {.from = 1, .dividers = {0, 2, 4, fw::kRightEnd}};
+    return listing;
+}
+
+bool Print_R(int showOptions) { return fw::Print_R(templateListing(showOptions)); }
 
 void optUse_Click(pm::Page& window, int k) {
     static int16_t adopted = 0;

@@ -42,8 +42,10 @@ struct StudyInput {
 // Pivot C of the study's drawing, model millimetres.
 inline constexpr Point kStudyPivotC{1100, 500};
 
-// Why a study cannot run: a step of 0 never advances its sweep, and equal
-// start and end angles give a driving step of 0. Empty when it can run.
+// Why a study cannot run: a step of 0 never advances its sweep, equal
+// start and end angles give a driving step of 0, and a length ratio of 0 or
+// less leaves the loop without a link. Empty when it can run.
+inline constexpr const char* kNoLength = "長さ の 比 は 0 より 大きく して下さい";
 std::string studyRefusal(const StudyInput& in);
 
 // How many combinations the sweeps make, counted without running them.

@@ -3,6 +3,7 @@
 
 #include "fw/guidance.h"
 #include "fw/read_me.h"
+#include "fw/result_lister.h"
 #include "multibar_linkage/linkage.h"
 #include "pm/page.h"
 
@@ -78,6 +79,7 @@ void Read_Me(int page);
 // The template's result table with adopt buttons when asked; the adopt
 // handler lists it again with the row marked. No menu reaches them.
 inline constexpr float kListX = 20, kListY = 90;
+fw::ResultListing templateListing(int showOptions);
 bool Print_R(int showOptions);
 void optUse_Click(pm::Page& window, int k);
 
