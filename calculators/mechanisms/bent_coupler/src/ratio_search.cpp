@@ -125,9 +125,9 @@ std::string faultMessage(Fault f) {
         case Fault::kStepNegative: return "Step が ﾏｲﾅｽ です  ﾌﾟﾗｽ に 訂正して下さい";
         case Fault::kMaxBelowMin: return "Min > Max  訂正して下さい";
         case Fault::kStepTooSmall: return "Step が 小さすぎます  訂正して下さい";
-        case Fault::kStroke: return "ストロークを 正の数で 入力して下さい";
+        case Fault::kStroke: return "ｽﾄﾛ-ｸ を 正の数で 入力して下さい";
         case Fault::kMinNotPositive: return "Min を 正の数に 訂正して下さい";
-        case Fault::kOkMax: return "100 以下にして下さい";
+        case Fault::kOkMax: return "個数は 100以下 に して下さい";
     }
     return {};
 }

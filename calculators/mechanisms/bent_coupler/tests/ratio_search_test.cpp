@@ -156,19 +156,18 @@ TEST(BentSearch, BadInputIsRefusedBeforeTheSearch) {
          Fault::kMaxBelowMin, kL1R1, "Min > Max  訂正して下さい"},
         {"step lost", [](SearchInput& in) { in.ranges[kR2R1].step = 1e-9f; }, Fault::kStepTooSmall, kR2R1,
          "Step が 小さすぎます  訂正して下さい"},
-        {"stroke 0", [](SearchInput& in) { in.stroke = 0; }, Fault::kStroke, -1,
-         "ストロークを 正の数で 入力して下さい"},
+        {"stroke 0", [](SearchInput& in) { in.stroke = 0; }, Fault::kStroke, -1, "ｽﾄﾛ-ｸ を 正の数で 入力して下さい"},
         {"stroke < 0", [](SearchInput& in) { in.stroke = -1500; }, Fault::kStroke, -1,
-         "ストロークを 正の数で 入力して下さい"},
+         "ｽﾄﾛ-ｸ を 正の数で 入力して下さい"},
         {"stroke NaN", [](SearchInput& in) { in.stroke = std::numeric_limits<float>::quiet_NaN(); }, Fault::kStroke, -1,
-         "ストロークを 正の数で 入力して下さい"},
+         "ｽﾄﾛ-ｸ を 正の数で 入力して下さい"},
         {"R2/R1 min 0", [](SearchInput& in) { in.ranges[kR2R1].min = 0; }, Fault::kMinNotPositive, kR2R1,
          "Min を 正の数に 訂正して下さい"},
         {"L1/R1 min < 0", [](SearchInput& in) { in.ranges[kL1R1].min = -1; }, Fault::kMinNotPositive, kL1R1,
          "Min を 正の数に 訂正して下さい"},
         {"L2/L1 min 0", [](SearchInput& in) { in.ranges[kL2L1].min = 0; }, Fault::kMinNotPositive, kL2L1,
          "Min を 正の数に 訂正して下さい"},
-        {"OK max 101", [](SearchInput& in) { in.okMax = 101; }, Fault::kOkMax, -1, "100 以下にして下さい"},
+        {"OK max 101", [](SearchInput& in) { in.okMax = 101; }, Fault::kOkMax, -1, "個数は 100以下 に して下さい"},
     };
     for (const Case& c : cases) {
         SearchInput in;
