@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "bent_coupler/ratio_search.h"
+#include "bent_coupler/result_page.h"
 #include "drawing/kit_state.h"
 #include "fixture_page.h"
 #include "fw/state.h"
+#include "fw/tables.h"
 #include "pm/dump.h"
 #include "svc/headless.h"
 
@@ -62,6 +64,29 @@ TEST(BentFigures, FiguresDrawWithoutMessages) {
     before = page.displayList().size();
     drawStrokes(gBraR(0.0001f, 100, 100, -90, 36, 72, 10, 36, 30, 0, 1));
     EXPECT_GT(page.displayList().size(), before);
+    EXPECT_TRUE(headless().boxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A page of 3 rows shows columns 1..12 under the stroke of the search;
+// column 13 is kept, not shown.
+TEST(BentResultPage, ShowsTwelveColumnsUnderTheStrokeHeading) {
+    svc::ScopedHeadless services;
+    fixture::Form1.load();
+    fw::PubObj = &fixture::Form1;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 15; ++j) fw::R_(i, j) = static_cast<float>(i + j / 1000.0);
+    page_store::PageStore store;
+    store.Page_Set(1, fw::R_, 3, 15);
+    ASSERT_TRUE(store.firstPage(bent_coupler::resultPageLayout(1200), &fixture::Form1));
+    const std::string dump = pm::dump(fixture::Form1);
+    for (const char* text :
+         {"1 /1 ﾍﾟ-ｼﾞ", "R2/R1", " Hdef", "ｽﾄﾛ-ｸ = 1200 の 時の 寸法", "折れ角", "ｾﾝﾀ 位置", "ｱ-ﾑ角", "3.011"})
+        EXPECT_NE(dump.find(text), std::string::npos) << text;
+    EXPECT_EQ(dump.find("3.013"), std::string::npos);
     EXPECT_TRUE(headless().boxes.empty());
 }
 
