@@ -31,8 +31,9 @@ constexpr std::array<fw::PrintColumn, 13> kColumns{{
 
 float headingStroke = 0;
 
-// The group headings and the thin black lines that bound the groups.
+// The title "結果表示" left of the page text, the group headings and the thin black lines that bound the groups.
 void groupHeadings() {
+    fw::Moji_XY(1, kX0 + 3, kY0 - 8, -10, "結果表示");
     const float y = kY0 - 3;
     fw::Moji_XY(0, fw::Col_X(1) + 3, y, 10, strokeHeading(headingStroke));
     fw::Moji_XY(0, fw::Col_X(5) + 1, y, 10, "折れ角");
@@ -50,7 +51,9 @@ const page_store::PageLayout& resultPageLayout(float stroke) {
     headingStroke = stroke;
     static const page_store::PageLayout layout{.x0 = kX0,
                                                .y0 = kY0,
-                                               .titleX = kX0 + 3,
+                                               .titleX = kX0 + 21,
+                                               .titleDy = -8,
+                                               .titleSize = -10,
                                                .columns = kColumns,
                                                .useLabelX = kX0 - 8,
                                                .useLabelY = kY0 + 5,

@@ -19,7 +19,6 @@ namespace {
 
 // Row 0 of a page holds its row count in column 0.
 constexpr int kPageStride = kRowsPerPage + 1;
-constexpr float kTitleSize = -14;  // underlined
 constexpr float kTableSize = 10;
 constexpr float kHeadLines = 2;
 
@@ -73,7 +72,7 @@ bool PageStore::Print_R(const PageLayout& layout, pm::Page* window, bool adoptBu
     for (int i = 1; i <= r; ++i)
         for (int j = 0; j <= lastCol; ++j) fw::O_(i, j) = fw::Pround(cell(current_, j, i), 3);
     if (fw::PubObj) fw::PubObj->cls();
-    fw::Moji_XY(0, layout.titleX, layout.y0, kTitleSize,
+    fw::Moji_XY(0, layout.titleX, layout.y0 + layout.titleDy, layout.titleSize,
                 std::to_string(current_) + " /" + std::to_string(last_) + " ﾍﾟ-ｼﾞ");
     for (std::size_t j = 0; j < layout.columns.size(); ++j) fw::setPrintColumn(static_cast<int>(j), layout.columns[j]);
     fw::setRowRules(2, r, [](int row) { return row == 6 || row == 11 || row == 16; });
@@ -106,6 +105,11 @@ bool PageStore::firstPage(const PageLayout& layout, pm::Page* window) {
 bool PageStore::nextPage(const PageLayout& layout, pm::Page* window) {
     // Past the store every page is empty; the count stops there.
     current_ = std::min(current_ + 1, kPages + 1);
+    return Print_R(layout, window, true);
+}
+
+bool PageStore::showPage(int p, const PageLayout& layout, pm::Page* window) {
+    current_ = std::clamp(p, 1, kPages + 1);
     return Print_R(layout, window, true);
 }
 

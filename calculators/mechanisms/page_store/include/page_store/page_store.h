@@ -28,6 +28,8 @@ inline constexpr const char* kNothingToShowTitle = "Private Sub Print_R";
 struct PageLayout {
     float x0 = 20, y0 = 75;
     float titleX = 23;
+    float titleDy = 0;      // the page title's height above (below) y0
+    float titleSize = -14;  // Moji_XY size: negative underlines
     std::span<const fw::PrintColumn> columns{};
     float useLabelX = 11, useLabelY = 80;  // lblUse "採用"
     float adoptX = 15;                     // optUse(i) on row i's height
@@ -59,6 +61,8 @@ public:
     // "最初のペ-ジ" and "次の ペ-ジ": choose the page, then show it.
     bool firstPage(const PageLayout& layout, pm::Page* window);
     bool nextPage(const PageLayout& layout, pm::Page* window);
+    // A page option naming its page: page p chosen, then shown.
+    bool showPage(int p, const PageLayout& layout, pm::Page* window);
 
 private:
     fw::Table2<float> cells_;  // (page, column, row) as rows (page - 1) * 21 + row

@@ -1,0 +1,60 @@
+#include <string>
+#include <vector>
+
+#include "bent_coupler/result_page.h"
+#include "fw/control_names.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "lifter_path_window/lifter_path_window.h"
+#include "page_store/page_store.h"
+#include "resets/registry.h"
+
+namespace lifter_path_window {
+
+namespace {
+
+page_store::PageStore store;
+float searchStroke = 0;  // the stroke of the search whose pages are stored
+int kept = 0;
+
+void resetPages() {
+    store.clear();
+    searchStroke = 0;
+    kept = 0;
+}
+const resets::Entry kReset{"lifter_path_window pages", resets::Layer::Programs, &resetPages};
+
+void show(std::string_view name, bool visible, int index = -1) {
+    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
+}
+
+}  // namespace
+
+void clearPages() { resetPages(); }
+
+int keptRows() { return kept; }
+
+void showPages(const std::vector<bent_coupler::Row>& rows, float stroke) {
+    searchStroke = stroke;
+    kept = static_cast<int>(rows.size());
+    for (int r = 1; r <= kept; ++r)
+        for (int c = 1; c <= bent_coupler::kColumns; ++c) fw::R_(r, c) = rows[static_cast<std::size_t>(r - 1)][c];
+    fw::R_(0, 0) = static_cast<float>(kept);
+    show("fraPrint", kept > page_store::kRowsPerPage);
+    for (int p = 1; p <= 5; ++p) {
+        show("optPrint", p == 1 || kept > page_store::kRowsPerPage * (p - 1), p);
+        if (p == 1 || kept > page_store::kRowsPerPage * (p - 1))
+            store.Page_Set(p, fw::R_, kept, page_store::kLastColumn);
+    }
+    fw::PubObj = &Form1;
+    store.firstPage(bent_coupler::resultPageLayout(stroke), &Form1);
+}
+
+void optPrint_Click(int i) {
+    Sousa("optPrint");
+    if (pm::Control* o = Form1.find("optPrint", i)) o->setValue(0);
+    fw::PubObj = &Form1;
+    store.showPage(i, bent_coupler::resultPageLayout(searchStroke), &Form1);
+}
+
+}  // namespace lifter_path_window

@@ -1,0 +1,24 @@
+#include "fw/variant.h"
+#include "lifter_path_window/lifter_path_window.h"
+
+namespace lifter_path_window {
+
+namespace {
+const Variant* chosen = nullptr;
+}
+
+const Variant& surveyVariant() {
+    static const Variant v{.program = {"lifter_path_survey", fw::kStandardVariant}};
+    return v;
+}
+
+const Variant& baseVariant() {
+    static const Variant v{
+        .program = {"lifter_path_base", fw::kStandardVariant}, .strokeDefault = true, .cutRangeText = true};
+    return v;
+}
+
+void useVariant(const Variant& v) { chosen = &v; }
+const Variant& variant() { return chosen ? *chosen : surveyVariant(); }
+
+}  // namespace lifter_path_window
