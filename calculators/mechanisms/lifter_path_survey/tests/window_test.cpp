@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "fw/number_text.h"
+
+#include "fw/rounding.h"
+#include "fw/tables.h"
+#include "lifter_path_window/animation_window.h"
 #include "lifter_path_window/lifter_path_window.h"
 #include "page_queries.h"
 #include "window_fixture.h"
@@ -114,6 +119,65 @@ TEST_F(SurveyWindow, RefusedInputsKeepTheEarlierPages) {
     ASSERT_EQ(prompts().size(), 1u);
     EXPECT_EQ(prompts()[0], "個数は 100以下 に して下さい");
     EXPECT_EQ(focus(), &ctl("txtN_OK_max"));
+}
+
+TEST_F(SurveyWindow, AdoptedRowOpensTheAnimationWindow) {
+    search("21", "1200");
+    click("optPrint", 2);
+    click("optUse", 1);
+    ASSERT_TRUE(AnimationForm.loaded());
+    EXPECT_EQ(ctl(AnimationForm, "txtRes", 0).text(), "1200");
+    // Row 1 of page 2 is row 21 of the sorted list: all 16 columns.
+    for (int j = 1; j <= bent_coupler::kColumns; ++j)
+        EXPECT_EQ(ctl(AnimationForm, "txtRes", j).text(), fw::NumText(fw::Pround(fw::R_(21, j), 3))) << j;
+    EXPECT_FALSE(ctl(AnimationForm, "txtRes", 16).visible());
+
+    // All steps: the linkage and the path of P, no labels, dimensions or carrier.
+    click(AnimationForm, "optDraw", 1);
+    EXPECT_EQ(allStepsPath().size(), 21u);
+    EXPECT_TRUE(page_queries::texts(AnimationForm).empty());
+    EXPECT_TRUE(ctl(AnimationForm, "cmdEnd").visible());
+    click(AnimationForm, "optDraw", 0);
+    EXPECT_TRUE(page_queries::hasText(AnimationForm, "Stroke 1200"));
+
+    // A new search closes it: its row is stale.
+    click("optPrint", 1);
+    row(18, "0.1");
+    EXPECT_FALSE(AnimationForm.loaded());
+}
+
+TEST_F(SurveyWindow, AnimationWindowRefusesUnusableBoxes) {
+    search("1");
+    click("optUse", 1);
+    ASSERT_TRUE(AnimationForm.loaded());
+    click(AnimationForm, "optDraw", 1);
+    const auto before = page_queries::drawn(AnimationForm, page_queries::Kind::Line).size();
+    struct Case {
+        const char* box;
+        int index;
+        const char* typed;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"txtLw", -1, "0", "ﾜ-ｸ 長さ を 正の数に 訂正して下さい"},
+        {"txtRes", 1, "-376", "R1 を 正の数に 訂正して下さい"},
+        {"txtRes", 2, "0", "R2/R1 を 正の数に 訂正して下さい"},
+        {"txtRes", 3, "abc", "L1/R1 を 正の数に 訂正して下さい"},
+        {"txtRes", 4, "", "L2/L1 を 正の数に 訂正して下さい"},
+    };
+    for (const Case& c : cases) {
+        for (int mode : {0, 1}) {
+            services().boxes.clear();
+            pm::Control& b = ctl(AnimationForm, c.box, c.index);
+            const std::string kept = b.text();
+            b.setText(c.typed);
+            click(AnimationForm, "optDraw", mode);
+            ASSERT_EQ(prompts().size(), 1u) << c.prompt;
+            EXPECT_EQ(prompts()[0], c.prompt);
+            EXPECT_EQ(page_queries::drawn(AnimationForm, page_queries::Kind::Line).size(), before) << c.prompt;
+            b.setText(kept);
+        }
+    }
 }
 
 }  // namespace

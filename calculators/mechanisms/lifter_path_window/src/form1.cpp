@@ -243,6 +243,7 @@ void wireHandlers(pm::Page& form) {
     // The pause acts at once, inside the wait it holds.
     form.on(pm::Event::Click, names::cmdPause, [](int) { fw::Pause_Chg(); });
     form.on(pm::Event::Click, "optPrint", [](int i) { command([i] { optPrint_Click(i); }); });
+    form.on(pm::Event::Click, names::optUse, [](int i) { command([i] { optUse_Click(i); }); });
     form.on(pm::Event::Click, names::mnu_Form1, [](int n) {
         // Guidance mode, printing, the end and the test flag act at once;
         // the others abandon what waits.

@@ -1,10 +1,13 @@
+#include <array>
 #include <string>
 #include <vector>
 
 #include "bent_coupler/result_page.h"
 #include "fw/control_names.h"
+#include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "lifter_path_window/animation_window.h"
 #include "lifter_path_window/lifter_path_window.h"
 #include "page_store/page_store.h"
 #include "resets/registry.h"
@@ -30,7 +33,10 @@ void show(std::string_view name, bool visible, int index = -1) {
 
 }  // namespace
 
-void clearPages() { resetPages(); }
+void clearPages() {
+    resetPages();
+    closeAnimationWindow();
+}
 
 int keptRows() { return kept; }
 
@@ -55,6 +61,22 @@ void optPrint_Click(int i) {
     if (pm::Control* o = Form1.find("optPrint", i)) o->setValue(0);
     fw::PubObj = &Form1;
     store.showPage(i, bent_coupler::resultPageLayout(searchStroke), &Form1);
+}
+
+void optUse_Click(int i) {
+    if (pm::Control* esc = Form1.find(fw::names::txtEsc)) Form1.setFocus(*esc);
+    const int page = store.currentPage();
+    if (i < 1 || i > store.rows(page)) return;
+    if (pm::Control* o = Form1.find(fw::names::optUse, i)) o->setValue(0);
+    fw::PubObj = &Form1;
+    if (!store.Print_R(bent_coupler::resultPageLayout(searchStroke), &Form1, true)) return;
+    // The row's 16 values as the page shows them (3 decimals), from the
+    // sorted list itself: the pages keep 15 columns.
+    const int row = page_store::kRowsPerPage * (page - 1) + i;
+    std::array<float, 17> values{};
+    for (int j = 1; j <= bent_coupler::kColumns; ++j)
+        values[static_cast<std::size_t>(j)] = fw::Pround(fw::R_(row, j), 3);
+    openAnimationWindow(searchStroke, values);
 }
 
 }  // namespace lifter_path_window

@@ -1,6 +1,7 @@
 #pragma once
 #include "loading_linkage/linkage.h"
 #include "transfer_window/transfer_window.h"
+#include "transfer_window/window_frame.h"
 
 // The window's state between calls: the linkage read from the boxes, the
 // drawing mode, the motor drive of the animation and the figure's extent.
@@ -38,7 +39,5 @@ void Draw_Mech(float A);
 // Reads the boxes and draws in the chosen mode; false when it drew nothing
 // or stopped.
 bool Calc();
-// The window's guide lines for "STA", "Calc" or "End".
-void guide(const char* key);
 
 }  // namespace transfer_window

@@ -3,17 +3,11 @@
 #include <string>
 
 #include "fw/control_names.h"
-#include "fw/form.h"
-#include "fw/guidance.h"
-#include "fw/messages.h"
 #include "fw/number_text.h"
-#include "fw/page_design.h"
-#include "fw/pause_button.h"
-#include "fw/printing.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
-#include "fw/waiting.h"
 #include "transfer_state.h"
+#include "transfer_window/window_frame.h"
 
 namespace transfer_window {
 
@@ -87,41 +81,7 @@ void design(pm::Page& p) {
     addCaption(p, "txmaLink_Min", "ﾘﾝｸ角 Min deg", 42.3, 27.5).setVisible(false);
     addBox(p, "txtA_Link_min", 42.3 + kBoxWidth + 6, 27.5).setVisible(false);
 
-    auto& frame = p.add(ControlKind::Frame, "fraDraw");
-    frame.setText("表示");
-    frame.move(19.1, 26.5, 20, 15);
-    static const char* const options[] = {"ｱﾆﾒ-ｼｮﾝ", "全ｽﾃｯﾌﾟ"};
-    for (int i = 0; i <= 1; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, "optDraw", i);
-        o.setText(options[i]);
-        o.setContainer("fraDraw");
-        o.move(1.5, 4 + 5 * i, 17, 4.5);
-    }
-    fw::addPauseButton(p, {.left = 107.2, .top = 1.3, .width = 21.4, .height = 6});
-    fw::addPauseLabel(p, {.left = 130, .top = 2.5, .transparent = true});
-    for (const char* name : {"cmdCalc", "cmdDraw"}) {
-        auto& c = p.add(ControlKind::CommandButton, name);
-        c.setText(std::string(name) == "cmdCalc" ? "計算" : "作図");
-        c.setVisible(false);
-    }
-    fw::addFrameworkControls(p, {.guidesVisible = false, .transparentLabels = true});
-    static const char* const menu[] = {".", "        <--- 戻る", "     印刷 ", "     終了"};
-    fw::addMenu(p, "mnu_Form2", menu);
-}
-
-const fw::GuideTable& guides() {
-    static const fw::GuideTable table{
-        {
-            {.key = "STA",
-             .lines = fw::fixedLines(
-                 {"表示 を 指定して下さい", "", "ﾏｳｽの矢印を 表示 の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい"})},
-            {.key = "Calc", .lines = fw::fixedLines({"終了 の 表示が出るまで お待ち下さい"})},
-            {.key = "End",
-             .lines = fw::fixedLines({"表示 の変更がなければ 終了 か ﾒﾆｭ-ﾊﾞ- の 何れかを ｸﾘｯｸして下さい"})},
-        },
-        "Private Sub Sousa",
-    };
-    return table;
+    addDrawingControls(p);
 }
 
 void showExtentBoxes(bool shown) {
@@ -130,58 +90,19 @@ void showExtentBoxes(bool shown) {
             if (pm::Control* c = Form2.find(name)) c->setVisible(shown);
 }
 
-void load(int) {
-    fw::AN_Mode = 0;
-    if (pm::Control* an = Form2.find(fw::names::lblAN)) an->setVisible(false);
-    fw::PubObj = &Form2;
-    Form2.show();
-    Form2.setCaption(fw::Pro_Name + "          " + fw::Pro_Date);
-    if (pm::Control* esc = Form2.find(fw::names::txtEsc)) esc->setVisible(true);
-    fw::Form_Ini();
-    guide("STA");
-    fw::Sousa_Hide_7();
-}
-
-// A drawing option: the mode chosen, the option cleared so that it can be
-// chosen again, and the drawing run as a sequence.
-void optDraw(int index) {
-    state().mode = index == kAnimation ? kAnimation : kAllSteps;
-    if (pm::Control* o = Form2.find("optDraw", index)) o->setValue(0);
-    fw::Run_Sequence([] { Calc(); });
-}
-
-void back() {
-    fw::Abandon_Running();
-    fw::backToMainForm(Form2);
-}
-
-void menu(int index) {
-    fw::Sousa_Hide_5();
-    switch (index) {
-        case 0:
-            fw::setGuidance(Form2, fw::AN_Mode == 0);
-            showExtentBoxes(fw::AN_Mode != 0);
-            break;
-        case 1: back(); break;
-        case 2: fw::Printer_Print(); break;
-        case 3: fw::endProgram();
-        default: break;
-    }
-}
-
 void designWithHandlers(pm::Page& p) {
     design(p);
-    p.on(pm::Event::Load, "", load);
-    p.on(pm::Event::Click, "optDraw", optDraw);
-    p.on(pm::Event::Click, "mnu_Form2", menu);
-    p.on(pm::Event::Close, "", [](int) { back(); });
+    wireDrawingFrame(p, {.draw =
+                             [](int mode) {
+                                 state().mode = mode;
+                                 Calc();
+                             },
+                         .guidanceBoxes = showExtentBoxes});
 }
 
 }  // namespace
 
 pm::Page Form2("Form2", designWithHandlers);
-
-void guide(const char* key) { fw::showGuide(guides(), key); }
 
 void open(const Configuration& c) {
     fw::PubObj = &Form2;

@@ -59,6 +59,9 @@ void clearPages();
 // The kept rows of a search (sorted) into R_ and the pages; page 1 shown.
 void showPages(const std::vector<bent_coupler::Row>& rows, float stroke);
 void optPrint_Click(int i);
+// Adopts row i of the shown page: the page drawn again and the animation
+// window opened with the row.
+void optUse_Click(int i);
 int keptRows();
 
 // The read-me page.
