@@ -7,6 +7,7 @@
 #include "fw/rounding.h"
 #include "fw/tables.h"
 #include "lifter_path_window/animation_window.h"
+#include "lifter_path_window/data_pages.h"
 #include "lifter_path_window/lifter_path_window.h"
 #include "page_queries.h"
 #include "window_fixture.h"
@@ -178,6 +179,34 @@ TEST_F(SurveyWindow, AnimationWindowRefusesUnusableBoxes) {
             b.setText(kept);
         }
     }
+}
+
+TEST(DataPages, RowsOfEachPage) {
+    struct Case {
+        int page, kept, rows;
+    };
+    const Case cases[] = {{1, 0, 0},   {1, 21, 21},  {2, 21, 0},  {1, 40, 40}, {2, 41, 1},
+                          {2, 80, 40}, {2, 100, 40}, {3, 100, 0}, {0, 100, 0}};
+    for (const Case& c : cases) EXPECT_EQ(dataPageRows(c.page, c.kept), c.rows) << c.page << " " << c.kept;
+}
+
+TEST_F(SurveyWindow, DataPrintOnlyWithTheTestFlag) {
+    search("1");
+    EXPECT_FALSE(shown("cmdDataPrint"));
+    menu(8);
+    EXPECT_TRUE(shown("lblTEST"));
+    row(18, "0.1");
+    ASSERT_TRUE(shown("cmdDataPrint"));
+    click("cmdDataPrint");
+    ASSERT_TRUE(DataForm.loaded());
+    EXPECT_TRUE(page_queries::hasText(DataForm, "1 / 2 ﾍﾟ-ｼﾞ"));
+    // Page 2 of a one-row search: headings only, no row of an older search.
+    const auto linesPage1 = page_queries::drawn(DataForm, page_queries::Kind::Text).size();
+    click(DataForm, "optPrint", 2);
+    EXPECT_TRUE(page_queries::hasText(DataForm, "2 / 2 ﾍﾟ-ｼﾞ"));
+    EXPECT_EQ(page_queries::drawn(DataForm, page_queries::Kind::Text).size(), linesPage1 - 12);
+    menu(8);
+    EXPECT_FALSE(shown("lblTEST"));
 }
 
 }  // namespace

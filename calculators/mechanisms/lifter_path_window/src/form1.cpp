@@ -17,6 +17,7 @@
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "fw/window_commands.h"
+#include "lifter_path_window/data_pages.h"
 #include "lifter_path_window/lifter_path_window.h"
 #include "resets/registry.h"
 #include "svc/services.h"
@@ -240,6 +241,7 @@ void wireHandlers(pm::Page& form) {
         okMaxEnter();
     });
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc_Search); });
+    form.on(pm::Event::Click, "cmdDataPrint", [](int) { command(openDataPages); });
     // The pause acts at once, inside the wait it holds.
     form.on(pm::Event::Click, names::cmdPause, [](int) { fw::Pause_Chg(); });
     form.on(pm::Event::Click, "optPrint", [](int i) { command([i] { optPrint_Click(i); }); });

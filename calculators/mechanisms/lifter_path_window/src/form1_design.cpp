@@ -39,8 +39,8 @@ void addStrokeGroup(pm::Page& p) {
     addBox(p, "txtN_OK_max", -1, "80", 49.7, 27.5, 8).setAlign(pm::TextAlign::Right);
     addBox(p, "txmN_OK", -1, "OK 個数", 22.2, 36.0, 15, false);
     addBox(p, "txtN_OK", -1, "0", 22.2, 41.3, 15, false).setAlign(pm::TextAlign::Right);
-    addBox(p, "txmnCalc", -1, "計算 回数", 40.2, 36.0, 15, false);
-    addBox(p, "txtnCalc", -1, "0", 40.2, 41.3, 15, false).setAlign(pm::TextAlign::Right);
+    addBox(p, "txmnCalc", -1, "計算 回数", 40.2, 36.0, 17, false);
+    addBox(p, "txtnCalc", -1, "0", 40.2, 41.3, 17, false).setAlign(pm::TextAlign::Right);
 }
 
 void addRanges(pm::Page& p) {
@@ -116,7 +116,7 @@ void addButtons(pm::Page& p) {
     auto& test = p.add(ControlKind::Label, "lblTEST");
     test.setText("FLag_Test = -1");
     test.setAutoSize(true);
-    test.move(181.0, 45);
+    test.move(177.0, 45);
     test.setVisible(false);
 }
 

@@ -5,9 +5,11 @@
 #include "bent_coupler/result_page.h"
 #include "fw/control_names.h"
 #include "fw/rounding.h"
+#include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "lifter_path_window/animation_window.h"
+#include "lifter_path_window/data_pages.h"
 #include "lifter_path_window/lifter_path_window.h"
 #include "page_store/page_store.h"
 #include "resets/registry.h"
@@ -36,9 +38,12 @@ void show(std::string_view name, bool visible, int index = -1) {
 void clearPages() {
     resetPages();
     closeAnimationWindow();
+    if (DataForm.loaded()) fw::backToMainForm(DataForm);
 }
 
 int keptRows() { return kept; }
+
+float searchedStroke() { return searchStroke; }
 
 void showPages(const std::vector<bent_coupler::Row>& rows, float stroke) {
     searchStroke = stroke;

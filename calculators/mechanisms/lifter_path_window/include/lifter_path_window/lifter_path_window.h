@@ -63,6 +63,8 @@ void optPrint_Click(int i);
 // window opened with the row.
 void optUse_Click(int i);
 int keptRows();
+// The stroke of the search whose rows the pages hold.
+float searchedStroke();
 
 // The read-me page.
 void Read_Me();
