@@ -2,13 +2,13 @@
 // straight, level stroke.
 #include <string>
 
+#include "bent_search_window/bent_search_window.h"
 #include "fw/state.h"
-#include "lifter_path_window/lifter_path_window.h"
 #include "program.h"
 #include "qtfront/run.h"
 
 int main(int argc, char** argv) {
-    using namespace lifter_path_window;
+    using namespace bent_search_window;
     useVariant(lifter_path_survey::program());
     return qtfront::runProgram(argc, argv, {std::string(variant().program.name), &Form1, fw::stateDump});
 }

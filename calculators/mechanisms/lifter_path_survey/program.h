@@ -1,9 +1,9 @@
 #pragma once
-#include "lifter_path_window/lifter_path_window.h"
+#include "bent_search_window/bent_search_window.h"
 
 // lifter_path_survey: the variant of the shared search window it is built with.
 namespace lifter_path_survey {
 
-inline const lifter_path_window::Variant& program() { return lifter_path_window::surveyVariant(); }
+inline const bent_search_window::Variant& program() { return bent_search_window::surveyVariant(); }
 
 }  // namespace lifter_path_survey

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "bent_search_window/bent_search_window.h"
 #include "fw/number_text.h"
-#include "lifter_path_window/lifter_path_window.h"
 #include "program.h"
 #include "window_fixture.h"
 
 namespace {
 
-using namespace lifter_path_window;
+using namespace bent_search_window;
 
 // Enter in an empty box, in both programs built from the window: what the
 // box then holds and where the focus goes.

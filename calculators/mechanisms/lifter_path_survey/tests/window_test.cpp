@@ -4,17 +4,17 @@
 
 #include "fw/number_text.h"
 
+#include "bent_search_window/animation_window.h"
+#include "bent_search_window/bent_search_window.h"
+#include "bent_search_window/data_pages.h"
 #include "fw/rounding.h"
 #include "fw/tables.h"
-#include "lifter_path_window/animation_window.h"
-#include "lifter_path_window/data_pages.h"
-#include "lifter_path_window/lifter_path_window.h"
 #include "page_queries.h"
 #include "window_fixture.h"
 
 namespace {
 
-using namespace lifter_path_window;
+using namespace bent_search_window;
 
 class SurveyWindow : public WindowFixture {
 protected:

@@ -3,6 +3,8 @@
 
 #include "bent_coupler/ratio_search.h"
 #include "bent_coupler/result_page.h"
+#include "bent_search_window/bent_search_window.h"
+#include "bent_search_window/data_pages.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/messages.h"
@@ -16,10 +18,8 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
-#include "lifter_path_window/data_pages.h"
-#include "lifter_path_window/lifter_path_window.h"
 
-namespace lifter_path_window {
+namespace bent_search_window {
 
 namespace {
 
@@ -135,4 +135,4 @@ void openDataPages() {
     Print_Data(1);
 }
 
-}  // namespace lifter_path_window
+}  // namespace bent_search_window

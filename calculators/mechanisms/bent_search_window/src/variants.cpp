@@ -1,7 +1,7 @@
+#include "bent_search_window/bent_search_window.h"
 #include "fw/variant.h"
-#include "lifter_path_window/lifter_path_window.h"
 
-namespace lifter_path_window {
+namespace bent_search_window {
 
 namespace {
 const Variant* chosen = nullptr;
@@ -21,4 +21,4 @@ const Variant& baseVariant() {
 void useVariant(const Variant& v) { chosen = &v; }
 const Variant& variant() { return chosen ? *chosen : surveyVariant(); }
 
-}  // namespace lifter_path_window
+}  // namespace bent_search_window

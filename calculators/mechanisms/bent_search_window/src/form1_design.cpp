@@ -1,12 +1,12 @@
 #include <string>
 
+#include "bent_search_window/bent_search_window.h"
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
-#include "lifter_path_window/lifter_path_window.h"
 
-namespace lifter_path_window {
+namespace bent_search_window {
 
 void wireHandlers(pm::Page& form);
 
@@ -141,4 +141,4 @@ void design(pm::Page& p) {
 
 pm::Page Form1("Form1", design);
 
-}  // namespace lifter_path_window
+}  // namespace bent_search_window

@@ -5,6 +5,7 @@
 #include "bent_coupler/figures.h"
 #include "bent_coupler/linkage.h"
 #include "bent_coupler/ratio_search.h"
+#include "bent_search_window/bent_search_window.h"
 #include "drawing/kit_state.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
@@ -16,11 +17,10 @@
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
-#include "lifter_path_window/lifter_path_window.h"
 #include "resets/registry.h"
 #include "svc/services.h"
 
-namespace lifter_path_window {
+namespace bent_search_window {
 
 float Wait_Time = 0.1f;
 
@@ -30,7 +30,7 @@ namespace names = fw::names;
 using namespace bent_coupler;
 
 void resetWaitTime() { Wait_Time = 0.1f; }
-const resets::Entry kReset{"lifter_path_window search", resets::Layer::Programs, &resetWaitTime};
+const resets::Entry kReset{"bent_search_window search", resets::Layer::Programs, &resetWaitTime};
 
 constexpr float kDrawScale = 50;
 
@@ -193,4 +193,4 @@ void Calc_Search() {
     endDisplay(result, in.stroke);
 }
 
-}  // namespace lifter_path_window
+}  // namespace bent_search_window

@@ -9,7 +9,7 @@
 
 // The main window of the bent-coupler transfer search. The two programs
 // built from it differ only in what their Variant says.
-namespace lifter_path_window {
+namespace bent_search_window {
 
 struct Variant {
     fw::Program program;
@@ -69,4 +69,4 @@ float searchedStroke();
 // The read-me page.
 void Read_Me();
 
-}  // namespace lifter_path_window
+}  // namespace bent_search_window

@@ -8,7 +8,7 @@
 // The animation window of an adopted candidate: the transfer machine in
 // real millimetres, drawn in all steps or animated from the start to the
 // end of the stroke and back.
-namespace lifter_path_window {
+namespace bent_search_window {
 
 // The page, named "Form2".
 extern pm::Page AnimationForm;
@@ -23,4 +23,4 @@ void closeAnimationWindow();
 // The tracer positions the last all-steps drawing stored.
 const std::vector<bent_coupler::Point>& allStepsPath();
 
-}  // namespace lifter_path_window
+}  // namespace bent_search_window

@@ -2,6 +2,8 @@
 #include <string>
 #include <utility>
 
+#include "bent_search_window/bent_search_window.h"
+#include "bent_search_window/data_pages.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
@@ -17,12 +19,10 @@
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "fw/window_commands.h"
-#include "lifter_path_window/data_pages.h"
-#include "lifter_path_window/lifter_path_window.h"
 #include "resets/registry.h"
 #include "svc/services.h"
 
-namespace lifter_path_window {
+namespace bent_search_window {
 
 namespace {
 
@@ -39,7 +39,7 @@ void resetWindowState() {
     linkAngleDefaultValue = kLinkAngleDefault;
     testFlag = false;
 }
-const resets::Entry kReset{"lifter_path_window", resets::Layer::Programs, &resetWindowState};
+const resets::Entry kReset{"bent_search_window", resets::Layer::Programs, &resetWindowState};
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 
@@ -256,4 +256,4 @@ void wireHandlers(pm::Page& form) {
     });
 }
 
-}  // namespace lifter_path_window
+}  // namespace bent_search_window

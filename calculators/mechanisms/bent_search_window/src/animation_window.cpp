@@ -8,6 +8,7 @@
 #include "bent_coupler/bracket.h"
 #include "bent_coupler/figures.h"
 #include "bent_coupler/linkage.h"
+#include "bent_search_window/animation_window.h"
 #include "drawing/arcs.h"
 #include "drawing/dimensions.h"
 #include "drawing/kit_state.h"
@@ -22,13 +23,12 @@
 #include "fw/text.h"
 #include "fw/waiting.h"
 #include "lever_drawings/lever_drawings.h"
-#include "lifter_path_window/animation_window.h"
 #include "resets/registry.h"
 #include "svc/services.h"
 #include "transfer_window/transfer_window.h"
 #include "transfer_window/window_frame.h"
 
-namespace lifter_path_window {
+namespace bent_search_window {
 
 namespace {
 
@@ -58,7 +58,7 @@ void resetTrails() {
     pathOfP.clear();
     trails.clear();
 }
-const resets::Entry kReset{"lifter_path_window animation", resets::Layer::Programs, &resetTrails};
+const resets::Entry kReset{"bent_search_window animation", resets::Layer::Programs, &resetTrails};
 
 // Box i's place: the boxes read for drawing in one row after Lw, the
 // developer boxes in a second row below it.
@@ -328,4 +328,4 @@ void closeAnimationWindow() {
 
 const std::vector<Point>& allStepsPath() { return pathOfP; }
 
-}  // namespace lifter_path_window
+}  // namespace bent_search_window

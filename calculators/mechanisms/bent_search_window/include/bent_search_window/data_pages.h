@@ -4,7 +4,7 @@
 // The developer's dimension pages: the first 80 kept rows of the last
 // search as two pages of 40, reached through "Data Print" once the test
 // flag "FT" is on.
-namespace lifter_path_window {
+namespace bent_search_window {
 
 inline constexpr int kDataPages = 2;
 inline constexpr int kDataRowsPerPage = 40;
@@ -21,4 +21,4 @@ void Print_Data(int page);
 // "Data Print": the window loaded (or shown again) with page 1.
 void openDataPages();
 
-}  // namespace lifter_path_window
+}  // namespace bent_search_window

@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "bent_coupler/result_page.h"
+#include "bent_search_window/animation_window.h"
+#include "bent_search_window/bent_search_window.h"
+#include "bent_search_window/data_pages.h"
 #include "fw/control_names.h"
 #include "fw/rounding.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
-#include "lifter_path_window/animation_window.h"
-#include "lifter_path_window/data_pages.h"
-#include "lifter_path_window/lifter_path_window.h"
 #include "page_store/page_store.h"
 #include "resets/registry.h"
 
-namespace lifter_path_window {
+namespace bent_search_window {
 
 namespace {
 
@@ -27,7 +27,7 @@ void resetPages() {
     searchStroke = 0;
     kept = 0;
 }
-const resets::Entry kReset{"lifter_path_window pages", resets::Layer::Programs, &resetPages};
+const resets::Entry kReset{"bent_search_window pages", resets::Layer::Programs, &resetPages};
 
 void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
@@ -84,4 +84,4 @@ void optUse_Click(int i) {
     openAnimationWindow(searchStroke, values);
 }
 
-}  // namespace lifter_path_window
+}  // namespace bent_search_window

@@ -1,8 +1,8 @@
 #include "fw/read_me.h"
+#include "bent_search_window/bent_search_window.h"
 #include "fw/text.h"
-#include "lifter_path_window/lifter_path_window.h"
 
-namespace lifter_path_window {
+namespace bent_search_window {
 
 void Read_Me() {
     fw::Show_Read_Me([] {
@@ -12,4 +12,4 @@ void Read_Me() {
     });
 }
 
-}  // namespace lifter_path_window
+}  // namespace bent_search_window
