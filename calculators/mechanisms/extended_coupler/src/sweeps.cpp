@@ -97,6 +97,11 @@ std::string inputRefusal(const SweepInputs& in) {
         total *= std::max(1L, loopCount(checked, bound, kMostCandidates));
         if (total > kMostCandidates) return kTooMany;
     }
+    // The largest linkage must stay a number in single precision.
+    const float L1 = std::max(in.l1r1.max, std::max(in.l1r1.min, kLeastL1R1)) * in.R1;
+    const float L2 = static_cast<float>(std::fabs(in.retio.max) * static_cast<double>(L1) * L1 / in.R1);
+    const float R2 = std::max(in.r2r1.min, in.r2r1.max) * in.R1;
+    if (!std::isfinite(in.R1 + L1 + L2 + R2) || !std::isfinite(L1 * L1 + R2 * R2)) return kTooLarge;
     return {};
 }
 

@@ -159,6 +159,13 @@ TEST(ExtendedCouplerSweep, InputsTheSolvesCannotTakeAreRefused) {
              in.r2r1 = {2, 400, 0.001f};
          },
          ec::kTooMany},
+        {"R1 beyond single precision", [](ec::SweepInputs& in) { in.R1 = 1e30f; }, ec::kTooLarge},
+        {"Retio_L2 beyond single precision", [](ec::SweepInputs& in) { in.retio.max = 1e35f; }, ec::kTooMany},
+        {"R2/R1 beyond single precision",
+         [](ec::SweepInputs& in) {
+             in.r2r1 = {1e36f, 1e36f, 1e36f};
+         },
+         ec::kTooLarge},
         {"endless Max", [](ec::SweepInputs& in) { in.retio.max = std::numeric_limits<float>::infinity(); },
          ec::kTooMany},
     };

@@ -81,6 +81,7 @@ TEST_F(RankedWindow, RefusedInputsLeaveThePagesAsTheyWere) {
         {10, "0", "Step が 0 です  訂正して下さい"},
         {10, "1e-9", "Step が 0 です  訂正して下さい"},
         {10, "0.00001", "組合せ が 多すぎます  Step を 大きくして下さい"},
+        {1, "1E+30", "数値 が 大きすぎます  訂正して下さい"},
     };
     sampleAndSort();
     const std::string shown = drawing();

@@ -32,6 +32,7 @@ inline constexpr const char* kZeroStep = "Step が 0 です  訂正して下さ�
 inline constexpr const char* kR1NotPositive = "R1 が 0 以下です  訂正して下さい";
 inline constexpr const char* kR2R1NotPositive = "R2 / R1 の Min が 0 以下です  訂正して下さい";
 inline constexpr const char* kTooMany = "組合せ が 多すぎます  Step を 大きくして下さい";
+inline constexpr const char* kTooLarge = "数値 が 大きすぎます  訂正して下さい";
 inline constexpr const char* kTableFull = "結果が 1000 行 に達したので 計算を 終了します";
 
 // Why a sweep cannot start on these inputs (empty: it can). A step that
