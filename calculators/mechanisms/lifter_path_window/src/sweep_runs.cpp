@@ -160,6 +160,7 @@ void cmdDraw_Click() {
             fw::NumTextSigned(static_cast<float>(i)) + " / " + fw::NumTextSigned(static_cast<float>(n)) + " を 作図中");
         setText("txtL1_R1", fw::NumText(fw::D_(i, 1)));
         setText("txtRetio_L2", ratioText(c.retio));
+        setText("txtR2_R1", fw::NumText(fw::Pround_Sig(c.r2r1, 3)));  // the row's own
         if (variant().ranked) setText("txtN", std::to_string(n));
         drawCandidate(c, false);
         ++s.replayed;
