@@ -131,6 +131,7 @@ void designWithHandlers(pm::Page& p) {
     p.on(pm::Event::Load, "", startUp);
     fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     p.on(pm::Event::Click, names::cmdCalc, [command](int) { command(Calc_Slider); });
+    p.on(pm::Event::Click, names::optUse, [command](int i) { command([i] { optUse_Click(i); }); });
     p.on(pm::Event::Click, names::mnu_Form1, [command](int n) { command([n] { menu(n); }); });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
 }

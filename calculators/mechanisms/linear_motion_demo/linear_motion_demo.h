@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "extended_coupler/ranked_pages.h"
 #include "pm/page.h"
 #include "slider_line_study/slider_line_study.h"
 
@@ -47,5 +48,13 @@ void Read_Me();
 void Slider_Draw(const slider_line_study::Linkage& link, float angle);
 // One study figure on the cleared Form1.
 void drawFigure(const slider_line_study::Figure& f);
+
+// The ranked sweep's result pages, carried without a command that reaches
+// them: the store of sorted D_ rows, the page builder, the current page and
+// the adopt handler (true when the row exists).
+extended_coupler::RankedPages& resultPages();
+void Page_Set(int p, int n);
+bool Print_R();
+bool optUse_Click(int i);
 
 }  // namespace linear_motion_demo

@@ -123,7 +123,9 @@ TEST_F(DemoWindowTest, ReadMeDrawsTheThreeSampleLinkagesAtScaleOne) {
     // The exact form: every tracer mark on the horizontal through its pivot
     // (page y 184 - 115 = 69).
     for (const auto& p : page_queries::drawn(page, Kind::Arc))
-        if (isTracerMark(p) && p.x1 < 100) EXPECT_NEAR(p.y1, 69, 1e-3);
+        if (isTracerMark(p) && p.x1 < 100) {
+            EXPECT_NEAR(p.y1, 69, 1e-3);
+        }
     click(page, "mnu_Form_Read_Me", 1);
 }
 
