@@ -51,9 +51,10 @@ TEST_F(DemoResultPagesTest, SortedRowsArePagedAndARowOfThePageIsAdopted) {
 
 TEST_F(DemoResultPagesTest, PageBuilderTakesTheRowsOfItsPage) {
     fillRows(45);
+    resultPages().clear();
     Page_Set(3, 45);
-    EXPECT_TRUE(Print_R());
-    EXPECT_EQ(visibleButtons(), 5);
+    EXPECT_EQ(resultPages().store().rows(3), 5);
+    EXPECT_EQ(resultPages().store().rows(1), 0);
 }
 
 }  // namespace
