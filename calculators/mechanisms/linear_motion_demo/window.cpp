@@ -69,6 +69,7 @@ std::string refusalText(Refusal r) {
         case Refusal::L1R1StepZero:
         case Refusal::RetioStepZero: return "Step が 0 です  訂正して下さい";
         case Refusal::RetioMinNotPositive: return "Retio_L2 の Min が 0 以下 です  訂正して下さい";
+        case Refusal::TooLarge: return "この数値では 計算できません  数値を 見直して下さい";
         case Refusal::None: break;
     }
     return {};
@@ -97,8 +98,12 @@ void showFigure(const Figure& f) {
 
 std::string boxText(int i, float v) {
     const std::string s = fw::Str_Keta8(v);
+    // Only blanks of the padding are dropped: a long form such as 1E+30
+    // keeps every character.
     const std::size_t from = i == 1 ? 3 : 5;
-    return from < s.size() ? s.substr(from) : s;
+    std::size_t cut = 0;
+    while (cut < from && cut < s.size() && s[cut] == ' ') ++cut;
+    return s.substr(cut);
 }
 
 void Inp_Reset() {

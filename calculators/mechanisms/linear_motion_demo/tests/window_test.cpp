@@ -76,6 +76,7 @@ TEST_F(DemoWindowTest, InputsTheStudyCannotTakeAreRefusedAndTheFigureStays) {
         {7, "0", "Step が 0 です  訂正して下さい"},
         {5, "0", "Retio_L2 の Min が 0 以下 です  訂正して下さい"},
         {5, "-0.5", "Retio_L2 の Min が 0 以下 です  訂正して下さい"},
+        {1, "1E+30", "この数値では 計算できません  数値を 見直して下さい"},
     };
     rows({"1000", "1.15", "1.15", "0.05", "1", "1", "0.05"});
     click("cmdCalc");

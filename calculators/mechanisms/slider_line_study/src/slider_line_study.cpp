@@ -1,5 +1,6 @@
 #include "slider_line_study/slider_line_study.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/scale.h"
@@ -61,12 +62,20 @@ Refusal checkInputs(const StudyInputs& in) {
     if (stalls(in.l1r1)) return Refusal::L1R1StepZero;
     if (!(in.retio.min > 0)) return Refusal::RetioMinNotPositive;
     if (stalls(in.retio)) return Refusal::RetioStepZero;
+    // The longest coupler the loops reach: each ratio at most its Max +
+    // 0.001, or its Min when that is larger.
+    const float l1r1 = std::max(in.l1r1.min, in.l1r1.max + 0.001f);
+    const float retio = std::max(in.retio.min, in.retio.max + 0.001f);
+    const float L1 = l1r1 * in.R1;
+    const float along = L1 + extensionOf(in.R1, L1, retio);
+    if (!std::isfinite(along * along)) return Refusal::TooLarge;
     return Refusal::None;
 }
 
 int boxOf(Refusal r) {
     switch (r) {
-        case Refusal::R1NotPositive: return 1;
+        case Refusal::R1NotPositive:
+        case Refusal::TooLarge: return 1;
         case Refusal::L1R1StepZero: return 4;
         case Refusal::RetioMinNotPositive: return 5;
         case Refusal::RetioStepZero: return 7;

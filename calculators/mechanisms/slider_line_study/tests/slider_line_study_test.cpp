@@ -133,6 +133,8 @@ TEST(SliderStudy, InputsTheSolveCannotTakeAreRefused) {
         {{.R1 = 100, .l1r1 = {1.15f, 1.3f, 0.05f}, .retio = {-1, 1.5f, 0.05f}}, Refusal::RetioMinNotPositive, 5},
         {{.R1 = 100, .l1r1 = {1.15f, 1.3f, 0.05f}, .retio = {0.5f, 1.5f, 0}}, Refusal::RetioStepZero, 7},
         {{.R1 = NAN, .l1r1 = {1.15f, 1.3f, 0.05f}, .retio = {0.5f, 1.5f, 0.05f}}, Refusal::R1NotPositive, 1},
+        {{.R1 = 1e30f, .l1r1 = {1.15f, 1.3f, 0.05f}, .retio = {0.5f, 1.5f, 0.05f}}, Refusal::TooLarge, 1},
+        {{.R1 = 1000, .l1r1 = {1.15f, 1.3f, 0.05f}, .retio = {0.5f, 1e30f, 1e29f}}, Refusal::TooLarge, 1},
         {defaults(), Refusal::None, 0},
     };
     for (const Case& c : cases) {

@@ -56,10 +56,11 @@ struct Corrections {
 Corrections correctRanges(StudyInputs& in);
 
 // What keeps the study from running, or None.
-enum class Refusal { None, R1NotPositive, RetioMinNotPositive, L1R1StepZero, RetioStepZero };
+enum class Refusal { None, R1NotPositive, RetioMinNotPositive, L1R1StepZero, RetioStepZero, TooLarge };
 // Refusals in the order of the boxes: R1 (box 1), the L1/R1 Step (box 4),
 // the Retio_L2 minimum (box 5) and Step (box 7). A Step too small to move
-// its minimum counts as zero.
+// its minimum counts as zero. Lengths so large that the solve's squares
+// leave the single range are TooLarge (box 1).
 Refusal checkInputs(const StudyInputs& in);
 // The input box a refusal names.
 int boxOf(Refusal r);
