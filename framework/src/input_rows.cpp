@@ -104,7 +104,9 @@ void wireInputRows(pm::Page& window, InputRowEvents events) {
         Inp_LostFocus(i);
     });
     if (!events.enter) return;
-    window.onKey(names::txtInp, [page, enter = events.enter, asCommand = events.enterAsCommand](int i, int& key) {
+    window.onKey(names::txtInp, [page, enter = events.enter, asCommand = events.enterAsCommand,
+                                 hidesGuide = events.firstRowKeyHidesGuide](int i, int& key) {
+        if (hidesGuide && i == 1) Sousa_Hide_5();
         if (key != pm::kKeyEnter) return;
         key = 0;
         if (asCommand)

@@ -39,6 +39,9 @@ struct InputRowEvents {
     bool enterAsCommand = false;
     // Leaving a row also hides the window's reference box fraRef.
     bool leaveHidesReference = false;
+    // Any key in row 1 hides the guide's lower lines (Sousa_Hide_5): the
+    // start-up hints go once the user types.
+    bool firstRowKeyHidesGuide = false;
 };
 
 // nInp := rows, every one of them with a default Enter takes
