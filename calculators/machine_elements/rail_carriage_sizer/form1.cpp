@@ -237,14 +237,10 @@ void inputRowEnter(int i) {
     if (i <= 7) b->setText(fw::Str_Keta8(boxValue(i)));
     const float v = boxValue(i);
     if (refused(i, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
-    if (unusual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (unusual(i, v) && !fw::confirmUnusual(i, v)) return;
     if (i == 5) state.lKey = v;
     if (i == 6) state.bKey = v;
     if (vertical()) {

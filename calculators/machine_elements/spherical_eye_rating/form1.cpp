@@ -99,8 +99,7 @@ bool speedAccepted(float n) {
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
     if (!std::isfinite(n) || n <= 0) {
-        fw::Msg_Prompt = fw::typedValuePrompt(1);
-        fw::Inp_NG(1, n);
+        fw::refuseAsTyped(1, n);
         return false;
     }
     if (n < 1 || n > 1000) {
@@ -176,17 +175,8 @@ void Re_Input() {
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (i == 1) fw::Sousa_Hide_5();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form,
+                      {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .firstRowKeyHidesGuide = true});
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc_Rod_End); });
     form.on(pm::Event::Click, names::cmdPause, [](int) { fw::cmdPause_Click(Form1); });
     form.on(pm::Event::Change, "vsc0", [](int) { command(vsc0_Change); });

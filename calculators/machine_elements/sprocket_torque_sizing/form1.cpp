@@ -150,14 +150,8 @@ void optKuse_Click(int i) {
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
-    fw::wireInputRows(form, {.sousa = Sousa});
-    // Any key in the first row hides the guide's lower lines.
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (i == 1) fw::Sousa_Hide_5();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form,
+                      {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .firstRowKeyHidesGuide = true});
     form.on(pm::Event::Click, "optKuse", [](int i) { command([i] { optKuse_Click(i); }); });
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     form.on(pm::Event::Click, "optRetu", [](int i) { command([i] { optRetu_Click(i); }); });

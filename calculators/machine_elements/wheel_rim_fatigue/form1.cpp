@@ -31,10 +31,7 @@ void startUp(int) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
     timer.setEnabled(true);

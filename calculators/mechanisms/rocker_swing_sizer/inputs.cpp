@@ -92,10 +92,7 @@ void inputRowEnter(int i) {
         reject(i, v, verdict);
         return;
     }
-    if (verdict.kind == Verdict::Ask) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (verdict.kind == Verdict::Ask && !fw::confirmUnusual(i, v)) return;
     Inp_Chk_Next();
 }
 

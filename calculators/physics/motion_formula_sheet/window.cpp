@@ -167,8 +167,7 @@ void inputRowEnter(int i) {
     switch (checkRow(i, v)) {
         case RowCheck::Refused:
             // No finite number: the row's own words, as typed.
-            fw::Msg_Prompt = fw::typedValuePrompt(i);
-            fw::Inp_NG(i, v);
+            fw::refuseAsTyped(i, v);
             return;
         case RowCheck::Confirm:
             fw::Inp_Chk_OK(i, v);

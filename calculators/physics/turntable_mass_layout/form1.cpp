@@ -159,10 +159,7 @@ void addCommands(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addMaterials(p);
     addSectionAndAxis(p);
     addPictures(p);
