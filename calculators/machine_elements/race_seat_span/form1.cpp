@@ -154,11 +154,7 @@ void inputRowEnter(int i) {
 }
 
 void Inp_Chk_Next() {
-    pm::Control* b = box();
-    if (b && fw::trimSpaces(b->text()).empty()) {
-        Form1.setFocus(*b);
-        return;
-    }
+    if (fw::focusFirstEmptyRow(Form1, 1, fw::EmptyBox::Blank)) return;
     if (fw::nCALC > 0) {
         Calc_Bh();
         return;
@@ -181,26 +177,21 @@ void Re_Input() {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case 2:
-            Re_Input();
-            Sousa("Sample");
-            if (pm::Control* b = box()) {
-                b->setText(fw::Str_Keta8(fw::Inp_Def(1)));
-                pa = fw::CSng(fw::Val(b->text()));
-                b->setBackColor(Form1.backColor());
-            }
-            Calc_Bh();
-            break;
-        case 3: Read_Me_Bh(); break;
-        case 4: fw::Printer_Print(); break;
-        case 5: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Re_Input,
+                     [] {
+                         Re_Input();
+                         Sousa("Sample");
+                         if (pm::Control* b = box()) {
+                             b->setText(fw::Str_Keta8(fw::Inp_Def(1)));
+                             pa = fw::CSng(fw::Val(b->text()));
+                             b->setBackColor(Form1.backColor());
+                         }
+                         Calc_Bh();
+                     },
+                     Read_Me_Bh, fw::Printer_Print, fw::endProgram},
+    };
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace race_seat_span

@@ -96,17 +96,11 @@ const fw::GuideTable& guideTable() {
 // A speed of 0 or less (or no number) is refused; below 1 or above 1000
 // is asked. Returns whether the value is taken.
 bool speedAccepted(float n) {
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
     if (!std::isfinite(n) || n <= 0) {
         fw::refuseAsTyped(1, n);
         return false;
     }
-    if (n < 1 || n > 1000) {
-        fw::Inp_Chk_OK(1, n);
-        return fw::Ans_OK == 1;
-    }
-    return true;
+    return (n >= 1 && n <= 1000) || fw::confirmUnusual(1, n);
 }
 
 }  // namespace
@@ -126,9 +120,8 @@ float safetyFactor() {
 void inputRowEnter(int i) {
     pm::Control* b = box();
     if (!b || i != 1) return;
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
-        b->setText(fw::NumText(fw::Inp_Def(i)));
+    // Any key in the row has already hidden the guide's lower lines.
+    fw::beginRowEntry(*b, i, fw::EmptyBox::Blank);
     const float n = speed();
     b->setText(fw::Str_Keta8(n));
     if (!speedAccepted(n)) return;
@@ -136,11 +129,7 @@ void inputRowEnter(int i) {
 }
 
 void Inp_Chk_Next() {
-    pm::Control* b = box();
-    if (b && fw::trimSpaces(b->text()).empty()) {
-        Form1.setFocus(*b);
-        return;
-    }
+    if (fw::focusFirstEmptyRow(Form1, 1, fw::EmptyBox::Blank)) return;
     if (fw::nCALC > 0) {
         Calc_Rod_End();
         return;

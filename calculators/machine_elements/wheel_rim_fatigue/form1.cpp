@@ -47,16 +47,11 @@ void design(pm::Page& p) {
 pm::Page Form1("Form1", design);
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: fw::Show_Read_Me([] { ball::Read_Me_6300(); }); break;
-        case 2: Draw_Example(); break;
-        case 3: fw::Printer_Print(); break;
-        case 4: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {[] { fw::Show_Read_Me([] { ball::Read_Me_6300(); }); }, Draw_Example, fw::Printer_Print,
+                     fw::endProgram},
+    };
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace wheel_rim_fatigue

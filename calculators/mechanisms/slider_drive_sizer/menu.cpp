@@ -8,6 +8,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "slider_drive_sizer.h"
 
 namespace slider_drive_sizer {
@@ -64,18 +65,11 @@ void Read_Me() {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Form_Reset(); break;
-        case 2: sample(1, 0, 0); break;
-        case 3: sample(2, 1000, 4); break;
-        case 4: Read_Me(); break;
-        case 5: fw::Printer_Print(); break;
-        case 6: fw::endProgram(); break;
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Form_Reset, [] { sample(1, 0, 0); }, [] { sample(2, 1000, 4); }, Read_Me, fw::Printer_Print,
+                     fw::endProgram},
+    };
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace slider_drive_sizer
