@@ -16,6 +16,7 @@
 #include "fw/state.h"
 #include "fw/table_printer_titled.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "groove_single_sizer.h"
 #include "svc/services.h"
 
@@ -120,20 +121,12 @@ void Calc() {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
+    static const fw::MenuBar kBar{.commands = {Re_Input, [] { sample(false); }, [] { sample(true); }, ball::Siki_BeaBa,
+                                               bearing_reference::Life_Bearing_Table, fw::Printer_Print,
+                                               fw::endProgram}};
+    static_assert(kSample1 == 2 && kSample2 == 3, "the samples are entries 2 and 3");
     Menu_Last = n;
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case kSample1: sample(false); break;
-        case kSample2: sample(true); break;
-        case 4: ball::Siki_BeaBa(); break;
-        case 5: bearing_reference::Life_Bearing_Table(); break;
-        case 6: fw::Printer_Print(); break;
-        case 7: fw::endProgram();
-        default: break;
-    }
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace groove_single_sizer

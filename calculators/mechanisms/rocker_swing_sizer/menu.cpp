@@ -7,6 +7,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "rocker_swing_sizer.h"
 
 namespace rocker_swing_sizer {
@@ -54,16 +55,8 @@ void Read_Me() {
 }
 
 void menu(int n) {
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Form_Reset(); break;
-        case 2: Sample(); break;
-        case 3: Read_Me(); break;
-        case 4: fw::Printer_Print(); break;
-        case 5: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{.commands = {Form_Reset, Sample, Read_Me, fw::Printer_Print, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace rocker_swing_sizer
