@@ -59,12 +59,6 @@ void startUp(int) {
 // Every command runs on this window as a sequence.
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
 // The type the drawing would switch to.
 void adoptedLines(const std::string&, fw::GuideLines& g) {
     const pm::Control* female = Form1.find("optTyp", 1);
@@ -78,10 +72,8 @@ const fw::GuideTable& guideTable() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .lines = inputRow},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
+                fw::inputRowGuide(Form1),
+                fw::toCalculateGuide(),
                 {.key = "End_Calc",
                  .focusToEsc = true,
                  .lines = fw::fixedLines({"使用条件と負荷から Pmax と Cd を満足する呼びを指定して下さい",
