@@ -71,8 +71,7 @@ void startUp(int) {
                             .loadCatalogs = catalogs::d_BeaBa,
                             .settings =
                                 [] {
-                                    fw::nInp = static_cast<int16_t>(kRows.size());
-                                    for (int i = 1; i <= fw::nInp; ++i) fw::Inp_Def_Flag(i) = -1;
+                                    fw::rowsWithDefaults(static_cast<int>(kRows.size()));
                                     // The pair's table under the heading sketch.
                                     ball::Tbl_X = 12;
                                     ball::Tbl_Y = 58;

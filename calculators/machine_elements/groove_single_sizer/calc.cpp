@@ -9,6 +9,7 @@
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -68,8 +69,7 @@ void sampleNotes() {
 // Every input box its default; the choices of the catalog's examples.
 void sample(bool withAxialLoad) {
     Re_Input();
-    for (int i = 1; i <= 5; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 5);
     if (!withAxialLoad)
         if (pm::Control* b = Form1.find(names::txtInp, 2)) b->setText(fw::Str_Keta8(0));
     for (const auto& [name, index] : {std::pair<const char*, int>{"optTyp", 1}, {"optEf1", 1}, {"optEfo", 2}})

@@ -97,14 +97,13 @@ void startUp(int) {
                             .loadCatalogs = catalogs::d_BeaBa,
                             .settings =
                                 [] {
-                                    fw::nInp = kRows;
+                                    fw::rowsWithDefaults(kRows);
                                     fw::nInp_M = 9;
                                     // The load-factor frames share the place of the first.
                                     if (pm::Control* first = Form1.find("fraEf", 1))
                                         for (int k = 2; k <= 3; ++k)
                                             if (pm::Control* f = Form1.find("fraEf", k))
                                                 f->move(first->left(), first->top(), f->width(), f->height());
-                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
                                 },
                             .title = std::string("機械要素 の 選定    ") + "( 重力 単位 )",
                             .reset = Re_Input,

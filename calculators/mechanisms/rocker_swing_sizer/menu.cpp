@@ -1,5 +1,6 @@
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -16,8 +17,7 @@ namespace {
 // The defaults in every row, then the calculation.
 void Sample() {
     Form_Reset();
-    for (int i = 1; i <= 5; ++i)
-        if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 5);
     Calc();
 }
 

@@ -126,9 +126,8 @@ void startUp(int) {
                             .program = kProgram,
                             .settings =
                                 [] {
-                                    fw::nInp = 6;
+                                    fw::rowsWithDefaults(6);
                                     fw::nInp_M = 11;
-                                    for (int i = 1; i <= 6; ++i) fw::Inp_Def_Flag(i) = -1;
                                 },
                             .title = std::string("機構学　　") + "( SI 単位 )",
                             .reset = Form_Reset,

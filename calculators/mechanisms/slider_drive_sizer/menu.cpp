@@ -1,6 +1,7 @@
 #include "drawing/kit_state.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -19,8 +20,7 @@ namespace {
 void sample(int direction, float stroke, float time) {
     Form_Reset();
     if (pm::Control* o = Form1.find("optHoukou", direction)) o->setValue(1);
-    for (int i = 1; i <= 6; ++i)
-        if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 6);
     if (stroke > 0) Form1.find(fw::names::txtInp, 2)->setText(fw::Str_Keta8(stroke));
     if (time > 0) Form1.find(fw::names::txtInp, 3)->setText(fw::Str_Keta8(time));
     const auto read = [](int i) {

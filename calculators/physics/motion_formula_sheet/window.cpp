@@ -235,7 +235,7 @@ void menu(int n) {
             break;
         case 2:
             Inp_Clear();
-            for (int i = 1; i <= kRows; ++i) setText(names::txtInp, i, fw::Str_Keta8(fw::Inp_Def(i)));
+            fw::writeDefaults(Form1, kRows);
             Calc_Demo();
             break;
         case 3: Formula_Sheet(); break;
