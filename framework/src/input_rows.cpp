@@ -104,16 +104,17 @@ void wireInputRows(pm::Page& window, InputRowEvents events) {
         Inp_LostFocus(i);
     });
     if (!events.enter) return;
-    window.onKey(names::txtInp, [page, enter = events.enter, asCommand = events.enterAsCommand,
-                                 hidesGuide = events.firstRowKeyHidesGuide](int i, int& key) {
-        if (hidesGuide && i == 1) Sousa_Hide_5();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        if (asCommand)
-            runOnWindow(*page, [enter, i] { enter(i); });
-        else
+    pm::Page::KeyHandler onEnter =
+        events.enterAsCommand ? enterRunsOnWindow(window, events.enter) : [enter = events.enter](int i, int& key) {
+            if (key != pm::kKeyEnter) return;
+            key = 0;
             enter(i);
-    });
+        };
+    window.onKey(names::txtInp,
+                 [onEnter = std::move(onEnter), hidesGuide = events.firstRowKeyHidesGuide](int i, int& key) {
+                     if (hidesGuide && i == 1) Sousa_Hide_5();
+                     onEnter(i, key);
+                 });
 }
 
 void writeDefaults(pm::Page& window, int rows, BoxText form) {
