@@ -100,11 +100,9 @@ void design(pm::Page& p) {
     p.on(pm::Event::Click, "optKeiretu_2", [](int i) { command([i] { optKeiretu_Click(2, i); }); });
     fw::wireInputRows(p, {.sousa = Sousa});
     // Any key in the first row hides the guide's lines from 7 on.
-    p.onKey(names::txtInp, [](int i, int& key) {
+    p.onKey(names::txtInp, [enter = fw::enterRunsOnWindow(p, inputRowEnter)](int i, int& key) {
         if (i == 1) fw::Sousa_Hide_7();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
+        enter(i, key);
     });
     p.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });

@@ -397,11 +397,7 @@ void wireHandlers(pm::Page& form) {
     fw::wireInputRows(form, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     form.on(pm::Event::GotFocus, names::txtInp_E, [](int i) { loadBoxGotFocus(i); });
     form.on(pm::Event::LostFocus, names::txtInp_E, [](int i) { loadBoxLostFocus(i); });
-    form.onKey(names::txtInp_E, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { loadBoxEnter(i); });
-    });
+    form.onKey(names::txtInp_E, fw::enterRunsOnWindow(form, loadBoxEnter));
     wireOptions(form);
     form.on(pm::Event::Click, names::cmdCalc, [](int) {
         command([] {

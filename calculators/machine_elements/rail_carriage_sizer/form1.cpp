@@ -407,11 +407,7 @@ void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::GotFocus, names::txtInp, gotFocus);
     form.on(pm::Event::LostFocus, names::txtInp, lostFocus);
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    form.onKey(names::txtInp, fw::enterRunsOnWindow(form, inputRowEnter));
     form.on(pm::Event::Click, "optTyp", [](int i) { command([i] { optTyp_Click(i); }); });
     form.on(pm::Event::Click, "chkWork", [](int i) { command([i] { chkWork_Click(i); }); });
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc_Guide_Load); });
