@@ -11,7 +11,8 @@ namespace {
 
 using pm::ControlKind;
 
-constexpr int kOptions = 5;
+// Indices the options may take.
+constexpr int kFirstIndex = 0, kLastIndex = 6;
 constexpr double kOptionHeight = 4;
 constexpr pm::Colour kBlue = 0xFF0000;
 
@@ -24,11 +25,13 @@ void addDisplayTimeOptions(pm::Page& page, const DisplayTimeOptions& options) {
     frame.move(options.left, options.top, options.width, options.height);
     frame.setVisible(options.visible);
     const DisplayTimeOptionLayout& at = options.layout;
-    for (int i = 1; i <= kOptions; ++i) {
+    for (std::size_t k = 0; k < options.captions.size() && options.captions[k]; ++k) {
+        const int i = options.firstIndex + static_cast<int>(k);
         auto& o = page.add(ControlKind::OptionButton, names::optWait, i);
-        o.setText(options.captions[static_cast<std::size_t>(i - 1)]);
+        o.setText(options.captions[k]);
         o.setContainer(names::fraWait);
-        o.move(at.left + at.dx * (i - 1), at.top + at.dy * (i - 1), at.width, kOptionHeight);
+        o.move(at.left + at.dx * static_cast<double>(k), at.top + at.dy * static_cast<double>(k), at.width,
+               kOptionHeight);
         if (i == options.preset) o.setValue(1);
     }
     auto& unit = page.add(ControlKind::Label, names::lblWait);
@@ -46,7 +49,7 @@ void addDisplayTimeOptions(pm::Page& page, const DisplayTimeOptions& options) {
 }
 
 bool takeChosenDisplayTime(pm::Page& window, float& displayTime) {
-    for (int i = 1; i <= kOptions; ++i) {
+    for (int i = kFirstIndex; i <= kLastIndex; ++i) {
         const pm::Control* o = window.find(names::optWait, i);
         if (o && o->value() != 0) {
             displayTime = CSng(Val(o->text()));

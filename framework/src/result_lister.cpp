@@ -86,8 +86,8 @@ bool Print_R(const ResultListing& listing) {
         Head_Color(1) = 0;
         if (listing.plainRow <= n) Row_Color(listing.plainRow) = 0;
     }
-    PrintJL_2(listing.x0, listing.y0, kListFontSize, 0, static_cast<float>(listing.headLines),
-              listing.rowNumbers ? 1 : -1, n, listing.textColumn ? -last : last);
+    PrintJL_2(listing.x0, listing.y0, listing.zerosBlank ? kListFontSize : -kListFontSize, 0,
+              static_cast<float>(listing.headLines), listing.rowNumbers ? 1 : -1, n, listing.textColumn ? -last : last);
     writeNotes(listing);
     if (listing.headerBox) drawBox(listing, last);
     Row_Flag_Clr();

@@ -202,4 +202,17 @@ TEST_F(ResultLister, BearingTemplatePrintsRowThreeBlack) {
     }
 }
 
+TEST_F(ResultLister, ZeroCellsBlankOrShown) {
+    fw::Ri_MAX = 2;
+    fw::R_(1, 1) = 0;
+    fw::R_(2, 1) = 5;
+    for (const bool blank : {true, false}) {
+        page.cls();
+        setColumns();
+        ASSERT_TRUE(fw::Print_R({.columns = 1, .zerosBlank = blank}));
+        EXPECT_EQ(page_queries::hasTextContaining(page, "0"), !blank) << blank;
+        EXPECT_TRUE(page_queries::hasTextContaining(page, "5"));
+    }
+}
+
 }  // namespace

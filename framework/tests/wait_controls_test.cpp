@@ -40,6 +40,16 @@ pm::Page labelledPage("LabelledPage", [](pm::Page& p) {
     fw::addPauseLabel(p, {});
 });
 
+// Six options numbered from 0.
+pm::Page sixOptionsPage("SixOptionsPage", [](pm::Page& p) {
+    fw::addDisplayTimeOptions(p, {.captions = {" 0", " 0.1", " 0.5", " 1", " 5", "10"},
+                                  .firstIndex = 0,
+                                  .preset = 3,
+                                  .visible = true,
+                                  .displayTime = &displayTime,
+                                  .showsTimeInPauseLabel = false});
+});
+
 class WaitControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -134,6 +144,18 @@ TEST_F(WaitControlsTest, ChosenTimeComesFromTheSetOptionAndStaysWhenNoneIs) {
     optionsPage.find(fw::names::optWait, 1)->setValue(0);
     EXPECT_FALSE(fw::takeChosenDisplayTime(optionsPage, displayTime));
     EXPECT_FLOAT_EQ(displayTime, .1f);
+}
+
+TEST_F(WaitControlsTest, SixOptionsFromIndexZero) {
+    EXPECT_EQ(sixOptionsPage.find(fw::names::optWait, 0)->text(), " 0");
+    EXPECT_EQ(sixOptionsPage.find(fw::names::optWait, 5)->text(), "10");
+    EXPECT_EQ(sixOptionsPage.find(fw::names::optWait, 6), nullptr);
+    EXPECT_TRUE(fw::takeChosenDisplayTime(sixOptionsPage, displayTime));
+    EXPECT_FLOAT_EQ(displayTime, 1);
+    pm::user::click(*sixOptionsPage.find(fw::names::optWait, 0));
+    EXPECT_FLOAT_EQ(displayTime, 0);
+    pm::user::click(*sixOptionsPage.find(fw::names::optWait, 5));
+    EXPECT_FLOAT_EQ(displayTime, 10);
 }
 
 TEST_F(WaitControlsTest, OptionsThatShowTheirTimeWriteItIntoThePauseLabel) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fw/template_rows.h"
 #include "pm/page.h"
 
 // motion_formula_sheet: a reference sheet that sets linear motion beside
@@ -44,7 +45,7 @@ void menu(int n);
 
 // The check of a typed value of row i: refused (0 and below, or no finite
 // number), to be confirmed (outside the usual range) or taken.
-enum class RowCheck { Taken, Confirm, Refused };
+using RowCheck = fw::RowCheck;
 RowCheck checkRow(int i, float v);
 
 }  // namespace motion_formula_sheet

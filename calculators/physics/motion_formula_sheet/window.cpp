@@ -21,6 +21,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
+#include "fw/template_rows.h"
 #include "fw/text.h"
 #include "fw/waiting.h"
 #include "motion_formula_sheet.h"
@@ -67,21 +68,6 @@ const fw::GuideTable& guideTable() {
         .title = "Private Sub Sousa",
     };
     return kTable;
-}
-
-// The usual range of a row: values outside it are taken only when confirmed.
-struct RowRange {
-    float low, high;
-};
-RowRange usualRange(int i) {
-    switch (i) {
-        case 1:
-        case 2: return {1, 1000};
-        case 3: return {1, 10000};
-        case 4:
-        case 5: return {1, 100};
-        default: return {-INFINITY, INFINITY};
-    }
 }
 
 // The demonstration's two lines: from (225, 60) blue, turning up, and from
@@ -138,44 +124,14 @@ void Inp_Clear() {
     }
 }
 
-RowCheck checkRow(int i, float v) {
-    if (!std::isfinite(v) || v <= 0) return RowCheck::Refused;
-    const RowRange r = usualRange(i);
-    return v < r.low || v > r.high ? RowCheck::Confirm : RowCheck::Taken;
-}
+RowCheck checkRow(int i, float v) { return fw::templateRowCheck(i, v); }
 
 void inputRowEnter(int i) {
-    pm::Control* b = box(i);
-    if (!b || i < 1 || i > kRows) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
-        b->setText(fw::NumTextSigned(fw::Inp_Def(i)));
-    const float v = fw::CSng(fw::Val(b->text()));
-    b->setText(fw::Str_Keta8(v));
-    switch (checkRow(i, v)) {
-        case RowCheck::Refused:
-            // No finite number: the row's own words, as typed.
-            fw::refuseAsTyped(i, v);
-            return;
-        case RowCheck::Confirm:
-            fw::Inp_Chk_OK(i, v);
-            if (fw::Ans_OK != 1) return;
-            break;
-        case RowCheck::Taken: break;
-    }
-    Inp_Next();
+    if (fw::templateRowEnter({.window = &Form1, .rows = kRows, .check = checkRow}, i)) Inp_Next();
 }
 
 void Inp_Next() {
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
-        if (b && fw::trimSpaces(b->text()).empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kRows, fw::EmptyBox::Blank)) return;
     if (g_runs > 0) {
         Calc_Demo();
         return;

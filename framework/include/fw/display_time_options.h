@@ -8,8 +8,9 @@ class Page;
 }
 
 // The display time a window lets the user pick between the steps of a long
-// sequence: the frame fraWait "表示時間" holding the options optWait(1..5)
-// and the label lblWait "(単位 秒)".
+// sequence: the frame fraWait "表示時間" holding the options optWait (five,
+// 1..5, unless a window gives six or starts at 0) and the label lblWait
+// "(単位 秒)".
 namespace fw {
 
 // Where the options stand in the frame: the first at (left, top), each
@@ -25,10 +26,13 @@ struct DisplayTimeOptionLayout {
 struct DisplayTimeOptions {
     double left = 0, top = 0;
     double width = 24, height = 37;
-    std::array<const char*, 5> captions{};  // seconds, as the options show them
-    int preset = 0;                         // the option set at start (0: none)
-    bool visible = false;                   // at start
-    bool blueCaption = false;               // the frame's caption in blue
+    // Seconds, as the options show them; the options end at the first empty
+    // caption.
+    std::array<const char*, 6> captions{};
+    int firstIndex = 1;        // the index of the first option
+    int preset = 0;            // the index of the option set at start (0: none)
+    bool visible = false;      // at start
+    bool blueCaption = false;  // the frame's caption in blue
     DisplayTimeOptionLayout layout{};
     double unitLeft = 2, unitTop = 31;  // lblWait in the frame
     bool transparentUnit = false;
@@ -40,7 +44,7 @@ struct DisplayTimeOptions {
 };
 void addDisplayTimeOptions(pm::Page& page, const DisplayTimeOptions& options);
 
-// displayTime := the number in the caption of the first set optWait(1..5)
+// displayTime := the number in the caption of the first set optWait(0..6)
 // of the window; unchanged when none is set (or the window lacks them).
 // Returns whether one was set.
 bool takeChosenDisplayTime(pm::Page& window, float& displayTime);

@@ -50,11 +50,13 @@ struct ResultListing {
     // lblUse "採用" at (x0 - 8, y0 + 5) and optUse(i) at x0 - 6 on row i's y,
     // shown for every listed row the window has a button for.
     bool adoptButtons = false;
+    // Zero cells left blank; false prints them as numbers (an angle of 0).
+    bool zerosBlank = true;
 };
 
 // Prints R_ / R_Txt rows 1..Ri_MAX through O_ / O_Txt with PrintJL_2 at
-// size 10, zeros blank, then clears the row styles. Ri_MAX 0 takes the
-// count from R_(0, 0) and keeps it in Ri_MAX. With nothing to print it says
+// size 10, zeros blank unless the listing shows them, then clears the row
+// styles. Ri_MAX 0 takes the count from R_(0, 0) and keeps it in Ri_MAX. With nothing to print it says
 // so ("Private Sub Print_R") and returns false. A count beyond the tables
 // is cut to what they hold.
 bool Print_R(const ResultListing& listing);

@@ -16,7 +16,7 @@ namespace fw {
 // lblPause is left alone.
 void cmdPause_Click(pm::Page& window);
 
-// The display-time options optWait(1..5): the first one set gives
+// The display-time options optWait: the first one set gives
 // displayTime the number in its caption, and, unless the window leaves its
 // running label alone, lblPause the caption "表示時間 " with that number
 // (sign blank) and "(sec)". Nothing changes when none of them is set;

@@ -34,26 +34,23 @@ constexpr std::string_view kRows[] = {
 };
 // clang-format on
 
-constexpr float kBoldBlack = -0.1f;
-
 }  // namespace
 
 std::span<const std::string_view> data6300Rows() { return kRows; }
 
-void Read_Me_6300(float x, float y) {
+void Read_Me_6300(float x, float y, const Sheet6300Style& style) {
     fw::TextCursor at{x, y};
-    fw::Moji_Down(at, kBoldBlack, 0, 10.5, "6300 デ－タ");
+    fw::Moji_Down(at, style.headingColour, 0, style.headingSize, "6300 デ－タ");
     fw::Moji_Down(at, 0, 2, 10, kHeading);
     for (std::size_t i = 0; i < std::size(kRows); ++i)
         fw::Moji_Down(at, 0, i % 4 == 0 ? 2 : 0, 10, std::string(kRows[i]));
-    fw::Moji_Down(at, kBoldBlack, 5, 10, "外輪寿命の計算式 (ﾒｰｶｰの貴重なデ－タです)");
+    fw::Moji_Down(at, style.formulaTitleColour, 5, style.formulaTitleSize, std::string(style.formulaTitle));
     fw::Moji_Down(at, 0, 2, 10,
                   "L10 = ﾎｲ-ﾙとして使用の時の 外輪内径の応力から求めた 累積破壊確率 10(%) の 許容 総回転数");
-    fw::Moji_Down(at, 0, 2, 10, "P1 = 180 * [I*N/(Y*R)] 外輪 静破壊荷重          I*N/(Y*R) は 形番 で決まる値");
-    for (const char* line :
-         {"P = 負荷 (kgf)     K = P / P1", "S = 250 * K       安全寿命の時 の 外輪内径 引張応力 (kgf/mm^2)",
-          "n = 190 * S ^ (-0.873) + 1.48", "L10 = 10^n"})
-        fw::Moji_Down(at, 0, 1, 10, line);
+    fw::Moji_Down(at, 0, 2, 10, std::string(style.breakLoadLine));
+    for (std::string_view line : {std::string_view("P = 負荷 (kgf)     K = P / P1"), style.stressLine,
+                                  std::string_view("n = 190 * S ^ (-0.873) + 1.48"), style.lifeLine})
+        fw::Moji_Down(at, 0, 1, 10, std::string(line));
 }
 
 }  // namespace ball

@@ -43,7 +43,7 @@ void write(const Line& l) { fw::Moji_Down_Pub4(l.colour, l.gap, l.size, l.text);
 
 void writeFittingReadMe(const FittingReadMe& page) {
     fw::Down_X = page.x;
-    fw::Down_Y = 10;
+    fw::Down_Y = page.top;
     fw::Moji_Down_Pub4(page.headingColour, 0, -10.5,
                        "実験で得たデ－タや、本やカタログのデ－タを数式にしたい時に使用するプログラムです。");
     for (const Line& l : kExampleLines) write(l);

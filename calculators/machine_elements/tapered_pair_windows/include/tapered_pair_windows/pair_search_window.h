@@ -44,7 +44,7 @@ struct PairSearchTwin {
     bool choicesKept;
     const char* typeFrameCaption;
     const char* arrangementFrameCaption;
-    std::array<const char*, 5> waitCaptions;
+    std::array<const char*, 6> waitCaptions;  // the options end at the first empty one
     int waitPreset;                      // optWait(1..5) set at design
     int waitAfterReset;                  // the reset sets this option (0: leaves the choice)
     bool calcHidesWaitFrame;             // shown while searching, hidden after

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ball_bearings/data_6300.h"
+#include "carriage_roller_sizing.h"
+#include "catalogs/ball_bearings.h"
+#include "fw/read_me.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "page_queries.h"
+#include "svc/headless.h"
+#include "window_fixture.h"
+
+namespace {
+
+using carriage_roller_sizing::Form1;
+using carriage_roller_sizing::values;
+namespace pq = page_queries;
+
+class MainWindow : public WindowFixture {
+protected:
+    MainWindow() : WindowFixture(Form1) {}
+    void TearDown() override { fw::Form_Read_Me.unload(); }
+    std::string focusName() {
+        pm::Control* f = focus();
+        return f ? f->name() + "(" + std::to_string(f->index()) + ")" : "";
+    }
+    // 標準仕様 and the two rows typed.
+    void standard(const std::string& load, const std::string& stroke) {
+        menu(3);
+        row(1, load);
+        row(2, stroke);
+    }
+};
+
+TEST_F(MainWindow, StartsWithTheSupportMethodsAndTheLoadRow) {
+    EXPECT_EQ(focusName(), "txtInp(1)");
+    EXPECT_TRUE(pq::hasText(Form1, "両支持 ピン"));
+    EXPECT_FALSE(ctl("cmdCalc").visible());
+    EXPECT_EQ(values.Fw, carriage_roller_sizing::kNotGiven);
+}
+
+TEST_F(MainWindow, SampleComputesAtOnce) {
+    menu(2);
+    EXPECT_EQ(fw::O_(1, 1), 6304);
+    EXPECT_EQ(fw::O_(1, 4), 6304);
+    EXPECT_EQ(fw::O_(12, 4), 78);
+    EXPECT_EQ(fw::nCALC, 1);
+    EXPECT_EQ(guidance(1, 1)[0], "数値の変更、仕様の変更 がなければ ﾒﾆｭ-ﾊﾞ-のいずれか を ｸﾘｯｸして下さい");
+    EXPECT_TRUE(pq::hasText(Form1, "安全率は １以上なら OK です"));
+}
+
+TEST_F(MainWindow, StandardConditionsLeaveTheRowsToTypeThenCalculate) {
+    menu(3);
+    EXPECT_EQ(focusName(), "txtInp(1)");
+    EXPECT_EQ(guidance(1, 1)[0], "負荷 を 入力して下さい");
+    EXPECT_EQ(values.Ef, 1);
+    EXPECT_EQ(values.Life_min, 0.1f);
+    row(1, "1200");
+    row(2, "1500");
+    EXPECT_TRUE(ctl("cmdCalc").visible());
+    click("cmdCalc");
+    EXPECT_EQ(values.Fw, 1200);
+    EXPECT_EQ(values.Stw, 1500);
+    EXPECT_GT(fw::O_(1, 4), 6304);
+}
+
+TEST_F(MainWindow, ChangingTheConditionAsksForTheFactorAgain) {
+    menu(2);
+    click("optEf0", 2);
+    EXPECT_EQ(guidance(1, 1)[0], "荷重係数 を 指定して下さい");
+    EXPECT_TRUE(ctl("fraEf", 2).visible());
+    EXPECT_FALSE(ctl("fraEf", 1).visible());
+    click("optEf2", 2);
+    EXPECT_EQ(values.Ef, 1.3f);
+    click("optEf0", 3);
+    EXPECT_EQ(values.Ef, 0);
+    EXPECT_EQ(ctl("optEf2", 2).value(), 0);
+    EXPECT_EQ(guidance(1, 1)[0], "荷重係数 を 指定して下さい");
+}
+
+TEST_F(MainWindow, HardRailAfterACalculationWarnsTwiceAndRecalculates) {
+    menu(2);
+    services().boxes.clear();
+    click("optHr", 3);
+    enter("txtHr", -1, "12");
+    EXPECT_EQ(prompts(), std::vector<std::string>(2, "指定硬度 が高すぎませんか\r\r軌道用ﾚ-ﾙでも 11 (HRC) です"));
+    EXPECT_EQ(fw::nCALC, 2);
+    EXPECT_EQ(values.Hr, 12);
+}
+
+TEST_F(MainWindow, OtherLifeIsTypedInTenThousands) {
+    menu(2);
+    click("optLife", 0);
+    EXPECT_EQ(focusName(), "txtLife(-1)");
+    enter("txtLife", -1, "");
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_EQ(services().boxes[0].title, "txtInp_KeyPress");
+    enter("txtLife", -1, "20");
+    EXPECT_FLOAT_EQ(values.Life_min, 0.2f);
+    EXPECT_EQ(fw::nCALC, 2);
+}
+
+// Refused rows: a message, the row focused again, the last table intact.
+TEST_F(MainWindow, BadRowsAreRefusedAndTheTableStays) {
+    menu(2);
+    // clang-format off
+    struct { std::string text; int answer; bool taken; } cases[] = {
+        {"0",     svc::kAnswerOk,     false},
+        {"-5",    svc::kAnswerOk,     false},
+        {"1e39",  svc::kAnswerOk,     false},
+        {"20000", svc::kAnswerCancel, false},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        services().boxes.clear();
+        services().answers = {c.answer};
+        row(1, c.text);
+        EXPECT_EQ(prompts().size(), 1u) << c.text;
+        EXPECT_EQ(values.Fw, 500) << c.text;
+        EXPECT_EQ(fw::O_(1, 1), 6304) << c.text;
+        EXPECT_EQ(focusName(), "txtInp(1)") << c.text;
+    }
+}
+
+TEST_F(MainWindow, ReferencePagesLookTheSameWhateverWasEntered) {
+    menu(4);
+    const auto readMe = pq::texts(fw::Form_Read_Me);
+    EXPECT_TRUE(pq::hasText(fw::Form_Read_Me, "           片持ちピン　     　　"));
+    fw::Form_Read_Me.unload();
+    Form1.show();
+    menu(2);
+    menu(4);
+    EXPECT_EQ(pq::texts(fw::Form_Read_Me), readMe);
+    fw::Form_Read_Me.unload();
+    Form1.show();
+    menu(5);
+    // The sheet's rows are the catalog rows the bare-bearing check reads.
+    const auto rows = ball::data6300Rows();
+    ASSERT_EQ(rows.size(), 21u);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_TRUE(pq::hasText(fw::Form_Read_Me, rows[k])) << rows[k];
+        int No = 0, d = 0, D = 0, B = 0;
+        ASSERT_EQ(std::sscanf(std::string(rows[k]).c_str(), "%d %d %d %d", &No, &d, &D, &B), 4);
+        const int j = static_cast<int>(k) + 1;
+        EXPECT_EQ(catalogs::BeaBa63_(j, 1), No);
+        EXPECT_EQ(catalogs::BeaBa63_(j, 2), d);
+        EXPECT_EQ(catalogs::BeaBa63_(j, 3), D);
+        EXPECT_EQ(catalogs::BeaBa63_(j, 4), B);
+    }
+    EXPECT_TRUE(pq::hasText(fw::Form_Read_Me, "L10 = 10^n         (累積破壊確率 10(%) の 許容 総回転数)"));
+    EXPECT_TRUE(pq::hasText(fw::Form_Read_Me, "外輪寿命の計算式 (ﾒｰｶｰの貴重なﾃﾞ-ﾀです)"));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "coil_springs/search.h"
+
+namespace coil_springs {
+namespace {
+
+CompressionInput compressionSample() { return {.P1 = 10, .St = 50, .Dmax = 100, .H2max = 100, .grade = 1, .ends = 1}; }
+ExtensionInput extensionSample() { return {.P1 = 10, .St = 80, .Dmax = 60, .Lmax = 1000, .grade = 1, .hooks = 1}; }
+
+const SpringRow* rowWith(const ScanResult& r, int column, float value) {
+    for (const SpringRow& row : r.rows)
+        if (row[static_cast<std::size_t>(column)] == value) return &row;
+    return nullptr;
+}
+
+void expectRow(const SpringRow& row, const std::vector<float>& columns1to15) {
+    for (std::size_t j = 1; j <= 15; ++j) EXPECT_FLOAT_EQ(row[j], columns1to15[j - 1]) << "column " << j;
+}
+
+TEST(CompressionSearch, SampleEndsAfterTheSecondPassWith21Rows) {
+    const ScanResult r = searchCompression(compressionSample());
+    EXPECT_EQ(r.passes, 2);
+    EXPECT_EQ(r.rowsPerPass, (std::vector<int>{35, 21}));
+    EXPECT_EQ(r.rows.size(), 21u);
+    EXPECT_EQ(r.Dmax, 100);
+    // The outer diameters of the second pass: 10, 23.5, ..., 91 (Do <= Ds).
+    for (const SpringRow& row : r.rows) EXPECT_LE(row[6], 91);
+    // From Ds = 64, r = 2.1.
+    const SpringRow* row = rowWith(r, 13, 31);
+    ASSERT_NE(row, nullptr);
+    expectRow(*row, {20.8f, 0.215f, 4, 56, 60, 64, 15, 5.5f, 1.09f, 59.5f, 54.9f, 28, 31, 81, 127.4f});
+}
+
+TEST(CompressionSearch, AllowableStressOfSwpA45IsHeldInSinglePrecision) {
+    const std::vector<Wire> wires = wireList(1);
+    const auto w = std::find_if(wires.begin(), wires.end(), [](const Wire& x) { return x.d == 4.5f; });
+    ASSERT_NE(w, wires.end());
+    EXPECT_FLOAT_EQ(w->Sa, 57.75f);
+    // Listed as 57.8 in a row.
+    int listed = 0;
+    for (float P1 : {10.0f, 20.0f, 30.0f, 50.0f, 80.0f})
+        for (const SpringRow& row : searchCompression({.P1 = P1, .St = 50, .Dmax = 100, .H2max = 1000}).rows)
+            if (row[3] == 4.5f) {
+                EXPECT_FLOAT_EQ(row[10], 57.8f);
+                ++listed;
+            }
+    EXPECT_GT(listed, 0);
+}
+
+TEST(CompressionSearch, PinnedEndsDropSlenderSprings) {
+    CompressionInput pinned = compressionSample();
+    pinned.ends = 2;
+    for (const SpringRow& row : searchCompression(pinned).rows) EXPECT_LE(row[15] / row[5], 2.7f);
+    bool fixedKeepsSlender = false;
+    for (const SpringRow& row : searchCompression(compressionSample()).rows)
+        fixedKeepsSlender = fixedKeepsSlender || row[15] / row[5] > 2.7f;
+    EXPECT_TRUE(fixedKeepsSlender);
+}
+
+TEST(CompressionSearch, LoadedLengthAboveH2maxTriesTheNextWire) {
+    CompressionInput in = compressionSample();
+    in.H2max = 30;
+    const ScanResult r = searchCompression(in);
+    for (const SpringRow& row : r.rows) EXPECT_LE(row[13], 30);
+    EXPECT_EQ(rowWith(r, 13, 31), nullptr);
+}
+
+TEST(CompressionSearch, NotMadeDiametersNeverListed) {
+    // SWP B has no 6.5 and 7 mm wire.
+    const ScanResult r = searchCompression({.P1 = 100, .St = 50, .Dmax = 200, .H2max = 1000, .grade = 2, .ends = 1});
+    ASSERT_FALSE(r.rows.empty());
+    for (const SpringRow& row : r.rows) EXPECT_TRUE(row[3] != 6.5f && row[3] != 7.0f);
+}
+
+TEST(ExtensionSearch, SampleEndsAfterTheSecondPassWith30Rows) {
+    const ScanResult r = searchExtension(extensionSample());
+    EXPECT_EQ(r.passes, 2);
+    EXPECT_EQ(r.rows.size(), 30u);
+    // From Ds = 30.3, r = 3.0.
+    const SpringRow* row = rowWith(r, 15, 183.9f);
+    ASSERT_NE(row, nullptr);
+    expectRow(*row, {29.5f, 0.244f, 3.5f, 23, 26.5f, 30, 7.57f, 10.23f, 6.5f, 33, 1.2f, 59.5f, 56.4f, 169.6f, 183.9f});
+}
+
+TEST(ExtensionSearch, HooksAt90DegreesGiveHalfTurns) {
+    ExtensionInput in = extensionSample();
+    in.hooks = 2;
+    const ScanResult r = searchExtension(in);
+    ASSERT_FALSE(r.rows.empty());
+    for (const SpringRow& row : r.rows) EXPECT_FLOAT_EQ(row[10] - std::floor(row[10]), 0.5f);
+    for (const SpringRow& row : searchExtension(extensionSample()).rows) EXPECT_EQ(row[10], std::floor(row[10]));
+}
+
+TEST(ExtensionSearch, SusGradesTake85PercentOfTheInitialStress) {
+    for (float C : {4.0f, 7.57f, 12.0f}) {
+        EXPECT_NEAR(initialStress(3, C).Ts, 0.85f * initialStress(1, C).Ts, 1e-5f);
+        EXPECT_NEAR(initialStress(4, C).Ts, 0.85f * initialStress(2, C).Ts, 1e-5f);
+    }
+}
+
+TEST(ExtensionSearch, FreeLengthLimitBelowEveryCandidateLeavesNothing) {
+    ExtensionInput in = extensionSample();
+    in.Lmax = 1;
+    const ScanResult r = searchExtension(in);
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_EQ(r.passes, kMaxPasses);
+    EXPECT_FLOAT_EQ(r.Dmax, 60 * std::pow(1.5f, 10));
+}
+
+// The closed forms against the rows, one table of cases.
+TEST(ClosedForms, RateWahlFactorAndStress) {
+    struct Case {
+        float G, d, Dc, N, P, k, kT, T;
+    };
+    const Case cases[] = {
+        {8000, 4, 60, 5.5f, 20.77f, 0.215488f, 1.09464f, 54.3f},      // the compression read-me spring
+        {8000, 3.5f, 26.5f, 33, 29.47f, 0.244355f, 1.19536f, 55.4f},  // the extension read-me spring
+        {7000, 2, 20, 10, 5, 0.175f, 1.14483f, 36.44f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(springRate(c.G, c.d, c.Dc, c.N), c.k, 1e-5f);
+        EXPECT_NEAR(wahlFactor(c.Dc / c.d), c.kT, 1e-4f);
+        EXPECT_NEAR(shearStress(wahlFactor(c.Dc / c.d), c.Dc, c.P, c.d), c.T, 0.05f);
+    }
+}
+
+TEST(Searches, InputsThatCannotBeScannedGiveNoRows) {
+    const float bad[] = {0, -1, NAN, INFINITY};
+    for (float v : bad) {
+        CompressionInput c = compressionSample();
+        c.St = v;
+        EXPECT_TRUE(searchCompression(c).rows.empty()) << v;
+        c = compressionSample();
+        c.P1 = v;
+        EXPECT_TRUE(searchCompression(c).rows.empty()) << v;
+        ExtensionInput e = extensionSample();
+        e.Dmax = v;
+        EXPECT_TRUE(searchExtension(e).rows.empty()) << v;
+    }
+    // A huge diameter widened past the float range ends after 11 passes.
+    const ScanResult r = searchCompression({.P1 = 10, .St = 50, .Dmax = 3e38f, .H2max = 100, .grade = 1, .ends = 1});
+    EXPECT_EQ(r.passes, kMaxPasses);
+}
+
+}  // namespace
+}  // namespace coil_springs

@@ -1,0 +1,136 @@
+#include <cmath>
+#include <string>
+
+#include "drawing/arcs.h"
+#include "drawing/dimensions.h"
+#include "drawing/kit_state.h"
+#include "drawing/lines.h"
+#include "drawing/page_mapping.h"
+#include "drawing/rectangle.h"
+#include "fw/number_text.h"
+#include "fw/state.h"
+#include "fw/text.h"
+#include "fw/trig.h"
+#include "ring_indexer_layout.h"
+
+namespace ring_indexer_layout {
+namespace {
+
+const float kHalfPitch = static_cast<float>(std::sqrt(2.0) * 100);
+constexpr float kPlateThickness = 20;
+constexpr float kChamfer = 3;
+constexpr float kLift = 10;  // the lifted ring above its seat
+// The page left of the frame line, with a margin (mm).
+constexpr float kPageRight = 202, kPageMargin = 2;
+
+void placeView(float Xoo, float Yoo) {
+    drawing::Xoo = Xoo;
+    drawing::Yoo = Yoo;
+}
+
+void planView(const Work& w, float St, const Frame& f) {
+    const float pcd = pitchCircle();
+    drawing::Gc(1, f.Xc, f.Yc, tableDiameter(w) / 2, 0, 360);
+    drawing::Gc(1.009f, f.Xc, f.Yc, pcd / 2, 0, 360);
+    for (int k = 1; k <= 9; ++k) {
+        const Point s = station(f, k);
+        drawing::Gc(1.009f, s.x, s.y, w.dieDo / 2, 0, 360);
+        drawing::Gc(1.9f, s.x, s.y, w.ringDo / 2, 0, 360);
+        drawing::Gc(1.9f, s.x, s.y, w.ringDi / 2, 0, 360);
+        drawing::Gi_Angle(1.009f, f.Xc, f.Yc, 45.0f * (k - 1), (pcd + w.dieDo) / 2 + 3);
+    }
+    const Point s5 = station(f, 5), q = transferPoint(f, St);
+    drawing::Gi(1, s5.x, s5.y, q.x, q.y);
+    drawing::Gc(-1.009f, q.x, q.y, w.dieDo / 2, 0, 360);
+    drawing::Gc(1.9f, q.x, q.y, w.ringDo / 2, 0, 360);
+    drawing::Gc(1.9f, q.x, q.y, w.ringDi / 2, 0, 360);
+    drawing::gSunpo(1, q.x, q.y, s5.x, s5.y, f.Yc, -3, "St", 0);
+}
+
+// A die in section about x_d: the left wall, the 3 x 3 chamfer and top
+// face, the pocket, the right top face, chamfer and wall as one chain.
+void dieSection(const Work& w, float xd, float Ys, float Ko) {
+    const float top = Ys + w.dieH, bottom = top - w.pocket;
+    const float o = w.dieDo / 2, i = w.dieDi / 2;
+    drawing::Gi(1, xd, Ys - 3 * Ko, xd, top + 3);
+    drawing::Gi(1.009f, xd - o, Ys, xd - o, top - kChamfer);
+    drawing::Gi(2.009f, xd - o + kChamfer, top, xd - i, top);
+    drawing::Gi(2.009f, xd - i, bottom, xd + i, bottom);
+    drawing::Gi(2.009f, xd + i, top, xd + o - kChamfer, top);
+    drawing::Gi(2.009f, xd + o, top - kChamfer, xd + o, Ys);
+}
+
+void sideView(const Work& w, float St, const Frame& f) {
+    drawing::Gi(1, f.Xs, f.Ys + 2 * f.Ko, f.Xs, f.Ys - 50);
+    drawing::Gs(2, f.Xs, f.Ys, -90, kPlateThickness, tableDiameter(w), 0);
+    for (const float xd : {f.Xs - kHalfPitch, f.Xs + kHalfPitch}) dieSection(w, xd, f.Ys, f.Ko);
+    const float seat = f.Ys + w.dieH - w.pocket;
+    const float s5 = f.Xs - kHalfPitch, s1 = f.Xs + kHalfPitch, q = s5 - St;
+    Draw_Ring_Sec(w, s5, seat, f.Ko);
+    Draw_Ring_Sec(w, s1, seat, f.Ko);
+    Draw_Ring_Sec(w, q, seat + kLift, f.Ko);
+    const float yt = f.Ys + w.dieH + 5;
+    drawing::Gi(1.099f, q - w.ringDo / 2 - 2 * f.Ko, yt, s5 + w.ringDo / 2 + 2 * f.Ko, yt);
+}
+
+}  // namespace
+
+// The main window's plan and side view stand 35 mm (model) further right
+// than the centre 400 would put them: a transfer die at a stroke of 175 or
+// 200 then lies clear of the stroke options instead of under them.
+Frame mainFrame() { return {.Ko = 3, .Xc = 435, .Yc = 350, .Xs = 435, .Ys = 50}; }
+
+// The second window's offsets (model mm at 1/2.5) bring both views onto
+// its page: the plan's table circle touches the page's top margin and its
+// right edge the frame line, unless the transfer die would then leave the
+// page on the left, when the plan moves right just enough to keep it; the
+// side view stands under the plan on the same centre line, its base line
+// (the centre line's foot) on the page's base line.
+Frame secondFrame(const Work& w, float St) {
+    Frame f{.Ko = 2.5f, .Xc = 600, .Yc = 900, .Xs = 600, .Ys = 50};
+    const float right = tableDiameter(w) / 2;
+    const float left = pitchCircle() / 2 + St + w.dieDo / 2;
+    float xc = kPageRight - right / f.Ko;
+    if (xc - left / f.Ko < kPageMargin) xc = kPageMargin + left / f.Ko;
+    const float yc = kPageMargin + right / f.Ko;
+    f.planXoo = xc * f.Ko - f.Xc;
+    f.planYoo = (static_cast<float>(drawing::kBaseLine) - yc) * f.Ko - f.Yc;
+    f.sideXoo = f.planXoo;
+    f.sideYoo = 0;
+    return f;
+}
+
+float pitchCircle() { return 2 * kHalfPitch; }
+
+float tableDiameter(const Work& w) { return pitchCircle() + w.dieDo + 10; }
+
+Point station(const Frame& f, int k) {
+    const float a = 45.0f * static_cast<float>(k - 1);
+    return {static_cast<float>(f.Xc + kHalfPitch * fw::CosD(a)), static_cast<float>(f.Yc + kHalfPitch * fw::SinD(a))};
+}
+
+Point transferPoint(const Frame& f, float St) {
+    const Point s5 = station(f, 5);
+    return {s5.x - St, s5.y};
+}
+
+void Draw_Ring_Sec(const Work& w, float x, float y, float Ko) {
+    drawing::Gi(1, x, y - 2 * Ko, x, y + w.ringH + 2 * Ko);
+    drawing::Gs(2.9f, x, y, 90, w.ringH, w.ringDo, 0);
+    drawing::Gs(2.9f, x, y, 90, w.ringH, w.ringDi, 0);
+}
+
+void Draw_Index(const Work& w, float St, const Frame& f) {
+    fw::Tx_X = 5;
+    fw::Tx_Y = 170;
+    fw::Moji_Next(0, 0, 10, "Scale = 1/" + fw::NumTextSigned(f.Ko));
+    drawing::Ko = f.Ko;
+    drawing::Aoo = 0;
+    placeView(f.planXoo, f.planYoo);
+    planView(w, St, f);
+    placeView(f.sideXoo, f.sideYoo);
+    sideView(w, St, f);
+    placeView(0, 0);
+}
+
+}  // namespace ring_indexer_layout
