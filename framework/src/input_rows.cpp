@@ -117,6 +117,11 @@ void wireInputRows(pm::Page& window, InputRowEvents events) {
                  });
 }
 
+float rowValue(pm::Page& window, int i) {
+    pm::Control* box = window.find(names::txtInp, i);
+    return box ? CSng(Val(box->text())) : 0.0f;
+}
+
 void writeDefaults(pm::Page& window, int rows, BoxText form) {
     for (int i = 1; i <= rows; ++i) {
         pm::Control* box = window.find(names::txtInp, i);

@@ -379,6 +379,14 @@ TEST_F(WiredRowsTest, WithoutAnEnterRoutineTheKeysStayTheWindows) {
     EXPECT_TRUE(own);
 }
 
+TEST_F(InputRowsTest, RowValueReadsTheBoxAndIsZeroWithoutOne) {
+    ctl(fw::names::txtInp, 1).setText("  12.5");
+    ctl(fw::names::txtInp, 2).setText("abc");
+    EXPECT_FLOAT_EQ(fw::rowValue(page, 1), 12.5f);
+    EXPECT_FLOAT_EQ(fw::rowValue(page, 2), 0);
+    EXPECT_FLOAT_EQ(fw::rowValue(page, 99), 0);
+}
+
 TEST_F(InputRowsTest, DefaultsWrittenIntoTheirBoxes) {
     fw::Inp_Def(1) = 1500;
     fw::Inp_Def(2) = 0.25f;

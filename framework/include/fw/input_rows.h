@@ -89,6 +89,10 @@ void refuseAsTyped(int i, float v);
 // that has no words of its own.
 std::string typedValuePrompt(int i);
 
+// The value of txtInp(i) of window as Val reads its text; 0 where the
+// window has no such box.
+float rowValue(pm::Page& window, int i);
+
 // The default-value hint for a default, as lblSousa(3) shows it.
 std::string defaultHint(float def);
 
