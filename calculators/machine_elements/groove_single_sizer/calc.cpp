@@ -30,10 +30,7 @@ namespace names = fw::names;
 constexpr float kSheetX = 25, kSheetY = 90;
 constexpr int kSample1 = 2, kSample2 = 3;
 
-float rowValue(int i) {
-    pm::Control* b = Form1.find(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
-}
+float rowValue(int i) { return fw::rowValue(Form1, i); }
 
 void focusEsc() {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);

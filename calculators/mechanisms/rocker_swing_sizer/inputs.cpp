@@ -34,10 +34,7 @@ void focusEsc() {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
 }
 
-float rowValue(int i) {
-    pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
-}
+float rowValue(int i) { return fw::rowValue(Form1, i); }
 
 // The refusal of a row's value: its own words for a positive value, none
 // (the framework's form naming the typed value) for zero and below.
@@ -97,13 +94,7 @@ void inputRowEnter(int i) {
 }
 
 void Inp_Chk_Next() {
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
-        if (b && b->text().empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kRows)) return;
     if (fw::nCALC > 0) {
         Calc();
         return;
