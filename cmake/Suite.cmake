@@ -7,31 +7,42 @@ include(${CMAKE_CURRENT_LIST_DIR}/AddSubfolders.cmake)
 # first page through the Qt front end. NAME.replay beside them adds the
 # end-to-end test (see suite_add_e2e); the tests in tests/ are one test
 # binary NAME_tests, linked with NAME_core and TEST_LIBS.
+#
+# A program named in Japanese gives its build targets an ASCII name with
+# TARGET (CMake target names are ASCII): the executable keeps the program's
+# name, its tests are named after the program (NAME_e2e, NAME_ prefixing the
+# unit tests), and the targets are TARGET, TARGET_core and TARGET_tests.
 function(suite_add_program name)
-  cmake_parse_arguments(P "" "" "LIBS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "TARGET" "LIBS;TEST_LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(target ${name})
+  set(test_prefix "")
+  if(P_TARGET)
+    set(target ${P_TARGET})
+    set(test_prefix ${name}_)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(REMOVE_ITEM sources ${dir}/main.cpp)
   if(sources)
-    add_library(${name}_core STATIC ${sources})
+    add_library(${target}_core STATIC ${sources})
     set(scope PUBLIC)
   else()
-    add_library(${name}_core INTERFACE)
+    add_library(${target}_core INTERFACE)
     set(scope INTERFACE)
   endif()
-  target_include_directories(${name}_core ${scope} ${dir})
-  target_link_libraries(${name}_core ${scope} ${P_LIBS})
+  target_include_directories(${target}_core ${scope} ${dir})
+  target_link_libraries(${target}_core ${scope} ${P_LIBS})
 
-  add_executable(${name} ${dir}/main.cpp)
-  target_link_libraries(${name} PRIVATE suite_qt ${name}_core)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  add_executable(${target} ${dir}/main.cpp)
+  target_link_libraries(${target} PRIVATE suite_qt ${target}_core)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin OUTPUT_NAME ${name})
 
   if(EXISTS ${dir}/${name}.replay)
-    suite_add_e2e(${name})
+    suite_add_e2e(${name} TARGET ${target})
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
   if(tests)
-    suite_add_test(${name}_tests SOURCES ${tests} LIBS ${name}_core ${P_TEST_LIBS})
+    suite_add_test(${target}_tests SOURCES ${tests} LIBS ${target}_core ${P_TEST_LIBS} TEST_PREFIX "${test_prefix}")
   endif()
 endfunction()
 
@@ -39,11 +50,11 @@ endfunction()
 # test environment (offscreen Qt platform; the test main finds the build
 # folder from its own path).
 function(suite_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TEST_PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest suite_test_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${T_TEST_PREFIX}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
@@ -76,9 +87,13 @@ endfunction()
 # exactly (cmake/check_e2e.cmake); NAME.expect, when there, adds the lines
 # that state an intent. scripts/update-golden.sh NAME rewrites golden/.
 function(suite_add_e2e name)
+  cmake_parse_arguments(E "" "TARGET" "" ${ARGN})
+  if(NOT E_TARGET)
+    set(E_TARGET ${name})
+  endif()
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   add_test(NAME ${name}_e2e
-           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}>
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${E_TARGET}>
                    -DSCRIPT=${dir}/${name}.replay
                    -DGOLDEN=${dir}/golden
                    -DEXPECT=${dir}/${name}.expect

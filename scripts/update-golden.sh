@@ -12,7 +12,13 @@ if [ $# -eq 0 ]; then
   scripts/build.sh
   pattern='_e2e$'
 else
-  scripts/build.sh "$@"
+  # A program whose name is not a build target (a Japanese name builds as
+  # an ASCII target) is built with everything else.
+  targets=()
+  for name in "$@"; do
+    if [ -f build/build.ninja ] && ninja -C build -t query "$name" >/dev/null 2>&1; then targets+=("$name"); else targets=(); break; fi
+  done
+  scripts/build.sh "${targets[@]}"
   pattern="^($(IFS='|'; echo "$*"))_e2e\$"
   for name in "$@"; do
     if ! ctest --test-dir build -N -R "^${name}_e2e\$" | grep -q "Total Tests: 1"; then

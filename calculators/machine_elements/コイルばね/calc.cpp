@@ -1,0 +1,119 @@
+#include <string>
+
+#include "coil_spring_chart.h"
+#include "fw/control_names.h"
+#include "fw/convert.h"
+#include "fw/messages.h"
+#include "fw/number_text.h"
+#include "fw/page_reset.h"
+#include "fw/print_columns.h"
+#include "fw/result_lister.h"
+#include "fw/state.h"
+#include "fw/tables.h"
+#include "fw/text.h"
+#include "graphs/curves.h"
+#include "graphs/loglog_axes.h"
+#include "graphs/markers.h"
+#include "svc/services.h"
+
+namespace coil_spring_chart {
+namespace {
+
+namespace names = fw::names;
+
+constexpr float kLinePen = .9002f;  // red, width 2
+
+float rowValue(int i) {
+    pm::Control* b = Form1.find(names::txtInp, i);
+    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+}
+
+ChartInputs readInputs() {
+    return ChartInputs{rowValue(1), rowValue(2), rowValue(3), rowValue(4), rowValue(5), jZAI / 2};
+}
+
+bool complete(const ChartInputs& in) { return in.St > 0 && in.D > 0 && in.Fmin > 0 && in.Fmax > 0 && in.Nmax > 0; }
+
+void toResultTable(const ChartResult& r) {
+    int i = 0;
+    for (const ChartLine& l : r.lines) {
+        if (i + 1 >= fw::R_.lastRow()) break;
+        ++i;
+        const float row[] = {static_cast<float>(l.wireRow), l.d, l.Sa, l.nUp, l.nLow, l.fUp, l.fLow};
+        for (int j = 0; j < 7; ++j) fw::R_(i, j) = row[j];
+    }
+    fw::Ri_MAX = static_cast<int16_t>(i);
+    fw::R_(0, 0) = static_cast<float>(i);
+}
+
+std::string chartTitle(const ChartInputs& in) {
+    return "ｽﾄ-ﾛ-ｸ =" + fw::NumText(in.St) + " (mm)  ｺｲﾙ径 =" + fw::NumText(in.D) + " (mm) の 時の ばね の 力 (kgf)";
+}
+
+void drawChart(const ChartInputs& in, float Nlow) {
+    graphs::Grid_LL(20, 180, 0, 145, Nlow, turnsAxisEnd(Nlow, in.Nmax), in.Fmin, in.Fmax, "有効 巻き数",
+                    chartTitle(in));
+    for (int i = 1; i <= fw::Ri_MAX; ++i) {
+        graphs::Grid_LL_Line(kLinePen, fw::R_(i, 3), fw::R_(i, 5), fw::R_(i, 4), fw::R_(i, 6));
+        graphs::Grid_LL_M(fw::R_(i, 4), fw::R_(i, 6), 2, 60, "d =" + fw::NumText(fw::R_(i, 1)));
+    }
+}
+
+// clang-format off
+constexpr fw::PrintColumn kColumns[] = {
+    {},
+    {{"  d"},  4, 8, .997f},
+    {{"Smax"}, 1, 8, .899f},
+    {{"Nmin"}, 2, 7, .899f},
+    {{"Nmax"}, 5, 6, .899f},
+};
+// clang-format on
+
+}  // namespace
+
+void Calc() {
+    fw::PubObj = &Form1;
+    if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
+    if (jZAI <= 1) {
+        fw::Msg_1("jZAI", static_cast<float>(jZAI), "");
+        // The click on SWPA calculates with it.
+        if (pm::Control* o = Form1.find("optZAI", 1)) o->setValue(1);
+        if (jZAI <= 1) jZAI = 2;
+        return;
+    }
+    const ChartInputs in = readInputs();
+    if (!complete(in)) {
+        Inp_Opt_Next();
+        return;
+    }
+    const ChartResult r = chartLines(in);
+    // Refused before the page is cleared: the last chart stays, and the
+    // focus goes back to the value to correct.
+    const ChartRefusal refused = refusal(in, r);
+    if (refused != ChartRefusal::Ok) {
+        const bool range = refused == ChartRefusal::ForceRange;
+        svc::services().msgBox(range ? kForceRangeRefused : kStrokeRefused, svc::kOkOnly, "Private Sub Calc");
+        if (pm::Control* b = Form1.find(names::txtInp, range ? 3 : 1)) Form1.setFocus(*b);
+        return;
+    }
+    fw::Cls_Use_Pub(Form1);
+    if (pm::Control* calc = Form1.find(names::cmdCalc)) calc->setVisible(false);
+    toResultTable(r);
+    Print_R(0);
+    drawChart(in, r.Nlow);
+    Sousa("Calc");
+    ++fw::nCALC;
+}
+
+void Print_R(int adopt) {
+    if (fw::Ri_MAX <= 0) {
+        svc::services().msgBox("プリントする結果がありません", svc::kOkOnly, "Private Sub Print_R");
+        return;
+    }
+    fw::Print_R(fw::ResultListing{
+        .x0 = 215, .y0 = 0, .columns = 4, .rulesEveryFive = true, .columnSet = kColumns, .adoptButtons = adopt != 0});
+    fw::Moji_XY(0.1f, 178, 34, -10, "線径");
+    fw::Moji_XY(0, 96, 176, -10, "最大許容応力 = 0.35 * 引っ張り強さ で 計算");
+}
+
+}  // namespace coil_spring_chart

@@ -1,0 +1,55 @@
+#include <cmath>
+
+#include "coil_spring_chart.h"
+#include "fw/rounding.h"
+#include "springs/spring_wire_table.h"
+
+namespace coil_spring_chart {
+
+ChartResult chartLines(const ChartInputs& in) {
+    ChartResult r;
+    const int code = 2 * in.grade;
+    const int wires = static_cast<int>(springs::SWP_(0, 0));
+    for (int i = 1; i <= wires; ++i) {
+        const float d = springs::SWP_(i, 1);
+        const float Sa = 0.35f * springs::SWP_(i, code);
+        if (Sa == 0) continue;
+        // A wire of 0.72 D or thicker cannot be wound on the coil.
+        const float pitchRoom = 0.72f * in.D - d;
+        if (!(pitchRoom > 0)) continue;
+        const float Nmin = fw::Pround(in.St / pitchRoom, 2);
+        if (Nmin < r.Nlow) r.Nlow = Nmin;
+        const float K0 = kShearModulus * in.St * d * d * d * d / (8 * in.D * in.D * in.D);
+        if (!(Nmin > 0)) continue;
+        const float Fup = K0 / Nmin;
+        const float Flow = K0 / in.Nmax;
+        if (!(Fup >= in.Fmin && Flow < in.Fmax)) continue;
+        ChartLine l{i,
+                    d,
+                    Sa,
+                    fw::Pround_Sig(Nmin, 3),
+                    fw::Pround_Sig(in.Nmax, 3),
+                    fw::Pround_Sig(Fup, 3),
+                    fw::Pround_Sig(Flow, 3)};
+        if (Fup > in.Fmax) {
+            l.fUp = in.Fmax;
+            l.nUp = fw::Pround_Sig(K0 / in.Fmax, 3);
+        }
+        if (in.Fmin > Flow) {
+            l.fLow = in.Fmin;
+            l.nLow = fw::Pround_Sig(K0 / in.Fmin, 3);
+        }
+        r.lines.push_back(l);
+    }
+    return r;
+}
+
+ChartRefusal refusal(const ChartInputs& in, const ChartResult& r) {
+    if (!(in.Fmin < in.Fmax)) return ChartRefusal::ForceRange;
+    if (!(r.Nlow > 0)) return ChartRefusal::StrokeTooSmall;
+    return ChartRefusal::Ok;
+}
+
+float turnsAxisEnd(float Nlow, float Nmax) { return Nlow >= Nmax ? Nlow + 10 : Nmax; }
+
+}  // namespace coil_spring_chart

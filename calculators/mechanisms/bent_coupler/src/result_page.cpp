@@ -1,0 +1,62 @@
+#include "bent_coupler/result_page.h"
+
+#include <array>
+
+#include "fw/number_text.h"
+#include "fw/pen.h"
+#include "fw/table_printer.h"
+#include "fw/text.h"
+
+namespace bent_coupler {
+
+namespace {
+
+constexpr float kX0 = 20, kY0 = 80;
+
+constexpr std::array<fw::PrintColumn, 13> kColumns{{
+    {{""}, 0, 0},
+    {{" R1", " mm"}, 3, 10},
+    {{"R2/R1", "   "}, 3, 7},
+    {{"L1/R1", "   "}, 3, 7},
+    {{"L2/L1", "   "}, 3, 7},
+    {{"aBend", "deg"}, 2, 7},
+    {{"U89/R1", "   "}, 2, 9},
+    {{"V89/R1", "   "}, 2, 9},
+    {{"X2-X1", " mm"}, 1, 8},
+    {{"Y2-Y1", " mm"}, 1, 8},
+    {{"Start", "deg"}, 3, 7},
+    {{"End", "deg"}, 3, 8},
+    {{" Hdef", " mm"}, 1, 8},
+}};
+
+float headingStroke = 0;
+
+// The group headings and the thin black lines that bound the groups.
+void groupHeadings() {
+    const float y = kY0 - 3;
+    fw::Moji_XY(0, fw::Col_X(1) + 3, y, 10, strokeHeading(headingStroke));
+    fw::Moji_XY(0, fw::Col_X(5) + 1, y, 10, "折れ角");
+    fw::Moji_XY(0, fw::Col_X(6) + 6, y, 10, "ｾﾝﾀ 位置");
+    fw::Moji_XY(0, fw::Col_X(10) + 6, y, 10, "ｱ-ﾑ角");
+    fw::LineX(9, fw::Col_X(1), kY0 - 5, fw::Col_X(13));
+    for (int j : {1, 5, 6, 10, 12, 13}) fw::LineY(9, fw::Col_X(j), kY0, kY0 - 5);
+}
+
+}  // namespace
+
+std::string strokeHeading(float stroke) { return "ｽﾄﾛ-ｸ = " + fw::NumText(stroke) + " の 時の 寸法"; }
+
+const page_store::PageLayout& resultPageLayout(float stroke) {
+    headingStroke = stroke;
+    static const page_store::PageLayout layout{.x0 = kX0,
+                                               .y0 = kY0,
+                                               .titleX = kX0 + 3,
+                                               .columns = kColumns,
+                                               .useLabelX = kX0 - 8,
+                                               .useLabelY = kY0 + 5,
+                                               .adoptX = kX0 - 6,
+                                               .decorate = groupHeadings};
+    return layout;
+}
+
+}  // namespace bent_coupler
