@@ -104,14 +104,22 @@ void wireInputRows(pm::Page& window, InputRowEvents events) {
         Inp_LostFocus(i);
     });
     if (!events.enter) return;
-    window.onKey(names::txtInp, [page, enter = events.enter, asCommand = events.enterAsCommand](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        if (asCommand)
-            runOnWindow(*page, [enter, i] { enter(i); });
-        else
+    pm::Page::KeyHandler onEnter =
+        events.enterAsCommand ? enterRunsOnWindow(window, events.enter) : [enter = events.enter](int i, int& key) {
+            if (key != pm::kKeyEnter) return;
+            key = 0;
             enter(i);
-    });
+        };
+    window.onKey(names::txtInp,
+                 [onEnter = std::move(onEnter), hidesGuide = events.firstRowKeyHidesGuide](int i, int& key) {
+                     if (hidesGuide && i == 1) Sousa_Hide_5();
+                     onEnter(i, key);
+                 });
+}
+
+float rowValue(pm::Page& window, int i) {
+    pm::Control* box = window.find(names::txtInp, i);
+    return box ? CSng(Val(box->text())) : 0.0f;
 }
 
 void writeDefaults(pm::Page& window, int rows, BoxText form) {

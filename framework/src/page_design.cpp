@@ -69,6 +69,27 @@ void addRowOptions(pm::Page& page, const std::string& name, int count, double le
     }
 }
 
+void addCutUseColumn(pm::Page& page, int count, double useLeft, double cutLeft, double top) {
+    auto& cut = page.add(ControlKind::Label, names::lblCut);
+    cut.setText("削除");
+    cut.setAutoSize(true);
+    cut.setTransparent(true);
+    cut.setFontSize(8);
+    cut.move(cutLeft - 3, top);
+    cut.setVisible(false);
+    for (int i = 1; i <= count; ++i) {
+        auto& o = page.add(ControlKind::OptionButton, names::optCut, i);
+        o.move(cutLeft, top + 4 * i, 4, 3.5);
+        o.setVisible(false);
+        auto& use = page.add(ControlKind::OptionButton, names::optUse, i);
+        use.move(useLeft, top + 4 * i, 4, 3.5);
+        use.setVisible(false);
+    }
+    auto& use = page.add(ControlKind::Label, names::lblUse);
+    use.setText("採用");
+    use.setVisible(false);
+}
+
 void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const InputTableLayout& layout) {
     const double height = layout.height > 0 ? layout.height : layout.pitch;
     const double valueLeft = layout.left + layout.captionWidth;

@@ -18,6 +18,15 @@ void runOnWindow(pm::Page& window, std::function<void()> work) {
     });
 }
 
+pm::Page::KeyHandler enterRunsOnWindow(pm::Page& window, std::function<void(int index)> work) {
+    pm::Page* page = &window;
+    return [page, work = std::move(work)](int index, int& key) {
+        if (key != pm::kKeyEnter) return;
+        key = 0;
+        runOnWindow(*page, [work, index] { work(index); });
+    };
+}
+
 bool runMenu(pm::Page& window, const MenuBar& bar, int n) {
     PubObj = &window;
     Sousa_Hide_5();

@@ -359,12 +359,32 @@ TEST_F(WiredRowsTest, LeavingARowHidesTheWindowsReferenceOnlyWhenAsked) {
     }
 }
 
+TEST_F(WiredRowsTest, AnyKeyInTheFirstRowHidesTheLowerGuideLinesWhenAsked) {
+    for (bool hides : {false, true}) {
+        SCOPED_TRACE(hides ? "asked" : "not asked");
+        fw::wireInputRows(page, {.sousa = {}, .enter = [](int) {}, .firstRowKeyHidesGuide = hides});
+        ctl(fw::names::lblSousa, 5).setVisible(true);
+        page.raiseKey(fw::names::txtInp, 2, '5');
+        EXPECT_TRUE(ctl(fw::names::lblSousa, 5).visible()) << "row 2 leaves the guide";
+        page.raiseKey(fw::names::txtInp, 1, '5');
+        EXPECT_EQ(ctl(fw::names::lblSousa, 5).visible(), !hides);
+    }
+}
+
 TEST_F(WiredRowsTest, WithoutAnEnterRoutineTheKeysStayTheWindows) {
     bool own = false;
     page.onKey(fw::names::txtInp, [&own](int, int&) { own = true; });
     fw::wireInputRows(page, {.sousa = {}});
     page.raiseKey(fw::names::txtInp, 1, pm::kKeyEnter);
     EXPECT_TRUE(own);
+}
+
+TEST_F(InputRowsTest, RowValueReadsTheBoxAndIsZeroWithoutOne) {
+    ctl(fw::names::txtInp, 1).setText("  12.5");
+    ctl(fw::names::txtInp, 2).setText("abc");
+    EXPECT_FLOAT_EQ(fw::rowValue(page, 1), 12.5f);
+    EXPECT_FLOAT_EQ(fw::rowValue(page, 2), 0);
+    EXPECT_FLOAT_EQ(fw::rowValue(page, 99), 0);
 }
 
 TEST_F(InputRowsTest, DefaultsWrittenIntoTheirBoxes) {

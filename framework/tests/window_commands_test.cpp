@@ -27,6 +27,30 @@ TEST(RunOnWindow, RunsTheWorkWithPubObjOnTheWindow) {
     EXPECT_EQ(seen, &window);
 }
 
+// Enter alone runs the work on its window, with the box's index; the key
+// is dropped so the box never sees it.
+TEST(EnterRunsOnWindow, EnterRunsTheWorkOnTheWindowOtherKeysPass) {
+    svc::ScopedHeadless services;
+    pm::Page window("Window");
+    pm::Page other("Other");
+    std::vector<int> ran;
+    pm::Page* seen = nullptr;
+    const auto handler = fw::enterRunsOnWindow(window, [&](int i) {
+        ran.push_back(i);
+        seen = fw::PubObj;
+    });
+    fw::PubObj = &other;
+    int key = '7';
+    handler(2, key);
+    EXPECT_EQ(key, '7');
+    EXPECT_TRUE(ran.empty());
+    key = pm::kKeyEnter;
+    handler(2, key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(ran, std::vector<int>{2});
+    EXPECT_EQ(seen, &window);
+}
+
 // Every entry hides the guide's lower lines first; entry 0 is the guidance
 // switch, the window's commands follow.
 TEST(RunMenu, HidesTheLowerGuidesThenRunsTheEntry) {

@@ -71,8 +71,7 @@ void startUp(int) {
                             .loadCatalogs = catalogs::d_BeaBa,
                             .settings =
                                 [] {
-                                    fw::nInp = static_cast<int16_t>(kRows.size());
-                                    for (int i = 1; i <= fw::nInp; ++i) fw::Inp_Def_Flag(i) = -1;
+                                    fw::rowsWithDefaults(static_cast<int>(kRows.size()));
                                     // The pair's table under the heading sketch.
                                     ball::Tbl_X = 12;
                                     ball::Tbl_Y = 58;
@@ -85,10 +84,7 @@ void startUp(int) {
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     tapered_pair::addPairInputRows(p, kRows, kLeft, 12);
     addSeriesChoice(p, 1);
     addSeriesChoice(p, 2);
@@ -102,16 +98,11 @@ void design(pm::Page& p) {
     p.on(pm::Event::Click, names::cmdPause, [](int) { fw::Pause_Chg(); });
     p.on(pm::Event::Click, "optKeiretu_1", [](int i) { command([i] { optKeiretu_Click(1, i); }); });
     p.on(pm::Event::Click, "optKeiretu_2", [](int i) { command([i] { optKeiretu_Click(2, i); }); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
+    fw::wireInputRows(p, {.sousa = Sousa});
+    // Any key in the first row hides the guide's lines from 7 on.
+    p.onKey(names::txtInp, [enter = fw::enterRunsOnWindow(p, inputRowEnter)](int i, int& key) {
         if (i == 1) fw::Sousa_Hide_7();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
+        enter(i, key);
     });
     p.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });

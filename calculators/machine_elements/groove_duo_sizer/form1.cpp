@@ -315,8 +315,7 @@ void inputRowEnter(int i) {
     const float v = fw::CSng(fw::Val(b->text()));
     b->setText(fw::Str_Keta8(v));
     if (!std::isfinite(v) || refusedValue(i, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         b->setText(acceptedText[i]);
         return;
     }
@@ -395,23 +394,10 @@ void optEfo_Click(int i) {
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     form.on(pm::Event::GotFocus, names::txtInp_E, [](int i) { loadBoxGotFocus(i); });
     form.on(pm::Event::LostFocus, names::txtInp_E, [](int i) { loadBoxLostFocus(i); });
-    form.onKey(names::txtInp_E, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { loadBoxEnter(i); });
-    });
+    form.onKey(names::txtInp_E, fw::enterRunsOnWindow(form, loadBoxEnter));
     wireOptions(form);
     form.on(pm::Event::Click, names::cmdCalc, [](int) {
         command([] {

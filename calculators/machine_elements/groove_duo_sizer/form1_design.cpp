@@ -21,13 +21,8 @@ constexpr pm::Colour kRed = 0x0000FF;
 
 // Input rows: caption, value box (its design text the default) and unit,
 // under the header row 0.
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",           "数値", "単位"},
     {" L_Set 取付間隔", "500",  "mm"},
     {" 左側内径 min",   "25",   "mm"},
@@ -37,31 +32,14 @@ constexpr Row kRows[] = {
     {" 所要寿命",       "5000", "h"},
 };
 // clang-format on
-constexpr double kRowsLeft = 78, kRowsTop = 12, kRowPitch = 5.3;
+constexpr fw::InputTableLayout kTable{.left = 78, .captionWidth = 32, .unitWidth = 10, .centredHeading = true};
 // The right-hand column of choices and buttons.
 constexpr double kPanel = 206;
 
 void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 6; ++i) {
-        const Row& r = kRows[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r.caption);
-        caption.move(kRowsLeft, top, 32, kRowPitch);
-        if (i == 6) caption.setForeColor(kRed);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(r.design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + 32, top, 20, kRowPitch);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r.unit);
-        unit.move(kRowsLeft + 52, top, 10, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
+    fw::addInputTable(p, kRows, kTable);
+    // The required life stands out in red.
+    if (pm::Control* life = p.find(names::txmInp, 6)) life->setForeColor(kRed);
 }
 
 pm::Control& addFrame(pm::Page& p, const std::string& name, int index, const char* caption, double left, double top,
@@ -184,10 +162,7 @@ void addButtons(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p);
     addChoices(p);
     addLoadEntry(p);

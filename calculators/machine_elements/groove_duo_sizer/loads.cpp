@@ -66,15 +66,11 @@ void loadBoxEnter(int i) {
     const float v = fw::CSng(fw::Val(b->text()));
     b->setText(fw::Str_Keta8(v));
     if (!std::isfinite(v) || (i == 1 && v == 0)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
     const bool unusual = i == 1 ? (v > 10000 || v < -10000) : (v > 10000 || v < -1000);
-    if (unusual) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (unusual && !fw::confirmUnusual(i, v)) return;
     if (empty(loadBox(1)) || empty(loadBox(2))) {
         focusFirstEmpty();
         return;

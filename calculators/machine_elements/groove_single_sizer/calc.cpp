@@ -9,6 +9,7 @@
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -16,6 +17,7 @@
 #include "fw/state.h"
 #include "fw/table_printer_titled.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "groove_single_sizer.h"
 #include "svc/services.h"
 
@@ -28,10 +30,7 @@ namespace names = fw::names;
 constexpr float kSheetX = 25, kSheetY = 90;
 constexpr int kSample1 = 2, kSample2 = 3;
 
-float rowValue(int i) {
-    pm::Control* b = Form1.find(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
-}
+float rowValue(int i) { return fw::rowValue(Form1, i); }
 
 void focusEsc() {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
@@ -67,8 +66,7 @@ void sampleNotes() {
 // Every input box its default; the choices of the catalog's examples.
 void sample(bool withAxialLoad) {
     Re_Input();
-    for (int i = 1; i <= 5; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 5);
     if (!withAxialLoad)
         if (pm::Control* b = Form1.find(names::txtInp, 2)) b->setText(fw::Str_Keta8(0));
     for (const auto& [name, index] : {std::pair<const char*, int>{"optTyp", 1}, {"optEf1", 1}, {"optEfo", 2}})
@@ -120,20 +118,12 @@ void Calc() {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
+    static const fw::MenuBar kBar{.commands = {Re_Input, [] { sample(false); }, [] { sample(true); }, ball::Siki_BeaBa,
+                                               bearing_reference::Life_Bearing_Table, fw::Printer_Print,
+                                               fw::endProgram}};
+    static_assert(kSample1 == 2 && kSample2 == 3, "the samples are entries 2 and 3");
     Menu_Last = n;
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case kSample1: sample(false); break;
-        case kSample2: sample(true); break;
-        case 4: ball::Siki_BeaBa(); break;
-        case 5: bearing_reference::Life_Bearing_Table(); break;
-        case 6: fw::Printer_Print(); break;
-        case 7: fw::endProgram();
-        default: break;
-    }
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace groove_single_sizer

@@ -83,12 +83,8 @@ const fw::GuideTable& guideTable() {
                 {.key = "Ef", .focusToEsc = true, .lines = choose("荷重係数", true)},
                 {.key = "fraEfo", .focusToEsc = true, .lines = choose("静荷重係数", false)},
                 {.key = "Efo", .focusToEsc = true, .lines = choose("静荷重係数", false)},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
-                {.key = "End",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
+                fw::toMenuGuide(),
             },
         .title = "Sub Sousa",
     };
@@ -101,14 +97,13 @@ void startUp(int) {
                             .loadCatalogs = catalogs::d_BeaBa,
                             .settings =
                                 [] {
-                                    fw::nInp = kRows;
+                                    fw::rowsWithDefaults(kRows);
                                     fw::nInp_M = 9;
                                     // The load-factor frames share the place of the first.
                                     if (pm::Control* first = Form1.find("fraEf", 1))
                                         for (int k = 2; k <= 3; ++k)
                                             if (pm::Control* f = Form1.find("fraEf", k))
                                                 f->move(first->left(), first->top(), f->width(), f->height());
-                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
                                 },
                             .title = std::string("機械要素 の 選定    ") + "( 重力 単位 )",
                             .reset = Re_Input,
@@ -146,23 +141,14 @@ void emphasise(const std::string& frame, int index, bool on) {
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
     if (!b || i < 1 || i > kRows) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
-        b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i, fw::EmptyBox::Blank);
     const float v = fw::CSng(fw::Val(b->text()));
     b->setText(fw::Str_Keta8(v));
     if (refusedValue(i, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
-    if (unusualValue(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (unusualValue(i, v) && !fw::confirmUnusual(i, v)) return;
     Inp_Chk_Next();
 }
 
@@ -257,16 +243,7 @@ void Re_Input() {
 
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     form.on(pm::Event::Click, "optTyp", [](int i) { command([i] { optTyp_Click(i); }); });
     for (int k = 1; k <= 3; ++k)
         form.on(pm::Event::Click, "optEf" + std::to_string(k), [k](int i) { command([k, i] { optEf_Click(k, i); }); });

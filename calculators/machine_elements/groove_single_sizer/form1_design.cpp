@@ -15,13 +15,8 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",         "数値",  "単位"},
     {" ﾗｼﾞｱﾙ 荷重",  "326",   "kgf"},
     {" ｱｷｼｱﾙ 荷重",  "184",   "kgf"},
@@ -30,28 +25,10 @@ constexpr Row kRows[] = {
     {" 所要寿命",    "5000",  "h"},
 };
 // clang-format on
-constexpr double kRowsLeft = 75, kRowsTop = 12, kRowPitch = 5.3;
+constexpr fw::InputTableLayout kTable{.left = 75, .captionWidth = 25, .unitWidth = 10, .centredHeading = true};
 
 void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 5; ++i) {
-        const Row& r = kRows[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r.caption);
-        caption.move(kRowsLeft, top, 25, kRowPitch);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(r.design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + 25, top, 20, kRowPitch);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r.unit);
-        unit.move(kRowsLeft + 45, top, 10, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
+    fw::addInputTable(p, kRows, kTable);
     // The required life is the row most often changed.
     if (pm::Control* life = p.find(names::txmInp, 5)) life->setForeColor(fw::Color_N(1));
 }
@@ -106,10 +83,7 @@ void addCutOptions(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p);
     addChoices(p);
     addCutOptions(p);

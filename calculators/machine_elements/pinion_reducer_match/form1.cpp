@@ -223,11 +223,7 @@ void wireHandlers(pm::Page& form) {
         Sousa("txtInp" + std::to_string(i));
     });
     form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    form.onKey(names::txtInp, fw::enterRunsOnWindow(form, inputRowEnter));
     for (const char* group : {"optHz", "optGendouki", "optHidouki"})
         form.on(pm::Event::Click, group, [](int) { command(kF_Set); });
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });

@@ -16,41 +16,18 @@ using pm::ControlKind;
 namespace names = fw::names;
 
 constexpr int kSideListLabels = 150;
-constexpr double kRowsLeft = 5, kRowsTop = 10, kRowPitch = 5.3;
 constexpr double kFramesTop = 9.5;
-constexpr double kCaptionWidth = 38, kValueWidth = 18, kUnitWidth = 13;
 
 // The header row and the four input rows: caption, value (its design text
 // the default) and unit.
 void addInputRows(pm::Page& p) {
-    struct Row {
-        const char* caption;
-        const char* design;
-        const char* unit;
-    };
-    const Row rows[] = {{"項目", "数値", "単位"},
-                        {" 負荷ﾄﾙｸ", "8", "kgf*m"},
-                        {" 負荷回転速度 min", "20", "rpm"},
-                        {" 負荷側 外径 max", "150", "mm"},
-                        {" 作図用 負荷側軸径", "30", "mm"}};
-    for (int i = 0; i <= 4; ++i) {
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(rows[i].caption);
-        caption.move(kRowsLeft, top, kCaptionWidth, kRowPitch);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(rows[i].design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + kCaptionWidth, top, kValueWidth, kRowPitch);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(rows[i].unit);
-        unit.move(kRowsLeft + kCaptionWidth + kValueWidth, top, kUnitWidth, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
+    constexpr fw::InputTableRow kRows[] = {{"項目", "数値", "単位"},
+                                           {" 負荷ﾄﾙｸ", "8", "kgf*m"},
+                                           {" 負荷回転速度 min", "20", "rpm"},
+                                           {" 負荷側 外径 max", "150", "mm"},
+                                           {" 作図用 負荷側軸径", "30", "mm"}};
+    fw::addInputTable(p, kRows,
+                      {.top = 10, .captionWidth = 38, .valueWidth = 18, .unitWidth = 13, .centredHeading = true});
 }
 
 pm::Control& addLabel(pm::Page& p, const char* name, int index, const char* caption, double left, double top) {

@@ -97,42 +97,17 @@ void startUp(int) {
 
 // Input row 1 under its header row 0, and the fixed note under it.
 void addInputRow(pm::Page& p) {
-    struct Row {
-        const char* caption;
-        const char* design;
-        const char* unit;
-    };
-    constexpr Row kRows[] = {{"項目", "数値", "単位"}, {" ﾊｳｼﾞﾝｸﾞ許容面圧", "100", "N/mm^2"}};
-    constexpr double kLeft = 5, kTop = 12, kPitch = 5.3;
-    for (int i = 0; i <= 1; ++i) {
-        const double top = kTop + kPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(kRows[i].caption);
-        caption.move(kLeft, top, 32, kPitch);
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(kRows[i].design);
-        value.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        value.move(kLeft + 32, top, 20, kPitch);
-        if (i > 0) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(kRows[i].unit);
-        unit.move(kLeft + 52, top, 14, kPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
+    constexpr fw::InputTableRow kRows[] = {{"項目", "数値", "単位"}, {" ﾊｳｼﾞﾝｸﾞ許容面圧", "100", "N/mm^2"}};
+    constexpr fw::InputTableLayout kTable{.captionWidth = 32, .unitWidth = 14, .centredHeading = true};
+    fw::addInputTable(p, kRows, kTable);
     auto& note = p.add(ControlKind::TextBox, "txmRem");
     note.setText("受圧面積は 安全のため 投影面積の１/２で 計算しています");
     note.setForeColor(fw::Color_N(1));
-    note.move(kLeft, kTop + 2 * kPitch + 1, 100, kPitch);
+    note.move(kTable.left, kTable.top + 2 * kTable.pitch + 1, 100, kTable.pitch);
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRow(p);
     auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
     calc.setText("計算");
@@ -148,16 +123,7 @@ void design(pm::Page& p) {
 
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc_Bh); });
     p.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
 }
@@ -171,12 +137,7 @@ void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 void inputRowEnter(int i) {
     pm::Control* b = box();
     if (!b || i != 1) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(1) == -1))
-        b->setText(fw::NumText(fw::Inp_Def(1)));
+    fw::beginRowEntry(*b, 1, fw::EmptyBox::Blank);
     float v = fw::CSng(fw::Val(b->text()));
     // 0 stands for the usual pressure.
     if (v == 0) v = kDefaultPressure;
@@ -184,24 +145,16 @@ void inputRowEnter(int i) {
     // A negative pressure gives negative widths, one too near 0 widths
     // beyond any number: refused.
     if (!(v > 0) || !std::isfinite(v) || !widthsRepresentable(v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(1);
-        fw::Inp_NG(1, v);
+        fw::refuseAsTyped(1, v);
         return;
     }
-    if (v > kUsualPressure) {
-        fw::Inp_Chk_OK(1, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (v > kUsualPressure && !fw::confirmUnusual(1, v)) return;
     pa = v;
     Inp_Chk_Next();
 }
 
 void Inp_Chk_Next() {
-    pm::Control* b = box();
-    if (b && fw::trimSpaces(b->text()).empty()) {
-        Form1.setFocus(*b);
-        return;
-    }
+    if (fw::focusFirstEmptyRow(Form1, 1, fw::EmptyBox::Blank)) return;
     if (fw::nCALC > 0) {
         Calc_Bh();
         return;
@@ -224,26 +177,21 @@ void Re_Input() {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case 2:
-            Re_Input();
-            Sousa("Sample");
-            if (pm::Control* b = box()) {
-                b->setText(fw::Str_Keta8(fw::Inp_Def(1)));
-                pa = fw::CSng(fw::Val(b->text()));
-                b->setBackColor(Form1.backColor());
-            }
-            Calc_Bh();
-            break;
-        case 3: Read_Me_Bh(); break;
-        case 4: fw::Printer_Print(); break;
-        case 5: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Re_Input,
+                     [] {
+                         Re_Input();
+                         Sousa("Sample");
+                         if (pm::Control* b = box()) {
+                             b->setText(fw::Str_Keta8(fw::Inp_Def(1)));
+                             pa = fw::CSng(fw::Val(b->text()));
+                             b->setBackColor(Form1.backColor());
+                         }
+                         Calc_Bh();
+                     },
+                     Read_Me_Bh, fw::Printer_Print, fw::endProgram},
+    };
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace race_seat_span

@@ -237,14 +237,10 @@ void inputRowEnter(int i) {
     if (i <= 7) b->setText(fw::Str_Keta8(boxValue(i)));
     const float v = boxValue(i);
     if (refused(i, v)) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
-    if (unusual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (unusual(i, v) && !fw::confirmUnusual(i, v)) return;
     if (i == 5) state.lKey = v;
     if (i == 6) state.bKey = v;
     if (vertical()) {
@@ -411,11 +407,7 @@ void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::GotFocus, names::txtInp, gotFocus);
     form.on(pm::Event::LostFocus, names::txtInp, lostFocus);
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    form.onKey(names::txtInp, fw::enterRunsOnWindow(form, inputRowEnter));
     form.on(pm::Event::Click, "optTyp", [](int i) { command([i] { optTyp_Click(i); }); });
     form.on(pm::Event::Click, "chkWork", [](int i) { command([i] { chkWork_Click(i); }); });
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc_Guide_Load); });

@@ -59,12 +59,6 @@ void startUp(int) {
 // Every command runs on this window as a sequence.
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
 // The type the drawing would switch to.
 void adoptedLines(const std::string&, fw::GuideLines& g) {
     const pm::Control* female = Form1.find("optTyp", 1);
@@ -78,10 +72,8 @@ const fw::GuideTable& guideTable() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .lines = inputRow},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
+                fw::inputRowGuide(Form1),
+                fw::toCalculateGuide(),
                 {.key = "End_Calc",
                  .focusToEsc = true,
                  .lines = fw::fixedLines({"使用条件と負荷から Pmax と Cd を満足する呼びを指定して下さい",
@@ -96,18 +88,11 @@ const fw::GuideTable& guideTable() {
 // A speed of 0 or less (or no number) is refused; below 1 or above 1000
 // is asked. Returns whether the value is taken.
 bool speedAccepted(float n) {
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
     if (!std::isfinite(n) || n <= 0) {
-        fw::Msg_Prompt = fw::typedValuePrompt(1);
-        fw::Inp_NG(1, n);
+        fw::refuseAsTyped(1, n);
         return false;
     }
-    if (n < 1 || n > 1000) {
-        fw::Inp_Chk_OK(1, n);
-        return fw::Ans_OK == 1;
-    }
-    return true;
+    return (n >= 1 && n <= 1000) || fw::confirmUnusual(1, n);
 }
 
 }  // namespace
@@ -127,9 +112,8 @@ float safetyFactor() {
 void inputRowEnter(int i) {
     pm::Control* b = box();
     if (!b || i != 1) return;
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
-        b->setText(fw::NumText(fw::Inp_Def(i)));
+    // Any key in the row has already hidden the guide's lower lines.
+    fw::beginRowEntry(*b, i, fw::EmptyBox::Blank);
     const float n = speed();
     b->setText(fw::Str_Keta8(n));
     if (!speedAccepted(n)) return;
@@ -137,11 +121,7 @@ void inputRowEnter(int i) {
 }
 
 void Inp_Chk_Next() {
-    pm::Control* b = box();
-    if (b && fw::trimSpaces(b->text()).empty()) {
-        Form1.setFocus(*b);
-        return;
-    }
+    if (fw::focusFirstEmptyRow(Form1, 1, fw::EmptyBox::Blank)) return;
     if (fw::nCALC > 0) {
         Calc_Rod_End();
         return;
@@ -176,17 +156,8 @@ void Re_Input() {
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (i == 1) fw::Sousa_Hide_5();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form,
+                      {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .firstRowKeyHidesGuide = true});
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc_Rod_End); });
     form.on(pm::Event::Click, names::cmdPause, [](int) { fw::cmdPause_Click(Form1); });
     form.on(pm::Event::Change, "vsc0", [](int) { command(vsc0_Change); });

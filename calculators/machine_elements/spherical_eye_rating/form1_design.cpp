@@ -16,36 +16,11 @@ using pm::ControlKind;
 namespace names = fw::names;
 
 constexpr int kSideListLabels = 150;
-constexpr double kRowsLeft = 5, kRowsTop = 12, kRowPitch = 5.3;
 
 // The header row and the one input row: caption, value (its design text
 // the default) and unit.
-void addInputRows(pm::Page& p) {
-    struct Row {
-        const char* caption;
-        const char* design;
-        const char* unit;
-    };
-    const Row rows[] = {{"項目", "数値", "単位"}, {" 回転数 揺動回数", "100", "/min"}};
-    for (int i = 0; i <= 1; ++i) {
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(rows[i].caption);
-        caption.move(kRowsLeft, top, 30, kRowPitch);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(rows[i].design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + 30, top, 20, kRowPitch);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(rows[i].unit);
-        unit.move(kRowsLeft + 50, top, 12, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
-}
+constexpr fw::InputTableRow kRows[] = {{"項目", "数値", "単位"}, {" 回転数 揺動回数", "100", "/min"}};
+constexpr fw::InputTableLayout kTable{.captionWidth = 30, .unitWidth = 12, .centredHeading = true};
 
 pm::Control& addLabel(pm::Page& p, const char* name, int index, const char* caption, double left, double top) {
     auto& l = p.add(ControlKind::Label, name, index);
@@ -109,11 +84,7 @@ void addAdoptOptions(pm::Page& p) {
     use.setAutoSize(true);
     use.move(12, 75);
     use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(14, 75 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, 50, 14, 75);
 }
 
 // lblRem(0..10): texts placed by the program (the drawing's scale).
@@ -127,11 +98,8 @@ void addRemarkLabels(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::designMainWindow(p);
+    fw::addInputTable(p, kRows, kTable);
     addButtons(p);
     addSafetyBar(p);
     addTypeFrame(p);

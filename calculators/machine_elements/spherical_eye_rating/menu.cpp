@@ -6,6 +6,7 @@
 #include "fw/read_me.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 #include "spherical_eye_rating.h"
 
 namespace spherical_eye_rating {
@@ -23,26 +24,21 @@ void defaultSpeed() {
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case 2:
-            defaultSpeed();
-            Calc_Rod_End();
-            break;
-        case 3:
-            defaultSpeed();
-            if (pm::Control* calc = Form1.find(names::cmdCalc)) calc->setVisible(true);
-            Sousa("End_Inp");
-            break;
-        case 4: fw::Read_Me_Tmpl(); break;
-        case 5: fw::Printer_Print(); break;
-        case 6: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Re_Input,
+                     [] {
+                         defaultSpeed();
+                         Calc_Rod_End();
+                     },
+                     [] {
+                         defaultSpeed();
+                         if (pm::Control* calc = Form1.find(names::cmdCalc)) calc->setVisible(true);
+                         Sousa("End_Inp");
+                     },
+                     [] { fw::Read_Me_Tmpl(); }, fw::Printer_Print, fw::endProgram},
+        .hidesReference = true,
+    };
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace spherical_eye_rating

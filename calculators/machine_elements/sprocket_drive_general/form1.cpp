@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "chain_service/drive_window.h"
 #include "chain_service/service_factor.h"
 #include "chains/chain_catalog.h"
 #include "fw/control_names.h"
@@ -35,8 +36,6 @@ constexpr int kRows = 5;
 void clearState() { state = WindowState{}; }
 const resets::Entry kReset{"sprocket_drive_general", resets::Layer::Programs, &clearState};
 
-pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
-
 void loadCatalogs() {
     chains::d_Chain_RS();
     motor_ratings::Pm_Table();
@@ -57,11 +56,7 @@ void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
                             .loadCatalogs = loadCatalogs,
-                            .settings =
-                                [] {
-                                    fw::nInp = kRows;
-                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(kRows); },
                             .title = std::string("機械要素 の 選定") + "( 重力 単位 )",
                             .reset = Re_Input,
                         });
@@ -82,36 +77,22 @@ bool usual(int i, float v) {
     }
 }
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
-std::function<void(const std::string&, fw::GuideLines&)> chooseLines(const std::string& what) {
-    return fw::fixedLines({what + " を 指定して下さい", "",
-                           "ﾏｳｽの矢印を " + what + " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい"});
-}
+using chain_service::chooseLines;
 
 const fw::GuideTable& guideTable() {
-    static const fw::GuideTable kTable{
-        .entries =
-            {
-                {.key = "Start", .focusToEsc = true, .lines = chooseLines("選定法")},
-                {.key = "optKuse", .focusToEsc = true, .lines = chooseLines("使用条件")},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 開始") + " を ｸﾘｯｸして下さい"})},
-                {.key = "End",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})},
-                {.key = "optUse",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更ががなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})},
-                {.key = "txtInp", .prefix = true, .lines = inputRow},
-            },
-        .title = "Private Sub Sousa",
-    };
+    static const fw::GuideTable kTable = [] {
+        fw::GuideTable t{
+            .entries =
+                {
+                    {.key = "Start", .focusToEsc = true, .lines = chooseLines("選定法")},
+                    {.key = "optKuse", .focusToEsc = true, .lines = chooseLines("使用条件")},
+                    fw::inputRowGuide(Form1),
+                },
+            .title = "Private Sub Sousa",
+        };
+        for (fw::GuideEntry& e : chain_service::closingGuides()) t.entries.push_back(std::move(e));
+        return t;
+    }();
     return kTable;
 }
 
@@ -138,13 +119,7 @@ void Inp_Chk_Next() {
         Sousa("optKuse");
         return;
     }
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
-        if (b && fw::trimSpaces(b->text()).empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kRows, fw::EmptyBox::Blank)) return;
     if (state.inCalc) return;
     if (fw::nCALC > 0) {
         Calc();
@@ -155,27 +130,9 @@ void Inp_Chk_Next() {
 }
 
 void inputRowEnter(int i) {
-    pm::Control* b = box(i);
-    if (!b) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty()) b->setText(fw::NumText(fw::Inp_Def(i)));
-    float v = fw::CSng(fw::Val(b->text()));
-    if (v == 0) v = fw::Inp_Def(i);
-    b->setText(fw::Str_Keta8(v));
-    if (!std::isfinite(v) || v <= 0) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
-        return;
-    }
     // Out-of-range values are asked about only while a sample is shown.
-    if (state.sampleMode != 0 && !usual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
-    Inp_Chk_Next();
+    if (chain_service::takeRowValue(Form1, i, [](int i, float v) { return state.sampleMode == 0 || usual(i, v); }))
+        Inp_Chk_Next();
 }
 
 void optKuse_Click(int i) {
@@ -186,17 +143,8 @@ void optKuse_Click(int i) {
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (i == 1) fw::Sousa_Hide_5();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form,
+                      {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .firstRowKeyHidesGuide = true});
     form.on(pm::Event::Click, "optKuse", [](int i) { command([i] { optKuse_Click(i); }); });
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     form.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });

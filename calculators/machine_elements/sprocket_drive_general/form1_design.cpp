@@ -17,13 +17,8 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",                     "数値", "単位"},
     {" 所要 負荷ﾄﾙｸ",            "140",  "kgf*m"},
     {" 負荷軸 回転速度",         "250",  "rpm"},
@@ -32,30 +27,7 @@ constexpr Row kRows[] = {
     {" 駆動側 ｽﾌﾟﾛｹｯﾄ歯数 min",  "15",   "-"},
 };
 // clang-format on
-constexpr double kRowsLeft = 5, kRowsTop = 12, kRowPitch = 5.3;
-constexpr double kCaptionWidth = 48, kValueWidth = 18, kUnitWidth = 12;
-
-void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 5; ++i) {
-        const Row& r = kRows[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r.caption);
-        caption.move(kRowsLeft, top, kCaptionWidth, kRowPitch);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(r.design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + kCaptionWidth, top, kValueWidth, kRowPitch);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r.unit);
-        unit.move(kRowsLeft + kCaptionWidth + kValueWidth, top, kUnitWidth, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
-}
+constexpr fw::InputTableLayout kTable{.captionWidth = 48, .valueWidth = 18, .unitWidth = 12, .centredHeading = true};
 
 void addUseFrame(pm::Page& p) {
     auto& frame = p.add(ControlKind::Frame, "fraKuse");
@@ -80,19 +52,12 @@ void addButtons(pm::Page& p) {
     use.setAutoSize(true);
     use.move(2, 80);
     use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(5, 85 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, 50, 5, 85);
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::designMainWindow(p);
+    fw::addInputTable(p, kRows, kTable);
     addUseFrame(p);
     addButtons(p);
     chain_service::addUseExamples(p, 45, 150, 155);

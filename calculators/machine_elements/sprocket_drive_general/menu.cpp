@@ -2,11 +2,13 @@
 
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 #include "sprocket_drive_general.h"
 
 namespace sprocket_drive_general {
@@ -32,26 +34,29 @@ void sample(int mode, const float (&defaults)[5], int use) {
     state.inCalc = true;
     if (pm::Control* o = Form1.find("optKuse", use)) o->setValue(1);
     state.inCalc = false;
-    for (int i = 1; i <= 5; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 5);
     Calc();
 }
 
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
+    static const fw::MenuBar kBar{
+        .commands = {
+            Re_Input,
+            [] {
+                sample(1, {140, 250, 3, 350, 15}, 1);
+            },
+            [] {
+                sample(2, {360, 20, 2.533f, 500, 15}, 2);
+            },
+            fw::Printer_Print,
+            fw::endProgram,
+        },
+        .hidesReference = true,
+    };
     state.lastMenu = n;
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case 2: sample(1, {140, 250, 3, 350, 15}, 1); break;
-        case 3: sample(2, {360, 20, 2.533f, 500, 15}, 2); break;
-        case 4: fw::Printer_Print(); break;
-        default: fw::endProgram();
-    }
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace sprocket_drive_general

@@ -113,18 +113,12 @@ void Re_Calc_Step() {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case 2: Read_Me_PM(); break;
-        case 3: fw::Printer_Print(); break;
-        case 4: fw::endProgram();
-        case 6: Print_Coef(); break;
-        default: break;
-    }
+    // Entry 5 has no command; entry 6 lists the coefficients.
+    static const fw::MenuBar kBar{
+        .commands = {Re_Input, Read_Me_PM, fw::Printer_Print, fw::endProgram, {}, Print_Coef},
+        .hidesReference = true,
+    };
+    fw::runMenu(Form1, kBar, n);
 }
 
 void wireHandlers(pm::Page& form) {

@@ -130,21 +130,14 @@ void addUnusedControls(pm::Page& p) {
     fw::addDisplayTimeOptions(p, {.left = 176, .top = 36, .captions = {" 0.1", " 0.5", " 1", " 3", " 5"}});
     auto& use = addLabel(p, names::lblUse.c_str(), -1, "採用", 22, 96);
     use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(24, 96 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, 50, 24, 96);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(100);
     timer.setEnabled(false);
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addChainNos(p);
     addStrands(p);
     addBar(p, {.bar = "vscZ",

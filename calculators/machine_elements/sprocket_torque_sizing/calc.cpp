@@ -5,6 +5,7 @@
 #include "chain_drives/chain_search.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/input_rows.h"
 #include "fw/number_text.h"
 #include "fw/page_reset.h"
 #include "fw/print_columns.h"
@@ -30,10 +31,7 @@ void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
-float rowValue(int i) {
-    pm::Control* b = Form1.find(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
-}
+float rowValue(int i) { return fw::rowValue(Form1, i); }
 
 // clang-format off
 constexpr float kNameBand = .997f, kPitchBand = .989f, kValueBand = .899f;

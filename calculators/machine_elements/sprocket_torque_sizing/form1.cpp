@@ -28,7 +28,6 @@ namespace {
 
 namespace names = fw::names;
 
-constexpr int kRows = 3;
 constexpr float kLoadFactors[] = {0, 1, 1.3f, 1.5f};
 // clang-format off
 const char* const kServiceNotes[] = {
@@ -47,11 +46,7 @@ void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
                             .loadCatalogs = chains::d_Chain_RS,
-                            .settings =
-                                [] {
-                                    fw::nInp = kRows;
-                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(kInputRows); },
                             .title = std::string("機械要素 の 選定") + "( 重力 単位 )",
                             .reset = Re_Input,
                         });
@@ -64,12 +59,6 @@ void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work
 // anything else is asked.
 bool usual(int i, float v) { return i == 1 ? v >= 1 && v <= 10000 : v >= 10 && v <= 1000; }
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
 // "Pick one of <what>": the line to click one of its circles.
 std::function<void(const std::string&, fw::GuideLines&)> pickLines(const std::string& what) {
     return fw::fixedLines(
@@ -80,13 +69,10 @@ const fw::GuideTable& guideTable() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .anyCase = true, .lines = inputRow},
+                fw::inputRowGuide(Form1, {.anyCase = true}),
                 {.key = "Start", .anyCase = true, .focusToEsc = true, .lines = pickLines("使用条件")},
                 {.key = "Calc", .anyCase = true, .focusToEsc = true, .lines = pickLines("指定 列")},
-                {.key = "End_Inp",
-                 .anyCase = true,
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
+                fw::toCalculateGuide(),
                 {.key = "End",
                  .anyCase = true,
                  .focusToEsc = true,
@@ -108,7 +94,7 @@ void Re_Input() {
     fw::Ri_MAX = 0;
     state = WindowState{};
     resetListing();
-    for (int i = 1; i <= kRows; ++i) {
+    for (int i = 1; i <= kInputRows; ++i) {
         if (pm::Control* c = Form1.find(names::txmInp, i)) {
             c->setVisible(true);
             c->setForeColor(pm::kBlack);
@@ -128,22 +114,14 @@ void Re_Input() {
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
     if (!b) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
-        b->setText(fw::NumText(fw::Inp_Def(i)));
+    fw::beginRowEntry(*b, i, fw::EmptyBox::Blank);
     const float v = fw::CSng(fw::Val(b->text()));
     b->setText(fw::Str_Keta8(v));
     if (!std::isfinite(v) || v <= 0) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
+        fw::refuseAsTyped(i, v);
         return;
     }
-    if (!usual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;
     Inp_Chk_Next();
 }
 
@@ -152,13 +130,7 @@ void Inp_Chk_Next() {
         Sousa("Start");
         return;
     }
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
-        if (b && fw::trimSpaces(b->text()).empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kInputRows, fw::EmptyBox::Blank)) return;
     if (fw::nCALC > 0) {
         Calc();
         return;
@@ -178,17 +150,8 @@ void optKuse_Click(int i) {
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (i == 1) fw::Sousa_Hide_5();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form,
+                      {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .firstRowKeyHidesGuide = true});
     form.on(pm::Event::Click, "optKuse", [](int i) { command([i] { optKuse_Click(i); }); });
     form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     form.on(pm::Event::Click, "optRetu", [](int i) { command([i] { optRetu_Click(i); }); });

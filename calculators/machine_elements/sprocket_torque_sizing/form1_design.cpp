@@ -16,42 +16,15 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",            "数値",  "単位"},
     {" 所要 ﾄﾙｸ",       "100",   "kgf*m"},
     {" Doo max",        "200",   "mm"},
     {" 所要軸間距離",   "180",   "mm"},
 };
 // clang-format on
-constexpr double kRowsLeft = 5, kRowsTop = 12, kRowPitch = 5.3;
-
-void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 3; ++i) {
-        const Row& r = kRows[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r.caption);
-        caption.move(kRowsLeft, top, 30, kRowPitch);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(r.design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + 30, top, 20, kRowPitch);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r.unit);
-        unit.move(kRowsLeft + 50, top, 12, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
-}
+constexpr fw::InputTableLayout kTable{.captionWidth = 30, .unitWidth = 12, .centredHeading = true};
 
 pm::Control& addLabel(pm::Page& p, std::string_view name, int index, const char* caption, double left, double top) {
     auto& l = p.add(ControlKind::Label, std::string(name), index);
@@ -67,7 +40,7 @@ pm::Control& addLabel(pm::Page& p, std::string_view name, int index, const char*
 void addServiceConditions(pm::Page& p) {
     auto& frame = p.add(ControlKind::Frame, "fraKuse");
     frame.setText("使用条件");
-    frame.move(kRowsLeft, 37, 50, 19);
+    frame.move(kTable.left, 37, 50, 19);
     const char* captions[] = {"平滑な伝動", "多少の衝撃を伴う伝動", "大きな衝撃を伴う伝動"};
     for (int i = 1; i <= 3; ++i) {
         auto& o = p.add(ControlKind::OptionButton, "optKuse", i);
@@ -90,11 +63,7 @@ void addButtons(pm::Page& p) {
 // Framework resets address the adopt buttons: present, never shown.
 void addAdoptOptions(pm::Page& p) {
     addLabel(p, names::lblUse, -1, "採用", 2, 65).setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(5, 70 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, 50, 5, 70);
 }
 
 // The drive of a chosen candidate: a strand button beside each candidate
@@ -121,11 +90,8 @@ void addDriveStage(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::designMainWindow(p);
+    fw::addInputTable(p, kRows, kTable);
     addServiceConditions(p);
     addButtons(p);
     addAdoptOptions(p);

@@ -2,6 +2,7 @@
 
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -10,6 +11,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "sprocket_torque_sizing.h"
 
 namespace sprocket_torque_sizing {
@@ -21,8 +23,7 @@ namespace names = fw::names;
 // A fresh start with the defaults in the boxes.
 void defaultInputs() {
     Re_Input();
-    for (int i = 1; i <= 3; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, kInputRows);
 }
 
 // The allowable motor power of a chain and its worked example.
@@ -44,26 +45,26 @@ void writeReadMe() {
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case 2:
-            defaultInputs();
-            // Its click runs: the smooth drive, Kf 1.
-            if (pm::Control* o = Form1.find("optKuse", 1)) o->setValue(1);
-            Calc();
-            break;
-        case 3:
-            defaultInputs();
-            Inp_Chk_Next();
-            break;
-        case 4: fw::Show_Read_Me(writeReadMe); break;
-        case 5: fw::Printer_Print(); break;
-        default: fw::endProgram();
-    }
+    static const fw::MenuBar kBar{
+        .commands = {
+            Re_Input,
+            [] {
+                defaultInputs();
+                // Its click runs: the smooth drive, Kf 1.
+                if (pm::Control* o = Form1.find("optKuse", 1)) o->setValue(1);
+                Calc();
+            },
+            [] {
+                defaultInputs();
+                Inp_Chk_Next();
+            },
+            [] { fw::Show_Read_Me(writeReadMe); },
+            fw::Printer_Print,
+            fw::endProgram,
+        },
+        .hidesReference = true,
+    };
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace sprocket_torque_sizing

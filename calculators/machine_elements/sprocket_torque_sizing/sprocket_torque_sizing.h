@@ -17,6 +17,9 @@ namespace sprocket_torque_sizing {
 // The main window.
 extern pm::Page Form1;
 
+// The window's input rows: torque, largest diameter, centre distance.
+inline constexpr int kInputRows = 3;
+
 // ---- the drive of a chosen candidate (no window involved) ----
 
 // Smallest gap between the two sprockets' outside diameters (mm).

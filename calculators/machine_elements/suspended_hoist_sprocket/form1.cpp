@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "chain_service/drive_window.h"
 #include "chain_service/service_factor.h"
 #include "chains/chain_capacity.h"
 #include "chains/chain_catalog.h"
@@ -37,8 +38,6 @@ constexpr int kRows = 8;
 void clearState() { state = WindowState{}; }
 const resets::Entry kReset{"suspended_hoist_sprocket", resets::Layer::Programs, &clearState};
 
-pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
-
 void loadCatalogs() {
     chains::d_Chain_RS();
     motor_ratings::Retio_RED_Table();
@@ -49,11 +48,7 @@ void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
                             .loadCatalogs = loadCatalogs,
-                            .settings =
-                                [] {
-                                    fw::nInp = kRows;
-                                    for (int i = 1; i <= kRows; ++i) fw::Inp_Def_Flag(i) = -1;
-                                },
+                            .settings = [] { fw::rowsWithDefaults(kRows); },
                             .title = std::string("機械要素 の 選定    ") + "吊り下げ装置    " + "( 重力 単位 )",
                             .reset = Re_Input,
                         });
@@ -90,16 +85,7 @@ void hideReference() {
     if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
 }
 
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
-std::function<void(const std::string&, fw::GuideLines&)> chooseLines(const std::string& what) {
-    return fw::fixedLines({what + " を 指定して下さい", "",
-                           "ﾏｳｽの矢印を " + what + " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい"});
-}
+using chain_service::chooseLines;
 
 std::function<void(const std::string&, fw::GuideLines&)> referenceLines(const char* line1, const char* line2) {
     return [line1, line2](const std::string&, fw::GuideLines&) {
@@ -127,18 +113,8 @@ const fw::GuideTable& guideTable() {
                              .focusToEsc = true,
                              .lines = referenceLines("使用機械例   衝撃負荷のある",
                                                      "一般機械、ﾌﾟﾚｽ、ｸﾗｯｼｬ、土木建築機械、振動機械､ﾐｷｻ")});
-        t.entries.push_back({.key = "End_Inp",
-                             .focusToEsc = true,
-                             .lines = fw::fixedLines({std::string("変更がなければ 開始") + " を ｸﾘｯｸして下さい"})});
-        t.entries.push_back(
-            {.key = "End",
-             .focusToEsc = true,
-             .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})});
-        t.entries.push_back(
-            {.key = "optUse",
-             .focusToEsc = true,
-             .lines = fw::fixedLines({std::string("変更ががなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})});
-        t.entries.push_back({.key = "txtInp", .prefix = true, .lines = inputRow});
+        for (fw::GuideEntry& e : chain_service::closingGuides()) t.entries.push_back(std::move(e));
+        t.entries.push_back(fw::inputRowGuide(Form1));
         return t;
     }();
     return kTable;
@@ -169,13 +145,7 @@ void Inp_Chk_Next() {
             Sousa(g.name);
             return;
         }
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
-        if (b && fw::trimSpaces(b->text()).empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kRows, fw::EmptyBox::Blank)) return;
     if (state.inCalc) return;
     if (fw::nCALC > 0) {
         Calc();
@@ -186,26 +156,7 @@ void Inp_Chk_Next() {
 }
 
 void inputRowEnter(int i) {
-    pm::Control* b = box(i);
-    if (!b) return;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
-    fw::Sousa_Hide_5();
-    b->setBackColor(fw::Color_N(0));
-    if (fw::trimSpaces(b->text()).empty()) b->setText(fw::NumText(fw::Inp_Def(i)));
-    float v = fw::CSng(fw::Val(b->text()));
-    if (v == 0) v = fw::Inp_Def(i);
-    b->setText(fw::Str_Keta8(v));
-    if (!std::isfinite(v) || v <= 0) {
-        fw::Msg_Prompt = fw::typedValuePrompt(i);
-        fw::Inp_NG(i, v);
-        return;
-    }
-    if (!usual(i, v)) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
-    Inp_Chk_Next();
+    if (chain_service::takeRowValue(Form1, i, [](int i, float v) { return usual(i, v); })) Inp_Chk_Next();
 }
 
 void optionClick(const std::string& group, int i) {
@@ -236,17 +187,8 @@ void optionClick(const std::string& group, int i) {
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    form.onKey(names::txtInp, [](int i, int& key) {
-        if (i == 1) fw::Sousa_Hide_5();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(form,
+                      {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .firstRowKeyHidesGuide = true});
     for (const OptionGroup& g : kGroups) {
         const std::string name = g.name;
         form.on(pm::Event::Click, name, [name](int i) { command([name, i] { optionClick(name, i); }); });

@@ -18,13 +18,8 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",                     "数値", "単位"},
     {" 吊り下げ重量",            "3000", "kg"},
     {" ｽﾄﾛｰｸ",                   "6200", "mm"},
@@ -36,30 +31,7 @@ constexpr Row kRows[] = {
     {" ﾓ-ﾀ　停動ﾄﾙｸ / 定格ﾄﾙｸ",  "3",    "-"},
 };
 // clang-format on
-constexpr double kRowsLeft = 5, kRowsTop = 12, kRowPitch = 5.3;
-constexpr double kCaptionWidth = 48, kValueWidth = 18, kUnitWidth = 10;
-
-void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 8; ++i) {
-        const Row& r = kRows[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r.caption);
-        caption.move(kRowsLeft, top, kCaptionWidth, kRowPitch);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(r.design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + kCaptionWidth, top, kValueWidth, kRowPitch);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r.unit);
-        unit.move(kRowsLeft + kCaptionWidth + kValueWidth, top, kUnitWidth, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
-}
+constexpr fw::InputTableLayout kTable{.captionWidth = 48, .valueWidth = 18, .unitWidth = 10, .centredHeading = true};
 
 // The six option groups down the right side, in the order they are asked.
 void addOptionFrames(pm::Page& p) {
@@ -111,19 +83,12 @@ void addAdoptOptions(pm::Page& p) {
     use.setAutoSize(true);
     use.move(14, 105);
     use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(16, 110 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, 50, 16, 110);
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::designMainWindow(p);
+    fw::addInputTable(p, kRows, kTable);
     addOptionFrames(p);
     // The service factors explained while no result is on the page.
     chain_service::addUseExamples(p, 45, 150, 155);

@@ -1,10 +1,12 @@
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/window_commands.h"
 #include "suspended_hoist_sprocket.h"
 
 namespace suspended_hoist_sprocket {
@@ -29,25 +31,18 @@ void sample() {
     select("optKuse", 2);
     select("optHz", 1);
     state.inCalc = false;
-    for (int i = 1; i <= 8; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 8);
     Calc();
 }
 
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Re_Input(); break;
-        case 2: sample(); break;
-        case 3: Read_Me(); break;
-        case 4: fw::Printer_Print(); break;
-        default: fw::endProgram();
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Re_Input, [] { sample(); }, Read_Me, fw::Printer_Print, fw::endProgram},
+        .hidesReference = true,
+    };
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace suspended_hoist_sprocket

@@ -1,10 +1,8 @@
 #include "coil_springs/window.h"
 #include "drawing/arcs.h"
 #include "drawing/dimensions.h"
-#include "drawing/kit_state.h"
 #include "drawing/lines.h"
 #include "drawing/texts.h"
-#include "fw/page_reset.h"
 #include "program.h"
 
 namespace twist_helix_legs {
@@ -70,11 +68,7 @@ void pinP1() {
 }  // namespace
 
 void Fig_Nejiri() {
-    fw::Cls_Use_Pub(coil_springs::window());
-    drawing::Ko = 1;
-    drawing::Xoo = 0;
-    drawing::Yoo = 0;
-    drawing::Aoo = 0;
+    coil_springs::clearFigure();
     coilEnd(30);
     firstViewLegs();
     coilEnd(55);

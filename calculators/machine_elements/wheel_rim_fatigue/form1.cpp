@@ -31,10 +31,7 @@ void startUp(int) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
     timer.setEnabled(true);
@@ -50,16 +47,11 @@ void design(pm::Page& p) {
 pm::Page Form1("Form1", design);
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: fw::Show_Read_Me([] { ball::Read_Me_6300(); }); break;
-        case 2: Draw_Example(); break;
-        case 3: fw::Printer_Print(); break;
-        case 4: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {[] { fw::Show_Read_Me([] { ball::Read_Me_6300(); }); }, Draw_Example, fw::Printer_Print,
+                     fw::endProgram},
+    };
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace wheel_rim_fatigue

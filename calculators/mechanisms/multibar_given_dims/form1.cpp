@@ -9,6 +9,7 @@
 #include "fw/waiting.h"
 #include "fw/window_commands.h"
 #include "multibar_given_dims.h"
+#include "multibar_windows/main_window.h"
 #include "multibar_windows/shared.h"
 #include "program.h"
 
@@ -113,14 +114,7 @@ void design(pm::Page& p) {
                 {" 0.2", " 0.5", " 1 秒", " 2 秒", " 5 秒", "10 秒", "20 秒"});
     valueBox(p, "txtWait", "待ち時間", 98.2, "1");
     optionFrame(p, "fraDraw", "表示", "optDraw", 0, 168.5, 7.4, {"1ｽﾃﾌﾟずつ", "全ｽﾃｯﾌﾟ"}, 1.5, 28);
-    auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
-    calc.setText("計算");
-    calc.move(0, 9.3, 14, 5.5);
-    calc.setVisible(false);
-    multibar_windows::addTemplateControls(p);
-    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "     再入力", "     Sample",   "     Sample 2",
-                                       "     印刷", "　  Read Me", "　  Read Me 2", "     終了"};
-    fw::addMenu(p, names::mnu_Form1, menu);
+    multibar_windows::addCommandControls(p);
 }
 
 void startUp() {
@@ -134,33 +128,17 @@ void startUp() {
 
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
-void onOption(pm::Page& p, const char* name, void (*click)(int)) {
-    p.on(pm::Event::Click, name, [name, click](int k) {
-        const pm::Control* o = Form1.find(name, k);
-        if (o && o->value() == 1) command([click, k] { click(k); });
-    });
-}
-
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", [](int) { fw::Run_Sequence(startUp); });
     fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Multi_Given); });
-    onOption(p, "optStep", optStep_Click);
-    onOption(p, "optWait", optWait_Click);
+    multibar_windows::onOptionSet(p, "optStep", optStep_Click);
+    multibar_windows::onOptionSet(p, "optWait", optWait_Click);
     // The draw mode acts at once: the running revolution takes it at its
     // next step.
     p.on(pm::Event::Click, "optDraw", [](int k) { optDraw_Click(k); });
-    p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    p.on(pm::Event::Click, names::optUse, [](int k) { command([k] { multibar_windows::optUse_Click(Form1, k); }); });
-    p.on(pm::Event::Click, names::mnu_Form1, [](int n) {
-        // Guidance mode, printing and the end act at once; the other
-        // entries abandon a running revolution first.
-        if (n == 0 || n == 4 || n == 7)
-            menu(n);
-        else
-            command([n] { menu(n); });
-    });
+    multibar_windows::wireCommonEvents(p, menu);
 }
 
 }  // namespace

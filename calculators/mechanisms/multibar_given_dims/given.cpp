@@ -19,6 +19,7 @@
 #include "fw/waiting.h"
 #include "multibar_given_dims.h"
 #include "multibar_linkage/study.h"
+#include "multibar_windows/main_window.h"
 #include "multibar_windows/shared.h"
 #include "svc/services.h"
 
@@ -174,30 +175,17 @@ void fillDefaults() {
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    mw::show(Form1, names::fraRef, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Reset_Given(); break;
-        case 2:
-            fillDefaults();
-            mw::setBox(Form1, "txtStep", "10");
-            mw::setBox(Form1, "txtWait", "0.2");
-            Multi_Given();
-            break;
-        case 3:
-            fillDefaults();
-            mw::show(Form1, names::cmdCalc, true);
-            Sousa("End_Inp");
-            mw::show(Form1, names::fraRef, false);
-            break;
-        case 4: fw::Printer_Print(); break;
-        case 5: mw::Read_Me(1); break;
-        case 6: mw::Read_Me(2); break;
-        case 7: fw::endProgram();
-        default: break;
-    }
+    static const mw::WindowMenu kMenu{.reset = Reset_Given,
+                                      .sample =
+                                          [] {
+                                              fillDefaults();
+                                              mw::setBox(Form1, "txtStep", "10");
+                                              mw::setBox(Form1, "txtWait", "0.2");
+                                              Multi_Given();
+                                          },
+                                      .fillDefaults = fillDefaults,
+                                      .sousa = Sousa};
+    mw::runMenu(Form1, n, kMenu);
 }
 
 }  // namespace multibar_given_dims

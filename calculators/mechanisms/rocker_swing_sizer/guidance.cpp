@@ -12,10 +12,8 @@ namespace {
 // Row i ("txtInp" & i): what to enter and the default Enter gives; the
 // swing angle warns of its limit, the rod ratio shows its least and
 // recommended values in the reference box.
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
+// Row i's own lines after the shared ones.
+void rowNotes(int i, fw::GuideLines& g) {
     if (i == 2) g(2) = "負荷搖動角度が120(deg)を超えると動きが不安定になります";
     if (i == 5) fw::Ref_Txt(1) = "min 2    3.5以上が推奨値";
 }
@@ -24,7 +22,7 @@ const fw::GuideTable& table() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .lines = inputRow},
+                fw::inputRowGuide(Form1, {.more = rowNotes}),
                 {.key = "End_Inp",
                  .focusToEsc = true,
                  .lines = fw::fixedLines({std::string("数値の変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},

@@ -34,10 +34,7 @@ void focusEsc() {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
 }
 
-float rowValue(int i) {
-    pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
-}
+float rowValue(int i) { return fw::rowValue(Form1, i); }
 
 // The refusal of a row's value: its own words for a positive value, none
 // (the framework's form naming the typed value) for zero and below.
@@ -92,21 +89,12 @@ void inputRowEnter(int i) {
         reject(i, v, verdict);
         return;
     }
-    if (verdict.kind == Verdict::Ask) {
-        fw::Inp_Chk_OK(i, v);
-        if (fw::Ans_OK != 1) return;
-    }
+    if (verdict.kind == Verdict::Ask && !fw::confirmUnusual(i, v)) return;
     Inp_Chk_Next();
 }
 
 void Inp_Chk_Next() {
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
-        if (b && b->text().empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kRows)) return;
     if (fw::nCALC > 0) {
         Calc();
         return;

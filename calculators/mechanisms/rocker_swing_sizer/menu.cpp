@@ -1,5 +1,6 @@
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -7,6 +8,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "rocker_swing_sizer.h"
 
 namespace rocker_swing_sizer {
@@ -15,8 +17,7 @@ namespace {
 // The defaults in every row, then the calculation.
 void Sample() {
     Form_Reset();
-    for (int i = 1; i <= 5; ++i)
-        if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 5);
     Calc();
 }
 
@@ -54,16 +55,8 @@ void Read_Me() {
 }
 
 void menu(int n) {
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Form_Reset(); break;
-        case 2: Sample(); break;
-        case 3: Read_Me(); break;
-        case 4: fw::Printer_Print(); break;
-        case 5: fw::endProgram();
-        default: break;
-    }
+    static const fw::MenuBar kBar{.commands = {Form_Reset, Sample, Read_Me, fw::Printer_Print, fw::endProgram}};
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace rocker_swing_sizer

@@ -51,10 +51,7 @@ void focusEsc() {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
 }
 
-float rowValue(int i) {
-    pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
-}
+float rowValue(int i) { return fw::rowValue(Form1, i); }
 
 void store(int i, float v) {
     float* slots[] = {&Accepted.mass,  &Accepted.stroke,   &Accepted.time,
@@ -148,13 +145,7 @@ void Inp_Chk_Next() {
         return;
     }
     if (heading) heading->setFontBold(false);
-    for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
-        if (b && b->text().empty()) {
-            Form1.setFocus(*b);
-            return;
-        }
-    }
+    if (fw::focusFirstEmptyRow(Form1, kRows)) return;
     if (fw::nCALC > 0) {
         Calc();
         return;

@@ -100,11 +100,7 @@ void addUnusedControls(pm::Page& p) {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    for (int i = 1; i <= kAdoptButtons; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(27, 74 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addRowOptions(p, names::optUse, kAdoptButtons, 27, 74);
 }
 
 void design(pm::Page& p) {
@@ -130,9 +126,8 @@ void startUp(int) {
                             .program = kProgram,
                             .settings =
                                 [] {
-                                    fw::nInp = 6;
+                                    fw::rowsWithDefaults(6);
                                     fw::nInp_M = 11;
-                                    for (int i = 1; i <= 6; ++i) fw::Inp_Def_Flag(i) = -1;
                                 },
                             .title = std::string("機構学　　") + "( SI 単位 )",
                             .reset = Form_Reset,
@@ -149,17 +144,7 @@ void designWithHandlers(pm::Page& p) {
         if (pm::Control* o = Form1.find("optGraph", i); o && o->value() != 0) optGraph_Click(i);
     });
     p.on(pm::Event::Click, names::cmdCalc, [](int) { Calc(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (i == 1) fw::Sousa_Hide_5();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        inputRowEnter(i);
-    });
+    fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .firstRowKeyHidesGuide = true});
     p.on(pm::Event::Click, names::mnu_Form1, [](int n) { menu(n); });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
 }

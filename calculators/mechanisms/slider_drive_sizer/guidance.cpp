@@ -14,10 +14,8 @@ constexpr int kRatioRow = 4, kFrictionRow = 5;
 
 // Row i ("txtInp" & i): what to enter and the default Enter gives; the rod
 // ratio row adds its advice in the reference box.
-void inputRow(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
+// Row i's own lines after the shared ones.
+void rowNotes(int i, fw::GuideLines& g) {
     if (i == kRatioRow) {
         fw::Ref_Txt(1) = "ｺﾝﾛｯﾄﾞL / ｸﾗﾝｸR は 1.5以上  出きれば 4 以上がよい";
         fw::Ref_Txt(2) = "ｺﾝﾛｯﾄﾞL / ｸﾗﾝｸR が小さい時は ｶﾞｲﾄﾞにかかる側圧が大きくなります";
@@ -30,10 +28,8 @@ const fw::GuideTable& table() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .lines = inputRow},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
+                fw::inputRowGuide(Form1, {.more = rowNotes}),
+                fw::toCalculateGuide(),
                 {.key = "Calc",
                  .focusToEsc = true,
                  .lines = fw::fixedLines({std::string("数値の変更がなければ ") +

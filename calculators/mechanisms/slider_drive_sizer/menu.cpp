@@ -1,6 +1,7 @@
 #include "drawing/kit_state.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
@@ -8,6 +9,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/text.h"
+#include "fw/window_commands.h"
 #include "slider_drive_sizer.h"
 
 namespace slider_drive_sizer {
@@ -18,8 +20,7 @@ namespace {
 void sample(int direction, float stroke, float time) {
     Form_Reset();
     if (pm::Control* o = Form1.find("optHoukou", direction)) o->setValue(1);
-    for (int i = 1; i <= 6; ++i)
-        if (pm::Control* b = Form1.find(fw::names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
+    fw::writeDefaults(Form1, 6);
     if (stroke > 0) Form1.find(fw::names::txtInp, 2)->setText(fw::Str_Keta8(stroke));
     if (time > 0) Form1.find(fw::names::txtInp, 3)->setText(fw::Str_Keta8(time));
     const auto read = [](int i) {
@@ -64,18 +65,11 @@ void Read_Me() {
 }
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Form_Reset(); break;
-        case 2: sample(1, 0, 0); break;
-        case 3: sample(2, 1000, 4); break;
-        case 4: Read_Me(); break;
-        case 5: fw::Printer_Print(); break;
-        case 6: fw::endProgram(); break;
-        default: break;
-    }
+    static const fw::MenuBar kBar{
+        .commands = {Form_Reset, [] { sample(1, 0, 0); }, [] { sample(2, 1000, 4); }, Read_Me, fw::Printer_Print,
+                     fw::endProgram},
+    };
+    fw::runMenu(Form1, kBar, n);
 }
 
 }  // namespace slider_drive_sizer

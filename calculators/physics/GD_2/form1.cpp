@@ -43,10 +43,7 @@ void addShowControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addShowControls(p);
     fw::addReferenceBox(p, 150, 20, 60);
     // The window runs no timer: the start-up hints stay until a menu entry.

@@ -7,7 +7,6 @@
 #include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
-#include "fw/number_text.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/window_commands.h"
@@ -34,11 +33,7 @@ void sample() {
     size_series::fillRowsWithDefaults(Form1, kRows);
     std::vector<float> list;
     for (int c = 1; c <= 24; ++c) list.push_back(static_cast<float>(10 * c + 20));
-    Series.setList(list);
-    Series.List_Inp_Table();
-    show(names::txmInp_E, false, 1);
-    show(names::txtInp_E, false, 1);
-    show("cmdRNend", false);
+    size_series::listTypedSample(Form1, Series, list);
     Sousa("Sample");
     Calc();
 }
@@ -49,10 +44,7 @@ void sample2() {
     size_series::fillRowsWithDefaults(Form1, kRows);
     show("fraRN", true);
     size_series::setOption(Form1, "optRN", 3);
-    for (int i = 1; i <= 2; ++i)
-        if (pm::Control* box = Form1.find("txtRN", i)) box->setText(fw::NumText(Series.rangeDefault(i)));
-    if (!Series.fillPreferred(Series.rangeDefault(1), Series.rangeDefault(2))) return;
-    Series.List_Inp_Table();
+    if (!size_series::listPreferredSample(Form1, Series)) return;
     Sousa("Sample");
     Calc();
 }

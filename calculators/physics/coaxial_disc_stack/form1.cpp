@@ -92,10 +92,7 @@ void addCommands(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addMaterials(p);
     addRows(p);
     addCommands(p);
@@ -122,13 +119,6 @@ void designWithHandlers(pm::Page& p) {
     design(p);
     pm::Page* page = &p;
     auto command = [page](std::function<void()> work) { fw::runOnWindow(*page, std::move(work)); };
-    auto onEnter = [command](std::function<void(int)> work) {
-        return [command, work](int i, int& key) {
-            if (key != pm::kKeyEnter) return;
-            key = 0;
-            command([work, i] { work(i); });
-        };
-    };
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Click, "optZ", [command](int k) { command([k] { materialClick(k); }); });
     p.on(pm::Event::GotFocus, "txtEw", [](int) {
@@ -139,15 +129,13 @@ void designWithHandlers(pm::Page& p) {
         if (pm::Control* r = Form1.find(names::fraRef)) r->setVisible(false);
         if (pm::Control* b = Form1.find("txtEw")) b->setBackColor(fw::Color_N(0));
     });
-    p.onKey("txtEw", onEnter([](int) { gravityEnter(); }));
+    p.onKey("txtEw", fw::enterRunsOnWindow(p, [](int) { gravityEnter(); }));
     p.on(pm::Event::GotFocus, names::txtInp_E, [](int i) { rowGotFocus(i); });
     p.on(pm::Event::LostFocus, names::txtInp_E, [](int i) { fw::Inp_E_LostFocus(i); });
-    p.onKey(names::txtInp_E, [command](int i, int& key) {
+    p.onKey(names::txtInp_E, [enter = fw::enterRunsOnWindow(p, rowEnter)](int i, int& key) {
         // Any key in row 1 takes the start-up hints away.
         if (i == 1) fw::Sousa_Hide_5();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { rowEnter(i); });
+        enter(i, key);
     });
     p.on(pm::Event::Click, names::cmdCalc, [command](int) { command(Calc); });
     p.on(pm::Event::Click, names::optCut, [command](int k) {

@@ -7,13 +7,13 @@
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/input_rows.h"
-#include "fw/messages.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "program.h"
 #include "resets/registry.h"
 #include "size_series/input_rows.h"
+#include "size_series/main_window.h"
 
 namespace exponent_sweep_sizing {
 
@@ -46,11 +46,7 @@ void resetWindow() { Series.reset(); }
 const resets::Entry kReset{"exponent_sweep_sizing", resets::Layer::Programs, &resetWindow};
 
 pm::Control& addButton(pm::Page& p, fw::ControlName name, const char* caption, double top) {
-    auto& b = p.add(ControlKind::CommandButton, name);
-    b.setText(caption);
-    b.move(kColumn + 62, top, 22, 6.5);
-    b.setVisible(false);
-    return b;
+    return size_series::addCommandButton(p, name, caption, kColumn + 62, top);
 }
 
 void design(pm::Page& p) {
@@ -66,43 +62,23 @@ void design(pm::Page& p) {
     addButton(p, names::cmdDraw, "ｸﾞﾗﾌ 作成", 27.9);
     Series.addControls(p, kColumn, 48, 2.5f, 800);
     fw::addReferenceBox(p, kColumn, 150, 60);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setEnabled(false);
-    static const char* const menuCaptions[] = {"(ﾒﾆｭ-ﾊﾞｰ)",    "        再入力", "     Sample", "     Sample 2",
-                                               "     Read Me", "     印刷",      "     終了"};
-    fw::addMenu(p, names::mnu_Form1, menuCaptions);
-}
-
-void onForm1(const std::function<void()>& work) {
-    fw::PubObj = &Form1;
-    work();
+    size_series::addTimerAndMenu(p);
 }
 
 void designWithHandlers(pm::Page& p) {
     design(p);
     Series.wire(p);
-    p.on(pm::Event::Load, "", [](int) { startUp(); });
-    p.on(pm::Event::Close, "", [](int) { fw::endProgram(); });
-    p.on(pm::Event::Click, names::cmdCalc, [](int) { onForm1(Calc); });
-    p.on(pm::Event::Click, names::cmdDraw, [](int) { Draw_Graph(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        onForm1([i] {
-            Sousa("txtInp" + std::to_string(i));
-            fw::Inp_GotFocus(i);
-        });
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) {
-        onForm1([i] {
-            if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
-            fw::Inp_LostFocus(i);
-        });
-    });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        onForm1([i] { inputRowEnter(i); });
-    });
-    p.on(pm::Event::Click, names::mnu_Form1, [](int n) { onForm1([n] { menu(n); }); });
+    size_series::wireWindow(p, {.startUp = startUp,
+                                .calc = Calc,
+                                .draw = Draw_Graph,
+                                .sousa = Sousa,
+                                .leaveRow =
+                                    [](int i) {
+                                        if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
+                                        fw::Inp_LostFocus(i);
+                                    },
+                                .enterRow = inputRowEnter,
+                                .menu = menu});
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
-#include "fw/number_text.h"
 #include "fw/page_reset.h"
 #include "fw/printing.h"
 #include "fw/secondary_page.h"
@@ -61,11 +60,7 @@ void sample() {
     sampleRows();
     std::vector<float> list;
     for (int c = 1; c <= 15; ++c) list.push_back(static_cast<float>(10 * c + 40));
-    Series.setList(list);
-    Series.List_Inp_Table();
-    show(names::txmInp_E, false, 1);
-    show(names::txtInp_E, false, 1);
-    show("cmdRNend", false);
+    size_series::listTypedSample(Form1, Series, list);
     Sousa("Sample");
     Calc();
 }
@@ -76,10 +71,7 @@ void sample2() {
     show("fraRN", true);
     size_series::setOption(Form1, "optRN", 2);
     sampleRows();
-    for (int i = 1; i <= 2; ++i)
-        if (pm::Control* box = Form1.find("txtRN", i)) box->setText(fw::NumText(Series.rangeDefault(i)));
-    if (!Series.fillPreferred(Series.rangeDefault(1), Series.rangeDefault(2))) return;
-    Series.List_Inp_Table();
+    if (!size_series::listPreferredSample(Form1, Series)) return;
     Sousa("Sample");
     Calc();
 }

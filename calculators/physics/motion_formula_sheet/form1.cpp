@@ -25,36 +25,9 @@ namespace names = fw::names;
 
 // Input rows: caption, value box (its design text the default) and unit,
 // under the header row 0.
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
-constexpr Row kRowTexts[] = {
+constexpr fw::InputTableRow kRowTexts[] = {
     {"項目", "数値", "単位"}, {" 外径", "     100", "mm"}, {" 内径", "      80", "mm"}, {" 長さ", "     100", "mm"}};
-constexpr double kRowsLeft = 5, kRowsTop = 12, kRowPitch = 5.3;
-
-void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= kRows; ++i) {
-        const Row& r = kRowTexts[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r.caption);
-        caption.move(kRowsLeft, top, 25, kRowPitch);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(r.design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + 25, top, 20, kRowPitch);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r.unit);
-        unit.move(kRowsLeft + 45, top, 12, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
-}
+constexpr fw::InputTableLayout kTable{.captionWidth = 25, .unitWidth = 12, .centredHeading = true};
 
 void addButtons(pm::Page& p) {
     auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
@@ -115,11 +88,8 @@ void addResultControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
-    addInputRows(p);
+    fw::designMainWindow(p);
+    fw::addInputTable(p, kRowTexts, kTable);
     addButtons(p);
     addDisplayTime(p);
     addTrialBar(p);
@@ -151,17 +121,8 @@ void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
-    p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
-        fw::Inp_GotFocus(i);
-    });
-    p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
-    p.onKey(names::txtInp, [](int i, int& key) {
-        if (i == 1) fw::Sousa_Hide_5();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { inputRowEnter(i); });
-    });
+    fw::wireInputRows(p,
+                      {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .firstRowKeyHidesGuide = true});
     p.on(pm::Event::Change, "vscKM", [](int) {
         pm::Control* bar = Form1.find("vscKM");
         if (pm::Control* shown = Form1.find("lblVscKM", 1); bar && shown) shown->setText(std::to_string(bar->value()));

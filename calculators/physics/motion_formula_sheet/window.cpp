@@ -56,24 +56,14 @@ void focusEsc() {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
 }
 
-void inputRowLines(const std::string& key, fw::GuideLines& g) {
-    const int i = static_cast<int>(fw::Val(key.substr(6)));
-    g(1) = fw::enterRowLine(Form1, i);
-    fw::rowDefaultLine(i, g);
-}
-
 const fw::GuideTable& guideTable() {
     static const fw::GuideTable kTable{
         .entries =
             {
-                {.key = "txtInp", .prefix = true, .lines = inputRowLines},
-                {.key = "End_Inp",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ 計算") + " を ｸﾘｯｸして下さい"})},
+                fw::inputRowGuide(Form1),
+                fw::toCalculateGuide(),
                 {.key = "optUse", .focusToEsc = true, .lines = fw::fixedLines({"文字訂正"})},
-                {.key = "End",
-                 .focusToEsc = true,
-                 .lines = fw::fixedLines({std::string("変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + " を ｸﾘｯｸして下さい"})},
+                fw::toMenuGuide(),
             },
         .title = "Private Sub Sousa",
     };
@@ -201,7 +191,7 @@ void menu(int n) {
             break;
         case 2:
             Inp_Clear();
-            for (int i = 1; i <= kRows; ++i) setText(names::txtInp, i, fw::Str_Keta8(fw::Inp_Def(i)));
+            fw::writeDefaults(Form1, kRows);
             Calc_Demo();
             break;
         case 3: Formula_Sheet(); break;

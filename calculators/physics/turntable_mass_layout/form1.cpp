@@ -159,10 +159,7 @@ void addCommands(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addMaterials(p);
     addSectionAndAxis(p);
     addPictures(p);
@@ -191,13 +188,6 @@ void designWithHandlers(pm::Page& p) {
     design(p);
     pm::Page* page = &p;
     auto command = [page](std::function<void()> work) { fw::runOnWindow(*page, std::move(work)); };
-    auto onEnter = [command](std::function<void(int)> work) {
-        return [command, work](int i, int& key) {
-            if (key != pm::kKeyEnter) return;
-            key = 0;
-            command([work, i] { work(i); });
-        };
-    };
     // An option's Click runs when it is set, by a user or by the program.
     auto onSet = [command](const char* name, std::function<void(int)> work) {
         return [command, name, work](int i) {
@@ -220,16 +210,14 @@ void designWithHandlers(pm::Page& p) {
             if (pm::Control* b = Form1.find(box)) b->setBackColor(fw::Color_N(0));
         });
     }
-    p.onKey("txtEw", onEnter([](int) { gravityEnter(); }));
-    p.onKey("txtW", onEnter([](int) { pieceMassEnter(); }));
+    p.onKey("txtEw", fw::enterRunsOnWindow(p, [](int) { gravityEnter(); }));
+    p.onKey("txtW", fw::enterRunsOnWindow(p, [](int) { pieceMassEnter(); }));
     p.on(pm::Event::GotFocus, names::txtInp_E, [](int i) { rowGotFocus(i); });
     p.on(pm::Event::LostFocus, names::txtInp_E, [](int i) { rowLostFocus(i); });
-    p.onKey(names::txtInp_E, [command](int i, int& key) {
+    p.onKey(names::txtInp_E, [enter = fw::enterRunsOnWindow(p, rowEnter)](int i, int& key) {
         // Any key in row 1 takes the start-up hints away.
         if (i == 1) fw::Sousa_Hide_5();
-        if (key != pm::kKeyEnter) return;
-        key = 0;
-        command([i] { rowEnter(i); });
+        enter(i, key);
     });
     p.on(pm::Event::Click, names::cmdCalc, [command](int) { command(Calc); });
     p.on(pm::Event::Click, names::cmdDraw, [command](int) { command(Draw_Plan); });

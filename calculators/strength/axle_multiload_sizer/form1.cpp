@@ -140,24 +140,7 @@ void addCommands(pm::Page& p) {
     button(names::cmdCalc, "材料選定", 115, 56, 24);
     button("cmdAdd", "負荷追加", 15, 109, 24);
     button("cmdForm2", "指定材での応力と撓み作図 ", 42, 109, 52);
-    auto& cut = p.add(ControlKind::Label, names::lblCut);
-    cut.setText("削除");
-    cut.setAutoSize(true);
-    cut.setTransparent(true);
-    cut.setFontSize(8);
-    cut.move(7, 130);
-    cut.setVisible(false);
-    for (int i = 1; i <= kCutOptions; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optCut, i);
-        o.move(10, 130 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-        auto& use = p.add(ControlKind::OptionButton, names::optUse, i);
-        use.move(3, 130 + 4 * i, 4, 3.5);
-        use.setVisible(false);
-    }
-    auto& use = p.add(ControlKind::Label, names::lblUse);
-    use.setText("採用");
-    use.setVisible(false);
+    fw::addCutUseColumn(p, kCutOptions, 3, 10, 130);
     for (auto [name, caption] : {std::pair{"cmdDraw", "作図"}, std::pair{"cmdPause", "Pause"}}) {
         auto& b = p.add(ControlKind::CommandButton, name);
         b.setText(caption);

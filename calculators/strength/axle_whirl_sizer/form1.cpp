@@ -65,24 +65,7 @@ void addCommands(pm::Page& p) {
         p.add(ControlKind::Label, names::lblRes, i).setVisible(false);
         p.add(ControlKind::Label, names::lblRem, i).setVisible(false);
     }
-    auto& cut = p.add(ControlKind::Label, names::lblCut);
-    cut.setText("削除");
-    cut.setAutoSize(true);
-    cut.setTransparent(true);
-    cut.setFontSize(8);
-    cut.move(20, 120);
-    cut.setVisible(false);
-    for (int i = 1; i <= kMaxMasses; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optCut, i);
-        o.move(23, 120 + 4 * i, 4, 3.5);
-        o.setVisible(false);
-        auto& use = p.add(ControlKind::OptionButton, names::optUse, i);
-        use.move(19, 120 + 4 * i, 4, 3.5);
-        use.setVisible(false);
-    }
-    auto& use = p.add(ControlKind::Label, names::lblUse);
-    use.setText("採用");
-    use.setVisible(false);
+    fw::addCutUseColumn(p, kMaxMasses, 19, 23, 120);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setEnabled(false);
     fw::addReferenceBox(p, 120, 15, 80);

@@ -1,12 +1,10 @@
 #include <functional>
-#include <string>
 #include <utility>
 
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/page_design.h"
-#include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/window_commands.h"
 #include "program.h"
@@ -73,14 +71,7 @@ void design(pm::Page& p) {
     fw::addMenu(p, names::mnu_Form1, menu);
 }
 
-void startUp(int) {
-    fw::Start_Up(Form1, fw::StartUpSteps{
-                            .program = kProgram,
-                            .settings = [] { fw::rowsWithDefaults(2); },
-                            .title = std::string("材料力学") + "( 重力 単位 )",
-                            .reset = Inp_Clear,
-                        });
-}
+void startUp(int) { round_bar_rules::startBarWindow(Form1, kProgram, Inp_Clear); }
 
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
@@ -91,19 +82,12 @@ void endConditionClicked(int index) {
     Inp_Next();
 }
 
-void diameterChanged() {
-    round_bar_rules::showBarValues(Form1, kDiameterBar);
-    if (!round_bar_rules::adjustingBar()) Inp_Next();
-}
-
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", startUp);
-    fw::wireInputRows(p, {.sousa = Sousa, .enter = [](int i) {
-                              if (round_bar_rules::barRowEntered(Form1, i)) Inp_Next();
-                          }});
+    round_bar_rules::wireBarRows(p, Sousa, Inp_Next);
     p.on(pm::Event::Click, "optSiji", [](int i) { endConditionClicked(i); });
-    p.on(pm::Event::Change, "vscD", [](int) { diameterChanged(); });
+    p.on(pm::Event::Change, "vscD", [](int) { round_bar_rules::barMoved(Form1, kDiameterBar, Inp_Next); });
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
     p.on(pm::Event::Click, "cmdSk", [](int) { command(Sk_Page); });
     p.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });

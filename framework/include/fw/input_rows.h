@@ -39,6 +39,9 @@ struct InputRowEvents {
     bool enterAsCommand = false;
     // Leaving a row also hides the window's reference box fraRef.
     bool leaveHidesReference = false;
+    // Any key in row 1 hides the guide's lower lines (Sousa_Hide_5): the
+    // start-up hints go once the user types.
+    bool firstRowKeyHidesGuide = false;
 };
 
 // nInp := rows, every one of them with a default Enter takes
@@ -85,6 +88,10 @@ void refuseAsTyped(int i, float v);
 // "caption =  typed text  です" of row i: the prompt for a refused value
 // that has no words of its own.
 std::string typedValuePrompt(int i);
+
+// The value of txtInp(i) of window as Val reads its text; 0 where the
+// window has no such box.
+float rowValue(pm::Page& window, int i);
 
 // The default-value hint for a default, as lblSousa(3) shows it.
 std::string defaultHint(float def);

@@ -79,6 +79,12 @@ void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const In
 // shows them beside its rows.
 void addRowOptions(pm::Page& page, const std::string& name, int count, double left, double top);
 
+// Adds the hidden delete and adopt column of a result list: the label
+// lblCut "削除" (8 pt) at (cutLeft - 3, top); then, row by row, optCut(i) at
+// cutLeft and optUse(i) at useLeft, top + 4 i (4 x 3.5 mm); last the label
+// lblUse "採用".
+void addCutUseColumn(pm::Page& page, int count, double useLeft, double cutLeft, double top);
+
 // Top of the developer label grid lblOOF: its heading, label 0.
 inline constexpr double kLabelGridTop = 44.45;
 

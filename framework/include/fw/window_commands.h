@@ -12,6 +12,10 @@ namespace fw {
 // Runs work through Run_Sequence with PubObj set to the window first.
 void runOnWindow(pm::Page& window, std::function<void()> work);
 
+// A key handler for a box of window: Enter runs work(index) as one of the
+// window's commands (runOnWindow) and is dropped; other keys pass.
+pm::Page::KeyHandler enterRunsOnWindow(pm::Page& window, std::function<void(int index)> work);
+
 // A main window's menu bar: entry 0 switches the guidance, the window's
 // commands follow from entry 1.
 struct MenuBar {

@@ -4,12 +4,10 @@
 #include "coil_springs/search.h"
 #include "drawing/arcs.h"
 #include "drawing/dimensions.h"
-#include "drawing/kit_state.h"
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
 #include "fw/control_names.h"
 #include "fw/number_text.h"
-#include "fw/page_reset.h"
 #include "fw/read_me.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
@@ -157,11 +155,7 @@ void writeCompressionCheck() {
 }  // namespace
 
 void Fig_Assyuku() {
-    fw::Cls_Use_Pub(window());
-    drawing::Ko = 1;
-    drawing::Xoo = 0;
-    drawing::Yoo = 0;
-    drawing::Aoo = 0;
+    clearFigure();
     springSketch(30);
     fixedEnds(30);
     springSketch(60);
@@ -190,14 +184,7 @@ const SpringWindow& compressionWindow(const fw::Program& program) {
                     .top = 40,
                     .width = 30,
                     .asked = false},
-                   {.key = "ZAI",
-                    .word = "線材 材質",
-                    .frame = "fraZAI",
-                    .buttons = "optZAI",
-                    .captions = {"SWP A", "SWP B", "SUS A", "SUS B"},
-                    .left = 83.6,
-                    .top = 8.5,
-                    .width = 20},
+                   wireGradeGroup(),
                    {.key = "Narabi",
                     .word = "表示",
                     .frame = "fraNarabi",

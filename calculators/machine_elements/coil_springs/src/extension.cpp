@@ -5,12 +5,10 @@
 #include "coil_springs/search.h"
 #include "drawing/arcs.h"
 #include "drawing/dimensions.h"
-#include "drawing/kit_state.h"
 #include "drawing/lines.h"
 #include "drawing/texts.h"
 #include "fw/control_names.h"
 #include "fw/number_text.h"
-#include "fw/page_reset.h"
 #include "fw/read_me.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
@@ -133,11 +131,7 @@ void writeExtensionCheck() {
 }  // namespace
 
 void Fig_Hippari() {
-    fw::Cls_Use_Pub(window());
-    drawing::Ko = 1;
-    drawing::Xoo = 0;
-    drawing::Yoo = 0;
-    drawing::Aoo = 0;
+    clearFigure();
     fw::Moji_XY(3.001f, 26, 10, -11, "初張力付き 引張ｺｲﾙばね");
     hookedSpring();
     forceDiagram();
@@ -155,14 +149,7 @@ const SpringWindow& extensionWindow(const fw::Program& program) {
                  {" ｽﾄﾛ-ｸ", "80", "mm", {Refuse::NotPositive, 0, 1000}},
                  {" ｺｲﾙ外径 max", "60", "mm", {Refuse::NotPositive, 2, 100}},
                  {" 自由長  max", "1000", "mm", {Refuse::NotPositive, 1, 1000}}},
-        .groups = {{.key = "ZAI",
-                    .word = "線材 材質",
-                    .frame = "fraZAI",
-                    .buttons = "optZAI",
-                    .captions = {"SWP A", "SWP B", "SUS A", "SUS B"},
-                    .left = 83.6,
-                    .top = 8.5,
-                    .width = 20},
+        .groups = {wireGradeGroup(),
                    {.key = "Fook",
                     .word = "ﾌｯｸ 方向",
                     .frame = "fraFook",

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "coil_springs/window.h"
+#include "drawing/kit_state.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
@@ -387,6 +388,25 @@ int gradeOrMessage(int group) {
     const int grade = chosen(group);
     if (grade == 0) svc::services().msgBox("線材 材質 が 指定されていない", svc::kOkOnly, "Private Sub Calc");
     return grade;
+}
+
+OptionGroup wireGradeGroup() {
+    return {.key = "ZAI",
+            .word = "線材 材質",
+            .frame = "fraZAI",
+            .buttons = "optZAI",
+            .captions = {"SWP A", "SWP B", "SUS A", "SUS B"},
+            .left = 83.6,
+            .top = 8.5,
+            .width = 20};
+}
+
+void clearFigure() {
+    fw::Cls_Use_Pub(window());
+    drawing::Ko = 1;
+    drawing::Xoo = 0;
+    drawing::Yoo = 0;
+    drawing::Aoo = 0;
 }
 
 }  // namespace coil_springs

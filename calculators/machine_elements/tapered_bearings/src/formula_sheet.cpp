@@ -10,8 +10,9 @@ namespace tapered {
 namespace {
 
 using Text = bearing_reference::SheetText;
-
-constexpr float kRed = 1, kBlue = 3, kBlack = 0;
+using bearing_reference::kBlack;
+using bearing_reference::kBlue;
+using bearing_reference::kRed;
 
 // clang-format off
 constexpr Text kTexts[] = {

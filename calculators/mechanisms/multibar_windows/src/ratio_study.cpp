@@ -15,6 +15,7 @@
 #include "fw/trig.h"
 #include "fw/waiting.h"
 #include "multibar_linkage/study.h"
+#include "multibar_windows/main_window.h"
 #include "multibar_windows/ratio_study.h"
 #include "multibar_windows/shared.h"
 #include "svc/services.h"
@@ -146,31 +147,18 @@ void fillDefaults() {
 }  // namespace
 
 void menu(int n) {
-    fw::PubObj = &Form1;
-    fw::Sousa_Hide_5();
-    mw::show(Form1, names::fraRef, false);
-    switch (n) {
-        case 0: fw::toggleGuidance(); break;
-        case 1: Reset_Multi(); break;
-        case 2:
-            fillDefaults();
-            mw::setBox(Form1, "txtStep", "20");
-            mw::setBox(Form1, "txtKankaku", "0.1");
-            mw::setBox(Form1, "txtWait", "3");
-            Multi_Study();
-            break;
-        case 3:
-            fillDefaults();
-            mw::show(Form1, names::cmdCalc, true);
-            Sousa("End_Inp");
-            mw::show(Form1, names::fraRef, false);
-            break;
-        case 4: fw::Printer_Print(); break;
-        case 5: mw::Read_Me(1); break;
-        case 6: mw::Read_Me(2); break;
-        case 7: fw::endProgram();
-        default: break;
-    }
+    static const mw::WindowMenu kMenu{.reset = Reset_Multi,
+                                      .sample =
+                                          [] {
+                                              fillDefaults();
+                                              mw::setBox(Form1, "txtStep", "20");
+                                              mw::setBox(Form1, "txtKankaku", "0.1");
+                                              mw::setBox(Form1, "txtWait", "3");
+                                              Multi_Study();
+                                          },
+                                      .fillDefaults = fillDefaults,
+                                      .sousa = Sousa};
+    mw::runMenu(Form1, n, kMenu);
 }
 
 }  // namespace multibar_ratio

@@ -8,6 +8,7 @@
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "fw/window_commands.h"
+#include "multibar_windows/main_window.h"
 #include "multibar_windows/ratio_study.h"
 #include "multibar_windows/shared.h"
 
@@ -135,14 +136,7 @@ void design(pm::Page& p) {
     timingFrame(p, "fraWait", "optWait", "txtWait", "待ち時間", 59.3, {" 1 秒", " 3 秒", " 5 秒", "10 秒", "20 秒"});
     if (pm::Control* o = p.find("optKankaku", 1)) o->setValue(1);
     if (pm::Control* o = p.find("optWait", 2)) o->setValue(1);
-    auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
-    calc.setText("計算");
-    calc.move(0, 9.3, 14, 5.5);
-    calc.setVisible(false);
-    multibar_windows::addTemplateControls(p);
-    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "     再入力", "     Sample",   "     Sample 2",
-                                       "     印刷", "　  Read Me", "　  Read Me 2", "     終了"};
-    fw::addMenu(p, names::mnu_Form1, menu);
+    multibar_windows::addCommandControls(p);
 }
 
 void startUp() {
@@ -156,32 +150,14 @@ void startUp() {
 
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
-// An option's click starts the study with its value; a click that only
-// clears the option does nothing.
-void onOption(pm::Page& p, const char* name, void (*click)(int)) {
-    p.on(pm::Event::Click, name, [name, click](int k) {
-        const pm::Control* o = Form1.find(name, k);
-        if (o && o->value() == 1) command([click, k] { click(k); });
-    });
-}
-
 void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", [](int) { fw::Run_Sequence(startUp); });
     fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Multi_Study); });
-    onOption(p, "optStep", optStep_Click);
-    onOption(p, "optKankaku", optKankaku_Click);
-    p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    p.on(pm::Event::Click, names::optUse, [](int k) { command([k] { multibar_windows::optUse_Click(Form1, k); }); });
-    p.on(pm::Event::Click, names::mnu_Form1, [](int n) {
-        // Guidance mode, printing and the end act at once; the other
-        // entries abandon a running study first.
-        if (n == 0 || n == 4 || n == 7)
-            menu(n);
-        else
-            command([n] { menu(n); });
-    });
+    multibar_windows::onOptionSet(p, "optStep", optStep_Click);
+    multibar_windows::onOptionSet(p, "optKankaku", optKankaku_Click);
+    multibar_windows::wireCommonEvents(p, menu);
 }
 
 }  // namespace

@@ -104,11 +104,15 @@ void designWithHandlers(pm::Page& p) {
 
 pm::Page Form2("Form2", designWithHandlers);
 
-void open(const Configuration& c) {
+void openEmpty() {
     fw::PubObj = &Form2;
     if (!Form2.loaded()) Form2.load();
     Form2.show();
     fw::PubObj = &Form2;
+}
+
+void open(const Configuration& c) {
+    openEmpty();
     const std::pair<const char*, float> values[] = {
         {"txtLw", c.Lw},         {"txtU12", c.U12},       {"txtV12", c.V12},         {"txtR1", c.R1},
         {"txtR2", c.R2},         {"txtL1", c.L1},         {"txtL2", c.L2},           {"txtL56", c.L56},

@@ -4,6 +4,7 @@
 
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/number_text.h"
 #include "fw/printing.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -81,6 +82,22 @@ void setOption(pm::Page& window, const std::string& name, int i) {
         o->setValue(0);
         o->setValue(1);
     }
+}
+
+void listTypedSample(pm::Page& window, BaseSeries& series, const std::vector<float>& values) {
+    series.setList(values);
+    series.List_Inp_Table();
+    show(window, names::txmInp_E, false, 1);
+    show(window, names::txtInp_E, false, 1);
+    show(window, "cmdRNend", false);
+}
+
+bool listPreferredSample(pm::Page& window, BaseSeries& series) {
+    for (int i = 1; i <= 2; ++i)
+        if (pm::Control* box = window.find("txtRN", i)) box->setText(fw::NumText(series.rangeDefault(i)));
+    if (!series.fillPreferred(series.rangeDefault(1), series.rangeDefault(2))) return false;
+    series.List_Inp_Table();
+    return true;
 }
 
 }  // namespace size_series

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "fw/control_names.h"
 #include "fw/convert.h"
@@ -8,6 +9,7 @@
 #include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
+#include "fw/startup.h"
 #include "fw/state.h"
 #include "round_bar_rules/bar_window.h"
 
@@ -166,5 +168,26 @@ int setBarTop(pm::Page& page, const ValueBar& bar, float v) {
 }
 
 bool adjustingBar() { return adjusting; }
+
+void startBarWindow(pm::Page& page, const fw::Program& program, const std::function<void()>& reset) {
+    fw::Start_Up(page, fw::StartUpSteps{
+                           .program = program,
+                           .settings = [] { fw::rowsWithDefaults(2); },
+                           .title = std::string("材料力学") + "( 重力 単位 )",
+                           .reset = reset,
+                       });
+}
+
+void wireBarRows(pm::Page& page, std::function<void(const std::string&)> sousa, std::function<void()> next) {
+    pm::Page* p = &page;
+    fw::wireInputRows(page, {.sousa = std::move(sousa), .enter = [p, next = std::move(next)](int i) {
+                                 if (barRowEntered(*p, i)) next();
+                             }});
+}
+
+void barMoved(pm::Page& page, const ValueBar& bar, const std::function<void()>& next) {
+    showBarValues(page, bar);
+    if (!adjustingBar()) next();
+}
 
 }  // namespace round_bar_rules

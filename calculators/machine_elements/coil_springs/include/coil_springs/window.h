@@ -43,6 +43,10 @@ struct OptionGroup {
     bool asked = true;
 };
 
+// The wire grade buttons every coil-spring window offers, read by
+// gradeOrMessage.
+OptionGroup wireGradeGroup();
+
 // What a reset (再入力, and the start of both samples) clears.
 enum class ResetRule {
     ValuesKeepOptions,  // the boxes emptied, the buttons left as they show
@@ -100,5 +104,9 @@ void showControl(std::string_view name, bool visible, int index = -1);
 // The message of a calculation without a grade; returns the grade (0: none
 // chosen, the message shown).
 int gradeOrMessage(int group);
+
+// Before an explanatory figure: the page cleared onto the window and the
+// drawing kit back at scale 1, origin 0, angle 0.
+void clearFigure();
 
 }  // namespace coil_springs

@@ -24,6 +24,10 @@ struct Configuration {
 // Nothing is drawn until the user picks a drawing option.
 void open(const Configuration& c);
 
+// Makes the window the current page, shown, with its boxes as they are
+// (empty when it was not open): for a program whose rows lack the values.
+void openEmpty();
+
 // Unloads the window when it is open (a new search made its configuration
 // stale); the current page goes back to the main window.
 void closeIfOpen();

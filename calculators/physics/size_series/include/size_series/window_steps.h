@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "pm/page.h"
 #include "size_series/base_series.h"
@@ -25,5 +26,11 @@ bool tableFinite(int curves);
 void refuseOverflow(const std::string& inputs);
 // Option name(i) set afresh, so that its Click runs even when it was set.
 void setOption(pm::Page& window, const std::string& name, int i);
+
+// Sample: the typed values listed, the entry row and cmdRNend hidden.
+void listTypedSample(pm::Page& window, BaseSeries& series, const std::vector<float>& values);
+// Sample 2: the range boxes txtRN(1..2) given their defaults and the
+// preferred numbers between them listed; false when none could be.
+bool listPreferredSample(pm::Page& window, BaseSeries& series);
 
 }  // namespace size_series

@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "fw/guidance.h"
+#include "fw/program.h"
 #include "pm/page.h"
 
 // The window pieces both round-bar comparison windows have: the two input
@@ -40,6 +43,14 @@ void fillBarRowDefaults(pm::Page& page);
 // The focus into the first empty value box; whether there was one.
 bool focusFirstEmptyRow(pm::Page& page);
 
+// The Load step of both windows: Start_Up with the two rows taking their
+// defaults, under the title "材料力学( 重力 単位 )", then the window's reset.
+void startBarWindow(pm::Page& page, const fw::Program& program, const std::function<void()>& reset);
+
+// The rows' focus, leaving and Enter: a value barRowEntered takes goes on
+// to `next` (the window's next-input step).
+void wireBarRows(pm::Page& page, std::function<void(const std::string&)> sousa, std::function<void()> next);
+
 // Guide steps both windows know: "txtInp" & row, "End_Inp" and "End".
 std::vector<fw::GuideEntry> rowGuideEntries(pm::Page& page);
 
@@ -62,5 +73,7 @@ void showBarValues(pm::Page& page, const ValueBar& bar);
 int setBarTop(pm::Page& page, const ValueBar& bar, float v);
 // True while setBarTop changes a bar's range.
 bool adjustingBar();
+// A bar's Change: its labels shown, then `next` unless setBarTop moved it.
+void barMoved(pm::Page& page, const ValueBar& bar, const std::function<void()>& next);
 
 }  // namespace round_bar_rules

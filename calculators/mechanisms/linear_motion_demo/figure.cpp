@@ -1,0 +1,53 @@
+#include "drawing/arcs.h"
+#include "drawing/dimensions.h"
+#include "drawing/kit_state.h"
+#include "drawing/lines.h"
+#include "fw/pen.h"
+#include "fw/state.h"
+#include "fw/text.h"
+#include "linear_motion_demo.h"
+
+namespace linear_motion_demo {
+
+namespace {
+
+using namespace slider_line_study;
+
+void line(float code, Point a, Point b) { drawing::Gi(code, a.x, a.y, b.x, b.y); }
+
+// What Retio_L2 stands for, as a fraction beside its name.
+void ratioLabel() {
+    fw::Moji_XY(3, 24, 48, 10, "Retio_L2 =");
+    fw::LineX(fw::Color_Pen(3), 40, 44, 54);
+    fw::Moji_XY(3, 45, 45.5, 10, "L2 / L1");
+    fw::Moji_XY(3, 45, 49.8, 10, "L1 / R1");
+    fw::Moji_XY(3, 24, 57, 10, "Retio_L2 = 1 の 時 近似直線 に なる");
+}
+
+}  // namespace
+
+void Slider_Draw(const Linkage& link, float angle) {
+    const Position p = Slider_XY(link, angle);
+    line(1.0001f, link.pivot, p.crankPin);
+    line(1.0091f, p.sliderPin, p.tracer);
+}
+
+void drawFigure(const Figure& f) {
+    drawing::Ko = f.Ko;
+    drawing::Xoo = drawing::Yoo = drawing::Aoo = 0;
+    Form1.cls();
+    ratioLabel();
+    for (const Position& p : f.positions) {
+        line(1.0001f, f.link.pivot, p.crankPin);
+        line(1.0091f, p.sliderPin, p.tracer);
+    }
+    for (int k = 0; k + 1 < kPositions; ++k) line(1.9001f, f.positions[k].tracer, f.positions[k + 1].tracer);
+    drawing::Gc(1.0901f, f.link.pivot.x, f.link.pivot.y, f.link.R1, 0, 180);
+    const Point atStart = f.positions.front().tracer;
+    const Point atEnd = f.positions.back().tracer;
+    line(1.0001f, atEnd, atStart);
+    drawing::gSunpo(1.0001f, atEnd.x, atEnd.y, atStart.x, atStart.y, f.start.y, -1, "St = ", 3);
+    drawing::gSunpo(8.0001f, atStart.x, atStart.y, f.hPoint.x, f.hPoint.y, f.start.x, 1, "", 0);
+}
+
+}  // namespace linear_motion_demo
