@@ -69,7 +69,7 @@ void row(int r, const char* title, float v1, float v2 = 0) {
     fw::O_(r, 2) = v2;
 }
 
-void specificationTable(float loadBore) {
+void dutyTable(float loadBore) {
     fw::Moji_XY(1, 20, 120, -10, "仕様");
     row(1, "電源 周波数   (Hz)", lastInputs.Hz);
     row(2, "負荷係数          ", lastInputs.kF);
@@ -171,7 +171,7 @@ void Sakuzu() {
     gear_drives::g_NHG(kGearCode, face, yF * S, 180, m, p.gear.Z, pinionBore);
     gear_drives::g_NHG(kGearCode, face, (yF - C) * S, 180, m, driven.gear.Z, drivenBore);
 
-    specificationTable(drivenBore);
+    dutyTable(drivenBore);
     reducerTable(r, C);
     gearTable(p, driven);
 }

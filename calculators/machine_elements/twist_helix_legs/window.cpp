@@ -52,9 +52,9 @@ void calc() {
 }
 
 // clang-format off
-coil_springs::ListerSpec listing() {
+coil_springs::Listing listing() {
     constexpr float kKey = .997f, kSize = .989f, kStress = .899f;
-    return coil_springs::ListerSpec{
+    return coil_springs::Listing{
         .x0 = 20,
         .y0 = 60,
         .columns = {{},

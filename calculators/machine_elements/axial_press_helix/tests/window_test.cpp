@@ -190,8 +190,8 @@ TEST_F(PressWindow, RulesFollowTheOrder) {
     const float d[] = {1, 1, 2, 2, 2, 3};
     for (int i = 1; i <= 6; ++i) fw::R_(i, 3) = d[i - 1];
     fw::PubObj = &Form1;
-    auto rulesAbove = [](const coil_springs::ListerSpec& spec, int key) {
-        coil_springs::listResults(spec, key, false);
+    auto rulesAbove = [](const coil_springs::Listing& listing, int key) {
+        coil_springs::listResults(listing, key, false);
         std::vector<int> rows;
         for (int i = 2; i <= 6; ++i)
             for (const pm::Primitive& l : page_queries::drawn(Form1, Kind::Line))
@@ -201,9 +201,9 @@ TEST_F(PressWindow, RulesFollowTheOrder) {
                 }
         return rows;
     };
-    const coil_springs::ListerSpec spec = coil_springs::compressionListing([] { Form1.cls(); });
-    EXPECT_EQ(rulesAbove(spec, 3), (std::vector<int>{3, 6}));
-    EXPECT_EQ(rulesAbove(spec, 1), (std::vector<int>{6}));
+    const coil_springs::Listing listing = coil_springs::compressionListing([] { Form1.cls(); });
+    EXPECT_EQ(rulesAbove(listing, 3), (std::vector<int>{3, 6}));
+    EXPECT_EQ(rulesAbove(listing, 1), (std::vector<int>{6}));
 }
 
 TEST_F(PressWindow, ShortColumnSetPrintsSevenColumnsWithHalfRowGaps) {

@@ -24,15 +24,15 @@ bool contains(const std::vector<int>& keys, int key) { return std::find(keys.beg
 
 int capacity() { return std::min({fw::R_.lastRow(), fw::O_.lastRow(), fw::R_Txt.lastRow(), fw::O_Txt.lastRow()}); }
 
-void setRules(const ListerSpec& spec, int sortKey, int n) {
-    if (spec.halfRowEveryFive) {
+void setRules(const Listing& listing, int sortKey, int n) {
+    if (listing.halfRowEveryFive) {
         for (int i = 2; i <= n; ++i)
             if ((i - 1) % kEveryFive == 0) fw::Row_Space(i) = -0.5f;
         return;
     }
-    if (contains(spec.ruleWhereChanged, sortKey)) {
+    if (contains(listing.ruleWhereChanged, sortKey)) {
         fw::setRowRules(2, n, [sortKey](int i) { return fw::O_(i, sortKey) != fw::O_(i - 1, sortKey); });
-    } else if (contains(spec.ruleWhereWholeChanged, sortKey)) {
+    } else if (contains(listing.ruleWhereWholeChanged, sortKey)) {
         fw::setRowRules(
             2, n, [sortKey](int i) { return std::floor(fw::O_(i, sortKey)) != std::floor(fw::O_(i - 1, sortKey)); });
     } else {
@@ -40,47 +40,47 @@ void setRules(const ListerSpec& spec, int sortKey, int n) {
     }
 }
 
-void showAdoptButtons(const ListerSpec& spec, int n) {
+void showAdoptButtons(const Listing& listing, int n) {
     pm::Page* page = fw::PubObj;
     if (!page) return;
     if (pm::Control* use = page->find(names::lblUse)) {
-        use->move(spec.x0 - 8, spec.y0 + 4);
+        use->move(listing.x0 - 8, listing.y0 + 4);
         use->setVisible(true);
     }
     for (int i = 1; i <= std::min(kAdoptButtons, n); ++i)
         if (pm::Control* o = page->find(names::optUse, i)) {
-            o->move(spec.x0 - 6, fw::Row_Y(i));
+            o->move(listing.x0 - 6, fw::Row_Y(i));
             o->setVisible(true);
         }
 }
 
 }  // namespace
 
-bool listResults(const ListerSpec& spec, int sortKey, bool adopt) {
+bool listResults(const Listing& listing, int sortKey, bool adopt) {
     if (fw::Ri_MAX <= 0) {
         svc::services().msgBox("プリントする結果がありません", svc::kOkOnly, "Private Sub Print_R");
         return false;
     }
-    if (spec.rowCap > 0 && fw::Ri_MAX > spec.rowCap) fw::Ri_MAX = static_cast<int16_t>(spec.rowCap);
+    if (listing.rowCap > 0 && fw::Ri_MAX > listing.rowCap) fw::Ri_MAX = static_cast<int16_t>(listing.rowCap);
     const int n = std::min(static_cast<int>(fw::Ri_MAX), capacity());
-    const int last = std::min(static_cast<int>(spec.columns.size()) - 1, fw::R_.lastCol());
+    const int last = std::min(static_cast<int>(listing.columns.size()) - 1, fw::R_.lastCol());
     if (last < 1) return false;  // a column set without columns prints nothing
-    if (spec.figure) spec.figure();
-    for (int j = 1; j <= last; ++j) fw::setPrintColumn(j, spec.columns[static_cast<std::size_t>(j)]);
+    if (listing.figure) listing.figure();
+    for (int j = 1; j <= last; ++j) fw::setPrintColumn(j, listing.columns[static_cast<std::size_t>(j)]);
     const bool keyed = sortKey >= 1 && sortKey <= last;
-    if (keyed && spec.sort == SortMode::InPlace) fw::Sort_R(1, n, last, sortKey);
+    if (keyed && listing.sort == SortMode::InPlace) fw::Sort_R(1, n, last, sortKey);
     for (int i = 1; i <= n; ++i)
         for (int j = 0; j <= last; ++j) {
-            fw::O_(i, j) = spec.value ? spec.value(i, j) : fw::R_(i, j);
+            fw::O_(i, j) = listing.value ? listing.value(i, j) : fw::R_(i, j);
             fw::O_Txt(i, j) = fw::R_Txt(i, j);
         }
-    if (keyed && spec.sort == SortMode::OnCopy) fw::Sort_O(1, n, last, sortKey);
-    setRules(spec, keyed ? sortKey : 0, n);
-    for (const TableNote& note : spec.notes)
-        fw::Moji_XY(note.colour, spec.x0 + note.dx, spec.y0 + note.dy, note.size, note.text);
-    fw::PrintJL_2(spec.x0, spec.y0, spec.fontSize, 0, static_cast<float>(spec.headLines), -1, n, last);
+    if (keyed && listing.sort == SortMode::OnCopy) fw::Sort_O(1, n, last, sortKey);
+    setRules(listing, keyed ? sortKey : 0, n);
+    for (const TableNote& note : listing.notes)
+        fw::Moji_XY(note.colour, listing.x0 + note.dx, listing.y0 + note.dy, note.size, note.text);
+    fw::PrintJL_2(listing.x0, listing.y0, listing.fontSize, 0, static_cast<float>(listing.headLines), -1, n, last);
     fw::Row_Flag_Clr();
-    if (adopt && n > 1) showAdoptButtons(spec, n);
+    if (adopt && n > 1) showAdoptButtons(listing, n);
     return true;
 }
 
@@ -105,8 +105,8 @@ std::vector<TableNote> axialSpringNotes() {
 
 }  // namespace
 
-ListerSpec compressionListing(std::function<void()> figure) {
-    return ListerSpec{
+Listing compressionListing(std::function<void()> figure) {
+    return Listing{
         .x0 = 20,
         .y0 = 75,
         .columns = {{},
@@ -134,10 +134,10 @@ ListerSpec compressionListing(std::function<void()> figure) {
     };
 }
 
-ListerSpec compressionShortListing(std::function<void()> figure) {
+Listing compressionShortListing(std::function<void()> figure) {
     // R_ columns of d, Dc, N, H2, H1, Hf; the slenderness Hf / Dc derived.
     static constexpr int kSource[] = {0, 3, 5, 8, 13, 14, 15};
-    return ListerSpec{
+    return Listing{
         .x0 = 30,
         .y0 = 45,
         .columns = {{},
@@ -160,8 +160,8 @@ ListerSpec compressionShortListing(std::function<void()> figure) {
     };
 }
 
-ListerSpec extensionListing(std::function<void()> figure) {
-    return ListerSpec{
+Listing extensionListing(std::function<void()> figure) {
+    return Listing{
         .x0 = 20,
         .y0 = 55,
         .columns = {{},

@@ -34,9 +34,9 @@ using pm::ControlKind;
 constexpr int kAdoptButtons = 50;
 constexpr int kSideListLast = 120;
 
-// The window's choices; the spec belongs to the program.
+// The window's choices; its description belongs to the program.
 struct WindowState {
-    const SpringWindow* spec = nullptr;
+    const SpringWindow* springWindow = nullptr;
     pm::Page* form = nullptr;
     std::vector<int> choice;  // per group, 0: none
     int sortColumn = 0;
@@ -58,13 +58,13 @@ void clearState() {
 }
 const resets::Entry kReset{"coil_springs window", resets::Layer::Modules, &clearState};
 
-const SpringWindow& spec() { return *state().spec; }
+const SpringWindow& springWindow() { return *state().springWindow; }
 
 pm::Control* ctl(std::string_view name, int index = -1) {
     return state().form ? state().form->find(name, index) : nullptr;
 }
 
-int rows() { return static_cast<int>(spec().rows.size()); }
+int rows() { return static_cast<int>(springWindow().rows.size()); }
 
 // ---- design ----
 
@@ -85,15 +85,15 @@ void addOptionGroup(pm::Page& p, const OptionGroup& g) {
 void addButtons(pm::Page& p) {
     auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
     calc.setText("計算");
-    calc.move(spec().calcLeft, spec().calcTop, 18, 7);
+    calc.move(springWindow().calcLeft, springWindow().calcTop, 18, 7);
     calc.setVisible(false);
     auto& pause = p.add(ControlKind::CommandButton, names::cmdPause);
     pause.setText("Pause");
-    pause.move(spec().calcLeft, spec().calcTop + 9, 18, 6);
+    pause.move(springWindow().calcLeft, springWindow().calcTop + 9, 18, 6);
     pause.setVisible(false);
     auto& draw = p.add(ControlKind::CommandButton, names::cmdDraw);
     draw.setText("作図");
-    draw.move(spec().calcLeft, spec().calcTop + 17, 18, 6);
+    draw.move(springWindow().calcLeft, springWindow().calcTop + 17, 18, 6);
     draw.setVisible(false);
 }
 
@@ -125,13 +125,13 @@ std::function<void(const std::string&, fw::GuideLines&)> chooseLines(std::string
 const fw::GuideTable& guideTable() {
     static fw::GuideTable table;
     static const SpringWindow* built = nullptr;
-    if (built != state().spec) {
-        built = state().spec;
+    if (built != state().springWindow) {
+        built = state().springWindow;
         table = fw::GuideTable{.entries = {fw::inputRowGuide(*state().form, {.defaults = fw::DefaultText::Signed})},
                                .title = "Private Sub Sousa"};
-        for (const OptionGroup& g : spec().groups)
+        for (const OptionGroup& g : springWindow().groups)
             table.entries.push_back({.key = g.key, .focusToEsc = true, .lines = chooseLines(std::string(g.word))});
-        table.entries.push_back({.key = spec().resultGuide, .focusToEsc = true, .lines = chooseLines("採用")});
+        table.entries.push_back({.key = springWindow().resultGuide, .focusToEsc = true, .lines = chooseLines("採用")});
         table.entries.push_back(
             {.key = "End_Inp",
              .focusToEsc = true,
@@ -163,7 +163,7 @@ void inputRowEnter(int i) {
     fw::beginRowEntry(*b, i);
     const float v = fw::CSng(fw::Val(b->text()));
     b->setText(fw::Str_Keta8(v));
-    const RowCheck& c = spec().rows[static_cast<std::size_t>(i - 1)].check;
+    const RowCheck& c = springWindow().rows[static_cast<std::size_t>(i - 1)].check;
     if (refused(c, v)) {
         fw::refuseAsTyped(i, v);
         return;
@@ -176,12 +176,12 @@ void optionClick(int g, int i) {
     fw::PubObj = state().form;
     WindowState& s = state();
     s.choice[static_cast<std::size_t>(g)] = i;
-    if (g == spec().orderGroup) {
-        const auto& cols = spec().orderColumns;
+    if (g == springWindow().orderGroup) {
+        const auto& cols = springWindow().orderColumns;
         s.sortColumn = i >= 1 && i <= static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(i - 1)] : 0;
     }
     if (s.quiet) return;
-    if (g == spec().orderGroup && fw::nCALC != 0) {
+    if (g == springWindow().orderGroup && fw::nCALC != 0) {
         listTable(true);
         return;
     }
@@ -196,19 +196,19 @@ void optUseClick(int i) {
 
 void calcClick() {
     fw::PubObj = state().form;
-    if (spec().calc) spec().calc();
+    if (springWindow().calc) springWindow().calc();
 }
 
 void startUp(int) {
     fw::Start_Up(*state().form, fw::StartUpSteps{
-                                    .program = spec().program,
+                                    .program = springWindow().program,
                                     .settings =
                                         [] {
                                             fw::rowsWithDefaults(rows());
                                             fw::Tbl_X0 = 20;
                                             fw::Tbl_Y0 = 80;
                                         },
-                                    .title = spec().title + std::string(20, ' ') + "( 重力 単位 )",
+                                    .title = springWindow().title + std::string(20, ' ') + "( 重力 単位 )",
                                     .reset = resetWindow,
                                 });
 }
@@ -216,8 +216,8 @@ void startUp(int) {
 void wire(pm::Page& p) {
     p.on(pm::Event::Load, "", startUp);
     fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter});
-    for (std::size_t g = 0; g < spec().groups.size(); ++g)
-        p.on(pm::Event::Click, std::string(spec().groups[g].buttons),
+    for (std::size_t g = 0; g < springWindow().groups.size(); ++g)
+        p.on(pm::Event::Click, std::string(springWindow().groups[g].buttons),
              [g = static_cast<int>(g)](int i) { optionClick(g, i); });
     p.on(pm::Event::Click, names::optUse, optUseClick);
     p.on(pm::Event::Click, names::cmdCalc, [](int) { calcClick(); });
@@ -230,9 +230,9 @@ void fillDefaults() {
 
 // Sets the buttons a sample names, each running its click.
 void choose(const std::vector<int>& buttons) {
-    for (std::size_t g = 0; g < buttons.size() && g < spec().groups.size(); ++g)
+    for (std::size_t g = 0; g < buttons.size() && g < springWindow().groups.size(); ++g)
         if (buttons[g] > 0)
-            if (pm::Control* o = ctl(spec().groups[g].buttons, buttons[g])) {
+            if (pm::Control* o = ctl(springWindow().groups[g].buttons, buttons[g])) {
                 // A button already set raises no click: its choice is made all the same.
                 if (o->value() != 0)
                     optionClick(static_cast<int>(g), buttons[g]);
@@ -245,7 +245,7 @@ void choose(const std::vector<int>& buttons) {
 
 void design(pm::Page& form, const SpringWindow& windowSpec) {
     WindowState& s = state();
-    s.spec = &windowSpec;
+    s.springWindow = &windowSpec;
     s.form = &form;
     s.choice.assign(windowSpec.groups.size(), 0);
     fw::designMainWindow(form);
@@ -265,22 +265,22 @@ void design(pm::Page& form, const SpringWindow& windowSpec) {
 }
 
 pm::Page& window() { return *state().form; }
-const SpringWindow& windowSpec() { return spec(); }
+const SpringWindow& windowSpec() { return springWindow(); }
 
 void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 
 void Inp_Opt_Next() {
     const WindowState& s = state();
-    for (std::size_t g = 0; g < spec().groups.size(); ++g) {
-        if (static_cast<int>(g) == spec().orderGroup || !spec().groups[g].asked) continue;
+    for (std::size_t g = 0; g < springWindow().groups.size(); ++g) {
+        if (static_cast<int>(g) == springWindow().orderGroup || !springWindow().groups[g].asked) continue;
         if (s.choice[g] == 0) {
-            Sousa(std::string(spec().groups[g].key));
+            Sousa(std::string(springWindow().groups[g].key));
             return;
         }
     }
     if (fw::focusFirstEmptyRow(window(), rows())) return;
     if (s.sortColumn == 0) {
-        Sousa(std::string(spec().groups[static_cast<std::size_t>(spec().orderGroup)].key));
+        Sousa(std::string(springWindow().groups[static_cast<std::size_t>(springWindow().orderGroup)].key));
         return;
     }
     if (fw::nCALC != 0) {
@@ -297,21 +297,21 @@ void resetWindow() {
     fw::nCALC = 0;
     fw::Ri_MAX = 0;
     s.adopted = 0;
-    s.choice.assign(spec().groups.size(), 0);
+    s.choice.assign(springWindow().groups.size(), 0);
     s.sortColumn = 0;
     fw::Cls_Use_Pub(window());
-    if (spec().reset == ResetRule::ValuesKeepOptions) {
+    if (springWindow().reset == ResetRule::ValuesKeepOptions) {
         for (int i = 1; i <= rows(); ++i) {
             setRowText(i, "");
             if (pm::Control* caption = ctl(names::txmInp, i)) caption->setForeColor(fw::Color_N(9));
         }
     } else {
-        for (const OptionGroup& g : spec().groups)
+        for (const OptionGroup& g : springWindow().groups)
             for (int i = 1; i <= static_cast<int>(g.captions.size()); ++i)
                 if (pm::Control* o = ctl(g.buttons, i)) o->setValue(0);
     }
-    if (spec().figure) spec().figure();
-    Sousa(spec().firstGuide);
+    if (springWindow().figure) springWindow().figure();
+    Sousa(springWindow().firstGuide);
 }
 
 void menu(int n) {
@@ -320,19 +320,19 @@ void menu(int n) {
                               [] {
                                   resetWindow();
                                   fillDefaults();
-                                  choose(spec().sample);
+                                  choose(springWindow().sample);
                                   calcClick();
                               },
                               [] {
                                   resetWindow();
                                   fillDefaults();
-                                  choose(spec().sample2);
+                                  choose(springWindow().sample2);
                                   showControl(names::cmdCalc, true);
                                   Sousa("End_Inp");
                                   showControl(names::fraRef, false);
                               },
                               [] {
-                                  if (spec().readMe) spec().readMe();
+                                  if (springWindow().readMe) springWindow().readMe();
                               },
                               [] { fw::Printer_Print(); }, [] { fw::endProgram(); }},
                  .hidesReference = true},
@@ -349,18 +349,18 @@ void setRowText(int i, const std::string& text) {
 }
 
 int chosen(int g) {
-    if (g < 0 || g >= static_cast<int>(spec().groups.size())) return 0;
-    const OptionGroup& group = spec().groups[static_cast<std::size_t>(g)];
+    if (g < 0 || g >= static_cast<int>(springWindow().groups.size())) return 0;
+    const OptionGroup& group = springWindow().groups[static_cast<std::size_t>(g)];
     for (int i = 1; i <= static_cast<int>(group.captions.size()); ++i)
         if (pm::Control* o = ctl(group.buttons, i); o && o->value() != 0) return i;
     return 0;
 }
 
 void chooseQuietly(int g, int i) {
-    if (g < 0 || g >= static_cast<int>(spec().groups.size())) return;
+    if (g < 0 || g >= static_cast<int>(springWindow().groups.size())) return;
     WindowState& s = state();
     s.quiet = true;
-    if (pm::Control* o = ctl(spec().groups[static_cast<std::size_t>(g)].buttons, i)) {
+    if (pm::Control* o = ctl(springWindow().groups[static_cast<std::size_t>(g)].buttons, i)) {
         if (o->value() != 0)
             optionClick(g, i);
         else
@@ -373,7 +373,7 @@ int sortColumn() { return state().sortColumn; }
 
 bool listTable(bool adopt) {
     fw::PubObj = state().form;
-    return listResults(spec().listing, state().sortColumn, adopt);
+    return listResults(springWindow().listing, state().sortColumn, adopt);
 }
 
 void focusEsc() {

@@ -7,7 +7,8 @@
 namespace coil_springs {
 
 // Both ends fixed or free to turn, the wire grade, the table order; the
-// search of searchCompression. The spec lives as long as the program.
+// search of searchCompression. The window description lives as long as the
+// program.
 const SpringWindow& compressionWindow(const fw::Program& program);
 // The wire grade, the hook orientation, the table order; the search of
 // searchExtension.

@@ -8,7 +8,7 @@
 // The result lister of the coil-spring designers: R_ rows 1..Ri_MAX
 // printed as a ruled table under the window's figure, sorted by the chosen
 // column, banded, ruled, with notes and one adopt button per row. What
-// differs between the designers is a ListerSpec.
+// differs between the designers is a Listing.
 namespace coil_springs {
 
 // A text beside the table at (x0 + dx, y0 + dy).
@@ -25,7 +25,7 @@ enum class SortMode {
     None,
 };
 
-struct ListerSpec {
+struct Listing {
     float x0 = 20, y0 = 60;
     // Print columns 1..n (element 0 is column 0, not printed).
     std::vector<fw::PrintColumn> columns{};
@@ -52,19 +52,19 @@ struct ListerSpec {
 // adopt buttons when adopt and more than one row. Nothing to list: the
 // message "プリントする結果がありません" alone, the page as it was; returns
 // false.
-bool listResults(const ListerSpec& spec, int sortKey, bool adopt);
+bool listResults(const Listing& listing, int sortKey, bool adopt);
 
 // The adopt click on optUse(i): the window's guide "optUse", row i red,
 // and the table listed again with its adopt buttons.
 void adoptRow(int i, const std::function<void(const std::string&)>& sousa, const std::function<void()>& relist);
 
 // The compression-spring table of a designer (columns P2 .. free length).
-ListerSpec compressionListing(std::function<void()> figure);
+Listing compressionListing(std::function<void()> figure);
 // The short compression-spring column set: d, Dc, N, H2, H1, Hf, Hf/Dc at
 // (30, 45), half a row of space every fifth row.
-ListerSpec compressionShortListing(std::function<void()> figure);
+Listing compressionShortListing(std::function<void()> figure);
 // The extension-spring table (columns P2 .. fitted length), the printed copy
 // sorted.
-ListerSpec extensionListing(std::function<void()> figure);
+Listing extensionListing(std::function<void()> figure);
 
 }  // namespace coil_springs

@@ -69,12 +69,12 @@ struct SpringWindow {
     std::function<void()> figure{};
     std::function<void()> calc{};
     std::function<void()> readMe{};
-    ListerSpec listing{};
+    Listing listing{};
 };
 
-// The window designed on the spec, with its handlers. The spec must live as
-// long as the program.
-void design(pm::Page& form, const SpringWindow& spec);
+// Lays out the window from its description and wires its handlers. The
+// description is kept by reference: it must live as long as the program.
+void design(pm::Page& form, const SpringWindow& springWindow);
 
 // ---- the routines of the window last designed ----
 pm::Page& window();
