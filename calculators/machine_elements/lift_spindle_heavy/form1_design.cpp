@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ball_screws/screw_window_controls.h"
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
@@ -54,61 +55,6 @@ void addInputRows(pm::Page& p) {
     }
 }
 
-pm::Control& addLabel(pm::Page& p, const char* name, int index, const char* caption, double left, double top) {
-    auto& l = p.add(ControlKind::Label, name, index);
-    l.setText(caption);
-    l.setAutoSize(true);
-    l.setTransparent(true);
-    l.move(left, top);
-    return l;
-}
-
-// The time of one stroke: 60 s at the top, 30 s at the bottom.
-void addStrokeTimeBar(pm::Page& p) {
-    auto& bar = p.add(ControlKind::VScrollBar, "vscT1");
-    bar.move(182, 14, 5, 30);
-    bar.setMin(60);
-    bar.setMax(30);
-    bar.setSmallChange(1);
-    bar.setLargeChange(20);
-    bar.setValue(30);
-    addLabel(p, "lblT1", 0, "片道時間 変更", 174, 9);
-    addLabel(p, "lblT1", 3, "max 60", 188, 14);
-    addLabel(p, "lblT1", 2, "min 30", 188, 40);
-    addLabel(p, "lblT1", 4, "片道時間", 188, 24);
-    addLabel(p, "lblT1", 1, "30 sec", 188, 28).setForeColor(0xFF0000);
-}
-
-// The load factors of the four speed classes, one frame each; the reset
-// stacks them in one place and the speed shows one.
-void addLoadFactorFrames(pm::Page& p) {
-    struct SpeedClass {
-        const char* name;
-        std::vector<const char*> factors;
-    };
-    const SpeedClass classes[] = {{"微速", {"1", "1.1", "1.2"}},
-                                  {"低速", {"1.2", "1.3", "1.4", "1.5"}},
-                                  {"中速", {"1.5", "1.6", "1.7", "1.8", "1.9", "2"}},
-                                  {"高速", {"2", "2.5", "3", "3.5"}}};
-    int index = 0;
-    for (int k = 0; k <= 3; ++k) {
-        auto& frame = p.add(ControlKind::Frame, "fraKf", k);
-        frame.setText("荷重係数");
-        frame.move(80 + 20.0 * k, 8, 80, 12);
-        frame.setVisible(false);
-        auto& label = p.add(ControlKind::Label, "lblKf", k);
-        label.setText(classes[k].name);
-        label.setContainer("fraKf", k);
-        label.move(2, 5, 9, 4);
-        for (std::size_t i = 0; i < classes[k].factors.size(); ++i, ++index) {
-            auto& o = p.add(ControlKind::OptionButton, "optKf", index);
-            o.setText(classes[k].factors[i]);
-            o.setContainer("fraKf", k);
-            o.move(12 + 11.0 * static_cast<double>(i), 5, 10, 4.2);
-        }
-    }
-}
-
 void addButtons(pm::Page& p) {
     struct Button {
         std::string_view name;
@@ -140,8 +86,8 @@ void addAdoptOptions(pm::Page& p) {
 void design(pm::Page& p) {
     fw::designMainWindow(p);
     addInputRows(p);
-    addStrokeTimeBar(p);
-    addLoadFactorFrames(p);
+    ball_screws::addStrokeTimeBar(p, {.left = 182, .maxSeconds = 60});
+    ball_screws::addLoadFactorFrames(p, 20);
     addButtons(p);
     addAdoptOptions(p);
     fw::addReferenceBox(p, 208, 176, 46);
