@@ -256,6 +256,8 @@ struct BadInput {
     int answer;  // answer of the box (1 OK, 2 Cancel)
     const char* title;
 };
+// A failing case is named by what it enters.
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.what; }
 class DuoSizerBadInput : public DuoSizer, public ::testing::WithParamInterface<BadInput> {};
 
 TEST_P(DuoSizerBadInput, RefusedWithItsMessage) {

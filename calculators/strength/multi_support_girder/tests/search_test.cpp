@@ -36,6 +36,7 @@ struct Case {
     // The solver's reactions at its supports, in the same units.
     double kept;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.n << " supports over " << c.L << " mm"; }
 
 // clang-format off
 const Case kCases[] = {
