@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "layout_check/text_boxes.h"
 #include "pm/text_metrics.h"
@@ -74,6 +75,7 @@ struct PlacedText {
     std::string what;
     int line;
     int owner;  // control index, or -1 for the drawing
+    double anchorX = 0, anchorY = 0;  // where it was printed
 };
 
 Box clipTo(const Box& b, const Box& to) {
@@ -82,23 +84,41 @@ Box clipTo(const Box& b, const Box& to) {
 
 double overlapOf(double a0, double a1, double b0, double b1) { return std::min(a1, b1) - std::max(a0, b0); }
 
-// Texts of the drawing still seen at the end: a filled box drawn later over
-// most of a text erases it (pages clear a field that way before writing it anew).
+bool inside(const Box& b, const Box& in, double tol) {
+    return b.x0 >= in.x0 - tol && b.y0 >= in.y0 - tol && b.x1 <= in.x1 + tol && b.y1 <= in.y1 + tol;
+}
+
+bool mostlyUnder(const Box& text, const Box& fill) {
+    const Box in = clipTo(text, fill);
+    return in.width() > 0 && in.height() > 0 && in.width() * in.height() >= 0.5 * text.width() * text.height();
+}
+
+// Texts of the drawing still seen at the end. A filled box drawn over most
+// of a text erases it (pages clear a field that way before writing it
+// anew), unless the box is the background of the text drawn next on it in
+// another place: then the text under it is hidden by that label, which the
+// overlap rule reports.
 std::vector<PlacedText> drawnTexts(const PageDump& page) {
     std::vector<PlacedText> texts;
-    for (const auto& d : page.drawing) {
-        const auto& p = d.shape;
+    const auto& drawing = page.drawing;
+    for (std::size_t k = 0; k < drawing.size(); ++k) {
+        const auto& p = drawing[k].shape;
         if (p.kind == K::FilledBox) {
             const auto fill = extent(p);
+            std::optional<Box> label;
+            if (k + 1 < drawing.size() && drawing[k + 1].shape.kind == K::Text) {
+                const auto& next = drawing[k + 1].shape;
+                if (auto ink = extent(next); ink && inside(*ink, *fill, 0.5)) label = Box{next.x1, next.y1, 0, 0};
+            }
             std::erase_if(texts, [&](const PlacedText& t) {
-                const Box in = clipTo(t.ink, *fill);
-                return in.width() > 0 && in.height() > 0 &&
-                       in.width() * in.height() >= 0.5 * t.ink.width() * t.ink.height();
+                if (!mostlyUnder(t.ink, *fill)) return false;
+                return !label || (std::abs(t.anchorX - label->x0) < 0.5 && std::abs(t.anchorY - label->y0) < 0.5);
             });
         }
         if (p.kind != K::Text || invisibleOnPage(p.colour)) continue;
         if (auto ink = extent(p))
-            texts.push_back({p.text, *ink, p.x1 + pm::textWidth(p.text, p.font.size), describe(d, *ink), d.line, -1});
+            texts.push_back({p.text, *ink, p.x1 + pm::textWidth(p.text, p.font.size), describe(drawing[k], *ink),
+                             drawing[k].line, -1, p.x1, p.y1});
     }
     return texts;
 }

@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "189000 \"\ntext 20.00,100.00 size=10 colour=&H0 \"kgf\"\ntext 25.29,100.00 size=10 colour=&H0 "
                   "\"*m\"\n",
                   Fault::TextOverlap, {"\" 1.05E+07 \" at 136.97,56.36", "\" 189000 \"", "run together (gap 0.05 mm)"}},
+        // A label's white background drawn over another label hides it.
+        FaultCase{"LabelHiddenUnderAnotherOnesBackground",
+                  "text 41.21,64.73 size=10 colour=&HFF \" オイラー (Sk_max = 14)\"\nfill-box 28.90,64.85 94.93,68.35 "
+                  "colour=&HFFFFFF\ntext 27.90,64.83 size=10 colour=&HFF0000 \" ω 法 安全率 = 1 (Sk_max = 1.71 * "
+                  "14)\"\n",
+                  Fault::TextOverlap, {"\" オイラー (Sk_max = 14)\" at 41.21,64.73", "\" ω 法 安全率"}},
         FaultCase{"LabelOnLabel",
                   "control Label lblSousa(1) text=\"入力して下さい\" at 15.00,1.00 size 30.00x3.53 fore=&HFF0000 "
                   "back=none size=10\ncontrol Label lblSousa(3) text=\"数値を入れずに\" at 30.00,1.00 size "
