@@ -1,5 +1,7 @@
 #include "layout_check/page_dump.h"
 
+#include "pm/text_metrics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -241,9 +243,8 @@ double overlapArea(const Rect& a, const Rect& b) {
 Rect captionOf(const DumpedControl& f) {
     constexpr double kIndent = 7 * 25.4 / 96;
     if (f.text.empty()) return {0, 0, 0, 0};
-    const double em = f.font.size * 25.4 / 72;
-    const double cells = static_cast<double>(f.text.size());  // bytes: an upper bound of the cells
-    return {kIndent, 0, kIndent + std::min(cells * em / 2, f.width), em};
+    const std::string caption = pm::splitLines(f.text).front();
+    return {kIndent, 0, kIndent + std::min(pm::textWidth(caption, f.font.size), f.width), pm::textHeight(f.font.size)};
 }
 
 }  // namespace

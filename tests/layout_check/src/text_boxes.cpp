@@ -16,6 +16,19 @@ bool blank(char32_t c) { return c == U' ' || c == U'\u3000' || c == U'\t'; }
 
 int cells(char32_t c) { return pm::isHalfWidth(c) ? 1 : 2; }
 
+// The smallest box around some points; none for no points.
+std::optional<Box> around(const std::vector<pm::Point2>& pts) {
+    if (pts.empty()) return std::nullopt;
+    Box b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+    for (const auto& q : pts) {
+        b.x0 = std::min(b.x0, q.x);
+        b.y0 = std::min(b.y0, q.y);
+        b.x1 = std::max(b.x1, q.x);
+        b.y1 = std::max(b.y1, q.y);
+    }
+    return b;
+}
+
 }  // namespace
 
 std::optional<Box> inkBox(const std::string& text, double pointSize, double x, double y) {
@@ -99,26 +112,9 @@ std::optional<Box> extent(const pm::Primitive& p) {
             for (int k = 0; k <= 8; ++k)
                 if (k * kPi / 2 > a0 && k * kPi / 2 < a1) pts.push_back(at(k * kPi / 2));
             if (p.kind == K::FilledSector) pts.push_back({p.x1, p.y1});
-            Box b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
-            for (const auto& q : pts) {
-                b.x0 = std::min(b.x0, q.x);
-                b.y0 = std::min(b.y0, q.y);
-                b.x1 = std::max(b.x1, q.x);
-                b.y1 = std::max(b.y1, q.y);
-            }
-            return b;
+            return around(pts);
         }
-        case K::FilledPolygon: {
-            if (p.points.empty()) return std::nullopt;
-            Box b{p.points[0].x, p.points[0].y, p.points[0].x, p.points[0].y};
-            for (const auto& q : p.points) {
-                b.x0 = std::min(b.x0, q.x);
-                b.y0 = std::min(b.y0, q.y);
-                b.x1 = std::max(b.x1, q.x);
-                b.y1 = std::max(b.y1, q.y);
-            }
-            return b;
-        }
+        case K::FilledPolygon: return around(p.points);
         case K::Text: {
             auto ink = inkBox(p.text, p.font.size, p.x1, p.y1);
             // Turned a quarter, a full-width glyph spans across its cell's
