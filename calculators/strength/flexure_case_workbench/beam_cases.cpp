@@ -568,7 +568,7 @@ PointValues caseAt(int typ, const CaseInput& in, double x) {
     return known(typ) ? kCases[static_cast<std::size_t>(typ - 1)].at(in, x) : PointValues{};
 }
 
-std::optional<double> Ax(int typ, const CaseInput& in, double x) {
+std::optional<double> ownSlope(int typ, const CaseInput& in, double x) {
     const Deflection y = ownDeflection(typ);
     if (!y) return std::nullopt;
     return slope(y, in, x);

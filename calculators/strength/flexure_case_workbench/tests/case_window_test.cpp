@@ -110,6 +110,25 @@ TEST_F(CaseWindow, PositionMarksItsRows) {
     EXPECT_EQ(blueRows(), " 300 ; 350 ;");
 }
 
+// Ax: the slope from the case's own deflection formula; a case without
+// one says so and gives 0.
+TEST_F(CaseWindow, AxSaysWhenTheCaseHasNoDeflectionFormula) {
+    open(15);
+    pm::user::click(form2("optZ", 1));
+    enterRows({"1000", "80", "20", "1000", "750"});
+    EXPECT_DOUBLE_EQ(fcw::Ax(300), *fcw::ownSlope(15, fcw::caseState.in, 300));
+    EXPECT_TRUE(services->boxes.empty());
+    pm::user::click(form2("mnu_Form2", 1));
+    open(6);
+    pm::user::click(form2("optZ", 1));
+    enterRows({"1000", "80", "20", "1000"});
+    EXPECT_EQ(fcw::Ax(300), 0);
+    ASSERT_EQ(services->boxes.size(), 1u);
+    EXPECT_EQ(services->boxes[0].prompt, "この TYP の Yの式 がない");
+    EXPECT_EQ(services->boxes[0].title, "Private Function Ax");
+    EXPECT_EQ(services->boxes[0].style, svc::kOkOnly);
+}
+
 TEST_F(CaseWindow, LastRowIsTheLengthEvenWhenTheStepIsInexact) {
     open(10);
     pm::user::click(form2("optZ", 1));
