@@ -14,6 +14,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "pm/user_input.h"
 #include "svc/headless.h"
 #include "windows.h"
@@ -127,6 +128,25 @@ TEST_F(CaseWindow, AxSaysWhenTheCaseHasNoDeflectionFormula) {
     EXPECT_EQ(services->boxes[0].prompt, "この TYP の Yの式 がない");
     EXPECT_EQ(services->boxes[0].title, "Private Function Ax");
     EXPECT_EQ(services->boxes[0].style, svc::kOkOnly);
+}
+
+// Every value at X fits its box (with the box's 0.8 mm insets), and the
+// modulus unit stands after its caption inside the material frame.
+TEST_F(CaseWindow, ValuesAndUnitsFitTheirBoxes) {
+    open(6);
+    pm::user::click(form2("optZ", 1));
+    enterRows({"1000", "80", "20", "1000"});
+    enter("txtX", -1, "310");
+    EXPECT_EQ(form2("txtRes", 4).text(), "      -0.0023");
+    for (int i = 1; i <= 5; ++i) {
+        for (const char* name : {"txtRes", "txdRes"}) {
+            const pm::Control& box = form2(name, i);
+            EXPECT_LE(pm::textWidth(box.text(), 9.75) + 1.6, box.width()) << name << "(" << i << ")";
+        }
+    }
+    const pm::Control &caption = form2("lblYM"), &unit = form2("lblYM_Unit"), &frame = form2("fraZ");
+    EXPECT_GE(unit.left(), caption.left() + pm::textWidth(caption.text(), 9.75));
+    EXPECT_LE(unit.left() + pm::textWidth(unit.text(), unit.font().size), frame.width() - 0.5);
 }
 
 TEST_F(CaseWindow, LastRowIsTheLengthEvenWhenTheStepIsInexact) {
