@@ -2,10 +2,7 @@
 
 #include "beam_solvers/beam_si.h"
 #include "bracket_member_picker.h"
-#include "fw/number_text.h"
 #include "fw/rounding.h"
-#include "fw/state.h"
-#include "fw/tables.h"
 #include "program.h"
 
 namespace bracket_member_picker {

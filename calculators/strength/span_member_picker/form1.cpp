@@ -1,10 +1,7 @@
 #include <array>
 
 #include "beam_solvers/beam_si.h"
-#include "fw/number_text.h"
 #include "fw/rounding.h"
-#include "fw/state.h"
-#include "fw/tables.h"
 #include "fw/trig.h"
 #include "program.h"
 #include "span_member_picker.h"
