@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "chain_service/drive_window.h"
 #include "chain_service/service_factor.h"
 #include "drawing/kit_state.h"
 #include "drawing/lines.h"
@@ -33,8 +34,6 @@ constexpr float kDriveX = 65, kDriveY = 112;
 
 std::string num(float v) { return fw::NumTextSigned(v); }
 
-pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
-
 // Selects an option from the code; its click handling runs.
 void select(const char* group, int i) {
     if (pm::Control* o = Form1.find(group, i)) o->setValue(1);
@@ -44,17 +43,7 @@ void select(const char* group, int i) {
 // (typed without Enter) is refused on its row and stops the calculation.
 bool readInputs(HoistInputs& in) {
     float v[9] = {};
-    for (int i = 1; i <= 8; ++i) {
-        pm::Control* b = box(i);
-        v[i] = b ? fw::CSng(fw::Val(b->text())) : 0;
-        if (!std::isfinite(v[i]) || v[i] <= 0) {
-            fw::Obj_Txm = names::txmInp;
-            fw::Obj_Txt = names::txtInp;
-            fw::Msg_Prompt = fw::typedValuePrompt(i);
-            fw::Inp_NG(i, v[i]);
-            return false;
-        }
-    }
+    if (!chain_service::readPositiveRows(Form1, v)) return false;
     in.W = v[1], in.St = v[2], in.T1 = v[3], in.DooMax = v[4], in.Zw = v[5], in.Z1min = v[6];
     in.KsRatio = v[7], in.KpRatio = v[8];
     in.Ks = chain_service::serviceFactor(state.use);
