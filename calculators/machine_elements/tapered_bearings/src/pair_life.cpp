@@ -86,7 +86,10 @@ constexpr int kBlueRows[] = {13, 21};
 
 bool finite(float v) { return std::isfinite(v); }
 
-BearingLife bearingLife(int row, float Fr, float Fa_r, float Fa, bool carries, float fn) {
+// Both bearings are rated by their own axial load Fa': the one that takes
+// no external axial load carries its induced load and the preload, which
+// can lie above e (without a preload it never does: 0.5 / Y2 < e).
+BearingLife bearingLife(int row, float Fr, float Fa_r, float Fa, float fn) {
     BearingLife b;
     b.Fr = Fr;
     b.Fa_r = Fa_r;
@@ -96,7 +99,7 @@ BearingLife bearingLife(int row, float Fr, float Fa_r, float Fa, bool carries, f
     const bool aboveE = Fr > 0 ? Fa / Fr > e : Fa > 0;
     b.X = aboveE ? 0.4f : 1.0f;
     b.Y = aboveE ? Y2 : 0.0f;
-    b.Pr = carries ? fw::CSng(static_cast<double>(b.X) * Fr + static_cast<double>(b.Y) * Fa) : Fr;
+    b.Pr = fw::CSng(static_cast<double>(b.X) * Fr + static_cast<double>(b.Y) * Fa);
     if (b.Pr > 0) {
         b.fh = fw::CSng(static_cast<double>(fn) * BeaT_(row, 9) / b.Pr);
         b.Lh = fw::CSng(500.0 * std::pow(static_cast<double>(b.fh), 10.0 / 3.0));
@@ -188,7 +191,7 @@ PairLife pairLife(int arrangement, float Fr1, float Fr2, float Fa, float preload
     p.carrier = carrier;
     p.fn = fw::CSng(std::pow(33.3 / n, 0.3));
     const float axial[2] = {Fa1 + preload, Fa2 + preload};
-    for (int k = 0; k < 2; ++k) p.bearing[k] = bearingLife(row[k], Fr[k], Fa_r[k], axial[k], carrier == k + 1, p.fn);
+    for (int k = 0; k < 2; ++k) p.bearing[k] = bearingLife(row[k], Fr[k], Fa_r[k], axial[k], p.fn);
     return p;
 }
 

@@ -39,7 +39,7 @@ struct BearingLife {
     float X = 0, Y = 0;  // load factors chosen by Fa' / Fr against e
     float Fa_r = 0;      // axial load induced by the radial load
     float Fa = 0;        // axial load of the bearing with the preload, Fa'
-    float Pr = 0;        // dynamic equivalent load
+    float Pr = 0;        // dynamic equivalent load X Fr + Y Fa'
     float fh = 0;        // life factor (+infinity when Pr is 0)
     float Lh = 0;        // basic rating life, h (+infinity when Pr is 0)
     float Por = 0;       // static equivalent load, 3 significant digits
