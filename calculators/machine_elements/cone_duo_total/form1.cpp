@@ -39,6 +39,7 @@ const tapered_pair::PairSearchWindow kWindow{{
     .waitAfterReset = 0,
     .calcHidesWaitFrame = false,
     .tableEveryPair = true,
+    .combinedLife = true,
     .notes = kNotes,
     .menu = kMenu,
     .secondSample = tapered_pair::SecondSample::DefaultsOnly,

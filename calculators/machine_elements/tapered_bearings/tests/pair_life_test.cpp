@@ -143,6 +143,45 @@ const UnloadedSideCase kUnloadedSide[] = {
 INSTANTIATE_TEST_SUITE_P(Pairs, UnloadedSide, ::testing::ValuesIn(kUnloadedSide),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The pair's life as one unit, (L1^-9/8 + L2^-9/8)^-8/9, worked by hand.
+struct CombinedCase {
+    const char* name;
+    float Lh1, Lh2;
+    double combined;
+    friend void PrintTo(const CombinedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CombinedLife : public ::testing::TestWithParam<CombinedCase> {};
+
+TEST_P(CombinedLife, ClosedForm) {
+    const CombinedCase& c = GetParam();
+    const float L = tapered::combinedLife(c.Lh1, c.Lh2);
+    if (std::isinf(c.combined))
+        EXPECT_TRUE(std::isinf(L));
+    else
+        EXPECT_NEAR(L, c.combined, c.combined * 1e-6);
+    EXPECT_EQ(tapered::combinedLife(c.Lh2, c.Lh1), L);
+}
+
+constexpr float kInf = INFINITY;
+// clang-format off
+const CombinedCase kCombined[] = {
+    // Each bearing passes 20000 h alone, the pair does not:
+    // 21800^-1.125 = 1.31434e-5, 126000^-1.125 = 1.82593e-6, sum^-8/9 = 19419.2.
+    {"EachAbove20000PairBelow", 21800, 126000, 19419.204},
+    // Two equal lives: 10000 * 2^-8/9 = 5400.30.
+    {"EqualLives", 10000, 10000, 5400.2987},
+    // A far longer life hardly counts: 1000 (1 + 10^-6.75)^-8/9.
+    {"FarApart", 1000, 1e9f, 999.99984},
+    // An unloaded bearing adds nothing; two give an unlimited pair.
+    {"OneUnlimited", kInf, 12345, 12345},
+    {"BothUnlimited", kInf, kInf, kInf},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Pairs, CombinedLife, ::testing::ValuesIn(kCombined),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Which bearing carries the axial load at the arrangement's threshold, and
 // the load factors at Fa' / Fr = e.
 TEST_F(PairLife, ThresholdsAndLoadFactors) {

@@ -62,6 +62,7 @@ struct PairSearchTwin {
     int waitAfterReset = 1;                            // the reset sets this option (0: leaves the choice)
     bool calcHidesWaitFrame = true;                    // shown while searching, hidden after
     bool tableEveryPair = false;                       // every pair's table (else only the pair found)
+    bool combinedLife = false;                         // the required life is the pair's combined life
     std::span<const char* const> notes = kClimbNotes;  // lblRem(0..) shown while searching with a display time
     std::span<const char* const> menu = kSearchMenu;   // mnu_Form1(0..7)
     SecondSample secondSample = SecondSample::ThreeSeconds;
