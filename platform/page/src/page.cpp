@@ -26,7 +26,10 @@ const char* eventName(Event e) {
 
 namespace {
 int eventDepth = 0;
+unsigned long long g_changes = 0;
 }  // namespace
+
+unsigned long long Pages::changes() { return g_changes; }
 
 EventScope::EventScope() { ++eventDepth; }
 
@@ -64,6 +67,7 @@ void Page::buildFromDesign() {
     if (design_) design_(*this);
     building_ = false;
     for (auto& c : controls_) c->clampValue();
+    ++g_changes;
     for (auto* o : observers_) o->controlsRebuilt(*this);
 }
 
@@ -102,7 +106,9 @@ void Page::unloadQuietly() {
     width_ = kDesignWidth;
     height_ = kDesignHeight;
     maximised_ = false;
+    ++g_changes;
     for (auto* o : observers_) o->controlsRebuilt(*this);
+    ++g_changes;
     for (auto* o : observers_) o->drawingChanged(*this);
     if (wasVisible)
         for (auto* o : observers_) o->pageHidden(*this);
@@ -114,12 +120,14 @@ void Page::show() {
     Pages::setActive(this);
     if (visible_) return;
     visible_ = true;
+    ++g_changes;
     for (auto* o : observers_) o->pageShown(*this);
 }
 
 void Page::hide() {
     if (!visible_) return;
     visible_ = false;
+    ++g_changes;
     for (auto* o : observers_) o->pageHidden(*this);
 }
 
@@ -127,6 +135,7 @@ void Page::setCaption(const std::string& c) {
     ensureLoaded();
     if (c == caption_) return;
     caption_ = c;
+    ++g_changes;
     for (auto* o : observers_) o->captionChanged(*this);
 }
 
@@ -192,6 +201,7 @@ bool Page::setFocus(Control& c) {
     if (focus_ == &c) return true;
     Control* old = focus_;
     focus_ = &c;
+    ++g_changes;
     for (auto* o : observers_) o->focusChanged(*this);
     if (old) raise(Event::LostFocus, old->name(), old->index());
     // A LostFocus handler that moved the focus elsewhere wins.
@@ -202,11 +212,13 @@ bool Page::setFocus(Control& c) {
 void Page::setBackColor(Colour c) {
     ensureLoaded();
     backColor_ = c;
+    ++g_changes;
     for (auto* o : observers_) o->drawingChanged(*this);
 }
 
 void Page::addPrimitive(Primitive p) {
     drawing_.push_back(std::move(p));
+    ++g_changes;
     for (auto* o : observers_) o->drawingChanged(*this);
 }
 
@@ -214,6 +226,7 @@ void Page::cls() {
     ensureLoaded();
     drawing_.clear();
     currentX_ = currentY_ = 0;
+    ++g_changes;
     for (auto* o : observers_) o->drawingChanged(*this);
 }
 
@@ -362,6 +375,7 @@ void Page::removeObserver(PageObserver* o) {
 }
 
 void Page::notifyControl(Control& c) {
+    ++g_changes;
     for (auto* o : observers_) o->controlChanged(c);
 }
 

@@ -168,12 +168,14 @@ TEST(Headless, WaitsSkipQuietRoundsExactlyAsSteppingWould) {
             svc::ScopedHeadless h;
             int ticks = 0;
             pm::Page page("QuietPage", [&](pm::Page& p) {
+                p.add(pm::ControlKind::Label, "lblTicks");
                 if (!c.interval) return;
                 auto& t = p.add(pm::ControlKind::Timer, "Timer1");
                 t.setInterval(c.interval);
                 t.setEnabled(true);
             });
-            page.on(pm::Event::Timer, "Timer1", [&](int) { ++ticks; });
+            // Each tick shows on the page.
+            page.on(pm::Event::Timer, "Timer1", [&](int) { page.find("lblTicks")->setText(std::to_string(++ticks)); });
             page.load();
             h->advance(0.01);  // off the timer's grid
             if (stepping) h->onWaitRound = [] {};
@@ -202,4 +204,41 @@ TEST(Headless, APausedWaitWithNothingRunningIsFoundStuckAtOnce) {
                  std::runtime_error);
     EXPECT_LT(asked, 200);
     EXPECT_GT(h->elapsed(), h->maxWait);
+}
+
+// The usual timer hides the start-up hints: once they are hidden its ticks
+// change nothing, and a long wait under it is not a million handler calls.
+// When the page changes again, the next tick on its grid acts as before.
+TEST(Headless, TicksThatChangeNothingAreSkippedUntilAPageChanges) {
+    svc::ScopedHeadless h;
+    int calls = 0;
+    pm::Page page("HintPage", [](pm::Page& p) {
+        p.add(pm::ControlKind::Label, "lblHint");
+        auto& t = p.add(pm::ControlKind::Timer, "Timer1");
+        t.setInterval(100);
+        t.setEnabled(true);
+    });
+    page.on(pm::Event::Timer, "Timer1", [&](int) {
+        ++calls;
+        page.find("lblHint")->setVisible(false);
+    });
+    page.load();
+    h->advance(1.0e6);
+    EXPECT_FALSE(page.find("lblHint")->visible());
+    EXPECT_LE(calls, 3);
+    // Shown again at 1000000.03 s, the hint is hidden by the tick at .1.
+    h->advance(0.03);
+    page.find("lblHint")->setVisible(true);
+    h->advance(0.06);
+    EXPECT_TRUE(page.find("lblHint")->visible());
+    h->advance(0.02);
+    EXPECT_FALSE(page.find("lblHint")->visible());
+    // A paused wait under that timer is found stuck at once.
+    long asked = 0;
+    EXPECT_THROW(svc::services().waitWhile([&] {
+        ++asked;
+        return true;
+    }),
+                 std::runtime_error);
+    EXPECT_LT(asked, 200);
 }

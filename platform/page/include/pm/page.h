@@ -256,6 +256,10 @@ public:
     static void setActive(Page* p);
     // Every page unloaded quietly and none active (state resets).
     static void unloadAll();
+    // Counts every change a user could see on any page (controls, drawing,
+    // captions, focus, pages loaded, shown or hidden): equal counts before
+    // and after a handler mean it changed nothing on screen.
+    static unsigned long long changes();
 };
 
 }  // namespace pm

@@ -99,6 +99,11 @@ private:
         long long due = 0;
         unsigned load = 0;
         unsigned starts = 0;
+        // Its last tick changed nothing on any page, which stood at this
+        // count of changes (Pages::changes) since: its ticks are no-ops
+        // until something else changes a page, and are not fired.
+        bool idle = false;
+        unsigned long long idleAt = 0;
     };
     std::map<std::string, TimerState> timerDue_;
     std::set<std::string> firing_;  // timers whose handler runs: not fired again inside it

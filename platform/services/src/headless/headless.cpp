@@ -103,7 +103,16 @@ pm::Control* HeadlessServices::nextTimer(long long limit, long long& due, std::s
                          .insert_or_assign(
                              k, TimerState{elapsed_ + c->interval() * 1000LL, page->loadCount(), c->timerStarts()})
                          .first;
-            if (it->second.due <= due && !firing_.count(k)) {
+            TimerState& t = it->second;
+            if (t.idle) {
+                if (t.idleAt == pm::Pages::changes()) continue;
+                // A page changed since: the ticks up to now were no-ops, the
+                // next one on its grid fires.
+                t.idle = false;
+                const long long period = c->interval() * 1000LL;
+                if (t.due <= elapsed_) t.due += ((elapsed_ - t.due) / period + 1) * period;
+            }
+            if (t.due <= due && !firing_.count(k)) {
                 due = it->second.due;
                 next = c.get();
                 key = k;
@@ -136,6 +145,9 @@ void HeadlessServices::advance(double seconds) {
             if (auto it = timerDue_.find(nextKey); it != timerDue_.end() && it->second.due < elapsed_)
                 it->second.due = elapsed_ + period;
         };
+        const unsigned long long changesBefore = pm::Pages::changes();
+        const std::size_t boxesBefore = boxes.size();
+        const long waitsBefore = waits_;
         try {
             next->page().raise(pm::Event::Timer, next->name(), next->index());
         } catch (...) {
@@ -143,6 +155,15 @@ void HeadlessServices::advance(double seconds) {
             throw;
         }
         finished();
+        // A tick that changed nothing (the usual timer hides hints already
+        // hidden) leaves the state its next ones would meet: they are
+        // skipped until a page changes, so long waits under a running
+        // timer take no time.
+        if (pm::Pages::changes() == changesBefore && boxes.size() == boxesBefore && waits_ == waitsBefore)
+            if (auto it = timerDue_.find(nextKey); it != timerDue_.end()) {
+                it->second.idle = true;
+                it->second.idleAt = changesBefore;
+            }
     }
     elapsed_ = target;
 }
