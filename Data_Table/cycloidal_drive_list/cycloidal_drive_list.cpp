@@ -22,6 +22,7 @@ using catalog_viewer::PrintColumn;
 using gears::RedMB_V_;
 
 constexpr float kX0 = 20, kY0 = 6;
+constexpr float kTitleX = 72, kNameX = 140, kRowCountY = 18.5;
 constexpr int kColumns = 17;
 
 // Columns 0..17: header lines (column number, symbol, unit), decimals,
@@ -60,9 +61,13 @@ void Print_RedMB() {
     catalog_viewer::setRowRules(2, n, [](int i) { return RedMB_V_(i, 1) != RedMB_V_(i - 1, 1); });
 
     if (fw::PubObj) fw::PubObj->cls();
-    fw::Moji_XY(1, 0, kY0 - 2, 10, "Imax = " + fw::NumText(RedMB_V_(0, 0)));
-    fw::Moji_XY(1, kX0, kY0 - 2, 10, "ﾌﾗﾝｼﾞ形 ﾌﾞﾚｰｷﾓｰﾀ付き ｻｲｸﾛｲﾄﾞ減速機");
-    fw::Moji_XY(0, 170, kY0 - 2, 10, catalog_viewer::tableFootnote("RedMB_V_", RedMB_V_));
+    // A printout writes its header on the top line left of x 70 and from
+    // x 170, and the program date down the left edge to y 16: the title and
+    // the table's name stand between, the row count in the left margin
+    // below the date, clear of the guidance mark.
+    fw::Moji_XY(1, 0, kRowCountY, 10, "Imax = " + fw::NumText(RedMB_V_(0, 0)));
+    fw::Moji_XY(1, kTitleX, kY0 - 2, 10, "ﾌﾗﾝｼﾞ形 ﾌﾞﾚｰｷﾓｰﾀ付き ｻｲｸﾛｲﾄﾞ減速機");
+    fw::Moji_XY(0, kNameX, kY0 - 2, 10, catalog_viewer::tableFootnote("RedMB_V_", RedMB_V_));
     for (int j = 0; j <= kColumns; ++j) catalog_viewer::setPrintColumn(j, kPrintColumns[j]);
     fw::PrintJL_2(kX0, kY0, -10, 0, 3, 1, n, -kColumns);
 }

@@ -31,7 +31,9 @@ using gears::RedM_;
 using gears::RedMB_V_;
 
 constexpr float kX0 = 20;
-constexpr float kRatingY0 = 20, kDimensionY0 = 5;
+// The flange table leaves the top line to a printout's header (file name to
+// x 70, date and time from x 170): its column ruler and name stand below it.
+constexpr float kRatingY0 = 20, kDimensionY0 = 9;
 constexpr int kRatingPageRows[] = {32, 27, 24, 32, 17};
 constexpr int kRatingColumns = 9;
 // clang-format off

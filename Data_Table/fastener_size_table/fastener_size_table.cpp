@@ -105,7 +105,8 @@ void drawLengthList() {
         return static_cast<int>(before) % 100 == 0 || before == 20 || before == 50;
     });
     fw::PrintJL_2(170, 10, -10, 0, 2, 1, n, 1);
-    fw::Moji_XY(3, 170, 5, 10, "L_Bolt_(0) = " + fw::NumText(lengths(0)));
+    // Below the top line, where a printout writes its date and time at x 170.
+    fw::Moji_XY(3, 170, 6.5, 10, "L_Bolt_(0) = " + fw::NumText(lengths(0)));
     fw::Moji_XY(3, 25, 140, -12, "ﾎﾞﾙﾄ 長さ は ");
     fw::Moji_XY(3, 25, 145, 10, "六角 ﾎﾞﾙﾄ, 六角穴付き ﾎﾞﾙﾄ, 六角穴付き ﾎﾞﾙﾄ, 小形 六角ﾎﾞﾙﾄ  共通");
 }

@@ -53,6 +53,10 @@ void addFrame(pm::Page& p, std::string_view name, const char* caption, double le
     f.move(left, top, width, height);
 }
 
+// In the two 51 mm frames: the value box, then the unit box wide enough
+// for "N/mm^2" at size 8 inside its margins.
+constexpr double kFramedValueWidth = 18.5, kUnitWidth = 10.3;
+
 void addInputRows(pm::Page& p) {
     addFrame(p, "fraMax", "許容値", 4, 43, 51, 21);
     addFrame(p, "fraKq", "指定位置の撓み,傾斜角", 57, 43, 51, 21);
@@ -69,14 +73,14 @@ void addInputRows(pm::Page& p) {
         value.setText(r.value);
         value.setAlign(pm::TextAlign::Right);
         if (inFrame) value.setContainer(r.frame);
-        value.move(r.valueLeft, underFigure ? r.top + 5.5 : r.top, inFrame ? 19.5 : 20, 5);
+        value.move(r.valueLeft, underFigure ? r.top + 5.5 : r.top, inFrame ? kFramedValueWidth : 20, 5);
         value.setTabIndex(i);
         if (!inFrame) continue;
         auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
         unit.setText(r.unit);
         unit.setBorderless(true);
         unit.setContainer(r.frame);
-        unit.move(41.5, r.top, 9, 5);
+        unit.move(r.valueLeft + kFramedValueWidth, r.top, kUnitWidth, 5);
         unit.setFontSize(8);
     }
 }

@@ -65,13 +65,16 @@ void writeReadMe() {
     struct Line {
         float gap;
         const char* text;
+        float shift = 0;  // mm left of the text column
     };
     constexpr Line lines[] = {
         {27, "     Ro = 全抵抗　とすると  1/Ro = 1/R1 + 1/R2 + 1/R3 + 1/R4 になります。"},
         {1, "     Reo = 1/Ro、Re1 = 1/R1、Re2 = 1/R2、Re3 = 1/R3、Re4 = 1/R4 とすると、"},
         {1, "     Reo = Re1 + Re2 + Re3 + Re4 になります。"},
         {3, "Reの計算値は 数値があまりにも小さいので 計算書のReは Re/10^9で表示しています。"},
-        {3, "電圧が一定の時 抵抗値の小さい抵抗があれば 並列に抵抗値の大きい抵抗を接続しても電流はあまり増えません。"},
+        // The longest line starts 1 mm further left so that its last
+        // character stays inside the frame line (x 204.26).
+        {3, "電圧が一定の時 抵抗値の小さい抵抗があれば 並列に抵抗値の大きい抵抗を接続しても電流はあまり増えません。", 1},
         {3, "同様に Reの大きいパイプがつなぎ材として存在する時に フラットバ－やアングルを追加しても"},
         {1, "ねじれ角はあまり減りません。"},
         {2, "アングルや C形鋼の様に 開放形の鋼材は 板の中心を通る線の長さが フラットバ－のH,"},
@@ -80,7 +83,7 @@ void writeReadMe() {
         {1, "　　　　　　　 Seは 丸パイプや矩形パイプの板の中心を通る線の長さ、"},
         {1, "　　　　　　　 Aeは Seで囲まれた部分の面積です。 "},
     };
-    for (const Line& l : lines) fw::lineDown(c, step, 0, l.gap, 10, l.text);
+    for (const Line& l : lines) fw::lineDown(c.x - l.shift, c.y, step, 0, l.gap, 10, l.text);
     // A full line below the last one (3 mm would write over it).
     const float y = c.y + 3 + 3.75f;
     fw::Moji_XY(-1, c.x - 4, y, -10, "計算条件");

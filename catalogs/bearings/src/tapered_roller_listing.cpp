@@ -124,7 +124,8 @@ void columnLayout() {
 
 void pageTexts(float x0, int n, const char* label, int page, int pageCount) {
     fw::Moji_XY(3, 70, 3, 10, "青字のﾃﾞｰﾀは 同じd,Dの時 Crがmaxの物");
-    fw::Moji_XY(3, 140, 3, 8, "(V_(i, 0) = 1 の ﾃﾞｰﾀ)");
+    // Ends left of x 170, where a printout writes its date and time.
+    fw::Moji_XY(3, 138, 3, 8, "(V_(i, 0) = 1 の ﾃﾞｰﾀ)");
     fw::Moji_XY(0, x0 - 10, 11, 8, "No.max");
     fw::Moji_XY(0, x0 - 6, 15, 10, fw::NumText(n));
     fw::Moji_XY(0, x0 - 6, 20, 10, "No.");

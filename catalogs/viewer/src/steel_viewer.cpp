@@ -9,7 +9,8 @@ namespace catalog_viewer {
 namespace {
 
 constexpr float kPageSeconds = 3;
-constexpr float kNoteX = 120, kNoteY = 4;
+// The note ends left of x 170, where a printout writes its date and time.
+constexpr float kNoteX = 100, kNoteY = 4;
 
 }  // namespace
 
