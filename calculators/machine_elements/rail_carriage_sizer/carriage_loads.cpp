@@ -143,8 +143,9 @@ void vertical(const LoadInputs& in, LoadResult& r) {
         R[1][i] = static_cast<float>(W_Up * zUp[i]);
         R[2][i] = static_cast<float>(R[1][i] + Fa * zUp[i]);
         R[3][i] = static_cast<float>(R[1][i] + Fd * zUp[i]);
-        // Lowering: the inertia acts against the radial load, with the
-        // lateral one.
+        // Lowering: the acceleration points down, so the part weighs less
+        // while speeding up and more while braking; radial and lateral
+        // loads alike, both coming from the weight's offsets.
         R[4][i] = static_cast<float>(W_Down * zDown[i]);
         R[5][i] = static_cast<float>(R[4][i] - Fa * zDown[i]);
         R[6][i] = static_cast<float>(R[4][i] - Fd * zDown[i]);
@@ -152,8 +153,8 @@ void vertical(const LoadInputs& in, LoadResult& r) {
         R[8][i] = static_cast<float>(R[7][i] + Fa * bUp[i]);
         R[9][i] = static_cast<float>(R[7][i] + Fd * bUp[i]);
         R[10][i] = static_cast<float>(W_Down * bDown[i]);
-        R[11][i] = static_cast<float>(R[10][i] + Fa * bDown[i]);
-        R[12][i] = static_cast<float>(R[10][i] + Fd * bDown[i]);
+        R[11][i] = static_cast<float>(R[10][i] - Fa * bDown[i]);
+        R[12][i] = static_cast<float>(R[10][i] - Fd * bDown[i]);
         for (int c = 0; c < 6; ++c) R[13 + c][i] = std::fabs(R[1 + c][i]) + std::fabs(R[7 + c][i]);
         R[19][i] = meanLoad(r, in.S, R[14][i], R[17][i], R[13][i], R[16][i], R[15][i], R[18][i]);
     }

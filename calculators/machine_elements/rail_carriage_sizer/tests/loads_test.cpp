@@ -93,6 +93,109 @@ TEST(CarriageLoads, VerticalSample) {
     EXPECT_EQ(r.load[19][1], 1500);
 }
 
+// Vertical travel from the closed form: a part of weight W whose centre of
+// gravity lies dZ from the screw axis and dB across it loads the blocks by
+// the moments W dZ and W dB over the block spacing L, +-W dZ / (2 L) and
+// +-W dB / (2 L) (No.1 and No.4 +, No.2 and No.3 -). Accelerated by a
+// upward, the part weighs W (1 + a/g); downward, W (1 - a/g). Rising, the
+// start accelerates upward and the stop downward; lowering, the other way
+// round. Radial and lateral loads follow the same weight.
+struct VerticalClosedForm {
+    double radial[7], lateral[7];  // phases 1..6: up const/acc/dec, down const/acc/dec; block No.1
+};
+
+VerticalClosedForm verticalClosedForm(const LoadInputs& in) {
+    const double g = 9800;  // mm/s^2
+    const double V = in.S / (in.T_Way - (in.T_Acc + in.T_Dec) / 2.0);
+    const double aStart = V / in.T_Acc, aStop = V / in.T_Dec;
+    auto weight = [](const rail_carriage_sizer::Part& p) { return 9.8 * p.mass; };
+    struct Moving {
+        double W, dB, dZ;
+    };
+    auto moving = [&](bool withWork) {
+        const double Wt = weight(in.table), Wc = weight(in.cradle), Ww = withWork ? weight(in.work) : 0;
+        const double W = Wt + Wc + Ww;
+        return Moving{W, (Wt * in.table.dB + Wc * in.cradle.dB + Ww * in.work.dB) / W,
+                      (Wt * in.table.dZ + Wc * in.cradle.dZ + Ww * in.work.dZ) / W};
+    };
+    const Moving up = moving(in.workUp), down = moving(in.workDown);
+    // Upward accelerations of the six phases.
+    const double a[7] = {0, 0, aStart, -aStop, 0, -aStart, aStop};
+    VerticalClosedForm f{};
+    for (int phase = 1; phase <= 6; ++phase) {
+        const Moving& m = phase <= 3 ? up : down;
+        const double W = m.W * (1 + a[phase] / g);
+        f.radial[phase] = W * m.dZ / (2.0 * in.L);
+        f.lateral[phase] = W * m.dB / (2.0 * in.L);
+    }
+    return f;
+}
+
+// Every radial (rows 1-6), lateral (7-12) and combined (13-18) row of
+// block No.1 against the closed form, to the 3 significant digits shown;
+// the other blocks carry the same size with the sign pattern + - - +.
+void expectVerticalRows(const LoadInputs& in, const char* what) {
+    const LoadResult r = carriageLoads(in);
+    ASSERT_EQ(r.error, LoadError::None) << what;
+    const VerticalClosedForm f = verticalClosedForm(in);
+    const int sign[] = {0, 1, -1, -1, 1};
+    for (int phase = 1; phase <= 6; ++phase) {
+        const double expected[] = {f.radial[phase], f.lateral[phase],
+                                   std::fabs(f.radial[phase]) + std::fabs(f.lateral[phase])};
+        for (int kind = 0; kind < 3; ++kind) {
+            const int row = phase + 6 * kind;
+            const double e = expected[kind];
+            EXPECT_NEAR(r.load[row][1], e, std::fabs(e) * 0.005 + 0.5) << what << " row " << row;
+            for (int i = 2; i <= 4; ++i)
+                EXPECT_EQ(r.load[row][i], kind == 2 ? r.load[row][1] : sign[i] * r.load[row][1])
+                    << what << " row " << row << " block " << i;
+        }
+    }
+}
+
+TEST(CarriageLoads, VerticalRowsFollowTheClosedForm) {
+    struct Case {
+        const char* what;
+        void (*change)(LoadInputs&);
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"work both ways",                 [](LoadInputs& in) { in.workDown = true; }},
+        {"work both ways, offsets apart",  [](LoadInputs& in) { in.workDown = true; in.work.dB = -120; in.table.dZ = 60; in.T_Acc = 0.3f; in.T_Dec = 0.2f; }},
+        {"braking harder than gravity",    [](LoadInputs& in) { in.workDown = true; in.T_Dec = 0.01f; in.S = 2000; }},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        LoadInputs in = verticalSample();
+        c.change(in);
+        expectVerticalRows(in, c.what);
+    }
+}
+
+TEST(CarriageLoads, VerticalSampleLateralRowsWhileLowering) {
+    // Sample 2, block No.1: the lateral load of the lowering run, 245 N at
+    // constant speed (2940 N x 50 mm / 600 mm), is lightened while the run
+    // starts downward and made heavier while it stops: 245 - 136 = 109 and
+    // 245 + 45 = 290 (it was 381 and 200 with the inertia added both times).
+    const LoadResult r = carriageLoads(verticalSample());
+    ASSERT_EQ(r.error, LoadError::None);
+    struct Row {
+        int row;
+        float load;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {10, 245},   // 横荷重 下行 等速時
+        {11, 109},   // 横荷重 下行 加速時: 245 - 1632.7 x 50 / 600
+        {12, 290},   // 横荷重 下行 減速時: 245 + 544.2 x 50 / 600
+        {17, 508},   // 合成荷重 下行 加速時: 399.5 + 109.0
+        {18, 1350},  // 合成荷重 下行 減速時: 1064.6 + 290.4
+        {19, 1500},  // 平均荷重
+    };
+    // clang-format on
+    for (const Row& row : rows) EXPECT_EQ(r.load[row.row][1], row.load) << "row " << row.row;
+}
+
 // Block positions of the plan view: No.1 (-L/2, -B/2), No.2 (+L/2, -B/2),
 // No.3 (+L/2, +B/2), No.4 (-L/2, +B/2).
 struct Plan {
