@@ -86,10 +86,11 @@ TEST(CarriageLoads, VerticalSample) {
     EXPECT_NEAR(3920 * 207.5 / 600, 1355.7, 0.05);
     const float row1[] = {1360, -1360, -1360, 1360};
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(r.load[1][i], row1[i - 1]) << i;
-    // Lowering without the work: W_Down alone (898.3), but the inertia of
-    // all three parts: 898.3 - 1632.7 x 183.33 / 600 = 399.5.
+    // Lowering without the work: W_Down alone (898.3), and the inertia of
+    // what lowers: 898.3 - 1224.5 x 183.33 / 600 = 524.2 (399.5 while the
+    // work's mass was counted in the inertia).
     EXPECT_EQ(r.load[4][1], 898);
-    EXPECT_EQ(r.load[5][1], 399);
+    EXPECT_EQ(r.load[5][1], 524);
     EXPECT_EQ(r.load[19][1], 1500);
 }
 
@@ -160,6 +161,8 @@ TEST(CarriageLoads, VerticalRowsFollowTheClosedForm) {
     };
     // clang-format off
     const Case cases[] = {
+        {"sample 2: work rising only",     [](LoadInputs& in) {}},
+        {"work lowering only",             [](LoadInputs& in) { in.workUp = false; in.workDown = true; }},
         {"work both ways",                 [](LoadInputs& in) { in.workDown = true; }},
         {"work both ways, offsets apart",  [](LoadInputs& in) { in.workDown = true; in.work.dB = -120; in.table.dZ = 60; in.T_Acc = 0.3f; in.T_Dec = 0.2f; }},
         {"braking harder than gravity",    [](LoadInputs& in) { in.workDown = true; in.T_Dec = 0.01f; in.S = 2000; }},
@@ -172,11 +175,14 @@ TEST(CarriageLoads, VerticalRowsFollowTheClosedForm) {
     }
 }
 
-TEST(CarriageLoads, VerticalSampleLateralRowsWhileLowering) {
-    // Sample 2, block No.1: the lateral load of the lowering run, 245 N at
-    // constant speed (2940 N x 50 mm / 600 mm), is lightened while the run
-    // starts downward and made heavier while it stops: 245 - 136 = 109 and
-    // 245 + 45 = 290 (it was 381 and 200 with the inertia added both times).
+TEST(CarriageLoads, VerticalSampleRowsWhileLowering) {
+    // Sample 2, block No.1, lowering without the work: 2940 N of table and
+    // cradle. Its lateral load, 245 N at constant speed (2940 N x 50 mm /
+    // 600 mm), is lightened while the run starts downward and made heavier
+    // while it stops, by the inertia of those 2940 N: 1224.5 N starting,
+    // 408.2 N stopping. (With the inertia added both times and taken from
+    // all 3920 N the rows read 381 and 200; with the sign alone mended, 109
+    // and 290.)
     const LoadResult r = carriageLoads(verticalSample());
     ASSERT_EQ(r.error, LoadError::None);
     struct Row {
@@ -185,11 +191,14 @@ TEST(CarriageLoads, VerticalSampleLateralRowsWhileLowering) {
     };
     // clang-format off
     const Row rows[] = {
+        {4, 898},    // ラジアル荷重 下行 等速時: 2940 x 183.33 / 600
+        {5, 524},    // ラジアル荷重 下行 加速時: (2940 - 1224.5) x 183.33 / 600 = 524.2
+        {6, 1020},   // ラジアル荷重 下行 減速時: (2940 + 408.2) x 183.33 / 600 = 1023.1
         {10, 245},   // 横荷重 下行 等速時
-        {11, 109},   // 横荷重 下行 加速時: 245 - 1632.7 x 50 / 600
-        {12, 290},   // 横荷重 下行 減速時: 245 + 544.2 x 50 / 600
-        {17, 508},   // 合成荷重 下行 加速時: 399.5 + 109.0
-        {18, 1350},  // 合成荷重 下行 減速時: 1064.6 + 290.4
+        {11, 143},   // 横荷重 下行 加速時: 245 - 1224.5 x 50 / 600 = 143.0
+        {12, 279},   // 横荷重 下行 減速時: 245 + 408.2 x 50 / 600 = 279.0
+        {17, 667},   // 合成荷重 下行 加速時: 524.2 + 143.0
+        {18, 1300},  // 合成荷重 下行 減速時: 1023.1 + 279.0 = 1302.1
         {19, 1500},  // 平均荷重
     };
     // clang-format on
