@@ -171,7 +171,10 @@ LoadError refusal(const LoadInputs& in) {
     if (!finite(in)) return LoadError::NotANumber;
     if (!(in.S > 0)) return LoadError::NoStroke;
     if (!(in.T_Acc > 0) || !(in.T_Dec > 0)) return LoadError::NoAccelTime;
-    if (!(in.T_Way > (static_cast<double>(in.T_Acc) + in.T_Dec) / 2)) return LoadError::NoConstantRun;
+    // Speeding up and slowing down must fit into the run: beyond it the
+    // constant-speed distance would be negative. Summed in single precision,
+    // as typed: 0.05 + 0.15 fits into 0.2.
+    if (!(in.T_Acc + in.T_Dec <= in.T_Way)) return LoadError::NoConstantRun;
     if (in.L == 0 || (in.travel == Travel::Horizontal && in.B == 0)) return LoadError::NoSpacing;
     const double Wt = weight(in.table), Ww = weight(in.work), Wc = weight(in.cradle);
     if (in.travel == Travel::Horizontal) return Wt + Ww == 0 ? LoadError::NoMovingWeight : LoadError::None;
@@ -183,14 +186,15 @@ LoadError refusal(const LoadInputs& in) {
 
 }  // namespace
 
-std::string loadErrorText(LoadError e) {
+std::string loadErrorText(LoadError e, const LoadInputs& in) {
     switch (e) {
         case LoadError::None: return "";
         case LoadError::NoStroke: return "ｽﾄﾛ-ｸ が 0 以下 です\r\r計算 できません";
         case LoadError::NoAccelTime: return "加速時間 と 減速時間 は 0 より 大きくして下さい\r\r計算 できません";
         case LoadError::NoConstantRun:
-            return "片道移動時間 が 短すぎて 等速運転 の 区間 が ありません\r\r"
-                   "片道移動時間 は (加速時間 + 減速時間) / 2 より 長くして下さい";
+            return "加速時間 + 減速時間 が 片道移動時間 を 超えています\r\r加速時間 " + fw::NumText(in.T_Acc) +
+                   " (sec) + 減速時間 " + fw::NumText(in.T_Dec) + " (sec) > 片道移動時間 " + fw::NumText(in.T_Way) +
+                   " (sec)\r\r加速時間 + 減速時間 は 片道移動時間 以下 にして下さい";
         case LoadError::NoSpacing: return "L と B は 0 に できません\r\r計算 できません";
         case LoadError::NoMovingWeight: return "移動体 の 質量 が 0 です\r\r計算 できません";
         case LoadError::NoLoweringWeight: return "下降時 の 移動体 の 質量 が 0 です\r\r計算 できません";

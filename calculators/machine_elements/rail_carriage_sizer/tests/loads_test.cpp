@@ -339,6 +339,7 @@ TEST(CarriageLoads, RefusedInputs) {
     const Case cases[] = {
         {"T_Way = (T_Acc + T_Dec) / 2", Travel::Horizontal, [](LoadInputs& in) { in.T_Way = 0.1f; },            LoadError::NoConstantRun},
         {"T_Way shorter",                Travel::Vertical,   [](LoadInputs& in) { in.T_Way = 0.05f; },           LoadError::NoConstantRun},
+        {"ramps longer than the run",    Travel::Horizontal, [](LoadInputs& in) { in.T_Acc = 1.5f; in.T_Dec = 2; }, LoadError::NoConstantRun},
         {"no acceleration time",         Travel::Horizontal, [](LoadInputs& in) { in.T_Acc = 0; },               LoadError::NoAccelTime},
         {"no deceleration time",         Travel::Vertical,   [](LoadInputs& in) { in.T_Dec = -1; },              LoadError::NoAccelTime},
         {"no stroke",                    Travel::Horizontal, [](LoadInputs& in) { in.S = 0; },                   LoadError::NoStroke},
@@ -360,12 +361,53 @@ TEST(CarriageLoads, RefusedInputs) {
         const LoadResult r = carriageLoads(in);
         EXPECT_EQ(r.error, c.error) << c.what;
         EXPECT_EQ(r.rows, 0) << c.what;
-        EXPECT_FALSE(rail_carriage_sizer::loadErrorText(r.error).empty()) << c.what;
+        EXPECT_FALSE(rail_carriage_sizer::loadErrorText(r.error, in).empty()) << c.what;
     }
-    // Just longer than the ramps take: a (fast) constant-speed run.
+}
+
+// The travel of a trapezoidal speed profile: the top speed V is held for
+// T_Way - T_Acc - T_Dec, so the constant-speed distance is V (T_Way - T_Acc
+// - T_Dec) with V = S / (T_Way - (T_Acc + T_Dec) / 2). A profile whose ramps
+// take longer than the run does not exist and is refused, naming the times.
+TEST(CarriageLoads, MotionProfileMustFitIntoTheRun) {
+    struct Case {
+        const char* what;
+        float T_Way, T_Acc, T_Dec;
+        bool refused;
+        double L_Con;  // closed form, mm (S 1450)
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"sample",                    3,    0.05f, 0.15f, false, 1450 * (3 - 0.2) / (3 - 0.1)},    // 1400
+        {"long start",                3,    1.5f,  0.15f, false, 1450 * (3 - 1.65) / (3 - 0.825)}, // 900
+        {"triangle: no constant run", 3,    1.5f,  1.5f,  false, 0},
+        {"triangle of the sample",    0.2f, 0.05f, 0.15f, false, 0},
+        {"1.5 + 2 in 3 s",            3,    1.5f,  2,     true,  0},  // was 等速距離 -580 mm
+        {"just beyond",               3,    1.5f,  1.51f, true,  0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        LoadInputs in = horizontalSample();
+        in.T_Way = c.T_Way;
+        in.T_Acc = c.T_Acc;
+        in.T_Dec = c.T_Dec;
+        const LoadResult r = carriageLoads(in);
+        if (c.refused) {
+            EXPECT_EQ(r.error, LoadError::NoConstantRun) << c.what;
+            EXPECT_EQ(r.rows, 0) << c.what;
+            continue;
+        }
+        ASSERT_EQ(r.error, LoadError::None) << c.what;
+        EXPECT_NEAR(r.L_Con, c.L_Con, 0.01) << c.what;
+        EXPECT_NEAR(r.L_Acc + r.L_Con + r.L_Dec, 1450, 0.01) << c.what;
+    }
     LoadInputs in = horizontalSample();
-    in.T_Way = 0.11f;
-    EXPECT_EQ(carriageLoads(in).error, LoadError::None);
+    in.T_Acc = 1.5f;
+    in.T_Dec = 2;
+    EXPECT_EQ(rail_carriage_sizer::loadErrorText(LoadError::NoConstantRun, in),
+              "加速時間 + 減速時間 が 片道移動時間 を 超えています\r\r"
+              "加速時間 1.5 (sec) + 減速時間 2 (sec) > 片道移動時間 3 (sec)\r\r"
+              "加速時間 + 減速時間 は 片道移動時間 以下 にして下さい");
 }
 
 TEST(CarriageLoads, CheckDisplayOfTheHorizontalSample) {
