@@ -3,6 +3,7 @@
 // carries.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,39 @@ TEST_F(StrokeSizer, SampleListsTheScrewsAndTheirMotor) {
     time(10);
     EXPECT_EQ(results().V, 0.02f);
     EXPECT_EQ(fw::nCALC, 2);
+}
+
+// The buckling note names the support chosen, and the allowable lengths
+// follow it: the omega method rates the buckling length L / sqrt(n), so at
+// the same load L grows as sqrt(n) (n 0.25, 1, 2, 4 for fixed-free,
+// supported-supported, fixed-supported, fixed-fixed), within the solver's
+// 1 kgf and the 3 digits shown.
+TEST_F(StrokeSizer, BucklingNoteAndLengthsFollowTheSupport) {
+    struct Case {
+        int Typ;
+        const char* note;
+        double n;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1, "端末  固定 x 自由", 0.25},
+        {2, "端末  支持 x 支持", 1},
+        {3, "端末  固定 x 支持", 2},
+        {4, "端末  固定 x 固定", 4},
+    };
+    // clang-format on
+    menu(2);
+    const float supported = fw::R_(1, 13);  // BLK 4040-7.2, d1 35.2 mm, 6300 kgf
+    ASSERT_GT(supported, 0);
+    for (const Case& c : cases) {
+        click("optSiji", c.Typ);
+        EXPECT_EQ(results().Typ, c.Typ);
+        EXPECT_TRUE(page_queries::hasText(Form1, c.note)) << c.note;
+        int notes = 0;
+        for (const std::string& t : page_queries::texts(Form1)) notes += t.find("端末") != std::string::npos;
+        EXPECT_EQ(notes, 1) << c.note;
+        EXPECT_NEAR(fw::R_(1, 13), supported * std::sqrt(c.n), supported * std::sqrt(c.n) * 0.01) << c.note;
+    }
 }
 
 // Allowable lengths beyond slenderness 250 are marked, with a footnote.

@@ -80,6 +80,12 @@ void listingFrame(float dy) {
         fw::LineY(pen, x, 80 + dy, 75 + dy);
 }
 
+// The end conditions of support Typ 1..4, as the buckling note names them.
+std::string supportEnds(int Typ) {
+    static const char* const kEnds[] = {"", "固定 x 自由", "支持 x 支持", "固定 x 支持", "固定 x 固定"};
+    return Typ >= 1 && Typ <= 4 ? kEnds[Typ] : "";
+}
+
 // Rows whose allowable length lies beyond slenderness 250 get the mark and
 // the page a footnote: the omega method does not hold there.
 int markSlenderRows(int rows, float Typ, float footY) {
@@ -117,7 +123,7 @@ void Print_BSc(float Typ, float S, float T) {
     fw::Moji_XY(3, 20, 65 + dy, 10, "ねじ効率 = 0.95");
     fw::Moji_XY(3, 140, 55 + dy, 10, "ｵﾒｶﾞ法坐屈計算");
     fw::Moji_XY(0, fw::LastX, 55 + dy, 10, "               (安全率 = 1.71)");
-    fw::Moji_XY(0, 140, 60 + dy, 10, "端末  支持 x 支持");
+    fw::Moji_XY(0, 140, 60 + dy, 10, "端末  " + supportEnds(static_cast<int>(Typ)));
     fw::Moji_XY(0, 140, 65 + dy, 10, "材質 SS400 (Smax = 14 kgf/mm^2)");
     const float foot = fw::Row_Y(rows) + 10;
     fw::Moji_XY(0, 166, foot, 10, "J = 14 は Dp (mm)");
