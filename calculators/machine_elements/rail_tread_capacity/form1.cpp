@@ -64,8 +64,10 @@ void addConverter(pm::Page& p) {
     addLabel(p, "Label1", -1, "硬度変換", 184, 4);
     auto& bar = p.add(ControlKind::VScrollBar, "vsc1");
     bar.move(186, 10, 4.5, 34);
-    addLabel(p, "lblVsc1", 0, "HRC HB", 184, 45);
-    addLabel(p, "lblVsc1", 1, "", 184, 49);
+    // The readout under the bar's left edge, clear of the load graph's title
+    // (which ends at x 185.8).
+    addLabel(p, "lblVsc1", 0, "HRC HB", 186, 45);
+    addLabel(p, "lblVsc1", 1, "", 186, 49);
     addLabel(p, "lblVsc1", 2, "10", 191, 10);
     addLabel(p, "lblVsc1", 3, "60", 191, 40);
 }
