@@ -61,12 +61,19 @@ void designMainWindow(pm::Page& page, const FrameworkControls& options) {
     addFrameworkControls(page, options);
 }
 
-void addRowOptions(pm::Page& page, const std::string& name, int count, double left, double top) {
+void addRowOptions(pm::Page& page, const std::string& name, int count, double left, double top, double pitch) {
     for (int i = 1; i <= count; ++i) {
         auto& option = page.add(ControlKind::OptionButton, name, i);
-        option.move(left, top + 4 * i, 4, 3.5);
+        option.move(left, top + pitch * i, 4, 3.5);
         option.setVisible(false);
     }
+}
+
+void addUseColumn(pm::Page& page, int count, double left, double top, double pitch) {
+    auto& use = page.add(ControlKind::Label, names::lblUse);
+    use.setText("採用");
+    use.setVisible(false);
+    addRowOptions(page, names::optUse, count, left, top, pitch);
 }
 
 void addCutUseColumn(pm::Page& page, int count, double useLeft, double cutLeft, double top) {

@@ -209,3 +209,18 @@ TEST(RowOptions, HiddenButtonsOneRowApart) {
     EXPECT_DOUBLE_EQ(third.width(), 4);
     EXPECT_DOUBLE_EQ(third.height(), 3.5);
 }
+
+// The adopt column: its hidden label first, then the buttons, here 2 mm
+// apart.
+TEST(RowOptions, UseColumnWithItsLabel) {
+    pm::Page page("Page", [](pm::Page& p) { fw::addUseColumn(p, 2, 1, 80, 2); });
+    page.load();
+    EXPECT_EQ(ids(page), (std::vector<std::string>{"lblUse", "optUse(1)", "optUse(2)"}));
+    const pm::Control& label = *page.find(fw::names::lblUse);
+    EXPECT_EQ(label.text(), "採用");
+    EXPECT_FALSE(label.visible());
+    const pm::Control& second = *page.find(fw::names::optUse, 2);
+    EXPECT_FALSE(second.visible());
+    EXPECT_DOUBLE_EQ(second.left(), 1);
+    EXPECT_DOUBLE_EQ(second.top(), 84);
+}
