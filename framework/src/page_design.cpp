@@ -123,6 +123,12 @@ void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const In
     }
 }
 
+void setInputRowsVisible(pm::Page& page, int first, int last, bool visible) {
+    for (int i = first; i <= last; ++i)
+        for (const auto& name : {names::txmInp, names::txtInp, names::txdInp})
+            if (pm::Control* c = page.find(name, i)) c->setVisible(visible);
+}
+
 void layOutLabelGrid(pm::Page& page, const LabelGrid& grid) {
     pm::Control* heading = page.find(names::lblOOF, 0);
     if (!heading) return;

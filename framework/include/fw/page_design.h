@@ -74,6 +74,10 @@ struct InputTableLayout {
 // unit side by side: the values right-aligned, rows 1.. in the tab order.
 void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const InputTableLayout& layout = {});
 
+// Shows or hides rows first..last of the input table, row by row its
+// caption, value and unit box; boxes the page lacks are skipped.
+void setInputRowsVisible(pm::Page& page, int first, int last, bool visible);
+
 // Adds the hidden option buttons name(1..count) a result table offers one
 // per row (adopt, delete): 4 x 3.5 mm, at left, top + pitch i until the
 // table shows them beside its rows.
