@@ -61,12 +61,19 @@ void designMainWindow(pm::Page& page, const FrameworkControls& options) {
     addFrameworkControls(page, options);
 }
 
-void addRowOptions(pm::Page& page, const std::string& name, int count, double left, double top) {
+void addRowOptions(pm::Page& page, const std::string& name, int count, double left, double top, double pitch) {
     for (int i = 1; i <= count; ++i) {
         auto& option = page.add(ControlKind::OptionButton, name, i);
-        option.move(left, top + 4 * i, 4, 3.5);
+        option.move(left, top + pitch * i, 4, 3.5);
         option.setVisible(false);
     }
+}
+
+void addUseColumn(pm::Page& page, int count, double left, double top, double pitch) {
+    auto& use = page.add(ControlKind::Label, names::lblUse);
+    use.setText("採用");
+    use.setVisible(false);
+    addRowOptions(page, names::optUse, count, left, top, pitch);
 }
 
 void addCutUseColumn(pm::Page& page, int count, double useLeft, double cutLeft, double top) {
@@ -114,6 +121,12 @@ void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const In
         if (centred || layout.centredUnits) unit.setAlign(pm::TextAlign::Center);
         ++i;
     }
+}
+
+void setInputRowsVisible(pm::Page& page, int first, int last, bool visible) {
+    for (int i = first; i <= last; ++i)
+        for (const auto& name : {names::txmInp, names::txtInp, names::txdInp})
+            if (pm::Control* c = page.find(name, i)) c->setVisible(visible);
 }
 
 void layOutLabelGrid(pm::Page& page, const LabelGrid& grid) {

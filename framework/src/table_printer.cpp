@@ -255,10 +255,14 @@ void TableRun::printAt(double x, const std::string& text) const {
     page->print(text, false);
 }
 
+double numberStart(float v, NumberColumn column, float M) {
+    const int d = std::max(0, wholePart(digitLog(std::fabs(v))));
+    return (column.digits - 2 - d) * static_cast<double>(M);
+}
+
 void TableRun::printNumber(float v, NumberColumn column, float x, bool zeroShown) const {
     if (v != 0) {
-        const int d = std::max(0, wholePart(digitLog(std::fabs(v))));
-        printAt(x + (column.digits - 2 - d) * static_cast<double>(M_) + column.shift, NumTextSigned(v) + " ");
+        printAt(x + numberStart(v, column, M_) + column.shift, NumTextSigned(v) + " ");
     } else if (zeroShown) {
         printAt(x + (column.digits - 1) * static_cast<double>(M_) + column.shift, "0");
     }

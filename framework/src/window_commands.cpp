@@ -27,6 +27,14 @@ pm::Page::KeyHandler enterRunsOnWindow(pm::Page& window, std::function<void(int 
     };
 }
 
+void wireClickCommands(pm::Page& window, std::vector<ClickCommand> commands) {
+    pm::Page* page = &window;
+    for (ClickCommand& c : commands)
+        window.on(pm::Event::Click, c.control, [page, work = std::move(c.work)](int index) {
+            runOnWindow(*page, [work, index] { work(index); });
+        });
+}
+
 bool runMenu(pm::Page& window, const MenuBar& bar, int n) {
     PubObj = &window;
     Sousa_Hide_5();

@@ -209,3 +209,35 @@ TEST(RowOptions, HiddenButtonsOneRowApart) {
     EXPECT_DOUBLE_EQ(third.width(), 4);
     EXPECT_DOUBLE_EQ(third.height(), 3.5);
 }
+
+// Rows of the input table shown or hidden, all three boxes of each; rows
+// the page lacks are skipped.
+TEST(InputTable, RowsShownOrHidden) {
+    static const fw::InputTableRow rows[] = {{"項目", "数値", "単位"}, {" a", "1", "mm"}, {" b", "2", "mm"}};
+    pm::Page page("Page", [](pm::Page& p) { fw::addInputTable(p, rows); });
+    page.load();
+    fw::setInputRowsVisible(page, 1, 5, false);
+    for (const auto& name : {fw::names::txmInp, fw::names::txtInp, fw::names::txdInp}) {
+        EXPECT_TRUE(page.find(name, 0)->visible()) << std::string(name);
+        EXPECT_FALSE(page.find(name, 1)->visible()) << std::string(name);
+        EXPECT_FALSE(page.find(name, 2)->visible()) << std::string(name);
+    }
+    fw::setInputRowsVisible(page, 2, 2, true);
+    EXPECT_TRUE(page.find(fw::names::txtInp, 2)->visible());
+    EXPECT_FALSE(page.find(fw::names::txtInp, 1)->visible());
+}
+
+// The adopt column: its hidden label first, then the buttons, here 2 mm
+// apart.
+TEST(RowOptions, UseColumnWithItsLabel) {
+    pm::Page page("Page", [](pm::Page& p) { fw::addUseColumn(p, 2, 1, 80, 2); });
+    page.load();
+    EXPECT_EQ(ids(page), (std::vector<std::string>{"lblUse", "optUse(1)", "optUse(2)"}));
+    const pm::Control& label = *page.find(fw::names::lblUse);
+    EXPECT_EQ(label.text(), "採用");
+    EXPECT_FALSE(label.visible());
+    const pm::Control& second = *page.find(fw::names::optUse, 2);
+    EXPECT_FALSE(second.visible());
+    EXPECT_DOUBLE_EQ(second.left(), 1);
+    EXPECT_DOUBLE_EQ(second.top(), 84);
+}

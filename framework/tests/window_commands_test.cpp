@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "fw/control_names.h"
@@ -48,6 +49,30 @@ TEST(EnterRunsOnWindow, EnterRunsTheWorkOnTheWindowOtherKeysPass) {
     handler(2, key);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(ran, std::vector<int>{2});
+    EXPECT_EQ(seen, &window);
+}
+
+// A click on any control of a command's array runs its work with the
+// control's index, on its window.
+TEST(WireClickCommands, ClicksRunTheirCommandsOnTheWindow) {
+    svc::ScopedHeadless services;
+    std::vector<std::pair<char, int>> ran;
+    pm::Page* seen = nullptr;
+    pm::Page window("Window", [&](pm::Page& p) {
+        p.add(pm::ControlKind::CommandButton, fw::names::cmdCalc);
+        for (int i = 1; i <= 2; ++i) p.add(pm::ControlKind::OptionButton, fw::names::optUse, i);
+        fw::wireClickCommands(p, {{fw::names::cmdCalc, [&](int i) { ran.emplace_back('c', i); }},
+                                  {fw::names::optUse, [&](int i) {
+                                       ran.emplace_back('u', i);
+                                       seen = fw::PubObj;
+                                   }}});
+    });
+    window.load();
+    pm::Page other("Other");
+    fw::PubObj = &other;
+    window.raise(pm::Event::Click, fw::names::optUse, 2);
+    window.raise(pm::Event::Click, fw::names::cmdCalc);
+    EXPECT_EQ(ran, (std::vector<std::pair<char, int>>{{'u', 2}, {'c', -1}}));
     EXPECT_EQ(seen, &window);
 }
 

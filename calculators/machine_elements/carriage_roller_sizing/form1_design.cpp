@@ -92,7 +92,9 @@ void addConditionFrames(pm::Page& p) {
     addFrame(p, "fraHr", -1, "ﾚ-ﾙ", {360, 3300, 1515, 1335});
     addOptions(p, "fraHr", -1, "optHr", {{1, "SS400"}, {2, "軌道用ﾚ-ﾙ"}, {3, "指定硬度"}}, 1300);
     addValueBox(p, "txtHr", "fraHr", 800, kOptionTop + 3 * kOptionPitch);
-    addFrame(p, "fraBwe", -1, "接触面 有効幅", {1920, 3300, 1635, 1095});
+    // 120 twips below the rail frame's top: the factor frames above it hold
+    // four options down to 3375.
+    addFrame(p, "fraBwe", -1, "接触面 有効幅", {1920, 3420, 1635, 1095});
     addOptions(p, "fraBwe", -1, "optBwe", {{0, "指定しない"}, {1, "指定"}}, 1300);
     addValueBox(p, "txtBwe", "fraBwe", 940, kOptionTop + kOptionPitch);
     addFrame(p, "fraDwi", -1, "ﾎｲ-ﾙ 外径", {360, 4740, 1515, 1095});
@@ -137,7 +139,9 @@ void design(pm::Page& p) {
     addLoadFrames(p);
     addConditionFrames(p);
     addButtons(p);
-    fw::addReferenceBox(p, mm(3420), mm(3300), 60);
+    // Right of the frame line, level with the condition frames: where the
+    // window draws no result table under it.
+    fw::addReferenceBox(p, 208, mm(2100), 60);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力",    "       Sample", "       標準仕様",

@@ -64,9 +64,7 @@ void design(pm::Page& p) {
     fw::designMainWindow(p);
     addKindFrame(p);
     fw::addInputTable(p, kRows, {.left = 52.9, .top = 9.5, .captionWidth = 38.1, .valueWidth = 25.4, .unitWidth = 20});
-    for (int i = 0; i <= kCantileverRows; ++i)
-        for (const auto& name : {names::txmInp, names::txtInp, names::txdInp})
-            if (pm::Control* c = p.find(name, i)) c->setVisible(false);
+    fw::setInputRowsVisible(p, 0, kCantileverRows, false);
     addCommands(p);
     static const char* const menu[] = {
         ".",           "       再入力", "       Sample", "       Sample 2", "　     Read Me", "　     Read Me 2",
@@ -90,14 +88,12 @@ void startUp(int) {
 
 void designWithHandlers(pm::Page& p) {
     design(p);
-    pm::Page* page = &p;
-    auto command = [page](std::function<void()> work) { fw::runOnWindow(*page, std::move(work)); };
     p.on(pm::Event::Load, "", startUp);
     fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
-    p.on(pm::Event::Click, "optTYP", [command](int i) { command([i] { optTYP_Click(i); }); });
-    p.on(pm::Event::Click, names::cmdCalc, [command](int) { command(Calc_Pin); });
-    p.on(pm::Event::Click, names::optUse, [command](int i) { command([i] { optUse_Click(i); }); });
-    p.on(pm::Event::Click, names::mnu_Form1, [command](int n) { command([n] { menu(n); }); });
+    fw::wireClickCommands(p, {{"optTYP", optTYP_Click},
+                              {names::cmdCalc, [](int) { Calc_Pin(); }},
+                              {names::optUse, optUse_Click},
+                              {names::mnu_Form1, menu}});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
+#include "fw/page_design.h"
 #include "fw/page_reset.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -131,8 +132,8 @@ void layOutRows(int kind) {
     }
     // Enter alone in the first three rows takes the default.
     for (int i = 1; i <= 3; ++i) fw::Inp_Def_Flag(i) = -1;
-    for (int i = 0; i <= kCantileverRows; ++i)
-        for (const auto& name : {names::txmInp, names::txtInp, names::txdInp}) show(name, i <= fw::nInp, i);
+    fw::setInputRowsVisible(Form1, 0, fw::nInp, true);
+    fw::setInputRowsVisible(Form1, fw::nInp + 1, kCantileverRows, false);
     if (pm::Control* o = Form1.find("optTYP", kind); o && o->value() != 1) o->setValue(1);
 }
 

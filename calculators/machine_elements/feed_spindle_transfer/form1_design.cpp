@@ -19,13 +19,8 @@ constexpr double kLeft = 206, kRowsTop = 12, kRowPitch = 5.3;
 constexpr double kCaptionWidth = 36, kValueWidth = 18, kUnitWidth = 17;
 
 // Input rows 0..17: caption, default (the box's design text) and unit.
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",                 "数値",  "単位"},
     {" ﾃ-ﾌﾞﾙ 質量",          "60",    "kg"},
     {" ﾜ-ｸ   質量",          "20",    "kg"},
@@ -47,28 +42,15 @@ constexpr Row kRows[] = {
 };
 // clang-format on
 
-pm::Control& addBox(pm::Page& p, const std::string& name, int index, const char* text, double left, double top,
-                    double width) {
-    auto& c = p.add(ControlKind::TextBox, name, index);
-    c.setText(text);
-    c.move(left, top, width, kRowPitch);
-    return c;
-}
-
 void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 17; ++i) {
-        const Row& r = kRows[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = addBox(p, names::txmInp, i, r.caption, kLeft, top, kCaptionWidth);
-        auto& box = addBox(p, names::txtInp, i, r.design, kLeft + kCaptionWidth, top, kValueWidth);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = addBox(p, names::txdInp, i, r.unit, kLeft + kCaptionWidth + kValueWidth, top, kUnitWidth);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
+    fw::addInputTable(p, kRows,
+                      {.left = kLeft,
+                       .top = kRowsTop,
+                       .captionWidth = kCaptionWidth,
+                       .valueWidth = kValueWidth,
+                       .unitWidth = kUnitWidth,
+                       .pitch = kRowPitch,
+                       .centredHeading = true});
 }
 
 // A frame with its options one under the other; the option index is
@@ -119,14 +101,7 @@ void addButtonsAndLabels(pm::Page& p) {
         l.setTransparent(true);
         l.move(kLeft, top + 6 + 5 * k);
     }
-    auto& use = p.add(ControlKind::Label, names::lblUse);
-    use.setText("採用");
-    use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(1, 80 + 2 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addUseColumn(p, 50, 1, 80, 2);
 }
 
 void design(pm::Page& p) {

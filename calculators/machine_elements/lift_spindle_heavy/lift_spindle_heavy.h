@@ -103,6 +103,9 @@ void menu(int n);
 
 // The drawing of the adopted screw's shaft end with its support bearings.
 void drawShaftEnd();
+// Its scale (model mm per page mm): the first of 1:2, 1:2.5, 1:3, 1:4, 1:5,
+// ... at which the screw's far end stays inside the page area.
+float shaftEndScale(const ScrewCandidate& screw);
 // The bearing pair of the adopted screw in three lines from (x, y): each
 // bearing with its size and life, then the load, speed and life searched for.
 void writeBearingLines(float x, float y);

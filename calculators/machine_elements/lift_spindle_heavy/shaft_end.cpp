@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "drawing/kit_state.h"
@@ -16,11 +17,16 @@ namespace lift_spindle_heavy {
 
 namespace {
 
-// Model point of the shaft's nut end on the axis; the figure at 1:2.
+// Model point of the shaft's nut end on the axis.
 constexpr float kX0 = 40, kY0 = 100;
-constexpr float kScale = 2;
 // Length of screw drawn beyond the nut.
 constexpr float kScrewShown = 100;
+// The figure's scales, 1:2 first, and where it stands on the page whatever
+// the scale: the nut end at x 65 on the axis at y 74 (where the page reset's
+// origin puts them at 1:2); its far end no further right than x 200, inside
+// the frame line.
+constexpr float kScales[] = {2, 2.5f, 3, 4, 5, 6, 8, 10};
+constexpr float kNutEndX = 65, kAxisY = 74, kFarEndX = 200;
 
 void point(int row, float x, float y) {
     fw::V_(row, 1) = x;
@@ -53,7 +59,18 @@ void shaftOutline(const ScrewCandidate& s, float d1, float d2, float T2) {
     point(13, x12 + 2, s.d / 2 - 2);
 }
 
+// The length of the outline from the nut end: the bearing span, the step
+// of 0.6 d, 50 mm of screw, the nut, the screw shown and its chamfer.
+float outlineLength(const ScrewCandidate& s) { return kBearingSpan + 0.6f * s.d + 50 + s.nutL + kScrewShown + 2; }
+
 }  // namespace
+
+float shaftEndScale(const ScrewCandidate& screw) {
+    const float length = outlineLength(screw);
+    for (float scale : kScales)
+        if (kNutEndX + length / scale <= kFarEndX) return scale;
+    return std::ceil(length / (kFarEndX - kNutEndX));
+}
 
 void drawShaftEnd() {
     const ScrewCandidate* adopted = adoptedScrew();
@@ -62,8 +79,10 @@ void drawShaftEnd() {
     const SupportBearing& b1 = state.bearings.bearing1;
     const SupportBearing& b2 = state.bearings.bearing2;
 
-    Cls_Set();
-    drawing::Ko = kScale;
+    const float scale = shaftEndScale(screw);
+    drawing::Ko = scale;
+    drawing::Xoo = kNutEndX * scale - kX0;
+    drawing::Yoo = (184 - kAxisY) * scale - kY0;
     drawing::gCenter(0.0991f, kX0, kY0, 0, 10);
     linear_motion::gNut_Bea(kX0, kY0, 180, b2.d);
     shaftOutline(screw, b1.d, b2.d, b2.T);
@@ -75,7 +94,7 @@ void drawShaftEnd() {
 
     fw::Moji_XY(1, 20, 112, 11, screw.designation);
     writeBearingLines(20, 120);
-    fw::Moji_XY(0, 20, 139, 10, "Scale = 1 /" + fw::NumTextSigned(kScale));
+    fw::Moji_XY(0, 20, 139, 10, "Scale = 1 /" + fw::NumTextSigned(scale));
 }
 
 void writeBearingLines(float x, float y) {

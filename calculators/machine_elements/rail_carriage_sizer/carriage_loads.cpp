@@ -27,6 +27,9 @@ bool finite(const LoadInputs& in) {
 
 double weight(const Part& p) { return static_cast<float>(kG * p.mass); }
 
+// The inertia force (N) of a weight W speeding up to V (mm/s) in T (s).
+float inertia(double W, float V, float T) { return static_cast<float>(W / kGmm * V / T); }
+
 // The cubic mean of the combined loads over one round trip of 2 S: the
 // acceleration runs, the constant-speed runs and the deceleration runs.
 // Every load enters by its size, so the sum under the root is never
@@ -138,22 +141,25 @@ void vertical(const LoadInputs& in, LoadResult& r) {
                                          "合成荷重　 　下行 減速時",
                                          "平均荷重"};
     Rows& R = r.load;
-    const double Fa = r.F_Acc, Fd = r.F_Dec;
+    // The inertia of what moves each way: the work only where it rides.
+    const double FaUp = inertia(W_Up, r.V_Max, in.T_Acc), FdUp = -inertia(W_Up, r.V_Max, in.T_Dec);
+    const double FaDown = inertia(W_Down, r.V_Max, in.T_Acc), FdDown = -inertia(W_Down, r.V_Max, in.T_Dec);
     for (int i = 1; i <= 4; ++i) {
         R[1][i] = static_cast<float>(W_Up * zUp[i]);
-        R[2][i] = static_cast<float>(R[1][i] + Fa * zUp[i]);
-        R[3][i] = static_cast<float>(R[1][i] + Fd * zUp[i]);
-        // Lowering: the inertia acts against the radial load, with the
-        // lateral one.
+        R[2][i] = static_cast<float>(R[1][i] + FaUp * zUp[i]);
+        R[3][i] = static_cast<float>(R[1][i] + FdUp * zUp[i]);
+        // Lowering: the acceleration points down, so the part weighs less
+        // while speeding up and more while braking; radial and lateral
+        // loads alike, both coming from the weight's offsets.
         R[4][i] = static_cast<float>(W_Down * zDown[i]);
-        R[5][i] = static_cast<float>(R[4][i] - Fa * zDown[i]);
-        R[6][i] = static_cast<float>(R[4][i] - Fd * zDown[i]);
+        R[5][i] = static_cast<float>(R[4][i] - FaDown * zDown[i]);
+        R[6][i] = static_cast<float>(R[4][i] - FdDown * zDown[i]);
         R[7][i] = static_cast<float>(W_Up * bUp[i]);
-        R[8][i] = static_cast<float>(R[7][i] + Fa * bUp[i]);
-        R[9][i] = static_cast<float>(R[7][i] + Fd * bUp[i]);
+        R[8][i] = static_cast<float>(R[7][i] + FaUp * bUp[i]);
+        R[9][i] = static_cast<float>(R[7][i] + FdUp * bUp[i]);
         R[10][i] = static_cast<float>(W_Down * bDown[i]);
-        R[11][i] = static_cast<float>(R[10][i] + Fa * bDown[i]);
-        R[12][i] = static_cast<float>(R[10][i] + Fd * bDown[i]);
+        R[11][i] = static_cast<float>(R[10][i] - FaDown * bDown[i]);
+        R[12][i] = static_cast<float>(R[10][i] - FdDown * bDown[i]);
         for (int c = 0; c < 6; ++c) R[13 + c][i] = std::fabs(R[1 + c][i]) + std::fabs(R[7 + c][i]);
         R[19][i] = meanLoad(r, in.S, R[14][i], R[17][i], R[13][i], R[16][i], R[15][i], R[18][i]);
     }
@@ -165,7 +171,10 @@ LoadError refusal(const LoadInputs& in) {
     if (!finite(in)) return LoadError::NotANumber;
     if (!(in.S > 0)) return LoadError::NoStroke;
     if (!(in.T_Acc > 0) || !(in.T_Dec > 0)) return LoadError::NoAccelTime;
-    if (!(in.T_Way > (static_cast<double>(in.T_Acc) + in.T_Dec) / 2)) return LoadError::NoConstantRun;
+    // Speeding up and slowing down must fit into the run: beyond it the
+    // constant-speed distance would be negative. Summed in single precision,
+    // as typed: 0.05 + 0.15 fits into 0.2.
+    if (!(in.T_Acc + in.T_Dec <= in.T_Way)) return LoadError::NoConstantRun;
     if (in.L == 0 || (in.travel == Travel::Horizontal && in.B == 0)) return LoadError::NoSpacing;
     const double Wt = weight(in.table), Ww = weight(in.work), Wc = weight(in.cradle);
     if (in.travel == Travel::Horizontal) return Wt + Ww == 0 ? LoadError::NoMovingWeight : LoadError::None;
@@ -177,14 +186,15 @@ LoadError refusal(const LoadInputs& in) {
 
 }  // namespace
 
-std::string loadErrorText(LoadError e) {
+std::string loadErrorText(LoadError e, const LoadInputs& in) {
     switch (e) {
         case LoadError::None: return "";
         case LoadError::NoStroke: return "ｽﾄﾛ-ｸ が 0 以下 です\r\r計算 できません";
         case LoadError::NoAccelTime: return "加速時間 と 減速時間 は 0 より 大きくして下さい\r\r計算 できません";
         case LoadError::NoConstantRun:
-            return "片道移動時間 が 短すぎて 等速運転 の 区間 が ありません\r\r"
-                   "片道移動時間 は (加速時間 + 減速時間) / 2 より 長くして下さい";
+            return "加速時間 + 減速時間 が 片道移動時間 を 超えています\r\r加速時間 " + fw::NumText(in.T_Acc) +
+                   " (sec) + 減速時間 " + fw::NumText(in.T_Dec) + " (sec) > 片道移動時間 " + fw::NumText(in.T_Way) +
+                   " (sec)\r\r加速時間 + 減速時間 は 片道移動時間 以下 にして下さい";
         case LoadError::NoSpacing: return "L と B は 0 に できません\r\r計算 できません";
         case LoadError::NoMovingWeight: return "移動体 の 質量 が 0 です\r\r計算 できません";
         case LoadError::NoLoweringWeight: return "下降時 の 移動体 の 質量 が 0 です\r\r計算 できません";
@@ -204,12 +214,13 @@ LoadResult carriageLoads(const LoadInputs& in) {
     r.L_Acc = static_cast<float>(in.T_Acc * static_cast<double>(r.V_Max) / 2);
     r.L_Dec = static_cast<float>(in.T_Dec * static_cast<double>(r.V_Max) / 2);
     r.L_Con = static_cast<float>(static_cast<double>(in.S) - r.L_Acc - r.L_Dec);
-    // The inertia of everything that moves, whichever way the work rides.
+    // The inertia of everything that moves: in vertical travel the heavier
+    // way, with the work (the rows take each way's own).
     double W = weight(in.table) + weight(in.work);
     if (in.travel == Travel::Vertical) W += weight(in.cradle);
     r.W_Move = static_cast<float>(W);
-    r.F_Acc = static_cast<float>(W / kGmm * r.V_Max / in.T_Acc);
-    r.F_Dec = static_cast<float>(-W / kGmm * r.V_Max / in.T_Dec);
+    r.F_Acc = inertia(W, r.V_Max, in.T_Acc);
+    r.F_Dec = -inertia(W, r.V_Max, in.T_Dec);
 
     if (in.travel == Travel::Horizontal)
         horizontal(in, r);

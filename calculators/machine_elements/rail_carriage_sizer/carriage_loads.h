@@ -42,7 +42,7 @@ enum class LoadError {
     None,
     NoStroke,          // S not above 0
     NoAccelTime,       // T_Acc or T_Dec not above 0
-    NoConstantRun,     // T_Way not longer than (T_Acc + T_Dec) / 2
+    NoConstantRun,     // T_Acc + T_Dec longer than T_Way: no such run exists
     NoSpacing,         // L (or B in horizontal travel) is 0
     NoMovingWeight,    // nothing moves (horizontal, or vertical upward)
     NoLoweringWeight,  // vertical: nothing moves downward
@@ -50,8 +50,9 @@ enum class LoadError {
     OutOfRange,        // a load beyond the single-precision range
 };
 
-// The message a refused set of inputs gets ("" for None).
-std::string loadErrorText(LoadError e);
+// The message a refused set of inputs gets ("" for None); the times one
+// that cannot be run names them with their values.
+std::string loadErrorText(LoadError e, const LoadInputs& in);
 
 inline constexpr int kHorizontalRows = 15, kVerticalRows = 19;
 inline constexpr double kG = 9.8;

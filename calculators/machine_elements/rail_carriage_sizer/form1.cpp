@@ -368,7 +368,7 @@ void Calc_Guide_Load() {
     const LoadResult r = carriageLoads(in);
     if (r.error != LoadError::None) {
         // Refused before anything changes: the page keeps the last loads.
-        svc::services().msgBox(loadErrorText(r.error), svc::kExclamation, "Sub Calc_Guide_Load");
+        svc::services().msgBox(loadErrorText(r.error, in), svc::kExclamation, "Sub Calc_Guide_Load");
         return;
     }
     if (pm::Control* esc = ctl(names::txtEsc)) Form1.setFocus(*esc);

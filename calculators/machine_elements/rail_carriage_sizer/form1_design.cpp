@@ -23,13 +23,8 @@ constexpr double kGridTop = 64, kGridPitch = 5, kHeadWidth = 14, kCellWidth = 14
 
 // Input rows 0..7: caption, value box (its design text the horizontal
 // sample) and unit.
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",          "数値", "単位"},
     {" ｽﾄﾛ-ｸ",        "1450", "mm"},
     {" 片道移動時間", "3",    "sec"},
@@ -52,20 +47,16 @@ pm::Control& addBox(pm::Page& p, const std::string& name, int index, const char*
 }
 
 void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 7; ++i) {
-        const Row& r = kRows[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = addBox(p, names::txmInp, i, r.caption, kLeft, top, 30, kRowPitch);
-        auto& box = addBox(p, names::txtInp, i, r.design, kLeft + 30, top, 20, kRowPitch);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = addBox(p, names::txdInp, i, r.unit, kLeft + 50, top, 12, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-        if (i >= 5) caption.setForeColor(kRed);
-    }
+    fw::addInputTable(p, kRows,
+                      {.left = kLeft,
+                       .top = kRowsTop,
+                       .captionWidth = 30,
+                       .valueWidth = 20,
+                       .unitWidth = 12,
+                       .pitch = kRowPitch,
+                       .centredHeading = true});
+    // The spacings and the screw's offset in red.
+    for (int i = 5; i <= 7; ++i) p.find(names::txmInp, i)->setForeColor(kRed);
 }
 
 void addMassGrid(pm::Page& p) {
@@ -138,14 +129,7 @@ void addButtons(pm::Page& p) {
     draw.setVisible(false);
     fw::addPauseButton(p, {.left = kLeft, .top = top + 9, .width = 20, .height = 6});
     if (pm::Control* pause = p.find(names::cmdPause)) pause->setVisible(false);
-    auto& use = p.add(ControlKind::Label, names::lblUse);
-    use.setText("採用");
-    use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(1, 80 + 2 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addUseColumn(p, 50, 1, 80, 2);
 }
 
 void design(pm::Page& p) {

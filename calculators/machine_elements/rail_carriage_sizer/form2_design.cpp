@@ -111,14 +111,7 @@ void addButtons(pm::Page& p) {
     }
     fw::addPauseButton(p, {.left = 208, .top = 21, .width = 20, .height = 6});
     if (pm::Control* pause = p.find(names::cmdPause)) pause->setVisible(false);
-    auto& use = p.add(ControlKind::Label, names::lblUse);
-    use.setText("採用");
-    use.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(1, 80 + 2 * i, 4, 3.5);
-        o.setVisible(false);
-    }
+    fw::addUseColumn(p, 50, 1, 80, 2);
 }
 
 void design(pm::Page& p) {

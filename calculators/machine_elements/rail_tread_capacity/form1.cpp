@@ -64,8 +64,10 @@ void addConverter(pm::Page& p) {
     addLabel(p, "Label1", -1, "硬度変換", 184, 4);
     auto& bar = p.add(ControlKind::VScrollBar, "vsc1");
     bar.move(186, 10, 4.5, 34);
-    addLabel(p, "lblVsc1", 0, "HRC HB", 184, 45);
-    addLabel(p, "lblVsc1", 1, "", 184, 49);
+    // The readout under the bar's left edge, clear of the load graph's title
+    // (which ends at x 185.8).
+    addLabel(p, "lblVsc1", 0, "HRC HB", 186, 45);
+    addLabel(p, "lblVsc1", 1, "", 186, 49);
     addLabel(p, "lblVsc1", 2, "10", 191, 10);
     addLabel(p, "lblVsc1", 3, "60", 191, 40);
 }
@@ -90,9 +92,7 @@ void addResultControls(pm::Page& p) {
 void design(pm::Page& p) {
     fw::designMainWindow(p);
     fw::addInputTable(p, kRows, {.left = 5, .top = 10, .captionWidth = 24, .valueWidth = 18, .unitWidth = 12});
-    for (int i = 4; i <= 6; ++i)
-        for (const auto& name : {names::txmInp, names::txtInp, names::txdInp})
-            if (pm::Control* c = p.find(name, i)) c->setVisible(false);
+    fw::setInputRowsVisible(p, 4, 6, false);
     addButtons(p);
     addConverter(p);
     addResultControls(p);
@@ -116,16 +116,14 @@ void startUp(int) {
 
 void designWithHandlers(pm::Page& p) {
     design(p);
-    pm::Page* page = &p;
-    auto command = [page](std::function<void()> work) { fw::runOnWindow(*page, std::move(work)); };
     p.on(pm::Event::Load, "", startUp);
     fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
-    p.on(pm::Event::Click, names::cmdCalc, [command](int) { command(cmdCalc_Click); });
-    p.on(pm::Event::Click, names::cmdDraw, [command](int) { command(cmdDraw_Click); });
-    p.on(pm::Event::Click, "cmdData", [command](int) { command(cmdData_Click); });
+    fw::wireClickCommands(p, {{names::cmdCalc, [](int) { cmdCalc_Click(); }},
+                              {names::cmdDraw, [](int) { cmdDraw_Click(); }},
+                              {"cmdData", [](int) { cmdData_Click(); }},
+                              {names::optUse, optUse_Click},
+                              {names::mnu_Form1, menu}});
     p.on(pm::Event::Change, "vsc1", [](int) { vsc1_Change(); });
-    p.on(pm::Event::Click, names::optUse, [command](int i) { command([i] { optUse_Click(i); }); });
-    p.on(pm::Event::Click, names::mnu_Form1, [command](int n) { command([n] { menu(n); }); });
 }
 
 }  // namespace

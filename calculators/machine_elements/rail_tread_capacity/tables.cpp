@@ -79,7 +79,10 @@ void stressGraph() {
 // Allowable load per 10 mm of contact width against stress, one line per
 // wheel diameter.
 void loadGraph() {
-    graphs::Grid_LL(100, 200, 0, 130, 30, 200, 0.1f, 10, "Sc 許容面圧 (kgf/mm^2)",
+    // 2.5 mm taller than the stress graph beside it: a decade of 55 mm put
+    // the labels .8 and .9 (size 8, 2.82 mm high) 2.81 mm apart; 56.25 mm
+    // parts them, the title still under the converter graph's "HRC".
+    graphs::Grid_LL(100, 200, 0, 132.5f, 30, 200, 0.1f, 10, "Sc 許容面圧 (kgf/mm^2)",
                     "許容荷重 (ton) / ﾎｲｰﾙ有効接触巾 10(mm)");
     bool firstLine = true;
     for (const Diameter& d : kDiameters) {

@@ -1,9 +1,9 @@
 // Rolled ball screws of one maker, every screw and nut combination as the
 // maker's catalog lists it. The values are the catalog's own, also where a
-// figure breaks the pattern of its neighbours (the shaft inertia of BLK
-// 2020 is a tenth of the other 20 mm shafts; the CNF flanges have B equal
-// to D1). Check against the supplier's current catalog before ordering
-// parts.
+// figure breaks the pattern of its neighbours (the CNF flanges have B equal
+// to D1), except the shaft inertia of BLK 2020, listed as 1.23: a 20 mm
+// steel shaft has 12.3, as every other 20 mm row. Check against the
+// supplier's current catalog before ordering parts.
 #include "linear_motion/ball_screw_rows.h"
 
 namespace linear_motion {
@@ -42,8 +42,8 @@ constexpr std::string_view kRows[] = {
     "BLK 1510-5.6 15  10  9.8  25.2  260 15.75 12.5  0.1   3.9    34  44  57  40 10",
     "BLK 1616-3.6 16  16  5.8  12.9  170 16.65 13.7  0.1   5.05   32  38  53  38 10",
     "BLK 1616-7.2 16  16 10.5  25.9  340 16.65 13.7  0.1   5.05   32  38  53  38 10",
-    "BLK 2020-3.6 20  20  7.7  22.3  210 20.75 17.5  0.1   1.23   39  45  62  46 10",
-    "BLK 2020-7.2 20  20 13.9  44.6  410 20.75 17.5  0.1   1.23   39  45  62  46 10",
+    "BLK 2020-3.6 20  20  7.7  22.3  210 20.75 17.5  0.1   12.3   39  45  62  46 10",
+    "BLK 2020-7.2 20  20 13.9  44.6  410 20.75 17.5  0.1   12.3   39  45  62  46 10",
     "BLK 2525-3.6 25  25 12.1   35   270 26     22   0.1   30.1   47  55  74  56 12",
     "BLK 2525-7.2 25  25 21.9  69.9  520 26     22   0.1   30.1   47  55  74  56 12",
     "BLK 3232-3.6 32  32 17.3  53.9  330 33.25 28.3 0.14   80.8   58  70  92  68 15",

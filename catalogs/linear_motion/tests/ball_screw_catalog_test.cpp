@@ -46,8 +46,8 @@ constexpr ListedScrew kScrews[] = {
     {"BLK 1510-5.6", {3, 15, 10, 9.8, 25.2, 260, 15.75, 12.5, 0.1, 3.9, 34, 44, 57, 40, 10}},
     {"BLK 1616-3.6", {3, 16, 16, 5.8, 12.9, 170, 16.65, 13.7, 0.1, 5.05, 32, 38, 53, 38, 10}},
     {"BLK 1616-7.2", {3, 16, 16, 10.5, 25.9, 340, 16.65, 13.7, 0.1, 5.05, 32, 38, 53, 38, 10}},
-    {"BLK 2020-3.6", {3, 20, 20, 7.7, 22.3, 210, 20.75, 17.5, 0.1, 1.23, 39, 45, 62, 46, 10}},
-    {"BLK 2020-7.2", {3, 20, 20, 13.9, 44.6, 410, 20.75, 17.5, 0.1, 1.23, 39, 45, 62, 46, 10}},
+    {"BLK 2020-3.6", {3, 20, 20, 7.7, 22.3, 210, 20.75, 17.5, 0.1, 12.3, 39, 45, 62, 46, 10}},
+    {"BLK 2020-7.2", {3, 20, 20, 13.9, 44.6, 410, 20.75, 17.5, 0.1, 12.3, 39, 45, 62, 46, 10}},
     {"BLK 2525-3.6", {3, 25, 25, 12.1, 35, 270, 26, 22, 0.1, 30.1, 47, 55, 74, 56, 12}},
     {"BLK 2525-7.2", {3, 25, 25, 21.9, 69.9, 520, 26, 22, 0.1, 30.1, 47, 55, 74, 56, 12}},
     {"BLK 3232-3.6", {3, 32, 32, 17.3, 53.9, 330, 33.25, 28.3, 0.14, 80.8, 58, 70, 92, 68, 15}},
@@ -108,6 +108,32 @@ TEST(BallScrewCatalog, LoadsEveryScrewAsListed) {
     EXPECT_FLOAT_EQ(Bsc_(20, 10), 0.00001f);
     EXPECT_EQ(Bsc_Name(41), "WTF 1520-3  ");
     EXPECT_EQ(Bsc_Name(53), "WTF 50100-2 ");
+}
+
+// The shaft's moment of inertia per unit length is that of a solid steel
+// cylinder of the outer diameter d: J / l = rho * pi * d^4 / 32. With rho =
+// 7.85e-3 kg/cm^3 and d in cm this is kg cm^2 per cm of shaft; a tenth of it
+// per mm, the unit of Bsc_ column 10. Every row agrees within 5 %.
+double steelShaftInertiaPerMm(double dMillimetres) {
+    const double pi = 3.14159265358979, rho = 7.85e-3;  // kg/cm^3
+    const double dCm = dMillimetres / 10;
+    return rho * pi * dCm * dCm * dCm * dCm / 32 / 10;  // kg cm^2/mm
+}
+
+TEST(BallScrewCatalog, ShaftInertiaAgreesWithTheShaftDiameter) {
+    linear_motion::d_Mkr_BSc();
+    // Worked values: 10 mm 0.0000771, 20 mm 0.001233, 50 mm 0.04816 kg cm^2/mm.
+    EXPECT_NEAR(steelShaftInertiaPerMm(10), 0.0000771, 0.0000001);
+    EXPECT_NEAR(steelShaftInertiaPerMm(20), 0.001233, 0.000001);
+    EXPECT_NEAR(steelShaftInertiaPerMm(50), 0.04816, 0.00001);
+    ASSERT_EQ(Bsc_(0, 0), 58);
+    for (int i = 1; i <= 58; ++i) {
+        const double expected = steelShaftInertiaPerMm(Bsc_(i, 2));
+        EXPECT_NEAR(Bsc_(i, 10), expected, 0.05 * expected) << Bsc_Name(i) << " d " << Bsc_(i, 2);
+    }
+    // The two BLK 2020 rows carry the 20 mm shaft's value, as BTK 2010.
+    EXPECT_FLOAT_EQ(Bsc_(27, 10), 0.00123f);
+    EXPECT_FLOAT_EQ(Bsc_(28, 10), Bsc_(8, 10));
 }
 
 TEST(BallScrewCatalog, SecondLoadGivesTheSameTable) {

@@ -74,10 +74,18 @@ struct InputTableLayout {
 // unit side by side: the values right-aligned, rows 1.. in the tab order.
 void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const InputTableLayout& layout = {});
 
+// Shows or hides rows first..last of the input table, row by row its
+// caption, value and unit box; boxes the page lacks are skipped.
+void setInputRowsVisible(pm::Page& page, int first, int last, bool visible);
+
 // Adds the hidden option buttons name(1..count) a result table offers one
-// per row (adopt, delete): 4 x 3.5 mm, at left, top + 4 i until the table
-// shows them beside its rows.
-void addRowOptions(pm::Page& page, const std::string& name, int count, double left, double top);
+// per row (adopt, delete): 4 x 3.5 mm, at left, top + pitch i until the
+// table shows them beside its rows.
+void addRowOptions(pm::Page& page, const std::string& name, int count, double left, double top, double pitch = 4);
+
+// Adds the hidden adopt column of a result list: the label lblUse "採用",
+// then the row options optUse(1..count) as addRowOptions places them.
+void addUseColumn(pm::Page& page, int count, double left, double top, double pitch = 4);
 
 // Adds the hidden delete and adopt column of a result list: the label
 // lblCut "削除" (8 pt) at (cutLeft - 3, top); then, row by row, optCut(i) at

@@ -112,6 +112,10 @@ struct NumberColumn {
     float shift = 0;
 };
 NumberColumn measureColumn(int col, RowRange rows, float M);
+// Where a non-zero value's text (NumTextSigned, its sign blank first) starts
+// from the cells' x in a column of these digits, in mm, before the column's
+// shift; callers that size a column measure from here.
+double numberStart(float v, NumberColumn column, float M);
 
 // One printer call on PubObj: the table font and pitch, the running line y,
 // and the steps both printers take in the same way. A null PubObj lays the

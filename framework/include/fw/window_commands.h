@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "pm/page.h"
@@ -15,6 +16,15 @@ void runOnWindow(pm::Page& window, std::function<void()> work);
 // A key handler for a box of window: Enter runs work(index) as one of the
 // window's commands (runOnWindow) and is dropped; other keys pass.
 pm::Page::KeyHandler enterRunsOnWindow(pm::Page& window, std::function<void(int index)> work);
+
+// A command a click on any control of an array starts: work(index) runs as
+// one of the window's commands (runOnWindow).
+struct ClickCommand {
+    std::string control;
+    std::function<void(int index)> work;
+};
+// Wires the clicks of a window's commands.
+void wireClickCommands(pm::Page& window, std::vector<ClickCommand> commands);
 
 // A main window's menu bar: entry 0 switches the guidance, the window's
 // commands follow from entry 1.

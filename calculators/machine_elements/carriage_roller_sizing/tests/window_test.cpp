@@ -156,3 +156,48 @@ TEST_F(MainWindow, ReferencePagesLookTheSameWhateverWasEntered) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control's box on the page (a contained one inside its frame).
+struct Area {
+    double left, top, right, bottom;
+};
+Area areaOf(const pm::Control& c) {
+    double left = c.left(), top = c.top();
+    if (!c.container().empty())
+        if (const pm::Control* frame = Form1.find(c.container(), c.containerIndex())) {
+            left += frame->left();
+            top += frame->top();
+        }
+    return {left, top, left + c.width(), top + c.height()};
+}
+bool overlap(const Area& a, const Area& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A changed condition after a calculation asks for its factor with the
+// reference box of the factors: the box stands clear of the result table
+// and of every frame, and the four factors of the shock class stand in
+// their frame clear of the contact-width frame below it.
+TEST_F(MainWindow, FactorChoiceCoversNothing) {
+    menu(2);
+    click("optEf0", 3);
+    const pm::Control& box = ctl("fraRef");
+    ASSERT_TRUE(box.visible());
+    const Area ref = areaOf(box);
+    // The result table starts at x 70: the box is right of the frame line.
+    EXPECT_GE(ref.left, 204.26);
+    for (const pm::Primitive& p : pq::drawn(Form1, pq::Kind::Text))
+        EXPECT_FALSE(overlap(ref, {p.x1, p.y1, p.x1 + 1, p.y1 + 1})) << p.text;
+    const Area contact = areaOf(ctl("fraBwe"));
+    for (int i = 1; i <= 4; ++i) {
+        const Area option = areaOf(ctl("optEf3", i));
+        const Area frame = areaOf(ctl("fraEf", 3));
+        EXPECT_LE(option.bottom, frame.bottom) << i;
+        EXPECT_FALSE(overlap(option, contact)) << i;
+    }
+    EXPECT_FALSE(overlap(areaOf(ctl("fraEf", 3)), contact));
+}
+
+}  // namespace

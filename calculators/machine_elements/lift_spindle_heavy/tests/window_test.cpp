@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "fw/number_text.h"
 #include "fw/read_me.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -214,23 +216,50 @@ TEST_F(LiftWindow, CalculateWithAnEmptiedBox) {
 }
 
 // 作図: the shaft end of the adopted screw with its bearings, lock nut and
-// the list of both bearings, all on the page (the longest nuts reach past
-// the frame line at 1:2).
+// the list of both bearings, all inside the page area. The outline runs
+// 60 + 0.6 d + 50 + nut L + 100 + 2 mm from the nut end, which stands at
+// x 65: at 1:2 the longer nuts reached past the frame line (BTK 5016-5.3,
+// 387 mm, to x 258.5), so the figure takes the first of 1:2, 1:2.5, 1:3,
+// 1:4 whose far end stays left of x 200.
 TEST_F(LiftWindow, DrawingStaysOnThePage) {
+    struct Case {
+        const char* screw;
+        float length;          // closed form: the outline's length
+        float scale, larger;   // the scale it takes, and the next larger one that does not fit
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"BLK 5050-3.6", 60 + 30 + 50 + 106 + 102, 3,    2.5f},  // 348 mm: ends at 181.0, at 1:2.5 at 204.2
+        {"WTF 50100-3",  60 + 30 + 50 + 198 + 102, 4,    3},     // 440 mm: 175.0, at 1:3 211.7
+        {"BLK 4040-7.2", 60 + 24 + 50 + 85 + 102,  2.5f, 2},     // 321 mm: 193.4, at 1:2 225.5
+        {"BTK 5016-5.3", 60 + 30 + 50 + 145 + 102, 3,    2.5f},  // 387 mm: 194.0, at 1:2 258.5
+        {"BLK 5050-7.2", 60 + 30 + 50 + 106 + 102, 3,    2.5f},
+    };
+    // clang-format on
     worked();
     for (int r = 1; r <= 5; ++r) {
+        const Case& c = cases[r - 1];
         strokeTime(30);
         click("optUse", r);
         click("cmdBea");
         click("cmdDraw");
         EXPECT_FALSE(ctl("cmdDraw").visible());
-        EXPECT_TRUE(has(state.list.rows[static_cast<std::size_t>(r - 1)].designation)) << r;
-        EXPECT_TRUE(has("Scale = 1 / 2")) << r;
+        const auto& screw = state.list.rows[static_cast<std::size_t>(r - 1)];
+        EXPECT_EQ(screw.designation.rfind(c.screw, 0), 0u) << r;
+        EXPECT_TRUE(has(screw.designation)) << r;
+        EXPECT_EQ(lift_spindle_heavy::shaftEndScale(screw), c.scale) << c.screw;
+        EXPECT_GT(65 + c.length / c.larger, 200) << c.screw;
+        EXPECT_LE(65 + c.length / c.scale, 200) << c.screw;
+        EXPECT_TRUE(has("Scale = 1 /" + fw::NumTextSigned(c.scale))) << r;
         EXPECT_TRUE(page_queries::hasTextContaining(Form1, "軸受 1 : " + state.bearings.bearing1.designation));
+        // The screw's far end (the chamfer's tip) at x 65 + length / scale.
+        double right = 0;
         for (const pm::Primitive& p : page_queries::drawn(Form1, page_queries::Kind::Line)) {
-            EXPECT_TRUE(p.x1 >= 0 && p.x2 >= 0 && p.x1 <= 290 && p.x2 <= 290) << r;
+            EXPECT_TRUE(p.x1 >= 0 && p.x2 >= 0 && p.x1 <= 204.26 && p.x2 <= 204.26) << r;
             EXPECT_TRUE(p.y1 >= 40 && p.y2 >= 40 && p.y1 <= 184 && p.y2 <= 184) << r;
+            right = std::max({right, p.x1, p.x2});
         }
+        EXPECT_NEAR(right, 65 + c.length / c.scale, 0.01) << c.screw;
         strokeTime(31);
     }
 }

@@ -86,11 +86,123 @@ TEST(CarriageLoads, VerticalSample) {
     EXPECT_NEAR(3920 * 207.5 / 600, 1355.7, 0.05);
     const float row1[] = {1360, -1360, -1360, 1360};
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(r.load[1][i], row1[i - 1]) << i;
-    // Lowering without the work: W_Down alone (898.3), but the inertia of
-    // all three parts: 898.3 - 1632.7 x 183.33 / 600 = 399.5.
+    // Lowering without the work: W_Down alone (898.3), and the inertia of
+    // what lowers: 898.3 - 1224.5 x 183.33 / 600 = 524.2 (399.5 while the
+    // work's mass was counted in the inertia).
     EXPECT_EQ(r.load[4][1], 898);
-    EXPECT_EQ(r.load[5][1], 399);
+    EXPECT_EQ(r.load[5][1], 524);
     EXPECT_EQ(r.load[19][1], 1500);
+}
+
+// Vertical travel from the closed form: a part of weight W whose centre of
+// gravity lies dZ from the screw axis and dB across it loads the blocks by
+// the moments W dZ and W dB over the block spacing L, +-W dZ / (2 L) and
+// +-W dB / (2 L) (No.1 and No.4 +, No.2 and No.3 -). Accelerated by a
+// upward, the part weighs W (1 + a/g); downward, W (1 - a/g). Rising, the
+// start accelerates upward and the stop downward; lowering, the other way
+// round. Radial and lateral loads follow the same weight.
+struct VerticalClosedForm {
+    double radial[7], lateral[7];  // phases 1..6: up const/acc/dec, down const/acc/dec; block No.1
+};
+
+VerticalClosedForm verticalClosedForm(const LoadInputs& in) {
+    const double g = 9800;  // mm/s^2
+    const double V = in.S / (in.T_Way - (in.T_Acc + in.T_Dec) / 2.0);
+    const double aStart = V / in.T_Acc, aStop = V / in.T_Dec;
+    auto weight = [](const rail_carriage_sizer::Part& p) { return 9.8 * p.mass; };
+    struct Moving {
+        double W, dB, dZ;
+    };
+    auto moving = [&](bool withWork) {
+        const double Wt = weight(in.table), Wc = weight(in.cradle), Ww = withWork ? weight(in.work) : 0;
+        const double W = Wt + Wc + Ww;
+        return Moving{W, (Wt * in.table.dB + Wc * in.cradle.dB + Ww * in.work.dB) / W,
+                      (Wt * in.table.dZ + Wc * in.cradle.dZ + Ww * in.work.dZ) / W};
+    };
+    const Moving up = moving(in.workUp), down = moving(in.workDown);
+    // Upward accelerations of the six phases.
+    const double a[7] = {0, 0, aStart, -aStop, 0, -aStart, aStop};
+    VerticalClosedForm f{};
+    for (int phase = 1; phase <= 6; ++phase) {
+        const Moving& m = phase <= 3 ? up : down;
+        const double W = m.W * (1 + a[phase] / g);
+        f.radial[phase] = W * m.dZ / (2.0 * in.L);
+        f.lateral[phase] = W * m.dB / (2.0 * in.L);
+    }
+    return f;
+}
+
+// Every radial (rows 1-6), lateral (7-12) and combined (13-18) row of
+// block No.1 against the closed form, to the 3 significant digits shown;
+// the other blocks carry the same size with the sign pattern + - - +.
+void expectVerticalRows(const LoadInputs& in, const char* what) {
+    const LoadResult r = carriageLoads(in);
+    ASSERT_EQ(r.error, LoadError::None) << what;
+    const VerticalClosedForm f = verticalClosedForm(in);
+    const int sign[] = {0, 1, -1, -1, 1};
+    for (int phase = 1; phase <= 6; ++phase) {
+        const double expected[] = {f.radial[phase], f.lateral[phase],
+                                   std::fabs(f.radial[phase]) + std::fabs(f.lateral[phase])};
+        for (int kind = 0; kind < 3; ++kind) {
+            const int row = phase + 6 * kind;
+            const double e = expected[kind];
+            EXPECT_NEAR(r.load[row][1], e, std::fabs(e) * 0.005 + 0.5) << what << " row " << row;
+            for (int i = 2; i <= 4; ++i)
+                EXPECT_EQ(r.load[row][i], kind == 2 ? r.load[row][1] : sign[i] * r.load[row][1])
+                    << what << " row " << row << " block " << i;
+        }
+    }
+}
+
+TEST(CarriageLoads, VerticalRowsFollowTheClosedForm) {
+    struct Case {
+        const char* what;
+        void (*change)(LoadInputs&);
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"sample 2: work rising only",     [](LoadInputs& in) {}},
+        {"work lowering only",             [](LoadInputs& in) { in.workUp = false; in.workDown = true; }},
+        {"work both ways",                 [](LoadInputs& in) { in.workDown = true; }},
+        {"work both ways, offsets apart",  [](LoadInputs& in) { in.workDown = true; in.work.dB = -120; in.table.dZ = 60; in.T_Acc = 0.3f; in.T_Dec = 0.2f; }},
+        {"braking harder than gravity",    [](LoadInputs& in) { in.workDown = true; in.T_Dec = 0.01f; in.S = 2000; }},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        LoadInputs in = verticalSample();
+        c.change(in);
+        expectVerticalRows(in, c.what);
+    }
+}
+
+TEST(CarriageLoads, VerticalSampleRowsWhileLowering) {
+    // Sample 2, block No.1, lowering without the work: 2940 N of table and
+    // cradle. Its lateral load, 245 N at constant speed (2940 N x 50 mm /
+    // 600 mm), is lightened while the run starts downward and made heavier
+    // while it stops, by the inertia of those 2940 N: 1224.5 N starting,
+    // 408.2 N stopping. (With the inertia added both times and taken from
+    // all 3920 N the rows read 381 and 200; with the sign alone mended, 109
+    // and 290.)
+    const LoadResult r = carriageLoads(verticalSample());
+    ASSERT_EQ(r.error, LoadError::None);
+    struct Row {
+        int row;
+        float load;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {4, 898},    // ラジアル荷重 下行 等速時: 2940 x 183.33 / 600
+        {5, 524},    // ラジアル荷重 下行 加速時: (2940 - 1224.5) x 183.33 / 600 = 524.2
+        {6, 1020},   // ラジアル荷重 下行 減速時: (2940 + 408.2) x 183.33 / 600 = 1023.1
+        {10, 245},   // 横荷重 下行 等速時
+        {11, 143},   // 横荷重 下行 加速時: 245 - 1224.5 x 50 / 600 = 143.0
+        {12, 279},   // 横荷重 下行 減速時: 245 + 408.2 x 50 / 600 = 279.0
+        {17, 667},   // 合成荷重 下行 加速時: 524.2 + 143.0
+        {18, 1300},  // 合成荷重 下行 減速時: 1023.1 + 279.0 = 1302.1
+        {19, 1500},  // 平均荷重
+    };
+    // clang-format on
+    for (const Row& row : rows) EXPECT_EQ(r.load[row.row][1], row.load) << "row " << row.row;
 }
 
 // Block positions of the plan view: No.1 (-L/2, -B/2), No.2 (+L/2, -B/2),
@@ -227,6 +339,7 @@ TEST(CarriageLoads, RefusedInputs) {
     const Case cases[] = {
         {"T_Way = (T_Acc + T_Dec) / 2", Travel::Horizontal, [](LoadInputs& in) { in.T_Way = 0.1f; },            LoadError::NoConstantRun},
         {"T_Way shorter",                Travel::Vertical,   [](LoadInputs& in) { in.T_Way = 0.05f; },           LoadError::NoConstantRun},
+        {"ramps longer than the run",    Travel::Horizontal, [](LoadInputs& in) { in.T_Acc = 1.5f; in.T_Dec = 2; }, LoadError::NoConstantRun},
         {"no acceleration time",         Travel::Horizontal, [](LoadInputs& in) { in.T_Acc = 0; },               LoadError::NoAccelTime},
         {"no deceleration time",         Travel::Vertical,   [](LoadInputs& in) { in.T_Dec = -1; },              LoadError::NoAccelTime},
         {"no stroke",                    Travel::Horizontal, [](LoadInputs& in) { in.S = 0; },                   LoadError::NoStroke},
@@ -248,12 +361,53 @@ TEST(CarriageLoads, RefusedInputs) {
         const LoadResult r = carriageLoads(in);
         EXPECT_EQ(r.error, c.error) << c.what;
         EXPECT_EQ(r.rows, 0) << c.what;
-        EXPECT_FALSE(rail_carriage_sizer::loadErrorText(r.error).empty()) << c.what;
+        EXPECT_FALSE(rail_carriage_sizer::loadErrorText(r.error, in).empty()) << c.what;
     }
-    // Just longer than the ramps take: a (fast) constant-speed run.
+}
+
+// The travel of a trapezoidal speed profile: the top speed V is held for
+// T_Way - T_Acc - T_Dec, so the constant-speed distance is V (T_Way - T_Acc
+// - T_Dec) with V = S / (T_Way - (T_Acc + T_Dec) / 2). A profile whose ramps
+// take longer than the run does not exist and is refused, naming the times.
+TEST(CarriageLoads, MotionProfileMustFitIntoTheRun) {
+    struct Case {
+        const char* what;
+        float T_Way, T_Acc, T_Dec;
+        bool refused;
+        double L_Con;  // closed form, mm (S 1450)
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"sample",                    3,    0.05f, 0.15f, false, 1450 * (3 - 0.2) / (3 - 0.1)},    // 1400
+        {"long start",                3,    1.5f,  0.15f, false, 1450 * (3 - 1.65) / (3 - 0.825)}, // 900
+        {"triangle: no constant run", 3,    1.5f,  1.5f,  false, 0},
+        {"triangle of the sample",    0.2f, 0.05f, 0.15f, false, 0},
+        {"1.5 + 2 in 3 s",            3,    1.5f,  2,     true,  0},  // was 等速距離 -580 mm
+        {"just beyond",               3,    1.5f,  1.51f, true,  0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        LoadInputs in = horizontalSample();
+        in.T_Way = c.T_Way;
+        in.T_Acc = c.T_Acc;
+        in.T_Dec = c.T_Dec;
+        const LoadResult r = carriageLoads(in);
+        if (c.refused) {
+            EXPECT_EQ(r.error, LoadError::NoConstantRun) << c.what;
+            EXPECT_EQ(r.rows, 0) << c.what;
+            continue;
+        }
+        ASSERT_EQ(r.error, LoadError::None) << c.what;
+        EXPECT_NEAR(r.L_Con, c.L_Con, 0.01) << c.what;
+        EXPECT_NEAR(r.L_Acc + r.L_Con + r.L_Dec, 1450, 0.01) << c.what;
+    }
     LoadInputs in = horizontalSample();
-    in.T_Way = 0.11f;
-    EXPECT_EQ(carriageLoads(in).error, LoadError::None);
+    in.T_Acc = 1.5f;
+    in.T_Dec = 2;
+    EXPECT_EQ(rail_carriage_sizer::loadErrorText(LoadError::NoConstantRun, in),
+              "加速時間 + 減速時間 が 片道移動時間 を 超えています\r\r"
+              "加速時間 1.5 (sec) + 減速時間 2 (sec) > 片道移動時間 3 (sec)\r\r"
+              "加速時間 + 減速時間 は 片道移動時間 以下 にして下さい");
 }
 
 TEST(CarriageLoads, CheckDisplayOfTheHorizontalSample) {

@@ -1,6 +1,7 @@
 // The wheel-on-rail window driven as a user drives it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "fw/form2.h"
@@ -8,6 +9,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "rail_tread_capacity.h"
 #include "svc/headless.h"
 #include "window_fixture.h"
@@ -127,6 +129,41 @@ TEST_F(RailWindowTest, EmptyTableIsNotPrinted) {
     Print_R(0);
     ASSERT_EQ(services().boxes.size(), 1u);
     EXPECT_EQ(services().boxes[0].title, "Private Sub Print_R");
+}
+
+// The load graph's Y labels below 1 ton stand on their lines: the plot
+// runs from y 167 (0.1 ton) up 2 decades of D = 56.25 mm, a label's top
+// 1.5 mm above its line, so label v stands at 165.5 - D log10(v / 0.1).
+// Each is 2.82 mm high (size 8): .7, .8 and .9 no longer touch (.8 and .9
+// were 2.81 mm apart at D = 55). The title of the graph keeps clear of the
+// hardness converter's readout beside it.
+TEST_F(RailWindowTest, LoadGraphLabelsStandApart) {
+    menu(1);
+    click("cmdDraw");
+    const double D = 56.25, height = 2.82;
+    struct Label {
+        const char* text;
+        double v;
+    };
+    // clang-format off
+    const Label labels[] = {{" .1", 0.1}, {" .2", 0.2}, {" .3", 0.3}, {" .4", 0.4}, {" .5", 0.5},
+                            {" .6", 0.6}, {" .7", 0.7}, {" .8", 0.8}, {" .9", 0.9}};
+    // clang-format on
+    double below = 1e9;
+    for (const Label& l : labels) {
+        const pm::Primitive* t = nullptr;
+        for (const pm::Primitive& p : page_queries::drawn(Form1, page_queries::Kind::Text))
+            if (p.text == l.text && p.x1 > 100 && p.x1 < 112) t = &p;
+        ASSERT_NE(t, nullptr) << l.text;
+        EXPECT_NEAR(t->y1, 165.5 - D * std::log10(l.v / 0.1), 0.01) << l.text;
+        EXPECT_LT(t->y1 + height, below) << l.text << " touches the label under it";
+        below = t->y1;
+    }
+    const pm::Primitive* title = page_queries::textNamed(Form1, "許容荷重 (ton) / ﾎｲｰﾙ有効接触巾 10(mm)");
+    ASSERT_NE(title, nullptr);
+    const double titleRight = title->x1 + pm::textWidth(title->text, title->font.size);
+    EXPECT_LT(titleRight, ctl("lblVsc1", 1).left());
+    EXPECT_LT(titleRight, ctl("lblVsc1", 0).left());
 }
 
 }  // namespace

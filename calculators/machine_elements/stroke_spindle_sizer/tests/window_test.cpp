@@ -3,6 +3,8 @@
 // carries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,10 @@
 #include "fw/read_me.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
+#include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "pm/user_input.h"
 #include "program.h"
 #include "stroke_spindle_window/stroke_window.h"
@@ -101,9 +105,47 @@ TEST_F(StrokeSizer, SampleListsTheScrewsAndTheirMotor) {
     EXPECT_EQ(fw::nCALC, 2);
 }
 
-// Allowable lengths beyond slenderness 250 are marked, with a footnote.
+// The buckling note names the support chosen, and the allowable lengths
+// follow it: the omega method rates the buckling length L / sqrt(n), so at
+// the same load L grows as sqrt(n) (n 0.25, 1, 2, 4 for fixed-free,
+// supported-supported, fixed-supported, fixed-fixed), within the solver's
+// 1 kgf and the 3 digits shown.
+TEST_F(StrokeSizer, BucklingNoteAndLengthsFollowTheSupport) {
+    struct Case {
+        int Typ;
+        const char* note;
+        double n;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1, "端末  固定 x 自由", 0.25},
+        {2, "端末  支持 x 支持", 1},
+        {3, "端末  固定 x 支持", 2},
+        {4, "端末  固定 x 固定", 4},
+    };
+    // clang-format on
+    menu(2);
+    const float supported = fw::R_(1, 13);  // BLK 4040-7.2, d1 35.2 mm, 6300 kgf
+    ASSERT_GT(supported, 0);
+    for (const Case& c : cases) {
+        click("optSiji", c.Typ);
+        EXPECT_EQ(results().Typ, c.Typ);
+        EXPECT_TRUE(page_queries::hasText(Form1, c.note)) << c.note;
+        int notes = 0;
+        for (const std::string& t : page_queries::texts(Form1)) notes += t.find("端末") != std::string::npos;
+        EXPECT_EQ(notes, 1) << c.note;
+        EXPECT_NEAR(fw::R_(1, 13), supported * std::sqrt(c.n), supported * std::sqrt(c.n) * 0.01) << c.note;
+    }
+}
+
+// Allowable lengths beyond slenderness 250 are marked, with a footnote;
+// the marks of all pages together.
 TEST_F(StrokeSizer, SlenderLengthsAreMarked) {
+    int marks = 0;
+    services().onWaitBegin = [&](long) { marks += page_queries::textCount(Form1, "*"); };
     duty({"500", "200", "50000"}, 40);
+    services().onWaitBegin = nullptr;
+    marks += page_queries::textCount(Form1, "*");
     EXPECT_GT(results().slenderRows, 0);
     EXPECT_TRUE(page_queries::hasTextContaining(Form1, "相当細長比 250 超"));
     int marked = 0;
@@ -111,8 +153,89 @@ TEST_F(StrokeSizer, SlenderLengthsAreMarked) {
         const float lambda = fw::R_(k, 13) / (fw::R_(k, 3) / 4);  // supported ends: n = 1
         if (lambda > 250) ++marked;
     }
-    EXPECT_EQ(page_queries::textCount(Form1, "*"), marked);
+    EXPECT_EQ(marks, marked);
     EXPECT_EQ(results().slenderRows, marked);
+}
+
+// Everything drawn on the page lies inside the window's page area: left of
+// the frame line and above the window's bottom.
+void expectInsidePageArea(const pm::Page& page, const std::string& what) {
+    const double frameLine = 204.26, bottom = 190;
+    for (const pm::Primitive& p : page.displayList()) {
+        if (p.kind == page_queries::Kind::Text) {
+            const double right = p.x1 + pm::textWidth(p.text, p.font.size);
+            const double lower = p.y1 + pm::textHeight(p.font.size);
+            EXPECT_LE(right, frameLine) << what << ": \"" << p.text << "\" at " << p.x1 << ", " << p.y1;
+            EXPECT_LE(lower, bottom) << what << ": \"" << p.text << "\" at " << p.x1 << ", " << p.y1;
+        } else if (p.kind == page_queries::Kind::Line || p.kind == page_queries::Kind::FilledBox) {
+            EXPECT_LE(std::max(p.x1, p.x2), frameLine) << what << ": a line at " << p.x1 << ", " << p.y1;
+            EXPECT_LE(std::max(p.y1, p.y2), bottom) << what << ": a line at " << p.x1 << ", " << p.y1;
+        }
+    }
+}
+
+// 500 kg, 200 mm, 50000 reciprocations in 40 s: 46 screws, more than a page
+// holds. They run on two pages of 23, the display time apart; every screw
+// is listed once, and the last page, which stays, ends with the last screw
+// and the footnotes. No page runs past the window, no column into the next.
+TEST_F(StrokeSizer, LongListingRunsPageByPage) {
+    std::vector<std::vector<std::string>> pages;
+    services().onWaitBegin = [&](long) { pages.push_back(page_queries::texts(Form1)); };
+    duty({"500", "200", "50000"}, 40);
+    services().onWaitBegin = nullptr;
+    pages.push_back(page_queries::texts(Form1));
+    ASSERT_EQ(fw::Ri_MAX, 46);
+    EXPECT_EQ(results().pages, 2);
+    ASSERT_EQ(pages.size(), 2u);
+    for (int k = 1; k <= fw::Ri_MAX; ++k) {
+        int shown = 0;
+        for (const auto& page : pages)
+            for (const std::string& t : page) shown += t == fw::R_Txt(k, 1).substr(0, t.size()) && t.size() >= 10;
+        EXPECT_EQ(shown, 1) << fw::R_Txt(k, 1);
+    }
+    const auto has = [](const std::vector<std::string>& page, const std::string& text) {
+        return std::find(page.begin(), page.end(), text) != page.end();
+    };
+    EXPECT_TRUE(has(pages[0], "1 / 2 ﾍﾟ-ｼﾞ"));
+    EXPECT_TRUE(has(pages[1], "2 / 2 ﾍﾟ-ｼﾞ"));
+    for (const auto& page : pages) {
+        EXPECT_TRUE(has(page, "J = 14 は Dp (mm)"));
+        EXPECT_TRUE(has(page, "ﾓｰﾀ 所要定格出力 = .0258 (kW)"));
+    }
+    // The last page: the last screw, its mark and the footnotes, in sight.
+    EXPECT_TRUE(page_queries::hasTextContaining(Form1, "WTF 50100-3"));
+    EXPECT_TRUE(page_queries::hasText(Form1, "* 相当細長比 250 超 : ｵﾒｶﾞ法 の 適用範囲外 (参考値)"));
+    EXPECT_GT(fw::Row_Y(46), 0);
+    expectInsidePageArea(Form1, "last page");
+    EXPECT_FALSE(ctl("cmdPause").visible());  // the run is over
+}
+
+// Each column is as wide as its widest value: its cells end clear of the
+// next column's rule (the rules stand at Col_X), on every page.
+TEST_F(StrokeSizer, ColumnsHoldTheirValues) {
+    std::vector<std::string> why;
+    auto checkColumns = [&](long) {
+        // The header and the rows: from the table's top rule (y 80) to the
+        // foot line under the last row.
+        const pm::Primitive* foot = page_queries::textNamed(Form1, "J = 14 は Dp (mm)");
+        ASSERT_NE(foot, nullptr);
+        for (const pm::Primitive& t : page_queries::drawn(Form1, page_queries::Kind::Text)) {
+            if (t.y1 < 80 || t.y1 > foot->y1 - 3) continue;
+            const double right = t.x1 + pm::textWidth(t.text.substr(0, t.text.find_last_not_of(' ') + 1), 10);
+            for (int c = 2; c <= 14; ++c) {
+                const double rule = fw::Col_X(c);
+                if (t.x1 < rule && right > rule - 0.3) why.push_back(t.text + " across the rule at " + std::to_string(rule));
+            }
+        }
+    };
+    for (int T : {40, 10}) {
+        menu(1);
+        services().onWaitBegin = checkColumns;
+        duty({"500", "200", "50000"}, T);
+        services().onWaitBegin = nullptr;
+        checkColumns(0);
+    }
+    EXPECT_TRUE(why.empty()) << (why.empty() ? "" : why.front());
 }
 
 // Load: 10..500 kg taken, other positive loads asked; 0 and below refused.

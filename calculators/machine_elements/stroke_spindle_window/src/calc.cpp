@@ -1,14 +1,18 @@
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ball_screws/buckling.h"
 #include "ball_screws/candidate_table.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/display_time_options.h"
 #include "fw/form.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/page_reset.h"
+#include "fw/paged_run.h"
 #include "fw/pen.h"
 #include "fw/printing.h"
 #include "fw/read_me.h"
@@ -19,7 +23,10 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "fw/waiting.h"
+#include "listing_layout.h"
 #include "motor_ratings/motor_ratings.h"
+#include "pm/text_metrics.h"
 #include "svc/services.h"
 #include "window_state.h"
 
@@ -33,96 +40,189 @@ namespace names = fw::names;
 
 constexpr int kColumns = 13;
 constexpr float kTableX = 20;
+// Seconds a page of a long listing stands when no display time is chosen.
+constexpr float kPageSeconds = 3;
 
-// The listing: width in characters and the two header lines of columns 1..13.
+// The listing: the two header lines of columns 1..13.
 struct Column {
-    int width;
     const char* line1;
     const char* line2;
 };
 constexpr Column kListing[kColumns + 1] = {
-    {0, "", ""},         {14, "  呼び", ""}, {4, "Do", "mm"},        {7, "谷径", " mm"},      {5, "ﾘｰﾄﾞ", "mm"},
-    {6, "Ca", "kgf"},    {7, "Coa", "kgf"},  {7, "回転数", "rpm"},   {8, "所要ﾄﾙｸ", "kgf*m"}, {8, " Ln", "k回転"},
-    {8, " Lh", "h    "}, {9, " Ls", " km"},  {10, "往復回数", "回"}, {7, "許容L", " mm"},
+    {"", ""},         {"  呼び", ""}, {"Do", "mm"},        {"谷径", " mm"},      {"ﾘｰﾄﾞ", "mm"},
+    {"Ca", "kgf"},    {"Coa", "kgf"}, {"回転数", "rpm"},   {"所要ﾄﾙｸ", "kgf*m"}, {" Ln", "k回転"},
+    {" Lh", "h    "}, {" Ls", " km"}, {"往復回数", "回"}, {"許容L", " mm"},
 };
+// The groups over the header: title, first and last column.
+struct Group {
+    const char* title;
+    int first, last;
+};
+constexpr Group kGroups[] = {{"ねじ", 1, 8}, {"寿命", 9, 12}, {"坐屈", 13, 13}};
 
 // Mark of an allowable length whose slenderness is beyond the omega method.
 const std::string kSlenderMark = "*";
 
-void listRows(int rows) {
-    const StrokeParams& p = params();
-    for (int i = 1; i <= rows; ++i) {
+// Candidates first..last into the print table.
+void copyCandidates(int first, int last) {
+    for (int i = first; i <= last; ++i) {
         fw::O_Txt(i, 1) = fw::R_Txt(i, 1);
         for (int j = 0; j <= 19; ++j) fw::O_(i, j) = fw::R_(i, j);
     }
+}
+
+// Each column as wide as what it holds over all the candidates, so that
+// every page has the same columns.
+std::array<int16_t, kColumns + 1> fittedWidths(int rows) {
+    copyCandidates(1, rows);
+    std::array<int16_t, kColumns + 1> widths{};
+    for (int j = 1; j <= kColumns; ++j)
+        widths[j] = static_cast<int16_t>(fittedWidth(j, rows, j == 1, {kListing[j].line1, kListing[j].line2}));
+    return widths;
+}
+
+// Rows first..last of the listing as one table (the print table afresh:
+// the factor table of the page shares it).
+void printListing(const PageRows& page, const std::array<int16_t, kColumns + 1>& widths) {
+    const StrokeParams& p = params();
+    copyCandidates(page.first, page.last);
     for (int j = 1; j <= kColumns; ++j) {
         fw::Col_Keta(j) = j == 1 ? -1 : 4;
-        fw::Col_Width(j) = static_cast<int16_t>(kListing[j].width);
+        fw::Col_Width(j) = widths[j];
         fw::Head_Txt(1, j) = kListing[j].line1;
         fw::Head_Txt(2, j) = kListing[j].line2;
         fw::Col_Band(j) = p.bands[j];
     }
-    for (int i = 2; i <= rows; ++i) fw::Row_Space(i) = fw::R_(i, 3) != fw::R_(i - 1, 3) ? 0.5f : 0.0f;
+    for (int i = page.first + 1; i <= page.last; ++i)
+        fw::Row_Space(i) = fw::R_(i, 3) != fw::R_(i - 1, 3) ? 0.5f : 0.0f;
     fw::Head_Color(1) = 1;
-    fw::PrintJL_2(kTableX, p.tableY, -10, 0, 2, -1, rows, kColumns);
+    fw::PrintJL_2(kTableX, p.tableY, -10, 0, 2, -page.first, page.last, kColumns);
 }
 
-// Column numbers, group titles and the rules over the header.
+// Column numbers and group titles over the header, each on its columns,
+// and the rules that frame the groups.
 void listingFrame(float dy) {
     const float pen = fw::table_print::programRuleStyle().pen;
-    fw::Moji_XY(0, 21, 74 + dy, 10,
-                "   1          2   3     4     5     6     7      8       9      10       11     12        13");
-    fw::Moji_XY(0, fw::Col_X(1) + 6, 78.5f + dy, 10,
-                "ねじ                                                           寿命                    坐屈");
+    const double size = kListingFontSize;
+    for (int j = 1; j <= kColumns; ++j) fw::Moji_XY(0, fw::Col_X(j) + 1.3f, 74 + dy, size, std::to_string(j));
+    for (const Group& g : kGroups) {
+        const float left = fw::Col_X(g.first), right = fw::Col_X(g.last + 1);
+        const float width = static_cast<float>(pm::textWidth(g.title, size));
+        // The screw's title where it always stood; the others centred.
+        const float x = g.first == 1 ? left + 6 : (left + right - width) / 2;
+        fw::Moji_XY(0, x, 78.5f + dy, size, g.title);
+    }
     const float right = fw::Col_X(kColumns + 1);
     fw::LineX(pen, fw::Col_X(1), 75 + dy, right);
     for (float x : {fw::Col_X(0), fw::Col_X(1), fw::Col_X(9), fw::Col_X(13), right})
         fw::LineY(pen, x, 80 + dy, 75 + dy);
 }
 
-// Rows whose allowable length lies beyond slenderness 250 get the mark and
-// the page a footnote: the omega method does not hold there.
-int markSlenderRows(int rows, float Typ, float footY) {
-    int marked = 0;
-    for (int i = 1; i <= rows; ++i) {
-        if (!(ball_screws::bucklingSlenderness(Typ, fw::R_(i, 3), fw::R_(i, 13)) > ball_screws::kOmegaSlendernessLimit))
-            continue;
-        ++marked;
-        fw::Moji_XY(1, fw::Col_X(kColumns + 1) + 0.5f, fw::Row_Y(i) + fw::Moji_H(10), 10, kSlenderMark);
-    }
-    if (marked > 0)
-        fw::Moji_XY(1, kTableX, footY, 10, kSlenderMark + " 相当細長比 250 超 : ｵﾒｶﾞ法 の 適用範囲外 (参考値)");
-    return marked;
+// The end conditions of support Typ 1..4, as the buckling note names them.
+std::string supportEnds(int Typ) {
+    static const char* const kEnds[] = {"", "固定 x 自由", "支持 x 支持", "固定 x 支持", "固定 x 固定"};
+    return Typ >= 1 && Typ <= 4 ? kEnds[Typ] : "";
 }
 
+bool slender(int i, float Typ) {
+    return ball_screws::bucklingSlenderness(Typ, fw::R_(i, 3), fw::R_(i, 13)) > ball_screws::kOmegaSlendernessLimit;
+}
+
+// Rows whose allowable length lies beyond slenderness 250 get the mark,
+// left of the table's rule where the page has room, and the page a
+// footnote: the omega method does not hold there.
+void markSlenderRows(const PageRows& page, float Typ, float footY) {
+    const float x = fw::Col_X(1) - 0.4f - static_cast<float>(pm::textWidth(kSlenderMark, 10));
+    bool marked = false;
+    for (int i = page.first; i <= page.last; ++i) {
+        if (!slender(i, Typ)) continue;
+        marked = true;
+        fw::Moji_XY(1, x, fw::Row_Y(i) + fw::Moji_H(10), 10, kSlenderMark);
+    }
+    if (marked)
+        fw::Moji_XY(1, kTableX, footY, 10, kSlenderMark + " 相当細長比 250 超 : ｵﾒｶﾞ法 の 適用範囲外 (参考値)");
+}
+
+// What a page of the listing shows besides the table: the speed and the
+// motor of the first screw, the notes on efficiency and buckling.
+void pageNotes(float Typ) {
+    const StrokeParams& p = params();
+    const Results& r = state().results;
+    const float dy = p.tableY - 80;
+    std::string speed = "V = " + fw::NumText(r.V) + " (m/sec)";
+    if (p.speedLineShowsKf) speed += "    負荷係数 = " + fw::NumText(r.Kf);
+    fw::Moji_XY(0, p.speedX, p.speedY, 10, speed);
+    fw::Moji_XY(1, p.speedX, p.speedY + 5, 10, "ﾓｰﾀ 所要定格出力 = " + fw::NumText(r.P) + " (kW)");
+    fw::Moji_XY(1, p.speedX, p.speedY + 10, 10, "ﾓｰﾀ     定格出力 = " + fw::NumText(r.Pm) + " (kW)");
+    fw::Moji_XY(3, 20, 65 + dy, 10, "ねじ効率 = 0.95");
+    // The safety factor right after the title, on its line inside the page.
+    const std::string omega = "ｵﾒｶﾞ法坐屈計算";
+    fw::Moji_XY(3, 140, 55 + dy, 10, omega);
+    fw::Moji_XY(0, 140 + static_cast<float>(pm::textWidth(omega, 10)), 55 + dy, 10, "  (安全率 = 1.71)");
+    fw::Moji_XY(0, 140, 60 + dy, 10, "端末  " + supportEnds(static_cast<int>(Typ)));
+    fw::Moji_XY(0, 140, 65 + dy, 10, "材質 SS400 (Smax = 14 kgf/mm^2)");
+}
+
+// The catalog's load factors by speed, beside the input rows (the build
+// that chooses its factor).
+void printCatalogFactors() {
+    const pm::Control* rowsHeader = ctl(names::txmInp, 0);
+    printLoadFactorTable(static_cast<float>((rowsHeader ? rowsHeader->left() : 0) + 10), 35, true);
+}
+
+// One page of the listing on the cleared window; the page mark when there
+// are more.
+void drawPage(float Typ, const PageRows& page, int number, int pages,
+              const std::array<int16_t, kColumns + 1>& widths) {
+    const StrokeParams& p = params();
+    state().form->cls();
+    if (choosesFactor()) printCatalogFactors();
+    pageNotes(Typ);
+    printListing(page, widths);
+    listingFrame(p.tableY - 80);
+    const float foot = fw::Row_Y(page.last) + kFootBelowRow;
+    fw::Moji_XY(0, 166, foot, 10, "J = 14 は Dp (mm)");
+    if (pages > 1)
+        fw::Moji_XY(3, 124, foot, 10, std::to_string(number) + " / " + std::to_string(pages) + " ﾍﾟ-ｼﾞ");
+    markSlenderRows(page, Typ, foot);
+    fw::Row_Flag_Clr();
+}
+
+// The listing, a page at a time when it is longer than a page holds: the
+// window's display time between pages (longer while paused), the last page
+// left standing.
 void Print_BSc(float Typ, float S, float T) {
     const StrokeParams& p = params();
     Results& r = state().results;
     const int rows = fw::Ri_MAX;
-    const float dy = p.tableY - 80;
-    listRows(rows);
 
     // The motor of the first screw at its speed.
     const double Ph1 = fw::R_(1, 4), Tq1 = fw::R_(1, 8);
     const double nm = S / (Ph1 * T) * 60;
     r.P = fw::Pround_Sig(Tq1 / 974 * nm, 3);
     r.Pm = motor_ratings::FNPm(r.P);
-    std::string speed = "V = " + fw::NumText(r.V) + " (m/sec)";
-    if (p.speedLineShowsKf) speed += "    負荷係数 = " + fw::NumText(r.Kf);
-    fw::Moji_XY(0, p.speedX, p.speedY, 10, speed);
-    fw::Moji_XY(1, p.speedX, p.speedY + 5, 10, "ﾓｰﾀ 所要定格出力 = " + fw::NumText(r.P) + " (kW)");
-    fw::Moji_XY(1, p.speedX, p.speedY + 10, 10, "ﾓｰﾀ     定格出力 = " + fw::NumText(r.Pm) + " (kW)");
+    r.slenderRows = 0;
+    for (int i = 1; i <= rows; ++i) r.slenderRows += slender(i, Typ);
 
-    listingFrame(dy);
-    fw::Moji_XY(3, 20, 65 + dy, 10, "ねじ効率 = 0.95");
-    fw::Moji_XY(3, 140, 55 + dy, 10, "ｵﾒｶﾞ法坐屈計算");
-    fw::Moji_XY(0, fw::LastX, 55 + dy, 10, "               (安全率 = 1.71)");
-    fw::Moji_XY(0, 140, 60 + dy, 10, "端末  支持 x 支持");
-    fw::Moji_XY(0, 140, 65 + dy, 10, "材質 SS400 (Smax = 14 kgf/mm^2)");
-    const float foot = fw::Row_Y(rows) + 10;
-    fw::Moji_XY(0, 166, foot, 10, "J = 14 は Dp (mm)");
-    r.slenderRows = markSlenderRows(rows, Typ, foot);
-    fw::Row_Flag_Clr();
+    const auto widths = fittedWidths(rows);
+    const std::vector<PageRows> plan = pagePlan(rows, rowsPerPage(p.tableY));
+    r.pages = static_cast<int>(plan.size());
+    pm::Page& form = *state().form;
+    float seconds = kPageSeconds;
+    fw::takeChosenDisplayTime(form, seconds);
+    fw::runPages(
+        form,
+        [&] {
+            show(names::cmdPause, plan.size() > 1);
+            for (std::size_t k = 0; k < plan.size(); ++k) {
+                if (k > 0) fw::Wait_Sec(seconds);
+                drawPage(Typ, plan[k], static_cast<int>(k) + 1, r.pages, widths);
+            }
+        },
+        [] {
+            show(names::cmdPause, false);
+            show(names::lblPause, false);
+        });
 }
 
 // The duty the window holds, as the candidate table reads it.
@@ -193,10 +293,8 @@ void Calc_BSc() {
     const Duty d = readDuty();
     r.Typ = static_cast<int>(d.Typ);
     r.slenderRows = 0;
-    if (choosesFactor()) {
-        const pm::Control* rowsHeader = ctl(names::txmInp, 0);
-        printLoadFactorTable(static_cast<float>((rowsHeader ? rowsHeader->left() : 0) + 10), 35, true);
-    }
+    r.pages = 0;
+    if (choosesFactor()) printCatalogFactors();
     r.V = d.T > 0 ? fw::Pround_Sig(d.S / 1000.0 / d.T, 3) : 0.0f;
     if (choosesFactor())
         showSpeedClass(r.V);
@@ -213,9 +311,11 @@ void Calc_BSc() {
         show(names::cmdCalc, true);
         return;
     }
-    Print_BSc(d.Typ, d.S, d.T);
+    // Counted before its pages run: a change made while they show
+    // recalculates at once.
     Sousa("End");
     ++fw::nCALC;
+    Print_BSc(d.Typ, d.S, d.T);
 }
 
 void menu(int n) {

@@ -1,5 +1,7 @@
 #include "fw/control_names.h"
+#include "fw/display_time_options.h"
 #include "fw/page_design.h"
+#include "fw/pause_button.h"
 #include "pm/page.h"
 #include "stroke_spindle_window/stroke_window.h"
 #include "window_state.h"
@@ -123,6 +125,18 @@ void addButtons(pm::Page& p) {
     calc.setVisible(false);
 }
 
+// A listing longer than a page runs a page at a time: the time each page
+// stands, and the pause that holds one, beside the page.
+void addPageControls(pm::Page& p) {
+    fw::addPauseButton(p, {.left = 210, .top = 12, .width = 20, .height = 7});
+    fw::addPauseLabel(p, {.left = 210, .top = 20, .caption = "ﾍﾟ-ｼﾞ 送り中"});
+    fw::addDisplayTimeOptions(p, {.left = 236,
+                                  .top = 10,
+                                  .captions = {" 1", " 3", " 5", " 10", " 30"},
+                                  .preset = 2,
+                                  .visible = true});
+}
+
 void build(pm::Page& p, const StrokeParams& params) {
     fw::designMainWindow(p);
     addInputRows(p);
@@ -130,6 +144,7 @@ void build(pm::Page& p, const StrokeParams& params) {
     addTimeBar(p);
     if (params.loadFactor == LoadFactor::Chosen) addLoadFactorFrames(p);
     addButtons(p);
+    addPageControls(p);
     fw::addReferenceBox(p, 208, 176, 46);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(20000);

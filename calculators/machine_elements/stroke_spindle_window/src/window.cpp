@@ -238,7 +238,14 @@ void wire(pm::Page& form) {
     form.on(pm::Event::Click, "optSiji", [](int k) { command([k] { optSiji_Click(k); }); });
     form.on(pm::Event::Click, "optKf", [](int i) { command([i] { optKf_Click(i); }); });
     form.on(pm::Event::Change, "vscT1", [](int) { command(vscT1_Change); });
-    form.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
+    // The guidance switch and 印刷 act on the page as it stands, also on a
+    // page of a listing still running; the other entries end such a run.
+    form.on(pm::Event::Click, names::mnu_Form1, [](int n) {
+        if (n == 0 || n == 5)
+            menu(n);
+        else
+            command([n] { menu(n); });
+    });
 }
 
 }  // namespace detail

@@ -52,6 +52,7 @@ struct Results {
     float Pm = 0;              // the standard motor for it
     int shownSpeedClass = -1;  // frame fraKf shown (Chosen), -1 none
     int slenderRows = 0;       // rows marked beyond slenderness 250
+    int pages = 0;             // pages the listing was shown on
 };
 const Results& results();
 
