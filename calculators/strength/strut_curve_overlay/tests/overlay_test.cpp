@@ -92,9 +92,9 @@ TEST_F(OverlayTest, SampleDrawsTheFiftyMillimetreBarPinnedAtBothEnds) {
     EXPECT_EQ(guidance(1, 6), std::vector<std::string>(6, ""));
 }
 
-// The five curve labels never lie on one another: D 30 fixed-free and D 80
-// fixed-pinned up to 1500 mm, where the omega label of safety 1 would
-// cover an Euler label, and the sample.
+// The five curve labels never lie on one another: D 30 fixed-free, D 20
+// pinned at both ends and D 80 fixed-pinned up to 1500 mm, where an omega
+// label would cover an Euler or the maker label.
 TEST_F(OverlayTest, NoCurveLabelCoversAnother) {
     struct Case {
         const char* name;
@@ -103,7 +103,7 @@ TEST_F(OverlayTest, NoCurveLabelCoversAnother) {
     };
     const Case cases[] = {{"D 30 fixed-free", "3000", 30, 1},
                           {"D 80 fixed-pinned 1500", "1500", 80, 3},
-                          {"D 50 pinned-pinned", "3000", 50, 2}};
+                          {"D 20 pinned-pinned", "3000", 20, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         menu(1);
