@@ -18,6 +18,7 @@
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
 #include "round_bar_rules/bar_rules.h"
+#include "round_bar_rules/bar_window.h"
 #include "strut_curve_overlay.h"
 #include "svc/services.h"
 
@@ -49,10 +50,6 @@ constexpr Curve kCurves[kRules + 1] = {
     {0.0092f, "ω 法 安全率 = 1.71 (Sk_max = 14)",                  10, 0.0091f, 5, 240},
 };
 // clang-format on
-
-void show(std::string_view name, bool visible) {
-    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
-}
 
 void focusEsc() {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
@@ -152,7 +149,7 @@ void Calc() {
     fw::PubObj = &Form1;
     focusEsc();
     fw::Cls_Clr_Set(Form1, {});
-    show(names::cmdCalc, false);
+    round_bar_rules::setShown(Form1, names::cmdCalc, false);
     const int cond = endCondition();
     if (cond == 0) {
         Sousa("optSiji");
@@ -182,7 +179,7 @@ void Calc() {
     labels.keepOffTexts();
     keepCurvesClear(labels);
     for (int j = 1; j <= kRules; ++j) drawCurve(labels, j);
-    show("cmdSk", true);
+    round_bar_rules::setShown(Form1, "cmdSk", true);
     ++fw::nCALC;
 }
 
