@@ -1,7 +1,7 @@
 // The continuous-beam search on 6 supports with the window's Sample 支点6
 // (L 3000 mm, 6.92 and 1000 kg/m, Ix 75.3): the nested 0.618 walk of the end
-// and inner support forces, 1922 inner rounds, 3844 objective calls of two
-// solver runs each.
+// and inner support forces to a ten-millionth of the load, 2811 inner rounds,
+// 5622 objective calls of two solver runs each.
 #include <benchmark/benchmark.h>
 
 #include "fw/tables.h"

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/ (Ninja, ccache when present).
+# With SANITIZE=1 it builds the checking tree build-asan/ instead: the same
+# targets with AddressSanitizer and UndefinedBehaviorSanitizer, at -O1 with
+# line tables, which scripts/test.sh runs every test on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -8,5 +11,12 @@ jobs=${JOBS:-$(nproc)}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} >/dev/null
-ninja -C build -j "$jobs" "$@"
+if [ "${SANITIZE:-0}" = 1 ]; then
+  dir=build-asan
+  cmake -S . -B $dir -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" >/dev/null
+else
+  dir=build
+  cmake -S . -B $dir -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} >/dev/null
+fi
+ninja -C $dir -j "$jobs" "$@"

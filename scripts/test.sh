@@ -1,32 +1,46 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless.
+#
+# The tests run on one build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/, see scripts/build.sh): every unit
+# test, every program's end-to-end replay and its golden comparison, so a
+# memory fault or undefined behaviour anywhere fails the run. The optimised
+# build/ is what scripts/run.sh and the benchmarks use; both compute the
+# same numbers (no fast-math, SSE arithmetic on x86-64).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+SANITIZE=1 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
-ctest --test-dir build --output-on-failure -j "${JOBS:-$(nproc)}"
+export ASAN_OPTIONS=detect_stack_use_after_return=1:strict_init_order=1:abort_on_error=0
+# Qt and fontconfig keep caches until exit that they never free: leaks
+# inside system libraries are suppressed, the suite's own are not.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+jobs=${JOBS:-$(nproc)}
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 # Every test binary once more, whole and in a shuffled order: ctest runs
 # each test in a process of its own, which hides state one test leaves to
 # the next. The binaries are those ctest knows (no stale ones from an older
-# build). The seed is printed; TEST_SHUFFLE_SEED=<seed> repeats an order.
+# build), run side by side. The seed is printed; TEST_SHUFFLE_SEED=<seed>
+# repeats an order.
 seed=${TEST_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}
-mapfile -t binaries < <(ctest --test-dir build --show-only=json-v1 | grep -o "\"$PWD/build/tests/[^\"/]*\"" | tr -d '"' | sort -u \
+mapfile -t binaries < <(ctest --test-dir build-asan --show-only=json-v1 | grep -o "\"$PWD/build-asan/tests/[^\"/]*\"" | tr -d '"' | sort -u \
   | while read -r f; do [ -f "$f" ] && [ -x "$f" ] && echo "$f"; done)
 echo "Shuffled runs of ${#binaries[@]} test binaries, seed $seed"
+logs=$(mktemp -d)
+printf '%s\n' "${binaries[@]}" | xargs -P "$jobs" -I{} sh -c \
+  'b={}; n=$(basename "$b"); if ! timeout 600 "$b" --gtest_shuffle --gtest_random_seed='"$seed"' >"'"$logs"'/$n.log" 2>&1; then echo "$b" >>"'"$logs"'/failed"; fi'
 shuffle_failed=0
-for binary in "${binaries[@]}"; do
-  if ! output=$(timeout 600 "$binary" --gtest_shuffle --gtest_random_seed="$seed" 2>&1); then
-    echo "$output"
-    echo "FAILED: $binary --gtest_shuffle --gtest_random_seed=$seed"
-    shuffle_failed=1
-  fi
-done
-
-# The platform, framework and Qt tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/): memory faults fail the run.
-scripts/sanitize.sh
+if [ -f "$logs/failed" ]; then
+  while read -r b; do
+    cat "$logs/$(basename "$b").log"
+    echo "FAILED: $b --gtest_shuffle --gtest_random_seed=$seed"
+  done <"$logs/failed"
+  shuffle_failed=1
+fi
+rm -rf "$logs"
 exit "$shuffle_failed"

@@ -8,7 +8,7 @@
 namespace fw {
 namespace {
 
-// printf's %G chooses the exponent form by the same rule as VB (exponent
+// printf's %G chooses the exponent form by the rule the pages use (exponent
 // below -4 or at least the precision) and drops trailing zeros; only the
 // zero before the point has to go. std::to_chars gives printf's %g text
 // exactly, several times faster (pages format thousands of numbers); the

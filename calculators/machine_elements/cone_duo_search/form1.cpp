@@ -21,37 +21,11 @@ const PairRow kRows[] = {
 };
 // clang-format on
 
-constexpr const char* kNotes[] = {"(21)のLhの小さい方の",   "軸受登録No.を変えて計算中",
-                                  "指定された表示時間毎に", "計算結果を表示中です",
-                                  "終了のボタンが出るまで", "お待ち下さい",
-                                  "お急ぎの時は表示時間を", "0 にして下さい"};
-
-constexpr const char* kMenu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力",        "       Sample", "       さぐり計算(Sample)",
-                                 "　     公式", "      所要寿命の目安", "       印刷",   "       終了"};
-
-const tapered_pair::PairSearchTwin kTwin{
+const tapered_pair::PairSearchWindow kWindow{{
     .program = &kProgram,
     .form = &Form1,
     .rows = kRows,
-    .load = tapered_pair::LoadInput::Radial,
-    .choicesKept = false,
-    .typeFrameCaption = "2個の軸受",
-    .arrangementFrameCaption = "軸受 配置",
-    .waitCaptions = {" 0", " 1", " 3", " 5", "10"},
-    .waitPreset = 1,
-    .waitAfterReset = 1,
-    .calcHidesWaitFrame = true,
-    .tableEveryPair = false,
-    .notes = kNotes,
-    .menu = kMenu,
-    .secondSample = tapered_pair::SecondSample::ThreeSeconds,
-    .chkNextHidesEnd = false,
-    .pairNotes = true,
-    .notePlaces = {.scale = {136, 146}, .preloadLinesY = {151, 156, 161, 168}},
-    .figure = {.originX = 135, .margin = 4},
-};
-
-const tapered_pair::PairSearchWindow kWindow{kTwin};
+}};
 
 }  // namespace
 

@@ -29,29 +29,22 @@ constexpr const char* kNotes[] = {
 constexpr const char* kMenu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力",        "       Sample", "       Sample 2",
                                  "　     公式", "      所要寿命の目安", "       印刷",   "       終了"};
 
-const tapered_pair::PairSearchTwin kTwin{
+const tapered_pair::PairSearchWindow kWindow{{
     .program = &kProgram,
     .form = &Form1,
     .rows = kRows,
-    .load = tapered_pair::LoadInput::Radial,
     .choicesKept = true,
     .typeFrameCaption = "2個のﾍﾞｱﾘﾝｸﾞ",
-    .arrangementFrameCaption = "軸受 配置",
-    .waitCaptions = {" 0", " 1", " 3", " 5", "10"},
     .waitPreset = 3,
     .waitAfterReset = 0,
     .calcHidesWaitFrame = false,
     .tableEveryPair = true,
+    .combinedLife = true,
     .notes = kNotes,
     .menu = kMenu,
     .secondSample = tapered_pair::SecondSample::DefaultsOnly,
-    .chkNextHidesEnd = false,
     .pairNotes = false,
-    .notePlaces = {},
-    .figure = {.originX = 135, .margin = 4},  // as the search window: the dimensions stay on the page
-};
-
-const tapered_pair::PairSearchWindow kWindow{kTwin};
+}};
 
 }  // namespace
 

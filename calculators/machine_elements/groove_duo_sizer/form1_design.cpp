@@ -146,12 +146,16 @@ void addButtons(pm::Page& p) {
     }
     fw::addPauseButton(p, {.left = kPanel, .top = 111, .width = 20, .height = 7});
     fw::addPauseLabel(p, {.left = kPanel + 22, .top = 113});
+    // Shown while a search runs, between the series frames (down to y 46)
+    // and the static safety's frame (from y 77): its options 4.3 mm apart.
     fw::addDisplayTimeOptions(p, {.left = kPanel + 56,
-                                  .top = 48,
+                                  .top = 47,
                                   .width = 20,
+                                  .height = 30,
                                   .captions = {" 0", " 1", " 3", " 5", "10"},
                                   .preset = 3,
-                                  .layout = {.width = 14},
+                                  .layout = {.top = 4.3, .dy = 4.3, .width = 14},
+                                  .unitTop = 25.8,
                                   .displayTime = &ball::Disp_Time});
     for (int k = 0; k <= 5; ++k) {
         auto& note = p.add(ControlKind::Label, names::lblRem, k);

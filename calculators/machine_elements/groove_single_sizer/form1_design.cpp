@@ -91,7 +91,10 @@ void design(pm::Page& p) {
     calc.setText("計算");
     calc.move(162, 40, 20, 7);
     calc.setVisible(false);
-    fw::addReferenceBox(p, 25, 90, 120);
+    // Right of the result sheet (25, 90) and of the sample notes, under the
+    // safety frame: a new shock class asks for a load factor with the last
+    // sheet still on the page.
+    fw::addReferenceBox(p, 140, 67, 120);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
     timer.setEnabled(false);

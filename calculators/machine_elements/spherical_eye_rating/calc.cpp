@@ -50,7 +50,9 @@ void safetyGuide() {
         fw::O_Txt(i, 1) = rows[i - 1][0];
         fw::O_Txt(i, 2) = rows[i - 1][1];
     }
-    fw::PrintJL_2(80, 16, 10, 0, 1, -1, 3, 2);
+    // A pitch of 4.3 mm rather than the printer's 3.9: the last row's
+    // full-width text (3.5 mm high) stays clear of the bottom rule.
+    fw::PrintJL_2(80, 16, 10, 4.3f, 1, -1, 3, 2);
     fw::Moji_XY(-3, fw::Col_X(1) + 0.5f, 14, 10, "安全係数 f");
 }
 

@@ -59,6 +59,8 @@ void addButtons(pm::Page& p) {
                                   .width = 22,
                                   .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
                                   .preset = 2,
+                                  // inside the frame's right border
+                                  .layout = {.width = 18},
                                   .displayTime = &Disp_Time});
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "chain_service/drive_window.h"
 #include "chain_service/service_factor.h"
 #include "drawing/kit_state.h"
 #include "drawing/lines.h"
@@ -30,8 +31,6 @@ constexpr float kTableX = 16;
 
 std::string num(float v) { return fw::NumTextSigned(v); }
 
-pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
-
 void hide(std::string_view name) {
     if (pm::Control* c = Form1.find(name)) c->setVisible(false);
 }
@@ -40,17 +39,7 @@ void hide(std::string_view name) {
 // number (typed without Enter) is refused on its row.
 bool readInputs(DriveInputs& in) {
     float v[6] = {};
-    for (int i = 1; i <= 5; ++i) {
-        pm::Control* b = box(i);
-        v[i] = b ? fw::CSng(fw::Val(b->text())) : 0;
-        if (!std::isfinite(v[i]) || v[i] <= 0) {
-            fw::Obj_Txm = names::txmInp;
-            fw::Obj_Txt = names::txtInp;
-            fw::Msg_Prompt = fw::typedValuePrompt(i);
-            fw::Inp_NG(i, v[i]);
-            return false;
-        }
-    }
+    if (!chain_service::readPositiveRows(Form1, v)) return false;
     in = {v[1], v[2], v[3], v[4], v[5], chain_service::serviceFactor(state.use)};
     return true;
 }

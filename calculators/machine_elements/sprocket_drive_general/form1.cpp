@@ -63,8 +63,6 @@ void startUp(int) {
     placeGuideLines();
 }
 
-void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
-
 // The values the samples ask about when outside: torque and speed 1 to
 // 1000, ratio 1 to 10, Doo 30 to 1000 mm, teeth 9 to 50.
 bool usual(int i, float v) {
@@ -101,16 +99,10 @@ const fw::GuideTable& guideTable() {
 void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 
 void Re_Input() {
-    fw::PubObj = &Form1;
-    fw::nCALC = 0;
-    fw::Ri_MAX = 0;
     const int lastMenu = state.lastMenu;
     state = WindowState{};
     state.lastMenu = lastMenu;
-    fw::Cls_Clr(Form1);
-    for (int k = 1; k <= 3; ++k)
-        if (pm::Control* o = Form1.find("optKuse", k)) o->setValue(0);
-    chain_service::showUseExamples(Form1, true);
+    chain_service::resetDriveWindow(Form1);
     Sousa("Start");
 }
 
@@ -119,14 +111,7 @@ void Inp_Chk_Next() {
         Sousa("optKuse");
         return;
     }
-    if (fw::focusFirstEmptyRow(Form1, kRows, fw::EmptyBox::Blank)) return;
-    if (state.inCalc) return;
-    if (fw::nCALC > 0) {
-        Calc();
-        return;
-    }
-    Sousa("End_Inp");
-    if (pm::Control* c = Form1.find(names::cmdCalc)) c->setVisible(true);
+    chain_service::askRowOrCalculate(Form1, kRows, state.inCalc, Calc, Sousa);
 }
 
 void inputRowEnter(int i) {
@@ -141,13 +126,9 @@ void optKuse_Click(int i) {
 }
 
 void wireHandlers(pm::Page& form) {
-    form.on(pm::Event::Load, "", startUp);
-    form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    fw::wireInputRows(form,
-                      {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .firstRowKeyHidesGuide = true});
-    form.on(pm::Event::Click, "optKuse", [](int i) { command([i] { optKuse_Click(i); }); });
-    form.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
-    form.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
+    chain_service::wireDriveWindow(
+        form, {.load = startUp, .sousa = Sousa, .enter = inputRowEnter, .calc = Calc, .menu = menu});
+    form.on(pm::Event::Click, "optKuse", [&form](int i) { fw::runOnWindow(form, [i] { optKuse_Click(i); }); });
 }
 
 }  // namespace sprocket_drive_general

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "chain_service/drive_window.h"
 #include "chain_service/service_factor.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
@@ -41,32 +42,15 @@ void addUseFrame(pm::Page& p) {
     }
 }
 
-void addButtons(pm::Page& p) {
-    auto& calc = p.add(ControlKind::CommandButton, std::string(names::cmdCalc));
-    calc.setText("開始");
-    calc.move(210, 27, 20, 7);
-    calc.setVisible(false);
-    fw::addPauseButton(p, {.left = 235, .top = 27, .width = 20, .height = 7});
-    auto& use = p.add(ControlKind::Label, names::lblUse);
-    use.setText("採用");
-    use.setAutoSize(true);
-    use.move(2, 80);
-    use.setVisible(false);
-    fw::addRowOptions(p, names::optUse, 50, 5, 85);
-}
-
 void design(pm::Page& p) {
     fw::designMainWindow(p);
     fw::addInputTable(p, kRows, kTable);
     addUseFrame(p);
-    addButtons(p);
+    chain_service::addDriveCommands(
+        p, {.startTop = 27, .adoptLabelLeft = 2, .adoptLabelTop = 80, .adoptRowsLeft = 5, .adoptRowsTop = 85});
     chain_service::addUseExamples(p, 45, 150, 155);
-    fw::addReferenceBox(p, 206, 160, 80);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(false);
     static const char* const menu[] = {".", "     再入力", "     Sample 1", "     Sample 2", "     印刷", "     終了"};
-    fw::addMenu(p, names::mnu_Form1, menu);
+    chain_service::addDriveWindowEnd(p, menu);
     wireHandlers(p);
 }
 

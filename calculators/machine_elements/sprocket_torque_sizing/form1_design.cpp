@@ -35,6 +35,12 @@ pm::Control& addLabel(pm::Page& p, std::string_view name, int index, const char*
     return l;
 }
 
+// The explanations of the service conditions are up to 141 mm long: their
+// labels run from just right of the frame to the frame line, so that a
+// window font a little wider than the page metric still shows their last
+// words.
+constexpr double kNotesLeft = 58, kNotesWidth = 146, kNotesHeight = 3.44;
+
 // The service condition: three options in the frame, each condition's
 // explanation (lblKuse, written by the reset) beside the frame.
 void addServiceConditions(pm::Page& p) {
@@ -47,7 +53,9 @@ void addServiceConditions(pm::Page& p) {
         o.setText(captions[i - 1]);
         o.setContainer("fraKuse");
         o.move(2, 4 + 5.0 * (i - 1), 46, 4.2);
-        addLabel(p, "lblKuse", i - 1, "", 60, 41.5 + 5.0 * (i - 1));
+        auto& note = p.add(ControlKind::Label, "lblKuse", i - 1);
+        note.setTransparent(true);
+        note.move(kNotesLeft, 41.5 + 5.0 * (i - 1), kNotesWidth, kNotesHeight);
     }
 }
 

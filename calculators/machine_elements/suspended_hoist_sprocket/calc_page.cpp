@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "chain_service/drive_window.h"
 #include "chain_service/service_factor.h"
 #include "drawing/kit_state.h"
 #include "drawing/lines.h"
@@ -29,11 +30,8 @@ namespace names = fw::names;
 // Left edge of the results: the unit column's left edge + 16 mm.
 constexpr float kX0 = 5 + 48 + 18 + 16;
 constexpr float kCandidatesX = 22, kCandidatesY = 110;
-constexpr float kDriveX = 65, kDriveY = 112;
 
 std::string num(float v) { return fw::NumTextSigned(v); }
-
-pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 
 // Selects an option from the code; its click handling runs.
 void select(const char* group, int i) {
@@ -44,17 +42,7 @@ void select(const char* group, int i) {
 // (typed without Enter) is refused on its row and stops the calculation.
 bool readInputs(HoistInputs& in) {
     float v[9] = {};
-    for (int i = 1; i <= 8; ++i) {
-        pm::Control* b = box(i);
-        v[i] = b ? fw::CSng(fw::Val(b->text())) : 0;
-        if (!std::isfinite(v[i]) || v[i] <= 0) {
-            fw::Obj_Txm = names::txmInp;
-            fw::Obj_Txt = names::txtInp;
-            fw::Msg_Prompt = fw::typedValuePrompt(i);
-            fw::Inp_NG(i, v[i]);
-            return false;
-        }
-    }
+    if (!chain_service::readPositiveRows(Form1, v)) return false;
     in.W = v[1], in.St = v[2], in.T1 = v[3], in.DooMax = v[4], in.Zw = v[5], in.Z1min = v[6];
     in.KsRatio = v[7], in.KpRatio = v[8];
     in.Ks = chain_service::serviceFactor(state.use);
@@ -67,6 +55,10 @@ bool readInputs(HoistInputs& in) {
     return true;
 }
 
+void stopMessage(const std::string& text) { svc::services().msgBox(text, svc::kOkOnly, "Calc"); }
+
+}  // namespace
+
 // The heading line of a table 5 mm above it, with 5 mm ticks up from the
 // table's top at the given column edges.
 void headingRule(float y0, std::initializer_list<float> edges, float left, float right) {
@@ -76,10 +68,6 @@ void headingRule(float y0, std::initializer_list<float> edges, float left, float
     for (float x : edges) drawing::Gi(1.0001f, x, 184 - y0, x, 184 - (y0 - 5));
     drawing::Ko = ko, drawing::Xoo = xoo, drawing::Yoo = yoo;
 }
-
-void stopMessage(const std::string& text) { svc::services().msgBox(text, svc::kOkOnly, "Calc"); }
-
-}  // namespace
 
 void showHungChain() {
     const HoistResult& r = state.result;
@@ -204,54 +192,6 @@ void optUse_Click(int k) {
     state.drive = driveChains(state.inputs, state.result, adopted.sprocketRatio);
     showDriveChains(adopted.ratio);
     Sousa("End");
-}
-
-void showDriveChains(float reducerRatio) {
-    fw::Moji_XY(-1, 70, 105.5, 10, "駆動 ﾁｪｰﾝ");
-    fw::Moji_XY(3, 16, 151, -10, "減速機 減速比 = 1/" + num(reducerRatio));
-    fw::Moji_XY(3, 16, 157, -10, "単位");
-    fw::Moji_XY(0, 26, 157, 10, "寸法 : mm");
-    fw::Moji_XY(0, 26, 161, 10, "力   : kgf ");
-    fw::Moji_XY(0, 26, 165, 10, "ﾄﾙｸ  : kgf*m");
-    fw::Moji_XY(0, 13, 170, 10, "Doo : ﾁｪｰﾝを含むｽﾌﾟﾛｹｯﾄ外径");
-    float y0 = kDriveY;
-    bool short_ = false;
-    for (const DriveTable& t : state.drive) {
-        fw::Ri_MAX = static_cast<int16_t>(t.rows.size());
-        if (t.rows.empty()) {
-            svc::services().msgBox(std::string("ﾌﾟﾘﾝﾄする結果がありません") + "\r\r" + "Ri_MAX = 0 And R_(0, 0) = 0",
-                                   svc::kOkOnly, "Private Sub Print_R");
-            continue;
-        }
-        const int n = static_cast<int>(t.rows.size());
-        for (int k = 1; k <= n; ++k) {
-            const DriveRow& d = t.rows[static_cast<std::size_t>(k - 1)];
-            const float cells[] = {d.Z1, d.Z2, d.No, d.P, d.Fa, d.Freq, d.safety, d.Doo};
-            for (int j = 1; j <= 8; ++j) fw::O_(k, j) = fw::R_(k, j) = cells[j - 1];
-            // The largest chain standing in: red, and explained below.
-            if (!d.sufficient) fw::Row_Color(k) = 1, short_ = true;
-        }
-        fw::setPrintColumn(1, {{"駆動側", " ", "     "}, 5, 8, .997f});
-        fw::setPrintColumn(2, {{"負荷側", " ", "     "}, 5, 8, .997f});
-        fw::setPrintColumn(3, {{"No.    ", "    ", "     "}, 5, 5, .989f});
-        fw::setPrintColumn(4, {{"ﾋﾟｯﾁ   ", "    ", "     "}, 5, 7, .989f});
-        fw::setPrintColumn(5, {{"許容   ", "張力", "     "}, 4, 7, .899f});
-        fw::setPrintColumn(6, {{"所要   ", "張力", "     "}, 4, 7, .899f});
-        fw::setPrintColumn(7, {{"張力   ", "安全率", "     "}, 4, 8, 0});
-        fw::setPrintColumn(8, {{"負荷側 ", "Doo", "     "}, 4, 8, 0});
-        fw::setRowRules(1, n, [](int r) { return r >= 4 && (r - 1) % 3 == 0; });
-        fw::PrintJL_2(kDriveX, y0, 10, 0, 3, -1, n, 8);
-        fw::Moji_XY(3, fw::Col_X(1) + 7, y0 - 2, 10, "ｽﾌﾟﾛｹｯﾄ歯数");
-        const std::string title = t.strands == 1
-                                      ? std::string("1 列  ﾁｪｰﾝ")
-                                      : fw::NumTextSigned(t.strands) + " 列  ﾁｪｰﾝ    多列係数 = " + num(t.factor);
-        fw::Moji_XY(1, fw::Col_X(4) + 5, y0 - 2, 10, title);
-        headingRule(y0, {fw::Col_X(1), fw::Col_X(3), fw::Col_X(9)}, fw::Col_X(1), fw::Col_X(9));
-        fw::Row_Flag_Clr();
-        // The next table below this one, with room for its heading.
-        y0 = fw::Row_Y(n) + 5 + 10;
-    }
-    if (short_) fw::Moji_XY(1, kDriveX, y0 - 8, 10, "赤 の 行 : 許容張力 が 所要張力 に 足りません (最大 の ﾁｪｰﾝ)");
 }
 
 }  // namespace suspended_hoist_sprocket

@@ -55,8 +55,6 @@ void startUp(int) {
     startSketch();
 }
 
-void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
-
 // Values asked about before they are taken: loads and lengths 10 to 10000,
 // a time of 1 to 6000 s, Doo 50 to 1000 mm, teeth 13 to 100, torque ratios
 // 1 to 10.
@@ -125,17 +123,10 @@ const fw::GuideTable& guideTable() {
 void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 
 void Re_Input() {
-    fw::PubObj = &Form1;
-    fw::nCALC = 0;
-    fw::Ri_MAX = 0;
     const float Kr = state.Kr;
     state = WindowState{};
     state.Kr = Kr;
-    fw::Cls_Clr(Form1);
-    for (const OptionGroup& g : kGroups)
-        for (int i = g.first; i <= g.last; ++i)
-            if (pm::Control* o = Form1.find(g.name, i)) o->setValue(0);
-    chain_service::showUseExamples(Form1, true);
+    chain_service::resetDriveWindow(Form1);
     Inp_Chk_Next();
 }
 
@@ -145,14 +136,8 @@ void Inp_Chk_Next() {
             Sousa(g.name);
             return;
         }
-    if (fw::focusFirstEmptyRow(Form1, kRows, fw::EmptyBox::Blank)) return;
-    if (state.inCalc) return;
-    if (fw::nCALC > 0) {
-        Calc();
-        return;
-    }
-    Sousa("End_Inp");
-    if (pm::Control* c = Form1.find(names::cmdCalc)) c->setVisible(true);
+    chain_service::askRowOrCalculate(
+        Form1, kRows, state.inCalc, [] { Calc(); }, Sousa);
 }
 
 void inputRowEnter(int i) {
@@ -185,17 +170,14 @@ void optionClick(const std::string& group, int i) {
 }
 
 void wireHandlers(pm::Page& form) {
-    form.on(pm::Event::Load, "", startUp);
-    form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    fw::wireInputRows(form,
-                      {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .firstRowKeyHidesGuide = true});
+    chain_service::wireDriveWindow(
+        form, {.load = startUp, .sousa = Sousa, .enter = inputRowEnter, .calc = [] { Calc(); }, .menu = menu});
+    auto command = [&form](std::function<void()> work) { fw::runOnWindow(form, std::move(work)); };
     for (const OptionGroup& g : kGroups) {
         const std::string name = g.name;
-        form.on(pm::Event::Click, name, [name](int i) { command([name, i] { optionClick(name, i); }); });
+        form.on(pm::Event::Click, name, [name, command](int i) { command([name, i] { optionClick(name, i); }); });
     }
-    form.on(pm::Event::Click, names::cmdCalc, [](int) { command([] { Calc(); }); });
-    form.on(pm::Event::Click, names::optUse, [](int k) { command([k] { optUse_Click(k); }); });
-    form.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
+    form.on(pm::Event::Click, names::optUse, [command](int k) { command([k] { optUse_Click(k); }); });
 }
 
 }  // namespace suspended_hoist_sprocket

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "chain_service/drive_window.h"
 #include "chain_service/service_factor.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
@@ -68,39 +69,17 @@ void addOptionFrames(pm::Page& p) {
     }
 }
 
-void addButtons(pm::Page& p) {
-    auto& calc = p.add(ControlKind::CommandButton, std::string(names::cmdCalc));
-    calc.setText("開始");
-    calc.move(210, 88, 20, 7);
-    calc.setVisible(false);
-    // The hidden pause button of every window.
-    fw::addPauseButton(p, {.left = 235, .top = 88, .width = 20, .height = 7});
-}
-
-void addAdoptOptions(pm::Page& p) {
-    auto& use = p.add(ControlKind::Label, names::lblUse);
-    use.setText("採用");
-    use.setAutoSize(true);
-    use.move(14, 105);
-    use.setVisible(false);
-    fw::addRowOptions(p, names::optUse, 50, 16, 110);
-}
-
 void design(pm::Page& p) {
     fw::designMainWindow(p);
     fw::addInputTable(p, kRows, kTable);
     addOptionFrames(p);
     // The service factors explained while no result is on the page.
     chain_service::addUseExamples(p, 45, 150, 155);
-    addButtons(p);
-    addAdoptOptions(p);
-    fw::addReferenceBox(p, 206, 160, 80);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(false);
+    chain_service::addDriveCommands(
+        p, {.startTop = 88, .adoptLabelLeft = 14, .adoptLabelTop = 105, .adoptRowsLeft = 16, .adoptRowsTop = 110});
     static const char* const menu[] = {".",         "     再入力", "     Sample  (吊り下げ)", "　   Read Me",
                                        "     印刷", "     終了"};
-    fw::addMenu(p, names::mnu_Form1, menu);
+    chain_service::addDriveWindowEnd(p, menu);
     wireHandlers(p);
 }
 

@@ -110,7 +110,11 @@ std::vector<ReducerRow> reducerCandidates(float i) {
 
 std::vector<DriveTable> driveChains(const HoistInputs& in, const HoistResult& hung, float sprocketRatio) {
     std::vector<DriveTable> tables;
-    if (in.Z1min < 3 || !(sprocketRatio >= 1) || in.Ns < 1) return tables;
+    if (in.Z1min < 3 || !(sprocketRatio >= 1) || in.Ns < 1 || !(hung.Ku > 0)) return tables;
+    // The load shaft carries every hung chain: Nw chains of FmaxReq / (Ku
+    // Nw) on the mean (Ku is the most loaded chain's share of the whole),
+    // FmaxReq / Ku together, shared by the Ns drive chains.
+    const double hungTotal = static_cast<double>(hung.FmaxReq) / hung.Ku;
     for (int strands = 1; strands <= 3; ++strands) {
         DriveTable t;
         t.strands = strands;
@@ -125,7 +129,7 @@ std::vector<DriveTable> driveChains(const HoistInputs& in, const HoistResult& hu
                 d.Fa = Rs(t.factor * chains::Chain_(row, 10));
                 d.Dp1 = Rd(pitchDiameter(P, Z1), 2);
                 d.Dp2 = Rd(pitchDiameter(P, d.Z2), 2);
-                d.Freq = Rs(2.0 * hung.FmaxReq * hung.Dpw / d.Dp2 / in.Ns);
+                d.Freq = Rs(hungTotal * hung.Dpw / d.Dp2 / in.Ns);
                 taken = row;
                 if (d.Fa >= d.Freq) break;
             }

@@ -78,6 +78,8 @@ struct DriveTable {
 
 // The drive chain from the reducer's sprocket to the load shaft for one,
 // two and three strands, stopping at the first table of two rows or more.
+// Each of the Ns drive chains takes the torque of all hung chains on the
+// load shaft: FmaxReq / Ku * Dp_w / Dp2 / Ns.
 std::vector<DriveTable> driveChains(const HoistInputs& in, const HoistResult& hung, float sprocketRatio);
 
 }  // namespace suspended_hoist_sprocket

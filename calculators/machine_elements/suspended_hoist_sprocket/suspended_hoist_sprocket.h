@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ void menu(int n);
 void showHungChain();
 void Print_R_2();
 void showDriveChains(float reducerRatio);
+// The heading line of a table 5 mm above it, with 5 mm ticks up from the
+// table's top at the given column edges.
+void headingRule(float y0, std::initializer_list<float> edges, float left, float right);
 void startSketch();
 void Read_Me();
 

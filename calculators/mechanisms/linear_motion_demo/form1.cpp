@@ -88,7 +88,8 @@ void addCommands(pm::Page& p) {
                                   .displayTime = &Wait_Time});
     if (pm::Control* frame = p.find(names::fraWait)) frame->setText("待ち時間");
     fw::addPauseButton(p, {.left = 125.9, .top = 1.1, .width = 21.4});
-    fw::addPauseLabel(p, {.left = 149, .top = 2.5});
+    // Below the date line a printout's header writes at the top right.
+    fw::addPauseLabel(p, {.left = 149, .top = 4.5});
     auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
     calc.setText("計算");
     calc.move(176.0, 5.6, 20, 6);
@@ -115,12 +116,23 @@ void design(pm::Page& p) {
     fw::addMenu(p, names::mnu_Form1, menu);
 }
 
+// The default-value hint goes under the second guide line: in the top line
+// it would run into the first guide line and, once a study has run, into
+// the pause button and its label.
+void placeDefaultHint() {
+    if (pm::Control* hint = Form1.find(names::lblSousa, 3)) hint->move(15, 8.75);
+}
+
 void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
                             .settings = [] { fw::rowsWithDefaults(kRows); },
                             .title = "Velkandro  近似直線運動機構    ",
-                            .reset = Inp_Reset,
+                            .reset =
+                                [] {
+                                    placeDefaultHint();
+                                    Inp_Reset();
+                                },
                         });
 }
 

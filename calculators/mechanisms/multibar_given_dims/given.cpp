@@ -74,7 +74,8 @@ void drawPosition(const multibar::GivenLinkage& g, const multibar::Position& pos
         mw::label(pos.p4, 200, 5, "(4)");
     }
     mw::drawLastLoop(g.lastLoop(), pos, first);
-    fw::Moji_XY(0.0001f, 101, 126, 10, kMissingL7);
+    // 3 mm left of x 101, where the note's end ran past the printed area.
+    fw::Moji_XY(0.0001f, 98, 126, 10, kMissingL7);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void addMaterials(pm::Page& p) {
 void addRows(pm::Page& p) {
     auto& frame = p.add(ControlKind::Frame, names::fraInp_E);
     frame.setText("位置、寸法");
-    frame.move(1, 76, 44, 34);
+    // Ends where the delete options of the part table begin (x 46).
+    frame.move(1, 76, 45, 34);
     const char* captions[] = {"項目", " X 左端位置", " D 外径", " d 内径", " 長さ or 板厚"};
     for (int i = 0; i <= 4; ++i) {
         const double top = 4 + 5.6 * i;
@@ -55,18 +56,18 @@ void addRows(pm::Page& p) {
         caption.setText(captions[i]);
         caption.setFontSize(9);
         caption.setContainer(names::fraInp_E);
-        caption.move(1, top, 21, 5.2);
+        caption.move(1, top, 22.5, 5.2);
         auto& value = p.add(ControlKind::TextBox, names::txtInp_E, i);
         if (i == 0) value.setText("数値");
         value.setAlign(pm::TextAlign::Right);
         value.setContainer(names::fraInp_E);
-        value.move(22, top, 14, 5.2);
+        value.move(23.5, top, 13, 5.2);
         if (i > 0) value.setTabIndex(i);
         auto& unit = p.add(ControlKind::TextBox, "txdInp_E", i);
         unit.setText(i == 0 ? "単位" : "mm");
         unit.setFontSize(9);
         unit.setContainer(names::fraInp_E);
-        unit.move(36, top, 7, 5.2);
+        unit.move(36.5, top, 8, 5.2);
     }
 }
 

@@ -20,8 +20,9 @@ using pm::ControlKind;
 namespace names = fw::names;
 
 // The input panel left of the graph region (which starts at 55 mm); the
-// guide lines take the top 10 mm.
-constexpr double kCaptionWidth = 25, kBoxLeft = 26, kRowHeight = 5;
+// guide lines take the top 10 mm. The axis-caption boxes reach 53 mm, wide
+// enough for the samples' "サンプル 1 の X".
+constexpr double kCaptionWidth = 24.5, kBoxLeft = 25.5, kCaptionBoxWidth = 53 - kBoxLeft, kRowHeight = 5;
 
 pm::Control& addBox(pm::Page& p, std::string_view name, int index, const char* text, double left, double top,
                     double width) {
@@ -37,7 +38,7 @@ void addCaptionRows(pm::Page& p) {
     for (int i = 1; i <= 2; ++i) {
         const double top = 12 + kRowHeight * (i - 1);
         addBox(p, captionBoxes[i - 1], -1, captions[i - 1], 1, top, kCaptionWidth).setEnabled(false);
-        addBox(p, "txtM", i, "", kBoxLeft, top, 27).setTabIndex(i);
+        addBox(p, "txtM", i, "", kBoxLeft, top, kCaptionBoxWidth).setTabIndex(i);
     }
 }
 

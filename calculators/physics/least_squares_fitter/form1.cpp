@@ -54,10 +54,11 @@ void addCaptionRows(pm::Page& p) {
     const char* captions[] = {" X方向文字", " Y方向文字"};
     for (int i = 1; i <= 2; ++i) {
         const double top = 46 + 6.5 * (i - 1);
-        auto& caption = addBox(p, "txmM", i, kColumn, top, 22);
+        auto& caption = addBox(p, "txmM", i, kColumn, top, 20);
         caption.setText(captions[i - 1]);
         caption.setEnabled(false);
-        addBox(p, "txtM", i, kColumn + 23, top, 57);
+        // 9 pt and 59 mm: room for the longest sample caption (sample 5's Y).
+        addBox(p, "txtM", i, kColumn + 21, top, 59).setFontSize(9);
     }
 }
 

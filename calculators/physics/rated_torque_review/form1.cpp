@@ -79,7 +79,8 @@ void addChoices(pm::Page& p) {
     addChoice(p, {"fraModule", "ﾓｼﾞｭｰﾙ", "optModule", 43, 12, 20, {"1.0", "1.5", "2.0", "2.5", "3.0"}, false});
     addChoice(
         p, {"fraCalc", "計算内容", "optCalc", 65, 12, 40, {"ｶﾀﾛｸﾞ値 伝達ﾄﾙｸ", "公式値  伝達ﾄﾙｸ", "伝達容量"}, false});
-    addChoice(p, {"fraGraph", "図形 ﾀｲﾌﾟ", "optGraph", 65, 31.5, 40, {"方眼", "両対数", "片対数"}, true});
+    // Wider than the frame above it: three captions side by side.
+    addChoice(p, {"fraGraph", "図形 ﾀｲﾌﾟ", "optGraph", 65, 31.5, 56, {"方眼", "両対数", "片対数"}, true});
     auto& graph = p.add(ControlKind::CommandButton, "cmdGraph");
     graph.setText("グラフ");
     graph.move(3, 45, 25, 7);

@@ -129,8 +129,17 @@ void Graph_Tor_Ns(int kind) {
 void Force_Graph() {
     if (pm::Control* b = Form1.find("cmdGraph")) b->setVisible(false);
     onForm2();
-    graphs::Grid_LL(15, 200, 0, 170, 15, 120, Fmin, Fmax, "歯数",
-                    "ﾒｰｶｰ ﾍﾘｶﾙｷﾞｱ  100 (rpm) 時   全面浸炭焼入品 歯面強さ から求めた Dpに於ける  許容接線力 (kgf)");
+    graphs::Grid_LL(15, 200, 0, 170, 15, 120, Fmin, Fmax, "歯数", "");
+    // The Y caption is longer than the graph is wide: written 1.5 mm left of
+    // the axes' place (x 27) so that it ends inside the printed area, in
+    // their style (black, size 11, top at 12 mm), then their text state back.
+    if (pm::Page* page = fw::PubObj) {
+        page->setFontSize(11);
+        page->setCurrentX(25.5);
+        page->setCurrentY(12);
+        page->print("ﾒｰｶｰ ﾍﾘｶﾙｷﾞｱ  100 (rpm) 時   全面浸炭焼入品 歯面強さ から求めた Dpに於ける  許容接線力 (kgf)");
+        page->setFontSize(10);
+    }
     for (int K = 1; K <= gears::kModules; ++K) {
         const int first = gears::Z_Sta(K), last = gears::Z_End(K);
         fw::O_(0, K) = static_cast<float>(last);

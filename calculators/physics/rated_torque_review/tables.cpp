@@ -40,7 +40,9 @@ void headingFrame(float y, int lastColumn) {
 }
 
 // One all-module table of O_ at (x, 25): teeth and five module columns.
-void moduleTable(float x, const std::string& title) {
+// The title's first words may run on the speed line above it (runOn), so
+// that a title longer than the table stays inside the printed area.
+void moduleTable(float x, const std::string& title, const std::string& runOn = "") {
     fw::Head_Txt(1, 0) = "歯数 ";
     fw::Col_Width(0) = 5;
     fw::Col_Keta(0) = 0;
@@ -53,7 +55,7 @@ void moduleTable(float x, const std::string& title) {
     fw::PrintJL_2(x, 25, -10, 0, 1, -1, gears::kGearRows, -gears::kModules);
     fw::Moji_XY(0, fw::Col_X(2) + 8, 23.5f, 10, "モジュール");
     fw::Moji_XY(1, fw::Col_X(0) + .5f, 18, 10, title);
-    fw::Moji_XY(1, fw::Col_X(0) + .5f, 13, 10, "回転数 =" + fw::NumTextSigned(100) + " (rpm) の 時の");
+    fw::Moji_XY(1, fw::Col_X(0) + .5f, 13, 10, "回転数 =" + fw::NumTextSigned(100) + " (rpm) の 時の" + runOn);
     headingFrame(20, gears::kModules);
     fw::Row_Flag_Clr();
 }
@@ -98,12 +100,15 @@ void Calc_Formula() {
     }
     fw::PubObj->cls();
     Print_Tor_Table();
-    fw::Moji_XY(1, 140, 10, 10, "計算値 ﾄﾙｸ = NHG_Tor_Ns(K, Z, Ns) (kgf*m)");
+    // The formula's legend, far enough left that its first line ends inside
+    // the printed area (the frame line at 204.26 mm).
+    constexpr float kLegendX = 131.5f;
+    fw::Moji_XY(1, kLegendX, 10, 10, "計算値 ﾄﾙｸ = NHG_Tor_Ns(K, Z, Ns) (kgf*m)");
     for (int k = 1; k <= gears::kModules; ++k)
-        fw::Moji_XY(0, 140, 11 + 3.0f * k, 9, "K = " + std::to_string(k) + "  :  m = " + label(k).substr(2));
-    fw::Moji_XY(3, 175, 17, 9, "ﾓｼﾞｭｰﾙ = 0.5 * K + 0.5");
-    fw::Moji_XY(1, 140, 30, 10, "Z  = 歯数");
-    fw::Moji_XY(1, 140, 34, 10, "Ns = 回転数 (rpm)");
+        fw::Moji_XY(0, kLegendX, 11 + 3.0f * k, 9, "K = " + std::to_string(k) + "  :  m = " + label(k).substr(2));
+    fw::Moji_XY(3, kLegendX + 35, 17, 9, "ﾓｼﾞｭｰﾙ = 0.5 * K + 0.5");
+    fw::Moji_XY(1, kLegendX, 30, 10, "Z  = 歯数");
+    fw::Moji_XY(1, kLegendX, 34, 10, "Ns = 回転数 (rpm)");
 
     // The 48-tooth gear between 900 and 1200 rpm.
     constexpr float kZ = 48;
@@ -197,8 +202,9 @@ void Fuka_Table() {
             Fmin = std::min(Fmin, F);
             Fmax = std::max(Fmax, F);
         }
-    // 5 mm right of its place so that the two titles stay apart.
-    moduleTable(130, " 全面浸炭焼入品 歯面強さ から求めた Dp 許容接線力 (kgf)");
+    // 5 mm right of its place so that the two titles stay apart; the title,
+    // longer than the table, starts on the speed line.
+    moduleTable(130, "歯面強さ から求めた Dp 許容接線力 (kgf)", " 全面浸炭焼入品");
 
     drawing::Gc(-1.0091f, 150, 20, 15, 0, 360);
     drawing::Gi_Angle(4.009f, 150, 20, 30, 15);

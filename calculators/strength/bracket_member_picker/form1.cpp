@@ -2,12 +2,8 @@
 
 #include "beam_solvers/beam_si.h"
 #include "bracket_member_picker.h"
-#include "fw/number_text.h"
 #include "fw/rounding.h"
-#include "fw/state.h"
-#include "fw/tables.h"
 #include "program.h"
-#include "section_selection/section_search.h"
 
 namespace bracket_member_picker {
 namespace {
@@ -48,38 +44,20 @@ constexpr std::array<float, 4> kSampleLoads[] = {
 constexpr const char* kMenu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力", "       Sample", "       Read Me",
                                  "       印刷", "       終了",   "          ",    "i          "};
 
-void rowReference(int i) {
-    switch (i) {
-        case 2:
-            fw::Ref_Txt(1) = "応力max は 140 が 普通     最大でも　160";
-            fw::Ref_Txt(2) = "数値を入れずに Enter を ｸﾘｯｸ すると 140 が 入力 されます";
-            break;
-        case 3: {
-            const std::string v = fw::NumTextSigned(fw::Pround_Sig(deflectionRatio(), 2));
-            fw::Ref_Txt(1) = "たわみmax が不明の時は たわみ率 1/300 の時の " + v + " を参考にして下さい";
-            fw::Ref_Txt(2) = "数値を入れずに Enter を ｸﾘｯｸ すると たわみ率 1/300 の時の " + v + " が 入力 されます";
-            break;
-        }
-        case 4:
-            fw::Ref_Txt(1) = "細長比max は梁の軸方向にｽﾗｽﾄ負荷がある時に必要";
-            fw::Ref_Txt(2) = "ｽﾗｽﾄ負荷のある時  max250 がよい";
-            fw::Ref_Txt(3) = "ｽﾗｽﾄ負荷のない時　Enter を ｸﾘｯｸ すると 250 が 入力 されます";
-            break;
-        default: break;
-    }
-}
-
+// The cantilever window: what differs from the window on two supports.
 const section_selection::SelectionTwin kTwin{
     .program = &kProgram,
     .form = &Form1,
     .drawPage = &Form3,
-    .adopted = &section_selection::kPickerCantilever,
     .beam = section_selection::BeamKind::Cantilever,
     .rows = kRows,
-    .sketchRow = 1,
-    .lengthZeroedByReset = &beam_si::U45,
     .sketch = Beam_Sketch,
-    .search = section_selection::c_katakou_45,
+    .menu = kMenu,
+    .sampleLoads = kSampleLoads,
+    .sampleDeflectionRow = 3,
+    .deflectionReference = {{"たわみmax が不明の時は たわみ率 1/300 の時の {} を参考にして下さい",
+                              "数値を入れずに Enter を ｸﾘｯｸ すると たわみ率 1/300 の時の {} が 入力 されます"},
+                             [] { return fw::Pround_Sig(deflectionRatio(), 2); }},
     .editor = {.kindCaptions = {"集中  荷重", "等分布荷重", "ﾓ-ﾒﾝﾄ 荷重"},
                .momentNote = "ﾓ-ﾒﾝﾄ荷重は左廻りがﾌﾟﾗｽ",
                .loadFrameLeft = 48,
@@ -87,7 +65,6 @@ const section_selection::SelectionTwin kTwin{
     .drawCaption = "指定材での   応力と撓み作図 ",
     .resultNoteLabel = "応力と撓みは材料の自重を含みます",
     .timerEnabled = false,
-    .menu = kMenu,
     .resultWidths = {0, 27, 8, 6, 7, 8, 7, 8},
     .resetClearsLoadKind = true,
     .resetShowsPositionNote = false,
@@ -99,10 +76,9 @@ const section_selection::SelectionTwin kTwin{
     .adoptKey = "Use",
     .printKeepsAddButton = false,
     .escapeChoosesMaterial = true,
-    .sampleLoads = kSampleLoads,
-    .sampleDeflectionRow = 3,
+    .stressReference = {{"応力max は 140 が 普通     最大でも　160",
+                         "数値を入れずに Enter を ｸﾘｯｸ すると 140 が 入力 されます"}},
     .zeroOkOnLengthRows = false,
-    .rowReference = rowReference,
     .magnitudeLine = "負荷 を 入力して下さい   ﾏｲﾅｽ　でも OK",
     .positionLines = {"荷重位置の 梁の 左端からの距離", "集中荷重位置の 梁の 左端からの距離",
                       "等分布荷重の 始まり位置の 梁の 左端からの距離", "ﾓ-ﾒﾝﾄ荷重位置の 梁の 左端からの距離"},

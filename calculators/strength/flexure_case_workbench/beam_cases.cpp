@@ -1,7 +1,9 @@
 #include "beam_cases.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include "fw/convert.h"
 #include "fw/number_text.h"
 
@@ -17,10 +19,48 @@ const double kSqrt5 = sqrt(5.0);
 
 double sq(double v) { return v * v; }
 double cube(double v) { return v * v * v; }
-// The greater of two values, compared with their signs (the first of equals).
-double greater(double a, double b) { return b > a ? b : a; }
-// The one of larger magnitude, with its sign (the first of equal magnitudes).
+// The one of larger magnitude, with its sign (the first of equal
+// magnitudes). Every maximum is chosen so: an upward load's maximum is the
+// mirror of the downward one's.
 double larger(double a, double b) { return abs(b) > abs(a) ? b : a; }
+
+// The value of largest magnitude of f over [a, b], with its sign: a scan
+// of the stretch, then the best sample narrowed down by golden sections.
+// A later sample displaces an earlier one only when clearly larger, so of
+// two equal peaks (an antisymmetric curve) the left one is taken.
+double peakOver(const std::function<double(double)>& f, double a, double b) {
+    constexpr int kSamples = 400;
+    const double h = (b - a) / kSamples;
+    int best = 0;
+    double peak = f(a);
+    for (int k = 1; k <= kSamples; ++k) {
+        const double v = f(a + k * h);
+        if (abs(v) > abs(peak) * (1 + 1e-9)) {
+            best = k;
+            peak = v;
+        }
+    }
+    double lo = a + std::max(best - 1, 0) * h, hi = a + std::min(best + 1, kSamples) * h;
+    const double g = (sqrt(5.0) - 1) / 2;
+    double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+    double f1 = abs(f(x1)), f2 = abs(f(x2));
+    while (hi - lo > 1e-9 * (b - a)) {
+        if (f1 < f2) {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + g * (hi - lo);
+            f2 = abs(f(x2));
+        } else {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - g * (hi - lo);
+            f1 = abs(f(x1));
+        }
+    }
+    return larger(peak, f((lo + hi) / 2));
+}
 
 // ---- deflection formulas that Ax and the values at x share ----
 
@@ -63,6 +103,16 @@ double case21Y(const CaseInput& in, double x) {
     const double L = in.L, k = in.W * cube(L) / (32 * in.EI());
     if (x <= L / 2) return -k * (x / L - 5 * cube(x) / (3 * cube(L)));
     return -k * (5 * x / L - 2.0 / 3 - 8 * sq(x) / sq(L) + 11 * cube(x) / (3 * cube(L)));
+}
+
+// Case 16: the end moments M1 (left) and M2 (right).
+double case16Y(const CaseInput& in, double x) {
+    const double M1 = in.M1, M2 = in.M2, L = in.L;
+    return (L * x / (6 * in.EI())) * (2 * M1 + M2 - 3 * M1 * x / L + (M1 - M2) * sq(x) / sq(L));
+}
+double case16I(const CaseInput& in, double x) {
+    const double M1 = in.M1, M2 = in.M2, L = in.L;
+    return (L / (6 * in.EI())) * (2 * M1 + M2 - 6 * M1 * x / L + 3 * (M1 - M2) * sq(x) / sq(L));
 }
 
 using Deflection = double (*)(const CaseInput&, double);
@@ -195,7 +245,7 @@ const std::array<Case, kFormulaCases> kCases{{
     {[](const CaseInput& in) {
          const double W = in.W, L = in.L, L1 = in.L1, L2 = in.L2, EI = in.EI();
          const double t1 = W * sq(L1) / (2 * EI);
-         return CaseMaxima{.R1 = W * L / L2, .R2 = -W * L1 / L2, .Fmax = greater(W, W * L1 / L2), .Mmax = W * L1,
+         return CaseMaxima{.R1 = W * L / L2, .R2 = -W * L1 / L2, .Fmax = larger(W, W * L1 / L2), .Mmax = W * L1,
                            .dmax = larger(-W * sq(L1) * L / (3 * EI), W * L1 * sq(L2) / (16 * EI)),
                            .imax = t1 * (1 + 2 * L2 / (3 * L1))};
      },
@@ -248,15 +298,13 @@ const std::array<Case, kFormulaCases> kCases{{
     {[](const CaseInput& in) {
          const double w = in.w, L = in.L, L1 = in.L1, L2 = in.L2, L3 = in.L3;
          const double R1 = w * L3 * (L2 + L3 / 2) / L, R2 = w * L3 * (L1 + L3 / 2) / L;
-         double dmax = 0;
-         for (int n = 1; n <= 20; ++n) {
-             const double y = case11Y(in, n * L / 20);
-             if (y < dmax) dmax = y;
-         }
-         return CaseMaxima{.R1 = R1, .R2 = R2, .Fmax = greater(R1, R2),
+         // The deflection of largest magnitude over the span, with its sign:
+         // downward under a downward load, upward under an upward one.
+         const double dmax = peakOver([&in](double x) { return case11Y(in, x); }, 0, L);
+         return CaseMaxima{.R1 = R1, .R2 = R2, .Fmax = larger(R1, R2),
                            .Mmax = -(w * L3 / L) * (L2 + L3 / 2) * (L1 + (2 * L2 * L3 + sq(L3)) / (4 * L)),
                            .dmax = dmax,
-                           .imax = greater(abs(slope(case11Y, in, 0)), abs(slope(case11Y, in, L)))};
+                           .imax = larger(abs(slope(case11Y, in, 0)), abs(slope(case11Y, in, L)))};
      },
      [](const CaseInput& in, double x) {
          const double w = in.w, L = in.L, L1 = in.L1, L2 = in.L2, L3 = in.L3, EI = in.EI();
@@ -275,11 +323,11 @@ const std::array<Case, kFormulaCases> kCases{{
          const double t0 = w * cube(L) / (24 * EI), r = L1 / L;
          const double Fa = w * L1, Fb = w * L2 / 2;
          return CaseMaxima{
-             .R1 = w * L / 2, .R2 = w * L / 2, .Fa = Fa, .Fb = Fb, .Fmax = greater(Fa, Fb),
-             .Mmax = greater(abs(w * sq(L1) / 2), abs((w * sq(L) / 2) * (0.25 - r))),
+             .R1 = w * L / 2, .R2 = w * L / 2, .Fa = Fa, .Fb = Fb, .Fmax = larger(Fa, Fb),
+             .Mmax = larger(abs(w * sq(L1) / 2), abs((w * sq(L) / 2) * (0.25 - r))),
              .dmax = larger(-(w * L1 / (24 * EI)) * (3 * cube(L1) + 6 * sq(L1) * L2 - cube(L2)),
                             -(w * sq(L2) / (384 * EI)) * (5 * sq(L2) - 24 * sq(L1))),
-             .imax = greater(abs(t0 * (1 - 6 * r + 6 * sq(r))), abs(t0 * (1 - 6 * r + 6 * sq(r) + 4 * cube(r))))};
+             .imax = larger(abs(t0 * (1 - 6 * r + 6 * sq(r))), abs(t0 * (1 - 6 * r + 6 * sq(r) + 4 * cube(r))))};
      },
      [](const CaseInput& in, double x) {
          const double w = in.w, L = in.L, L1 = in.L1, L2 = in.L2, EI = in.EI();
@@ -330,9 +378,9 @@ const std::array<Case, kFormulaCases> kCases{{
          const double q = sq(L) - 3 * sq(L2);
          // Deflection with the sign of the curve (downward for Mo > 0).
          return CaseMaxima{.R1 = Mo / L, .R2 = -Mo / L, .Fmax = Mo / L,
-                           .Mmax = greater(abs(Mo * L1 / L), abs(Mo * L2 / L)),
+                           .Mmax = larger(abs(Mo * L1 / L), abs(Mo * L2 / L)),
                            .dmax = -Mo * pow(q, 1.5) / (9 * kSqrt3 * EI * L),
-                           .imax = greater(abs(slope(case15Y, in, L1)), Mo * q / (6 * EI * L))};
+                           .imax = larger(abs(slope(case15Y, in, L1)), Mo * q / (6 * EI * L))};
      },
      [](const CaseInput& in, double x) {
          const double Mo = in.Mo, L = in.L;
@@ -341,22 +389,17 @@ const std::array<Case, kFormulaCases> kCases{{
      }},
     // 16 simply supported, moments at both ends
     {[](const CaseInput& in) {
-         const double M1 = in.M1, M2 = in.M2, L = in.L, EI = in.EI();
-         double dmax = 0;
-         for (int k = 0; k <= 10; ++k) {
-             const double X = L / 4 + k * L / 20;
-             const double y = (L * X / (6 * EI)) * (2 * M1 + M2 - 3 * M1 * X / L + (M1 - M2) * sq(X) / sq(L));
-             dmax = greater(dmax, abs(y));
-         }
+         const double M1 = in.M1, M2 = in.M2, L = in.L;
+         // With moments of opposite sign the curve changes sign and its
+         // steepest slope is not at the end of M1: both over the whole span.
          return CaseMaxima{.R1 = (M1 - M2) / L, .R2 = -(M1 - M2) / L, .Fmax = -(M1 - M2) / L,
-                           .Mmax = greater(abs(M1), abs(M2)), .dmax = dmax,
-                           .imax = (2 * abs(M1) + abs(M2)) * L / (6 * EI)};
+                           .Mmax = larger(abs(M1), abs(M2)),
+                           .dmax = peakOver([&in](double x) { return case16Y(in, x); }, 0, L),
+                           .imax = peakOver([&in](double x) { return case16I(in, x); }, 0, L)};
      },
      [](const CaseInput& in, double x) {
-         const double M1 = in.M1, M2 = in.M2, L = in.L, EI = in.EI();
-         return PointValues{-(M1 - M2) / L, M1 - (M1 - M2) * x / L,
-                            (L * x / (6 * EI)) * (2 * M1 + M2 - 3 * M1 * x / L + (M1 - M2) * sq(x) / sq(L)),
-                            (L / (6 * EI)) * (2 * M1 + M2 - 6 * M1 * x / L + 3 * (M1 - M2) * sq(x) / sq(L))};
+         const double M1 = in.M1, M2 = in.M2, L = in.L;
+         return PointValues{-(M1 - M2) / L, M1 - (M1 - M2) * x / L, case16Y(in, x), case16I(in, x)};
      }},
     // 17 both ends fixed, point load at mid-span
     {[](const CaseInput& in) {
@@ -380,7 +423,7 @@ const std::array<Case, kFormulaCases> kCases{{
          // L L1 / (3 L1 + L2), right of it at L L2 / (L1 + 3 L2) from the end.
          const double iLeft = -W * sq(L1) * sq(L2) / (2 * EI * L * (3 * L1 + L2));
          const double iRight = W * sq(L1) * sq(L2) / (2 * EI * L * (L1 + 3 * L2));
-         return CaseMaxima{.R1 = R1, .R2 = R2, .Fa = -R1, .Fb = R2, .Fmax = greater(R1, R2),
+         return CaseMaxima{.R1 = R1, .R2 = R2, .Fa = -R1, .Fb = R2, .Fmax = larger(R1, R2),
                            .Mmax = -W * sq(L1) * L2 / sq(L),
                            .dmax = -2 * W * cube(L1) * sq(L2) / (3 * EI * sq(3 * L1 + L2)),
                            .imax = larger(iRight, iLeft)};
@@ -428,7 +471,7 @@ const std::array<Case, kFormulaCases> kCases{{
          const double W = in.W, L = in.L, EI = in.EI();
          const double R1 = 5 * W / 16, R2 = 11 * W / 16;
          // Deflection peak at L / sqrt(5); the steepest slope at the prop.
-         return CaseMaxima{.R1 = R1, .R2 = R2, .Fa = -R1, .Fb = R2, .Fmax = greater(R1, R2), .Mmax = 3 * W * L / 16,
+         return CaseMaxima{.R1 = R1, .R2 = R2, .Fa = -R1, .Fb = R2, .Fmax = larger(R1, R2), .Mmax = 3 * W * L / 16,
                            .dmax = -W * cube(L) / (48 * kSqrt5 * EI), .imax = -W * sq(L) / (32 * EI)};
      },
      [](const CaseInput& in, double x) {
@@ -472,7 +515,7 @@ const std::array<Case, kFormulaCases> kCases{{
                 dmax = larger(dmax, y);
             }
         }
-        return CaseMaxima{.R1 = R1, .R2 = R2, .Fa = -R1, .Fb = R2, .Fmax = greater(R1, R2), .Mmax = Mmax,
+        return CaseMaxima{.R1 = R1, .R2 = R2, .Fa = -R1, .Fb = R2, .Fmax = larger(R1, R2), .Mmax = Mmax,
                           .dmax = dmax, .imax = imax};
      },
      [](const CaseInput& in, double x) {
@@ -489,7 +532,7 @@ const std::array<Case, kFormulaCases> kCases{{
     {[](const CaseInput& in) {
          const double w = in.w, L = in.L, EI = in.EI();
          return CaseMaxima{.R1 = 3 * w * L / 8, .R2 = 5 * w * L / 8, .Fa = -3 * w * L / 8, .Fb = 5 * w * L / 8,
-                           .Fmax = greater(3 * w * L / 8, 5 * w * L / 8), .Mmax = w * sq(L) / 8,
+                           .Fmax = larger(3 * w * L / 8, 5 * w * L / 8), .Mmax = w * sq(L) / 8,
                            .dmax = -w * pow(L, 4) / (184.6 * EI), .imax = -w * cube(L) / (48 * EI)};
      },
      [](const CaseInput& in, double x) {
@@ -525,7 +568,7 @@ PointValues caseAt(int typ, const CaseInput& in, double x) {
     return known(typ) ? kCases[static_cast<std::size_t>(typ - 1)].at(in, x) : PointValues{};
 }
 
-std::optional<double> Ax(int typ, const CaseInput& in, double x) {
+std::optional<double> ownSlope(int typ, const CaseInput& in, double x) {
     const Deflection y = ownDeflection(typ);
     if (!y) return std::nullopt;
     return slope(y, in, x);

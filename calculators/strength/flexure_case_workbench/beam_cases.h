@@ -46,8 +46,9 @@ CaseMaxima caseMaxima(int typ, const CaseInput& in);
 PointValues caseAt(int typ, const CaseInput& in, double x);
 // The change of the deflection over one millimetre around x (x1 = 0 at
 // x = 0, L - 1 at x = L, else x - 0.5), for the cases with their own
-// deflection formula (11, 15, 18, 20, 21); none for the others.
-std::optional<double> Ax(int typ, const CaseInput& in, double x);
+// deflection formula (11, 15, 18, 20, 21); none for the others. The
+// window's Ax tells the user when there is none.
+std::optional<double> ownSlope(int typ, const CaseInput& in, double x);
 // Cases 15 and 20: the moment just left and just right of the load point.
 std::pair<double, double> momentsAtLoad(int typ, const CaseInput& in);
 

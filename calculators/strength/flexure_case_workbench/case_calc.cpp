@@ -2,6 +2,7 @@
 // rounded, the table of 21 points filled, the list printed and the diagrams
 // drawn.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "case_window.h"
@@ -110,6 +111,12 @@ void fillTable(int typ, const CaseInput& in) {
 }
 
 }  // namespace
+
+double Ax(double x) {
+    if (const std::optional<double> i = ownSlope(static_cast<int>(TYP), caseState.in, x)) return *i;
+    svc::services().msgBox("この TYP の Yの式 がない", svc::kOkOnly, "Private Function Ax");
+    return 0;
+}
 
 bool Calc() {
     const int typ = static_cast<int>(TYP);

@@ -23,6 +23,10 @@ extern CaseWindowState caseState;
 // prints the list and draws the diagrams. Returns false, after its message,
 // when nothing was computed.
 bool Calc();
+// The slope of the case TYP at x from its own deflection formula, on the
+// last calculated inputs; a case without one shows "この TYP の Yの式 がない"
+// and gives 0.
+double Ax(double x);
 // The printed list: the maxima and the table of values along the beam.
 void Print_R(int adopt, int total);
 // The heading picture and the four diagrams of the last calculation.

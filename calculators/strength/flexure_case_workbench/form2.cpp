@@ -471,10 +471,13 @@ void design(pm::Page& p) {
     modulusLabel.setText("弾性係数");
     modulusLabel.setContainer("fraZ");
     modulusLabel.move(2, 21.5, 14, 3.5);
+    // The unit after the caption, in the guide labels' smaller type: at the
+    // caption's size the two do not fit in the frame side by side.
     auto& modulusUnit = p.add(ControlKind::Label, "lblYM_Unit");
     modulusUnit.setText("(kgf/mm^2)");
     modulusUnit.setContainer("fraZ");
-    modulusUnit.move(15, 21.5, 16, 3.5);
+    modulusUnit.setFontSize(8);
+    modulusUnit.move(15.8, 22.1, 15, 2.9);
     auto& modulus = p.add(ControlKind::TextBox, "txtYM");
     modulus.setContainer("fraZ");
     modulus.move(2, 26, 28, 5.3);
@@ -503,7 +506,9 @@ void design(pm::Page& p) {
     x.move(89, 54, 24, 5.3);
     static const RowText resultRows[] = {{"項目", "単位"},  {" せん断力", "kgf"}, {" 曲げﾓ-ﾒﾝﾄ", "kgf*m"},
                                          {" たわみ", "mm"}, {" 傾斜角", "rad"},   {" 応力", "kgf/mm^2"}};
-    addRows(p, "txmRes", "txtRes", "txdRes", 116, 137, 159, 16, 49, 5, resultRows, 5);
+    // The values take 24 mm (a slope such as "      -0.0023"), the units
+    // the rest up to the list's title at 177.
+    addRows(p, "txmRes", "txtRes", "txdRes", 116, 137, 161, 15.5, 49, 5, resultRows, 5);
     if (pm::Control* head = p.find("txtRes", 0)) head->setText("数値");
 
     fw::addReferenceBox(p, 150, 90, 50);

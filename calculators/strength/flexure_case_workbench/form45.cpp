@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "beam_solvers/beam_g.h"
@@ -161,7 +162,10 @@ void List_Load(Window& w) {
     }
 }
 
-void printExtremeTable(float x, float y, const char* const* captions, const float* values, int rows) {
+// unitWidth: the empty third column, narrow on the minimum table so that
+// its grid ends before the maximum table begins.
+void printExtremeTable(float x, float y, const char* const* captions, const float* values, int rows,
+                       int16_t unitWidth) {
     for (int r = 1; r <= rows; ++r) {
         fw::O_Txt(r, 1) = captions[r - 1];
         fw::O_(r, 2) = values[r - 1];
@@ -172,7 +176,7 @@ void printExtremeTable(float x, float y, const char* const* captions, const floa
     fw::Col_Keta(2) = 5;
     fw::Col_Width(2) = 11;
     fw::Col_Keta(3) = -1;
-    fw::Col_Width(3) = 8;
+    fw::Col_Width(3) = unitWidth;
     fw::PrintJL(x, y, 10, 0, 0, -1, rows, 3);
 }
 
@@ -198,14 +202,14 @@ void Print_R(Window& w) {
     static const char* const kMin[] = {"F min   ", "M min   ", "δmin   ", "i min   "};
     const float mins[] = {x.Fmin, x.Mmin, x.dmin, x.imin};
     markRow(3, -x.dmin, Ld / 300, Ld / 100);
-    printExtremeTable(x0 + 1, y0 - 22, kMin, mins, 4);
+    printExtremeTable(x0 + 1, y0 - 22, kMin, mins, 4, 2);
 
     static const char* const kMax[] = {"F max   ", "M max   ", "δmax   ", "i max   ", "応力max "};
     const float maxs[] = {x.Fmax, x.Mmax, x.dmax, x.imax, x.Smax};
     fw::Row_Space(5) = 0.5f;
     markRow(3, x.dmax, Ld / 300, Ld / 100);
     markRow(5, x.Smax, 14, 20);
-    printExtremeTable(x0 + 40, y0 - 22, kMax, maxs, 5);
+    printExtremeTable(x0 + 40, y0 - 22, kMax, maxs, 5, 8);
 
     for (int i = 1; i <= fw::Ri_MAX; ++i) {
         for (int j = 1; j <= 5; ++j) fw::O_(i, j) = fw::R_(i, j);
@@ -769,16 +773,17 @@ void design(Window& w, pm::Page& p) {
     addBox(p, ControlKind::Label, names::lblCut, -1, "削除", 108, 76, 8, 4);
     for (int i = 1; i <= kDeleteButtons; ++i) addBox(p, ControlKind::OptionButton, names::optCut, i, "", 110, 80, 4, 4);
 
+    // The values take 24 mm (a slope such as "      -0.0089"), the units 16.
     addBox(p, ControlKind::TextBox, "txmX", -1, "指定 X", 113, 45, 25);
-    addBox(p, ControlKind::TextBox, "txtX", -1, "", 138, 45, 20);
-    addBox(p, ControlKind::TextBox, "txdX", -1, "mm", 158, 45, 18);
+    addBox(p, ControlKind::TextBox, "txtX", -1, "", 138, 45, 24);
+    addBox(p, ControlKind::TextBox, "txdX", -1, "mm", 162, 45, 16);
     static const char* const kRes[][2] = {{"項目", "単位"},  {" せん断力", "kgf"}, {" 曲げﾓ-ﾒﾝﾄ", "kgf*m"},
                                           {" たわみ", "mm"}, {" 傾斜角", "rad"},   {" 応力", "kgf/mm^2"}};
     for (int i = 0; i <= kResultRows; ++i) {
         const double top = 8 + 5.5 * i;
         addBox(p, ControlKind::TextBox, "txmRes", i, kRes[i][0], 113, top, 25);
-        addBox(p, ControlKind::TextBox, "txtRes", i, i == 0 ? "数値" : "", 138, top, 20);
-        addBox(p, ControlKind::TextBox, "txdRes", i, kRes[i][1], 158, top, 18);
+        addBox(p, ControlKind::TextBox, "txtRes", i, i == 0 ? "数値" : "", 138, top, 24);
+        addBox(p, ControlKind::TextBox, "txdRes", i, kRes[i][1], 162, top, 16);
     }
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(100);
@@ -798,6 +803,10 @@ void design(Window& w, pm::Page& p) {
         w.page.setCaption(caption(w.twin));
         for (int j = 1; j <= 3; ++j) fw::Inp_E_Def(j) = fw::CSng(fw::Val(textOf(w, names::txtInp_E, j)));
         fw::Form_Ini();
+        // The further guidance lines stand 1 mm higher than usual, clear of
+        // the result table at the top right (from y 8).
+        for (int i = 4; i <= 6; ++i)
+            if (pm::Control* l = ctl(w, names::lblSousa, i)) l->move(126, 5);
         if (!w.twin.cantilever) fw::Sousa_Hide_7();
         Clr_Input(w);
     });

@@ -16,7 +16,7 @@ struct MultiLoadTwin {
     float deflectionYoo, momentStep, slopeStep;
     float deflectionScale, momentScale;  // sy numerators: 6 / 0.8 * 7, 6 / 7
     float fraTypLeft, fraTypTop, fraInpLeft, fraInpTop;
-    float titleX, titleY;  // the table title
+    float titleX, titleY;  // the table title (Form5's clear of the tables below it at 54.6)
     int xDecimals;         // decimals of the X column of the point table
     const char* momentHead;
     // Every Enter in an input row forgets an adopted catalog section.
@@ -41,7 +41,7 @@ inline constexpr MultiLoadTwin kForm5Twin{
     .deflectionYoo = 70, .momentStep = 32, .slopeStep = 20,
     .deflectionScale = 0.8f * 7, .momentScale = 7,
     .fraTypLeft = 113, .fraTypTop = 7.41f, .fraInpLeft = 113, .fraInpTop = 25.3f,
-    .titleX = 22, .titleY = 55, .xDecimals = 1, .momentHead = " ﾓ-ﾒﾝﾄ",
+    .titleX = 22, .titleY = 51.5f, .xDecimals = 1, .momentHead = " ﾓ-ﾒﾝﾄ",
     .enterForgetsSection = true,
 };
 // clang-format on

@@ -18,10 +18,13 @@ constexpr float kShare = 1e-2f, kFloor = 1e-3f;
 
 const char* const kNotShown = "\r\r計算結果は 表示しません";
 
-std::string atBound(const char* name, float X) {
-    if (std::isfinite(X) && std::fabs(X) < kForceBound - kAtBound) return "";
+// Row j of the search table gives the bound and the stop width: the last
+// point tried lies within two stop widths of where the walk ended.
+std::string atBound(const char* name, float X, int j) {
+    const float bound = Min618_Tbl(j, 2), reach = std::max(kAtBoundShare * bound, 2 * Min618_Tbl(j, 3));
+    if (std::isfinite(X) && std::fabs(X) < bound - reach) return "";
     return std::string("支点反力 ") + name + " = " + fw::NumText(fw::Pround_Sig(X, 6)) + " N が さぐり範囲 ±" +
-           fw::NumText(kForceBound) + " N の 端 で 止まりました" + kNotShown;
+           fw::NumText(bound) + " N の 端 で 止まりました" + kNotShown;
 }
 
 }  // namespace
@@ -31,8 +34,8 @@ bool nearZero(float r, float scale) {
 }
 
 std::string unsettledSupport(int n) {
-    std::string message = atBound("X1", Min618_Tbl(0, 1));
-    if (message.empty() && n >= 5) message = atBound("X2", Min618_Tbl(0, 2));
+    std::string message = atBound("X1", Min618_Tbl(0, 1), 1);
+    if (message.empty() && n >= 5) message = atBound("X2", Min618_Tbl(0, 2), 2);
     if (!message.empty()) return message;
     float r[4] = {};
     const int count = residualDeflections(n, r);

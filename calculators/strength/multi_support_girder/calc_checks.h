@@ -4,8 +4,10 @@
 // What keeps a searched support force from being shown as a result.
 namespace multi_support_girder {
 
-// How close to a bound of the search a force counts as stopped there (N).
-inline constexpr float kAtBound = 1;
+// How close to a bound of the search a force counts as stopped there, as a
+// share of the bound (1 N of 100000 N), or two stop widths of the search
+// where those are wider.
+inline constexpr float kAtBoundShare = 1e-5f;
 
 // With the forces of an n-support search placed in E_: the message for a
 // force that ended at the search bound, or for a replaced support whose

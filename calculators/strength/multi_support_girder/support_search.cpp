@@ -1,5 +1,6 @@
 #include "support_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,10 +52,15 @@ private:
 
 float at(double x) { return fw::CSng(x); }
 
-// The round table and the summary stand right of the frame line, under the
-// underlined round count (which Moji_XY_M4 sets lower than its other lines).
-constexpr int kColX = 121, kColY = 132, kHeadX = 124, kHeadY = 136;
-constexpr double kHeadTop = 15, kFirstRowTop = 20;
+// The round table: seven columns right of its usual place (114, 124, heads
+// 117, 128), so that its X values stand 2 mm clear of the frame line at
+// 204.26 mm, and
+// 3 mm lower (head 10, rows 15), so that its head clears the underlined
+// round count at (215, 10), which Moji_XY_M4 sets lower than its other
+// lines (text 8.9 to 12.4 mm). The summary lines (usually at y 15, 19, 23)
+// stand 4 mm lower for the same count.
+constexpr int kColX = 121, kColY = 131, kHeadX = 124, kHeadY = 135;
+constexpr double kHeadTop = 13, kFirstRowTop = 18;
 constexpr float kSummaryX = 220, kSummaryTop = 19;
 
 bool badRow(int j, const char* title) {
@@ -110,11 +116,23 @@ void setModel(int n, float L) {
     nSiten = static_cast<int16_t>(n);
 }
 
+float wholeLoad() {
+    double W = 0;
+    for (int i = 0; i <= fw::Ei_MAX; ++i) {
+        const double value = std::fabs(static_cast<double>(fw::E_(i, 1)));
+        W += fw::E_(i, 0) == 2 ? value * std::fabs(static_cast<double>(fw::E_(i, 3))) / 1000 : value;
+    }
+    return at(W);
+}
+
 void fillSearchTable() {
+    const double W = wholeLoad();
+    const float bound = at(std::min<double>(kForceBound, kBoundPerLoad * W));
+    const float tolerance = at(kTolerancePerLoad * W);
     for (int j = 1; j <= 4; ++j) {
-        Min618_Tbl(j, 1) = -kForceBound;
-        Min618_Tbl(j, 2) = kForceBound;
-        Min618_Tbl(j, 3) = kForceTolerance;
+        Min618_Tbl(j, 1) = -bound;
+        Min618_Tbl(j, 2) = bound;
+        Min618_Tbl(j, 3) = tolerance;
     }
 }
 

@@ -17,9 +17,14 @@ extern int16_t nSiten;
 // (1, 0) rounds.
 extern fw::Table2<float> Min618_Tbl;
 
-// Bounds and tolerance the calculation gives every unknown.
+// Bounds and tolerance the calculation gives every unknown, scaled by the
+// whole load W on the beam: a stop width of kTolerancePerLoad * W, so the
+// forces come out to their printed digits for a load of any size; bounds of
+// +-kForceBound, narrowed to +-kBoundPerLoad * W for a light beam (no support
+// carries more than W), so a search never takes more than 40 rounds.
 inline constexpr float kForceBound = 100000;
-inline constexpr float kForceTolerance = 0.1f;
+inline constexpr float kBoundPerLoad = 10;
+inline constexpr float kTolerancePerLoad = 1e-7f;
 // More rounds than this end a search with its message.
 inline constexpr int kRoundLimit = 9999;
 
@@ -29,7 +34,10 @@ inline constexpr int kRoundLimit = 9999;
 void setLoads(float L, float m, float Ix, float Zx, float m2);
 // U12, U24, U45 of the kept supports for n supports; U15 = L; nSiten = n.
 void setModel(int n, float L);
-// Rows 1..4 of Min618_Tbl: (-kForceBound, +kForceBound, kForceTolerance).
+// The whole load on the beam, N: the point loads and the distributed loads
+// over their ranges of E_ rows 0..Ei_MAX, each by its magnitude.
+float wholeLoad();
+// Rows 1..4 of Min618_Tbl: (-bound, +bound, tolerance) for the load of E_.
 void fillSearchTable();
 
 // |deflection at the replaced supports| for trial end force X1 (3, 4

@@ -1,13 +1,9 @@
 #include <array>
 
 #include "beam_solvers/beam_si.h"
-#include "fw/number_text.h"
 #include "fw/rounding.h"
-#include "fw/state.h"
-#include "fw/tables.h"
 #include "fw/trig.h"
 #include "program.h"
-#include "section_selection/section_search.h"
 #include "span_member_picker.h"
 
 namespace span_member_picker {
@@ -47,62 +43,18 @@ constexpr std::array<float, 4> kSampleLoads[] = {
 constexpr const char* kMenu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample",
                                  "       Read Me", "       印刷",   "       終了"};
 
-// The reference box of the allowance rows.
-void rowReference(int i) {
-    switch (i) {
-        case 4: fw::Ref_Txt(1) = "応力max は 140 が 普通   最大でも　160"; break;
-        case 5:
-            fw::Ref_Txt(1) = "たわみmax が不明の時は たわみ率 1/500 の時の " + fw::NumTextSigned(deflectionDefault()) +
-                             " を参考にして下さい";
-            break;
-        case 6:
-            fw::Ref_Txt(1) = "細長比max は梁の軸方向にｽﾗｽﾄ負荷がある時に必要";
-            fw::Ref_Txt(2) = "ｽﾗｽﾄ負荷のある時  max250 がよい";
-            fw::Ref_Txt(3) = "ｽﾗｽﾄ負荷のない時　Enter を ｸﾘｯｸ すると 250 が 入力 されます";
-            break;
-        default: break;
-    }
-}
-
+// The window on two supports is the section window's own design.
 const section_selection::SelectionTwin kTwin{
     .program = &kProgram,
     .form = &Form1,
     .drawPage = &Form2,
-    .adopted = &section_selection::kPickerTwoSupports,
     .beam = section_selection::BeamKind::TwoSupports,
     .rows = kRows,
-    .sketchRow = 3,
-    .lengthZeroedByReset = &beam_si::U24,
     .sketch = Beam_Sketch,
-    .search = section_selection::c_katakou_15,
-    .editor = {},
-    .drawCaption = "指定材での 応力と撓み作図 ",
-    .resultNoteLabel = nullptr,
-    .timerEnabled = true,
     .menu = kMenu,
-    .resultWidths = {0, 27, 8, 7, 6, 8, 8, 8},
-    .resetClearsLoadKind = false,
-    .resetShowsPositionNote = true,
-    .inputLoadKey = "Input_Inp_E",
-    .inputLoadHidesListButtons = false,
-    .searchRereadsRows = true,
-    .searchShowsButtonsAfter = true,
-    .adoptFocusesEsc = true,
-    .adoptKey = "optUse",
-    .printKeepsAddButton = true,
-    .escapeChoosesMaterial = false,
     .sampleLoads = kSampleLoads,
     .sampleDeflectionRow = 5,
-    .zeroOkOnLengthRows = true,
-    .rowReference = rowReference,
-    .magnitudeLine = "負荷 を入力して下さい　　   ﾏｲﾅｽ　でも OK",
-    .positionLines = {"負荷位置の 梁の 左端からの距離", "集中負荷位置の 梁の 左端からの距離",
-                      "等分布負荷の 始まり位置の 梁の 左端からの距離", "ﾓ-ﾒﾝﾄ負荷位置の 梁の 左端からの距離"},
-    .positionMayBeNegativeLine = true,
-    .searchedFirstLine = "追加があれば 追加 を ｸﾘｯｸして下さい",
-    .readMe = {.size = 10.5,
-               .gaps = {0, 3, 4, 2, 4, 2, 4, 2, 4, 2, 2, 4, 2, 2, 2, 2, 6, 2, 2},
-               .line12 = "このﾌﾟﾛｸﾞﾗﾑは 重量が軽く 最も安い材料を、"},
+    .deflectionReference = {{"たわみmax が不明の時は たわみ率 1/500 の時の {} を参考にして下さい"}, deflectionDefault},
 };
 
 const section_selection::SelectionWindow kWindow{kTwin};

@@ -129,7 +129,8 @@ void pageTexts(float x0, int n, const char* label, int page, int pageCount) {
     fw::Moji_XY(0, x0 - 6, 15, 10, fw::NumText(n));
     fw::Moji_XY(0, x0 - 6, 20, 10, "No.");
     fw::Moji_XY(-1, x0 + 2, 8, -11, "ﾒｰｶｰ 円すいころ軸受");
-    if (label) fw::Moji_XY(0, x0 + 55, 11, -10, std::string(label) + " で Sort");
+    // On the title's line: one line lower it would stand on the heading row.
+    if (label) fw::Moji_XY(0, x0 + 55, 8, -10, std::string(label) + " で Sort");
     fw::Moji_XY(2, x0 + 120, 7, 8, "BeaTm_(i, 1) と BeaT_(i, J)");
     fw::Moji_XY(0, x0 + 166, 7, 10, fw::NumTextSigned(page) + "/" + fw::NumText(pageCount) + " 頁");
 }

@@ -9,7 +9,7 @@ namespace fw {
 // NaN stays NaN.
 float CSng(double x);
 
-// A double as a 16-bit integer: nearest, halves to even (VB's CInt),
+// A double as a 16-bit integer: nearest, halves to even (banker's rounding),
 // clamped to -32768..32767; NaN gives 0.
 int16_t CInt(double x);
 

@@ -7,13 +7,13 @@
 // The text forms of numbers used everywhere a number becomes text outside
 // the table printer: captions, labels, page texts, messages.
 //
-// General form of a single-precision value (VB's CStr of a Single): up to 7
+// General form of a single-precision value: up to 7
 // significant digits, no zero before the point of a value below 1 (".5",
-// "-.5"), no trailing zeros. The exponent form is used as VB uses it: when
+// "-.5"), no trailing zeros. The exponent form is used when
 // the decimal exponent of the value rounded to 7 digits is 7 or more, or
 // below -4 (1E+07, 1.234568E+08, 1E-05, 1.5E-05; but 9999999 and .0001
 // stay plain). The double form is the same with 15 digits (1E+15).
-// The signed forms (VB's Str) put one blank before a value that is not
+// The signed forms put one blank before a value that is not
 // negative. A zero of either sign is "0".
 namespace fw {
 
@@ -47,14 +47,15 @@ std::string NumTextSigned(T v) {
 // (-3.5 -> "      -3.5", .25 -> "       0.25"). x is taken as a single.
 std::string Str_Keta8(double x);
 
-// VB's Val: blanks, tabs and line feeds are skipped anywhere; reads an
+// The number a typed text starts with: blanks, tabs and line feeds are
+// skipped anywhere; reads an
 // optional sign, digits, a point and an exponent (E or D); 0 when the text
 // does not start with a number. A number beyond the double range reads as 0.
 double Val(std::string_view text);
 
 // A number of any numeric type that remembers whether it was single
 // precision, so that a message shows it in the form of its own type
-// (VB's numeric Variant). Whole numbers show their digits.
+// (single or double, whole or not). Whole numbers show their digits.
 class AnyNumber {
 public:
     template <Number T>

@@ -38,13 +38,20 @@ Control::Control(Page& page, ControlKind kind, std::string name, int index)
 
 std::string Control::id() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
-void Control::changed() { page_->notifyControl(*this); }
+void Control::changed() {
+    if (!retired_) page_->notifyControl(*this);
+}
+
+// A retired control's events would run the handlers of the page it left.
+void Control::raiseOwn(Event e) {
+    if (!retired_) page_->raise(e, name_, index_);
+}
 
 void Control::setText(const std::string& t) {
     if (t == text_) return;
     text_ = t;
     changed();
-    if (kind_ == ControlKind::TextBox || kind_ == ControlKind::Label) page_->raise(Event::Change, name_, index_);
+    if (kind_ == ControlKind::TextBox || kind_ == ControlKind::Label) raiseOwn(Event::Change);
 }
 
 double Control::width() const {
@@ -104,7 +111,7 @@ void Control::setEnabled(bool v) {
 }
 
 const Control* Control::containerControl() const {
-    if (container_.empty()) return nullptr;
+    if (container_.empty() || retired_) return nullptr;
     for (const auto& c : page_->controls())
         if (c.get() != this && c->name() == container_ && c->index() == containerIndex_) return c.get();
     return nullptr;
@@ -117,6 +124,7 @@ constexpr int kMaxNesting = 16;
 }  // namespace
 
 bool Control::shown() const {
+    if (retired_) return false;
     int depth = 0;
     for (const Control* c = this; c; c = c->containerControl()) {
         if (!c->visible_) return false;
@@ -199,6 +207,7 @@ void Control::clampValue() {
 }
 
 void Control::setValue(int v) {
+    if (retired_) return;  // its option group is on the page it left
     switch (kind_) {
         case ControlKind::OptionButton: {
             v = v ? 1 : 0;
@@ -215,7 +224,7 @@ void Control::setValue(int v) {
             }
             value_ = v;
             changed();
-            if (v) page_->raise(Event::Click, name_, index_);
+            if (v) raiseOwn(Event::Click);
             return;
         }
         case ControlKind::CheckBox:
@@ -223,7 +232,7 @@ void Control::setValue(int v) {
             if (v == value_) return;
             value_ = v;
             changed();
-            page_->raise(Event::Click, name_, index_);
+            raiseOwn(Event::Click);
             return;
         case ControlKind::VScrollBar: {
             int old = value_;
@@ -231,7 +240,7 @@ void Control::setValue(int v) {
             clampValue();
             if (value_ == old) return;
             changed();
-            page_->raise(Event::Change, name_, index_);
+            raiseOwn(Event::Change);
             return;
         }
         default:
@@ -247,7 +256,7 @@ void Control::setMin(int v) {
     int old = value_;
     clampValue();
     changed();
-    if (old != value_) page_->raise(Event::Change, name_, index_);
+    if (old != value_) raiseOwn(Event::Change);
 }
 
 void Control::setMax(int v) {
@@ -256,7 +265,7 @@ void Control::setMax(int v) {
     int old = value_;
     clampValue();
     changed();
-    if (old != value_) page_->raise(Event::Change, name_, index_);
+    if (old != value_) raiseOwn(Event::Change);
 }
 
 void Control::setLine(double x1, double y1, double x2, double y2) {

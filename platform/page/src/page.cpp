@@ -24,6 +24,27 @@ const char* eventName(Event e) {
     return "?";
 }
 
+namespace {
+int eventDepth = 0;
+}  // namespace
+
+EventScope::EventScope() { ++eventDepth; }
+
+EventScope::~EventScope() {
+    if (--eventDepth > 0) return;
+    for (Page* p : Pages::all()) p->releaseRetired();
+}
+
+bool EventScope::active() { return eventDepth > 0; }
+
+void Page::retireControls() {
+    focus_ = nullptr;
+    for (auto& c : controls_) c->retired_ = true;
+    if (EventScope::active())
+        for (auto& c : controls_) retired_.push_back(std::move(c));
+    controls_.clear();
+}
+
 Page::Page(std::string name, Design design) : name_(std::move(name)), design_(std::move(design)) { Pages::add(this); }
 
 Page::~Page() { Pages::remove(this); }
@@ -36,8 +57,7 @@ Control& Page::add(ControlKind kind, const std::string& name, int index) {
 }
 
 void Page::buildFromDesign() {
-    controls_.clear();
-    focus_ = nullptr;
+    retireControls();
     // Design-time properties raise no events; scroll values are clamped
     // once the whole design stands.
     building_ = true;
@@ -70,8 +90,7 @@ void Page::unloadQuietly() {
     loaded_ = false;
     bool wasVisible = visible_;
     visible_ = false;
-    focus_ = nullptr;
-    controls_.clear();
+    retireControls();
     drawing_.clear();
     caption_.clear();
     currentX_ = currentY_ = 0;
@@ -143,6 +162,7 @@ void Page::raise(Event e, const std::string& control, int index) {
     auto it = handlers_.find(key(e, control));
     if (it == handlers_.end()) return;
     Handler h = it->second;  // a handler may replace itself
+    EventScope scope;
     h(index);
 }
 
@@ -151,6 +171,7 @@ int Page::raiseKey(const std::string& control, int index, int key) {
     auto it = keyHandlers_.find(control);
     if (it == keyHandlers_.end()) return key;
     KeyHandler h = it->second;
+    EventScope scope;
     h(index, key);
     return key;
 }

@@ -14,7 +14,8 @@ bool reachable(const Control& c) { return c.enabled() && c.shown(); }
 
 void applyKey(Control& box, int code) {
     int k = box.page().raiseKey(box.name(), box.index(), code);
-    if (k == 0 || box.kind() != ControlKind::TextBox) return;
+    // The handler may have unloaded the box's page.
+    if (k == 0 || box.retired() || box.kind() != ControlKind::TextBox) return;
     if (k == kKeyBackspace) {
         auto cps = codePoints(box.text());
         if (!cps.empty()) {
@@ -30,6 +31,7 @@ void applyKey(Control& box, int code) {
 }  // namespace
 
 void type(Control& box, std::string_view text) {
+    EventScope scope;  // the control stays readable whatever its handlers unload
     // Keys reach only a box that can hold the focus; a handler that hides or
     // disables it stops the rest.
     if (box.kind() != ControlKind::TextBox) return;
@@ -44,6 +46,7 @@ void type(Control& box, std::string_view text) {
 }
 
 void key(Control& c, int code) {
+    EventScope scope;  // the control stays readable whatever its handlers unload
     if (!Page::canFocus(c)) return;
     // A focused button is pressed by Enter or the space bar, an option or a
     // check box by the space bar.
@@ -62,6 +65,7 @@ void key(Control& c, int code) {
 }
 
 void click(Control& c) {
+    EventScope scope;  // the control stays readable whatever its handlers unload
     Page& page = c.page();
     // Timers and line shapes take no clicks.
     if (c.kind() == ControlKind::Timer || c.kind() == ControlKind::Line || !reachable(c)) return;
@@ -84,6 +88,7 @@ void click(Control& c) {
 }
 
 void scrollTo(Control& bar, int value) {
+    EventScope scope;  // the control stays readable whatever its handlers unload
     if (bar.kind() != ControlKind::VScrollBar || !reachable(bar)) return;
     Page& page = bar.page();
     if (page.focus() != &bar) {
@@ -104,6 +109,7 @@ void scrollBy(Control& bar, bool large, int direction) {
 }
 
 void close(Page& page) {
+    EventScope scope;
     // A page that is not loaded has no window to close.
     if (!page.loaded()) return;
     if (page.handles(Event::Close, {}))
@@ -113,6 +119,7 @@ void close(Page& page) {
 }
 
 void tab(Page& page) {
+    EventScope scope;
     std::vector<Control*> order;
     for (auto& c : page.controls())
         if (Page::canFocus(*c)) order.push_back(c.get());

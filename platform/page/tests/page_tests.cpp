@@ -376,3 +376,73 @@ TEST(UserInput, EnterAndSpacePressButtons) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"cmdCalc GotFocus", "cmdCalc Click", "cmdCalc Click",
                                                "cmdCalc LostFocus", "chkC GotFocus", "chkC Click"}));
 }
+
+// A handler that unloads its own page (a second window handing a value back
+// and closing) deletes the control the user is acting on. The action must
+// not touch it afterwards: the rest of a typed text reaches nothing, and the
+// page loads anew with fresh controls next time. Under AddressSanitizer any
+// read of the freed control fails this test.
+TEST(UserInput, AHandlerMayUnloadItsOwnPage) {
+    struct Case {
+        const char* what;
+        Event unloadOn;  // the event whose handler unloads the page
+        std::function<void(Page&)> act;
+    } cases[] = {
+        {"Enter in a box", Event::KeyPress, [](Page& p) { user::type(*p.find("txtBack"), "12\nmore"); }},
+        {"a key into a box", Event::KeyPress, [](Page& p) { user::key(*p.find("txtBack"), kKeyEnter); }},
+        {"a click on a button", Event::Click, [](Page& p) { user::click(*p.find("cmdBack")); }},
+        {"a change of a typed text", Event::Change, [](Page& p) { user::type(*p.find("txtBack"), "7\n8"); }},
+        {"a scroll move", Event::Change, [](Page& p) { user::scrollTo(*p.find("vscBack"), 3); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Page page("BackForm", [](Page& p) {
+            p.add(ControlKind::TextBox, "txtBack").move(10, 10, 20, 5);
+            p.add(ControlKind::CommandButton, "cmdBack").move(10, 20, 20, 5);
+            p.add(ControlKind::VScrollBar, "vscBack").move(40, 10, 5, 20);
+        });
+        int unloads = 0;
+        auto handBack = [&](int) {
+            ++unloads;
+            page.unload();
+        };
+        switch (c.unloadOn) {
+            case Event::KeyPress:
+                page.onKey("txtBack", [&](int, int& k) {
+                    if (k == kKeyEnter) handBack(-1);
+                });
+                break;
+            case Event::Click: page.on(Event::Click, "cmdBack", handBack); break;
+            default:
+                page.on(Event::Change, "txtBack", handBack);
+                page.on(Event::Change, "vscBack", handBack);
+                break;
+        }
+        page.show();
+        c.act(page);
+        EXPECT_EQ(unloads, 1);
+        EXPECT_FALSE(page.loaded());
+        // Loaded again, the page has its design's controls, untouched.
+        EXPECT_EQ(page.find("txtBack")->text(), "");
+        EXPECT_FALSE(page.find("txtBack")->retired());
+    }
+}
+
+// A control kept past its page's unload inside an event is retired: never
+// shown, it takes no changes and raises nothing on the page that replaced it.
+TEST(UserInput, ARetiredControlRaisesNothing) {
+    Page page("RetireForm", [](Page& p) { p.add(ControlKind::TextBox, "txtA"); });
+    int changes = 0;
+    page.on(Event::Change, "txtA", [&](int) { ++changes; });
+    page.load();
+    EventScope scope;
+    Control* old = page.find("txtA");
+    page.unload();
+    page.load();
+    ASSERT_TRUE(old->retired());
+    EXPECT_FALSE(old->shown());
+    EXPECT_FALSE(Page::canFocus(*old));
+    old->setText("x");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(page.find("txtA")->text(), "");
+}

@@ -349,7 +349,13 @@ void drawCellText(QPainter& p, const std::string& text, const pm::FontSpec& f, Q
         if (cp == U'_') {
             // The font's underscore is a hairline that antialiasing fades
             // to nothing at the page's sizes; drawn as a bar of at least one
-            // device pixel at the foot of its cell, it stays readable.
+            // device pixel at the foot of its cell, it stays readable. A PDF
+            // gets the glyph as well, beneath the bar, so that its text (what
+            // a reader searches and copies) holds the underscore.
+            if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Pdf) {
+                const Face::Glyph& glyph = face.glyph(cp, raw);
+                if (glyph.index != 0) placer.upright(glyph.index, topLeft.x() + along, topLeft.y() + ascent);
+            }
             const double thickness = std::max(1.0, std::round(em / 16));
             const double y = std::round(topLeft.y() + em - thickness);
             placer.atBase();

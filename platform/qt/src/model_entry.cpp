@@ -49,6 +49,8 @@ void enterModel(const std::function<void()>& body) noexcept {
     EntryState& s = state();
     if (s.ending) return;
     try {
+        // Controls of a page the body unloads stay readable until it returns.
+        pm::EventScope scope;
         body();
     } catch (const svc::ProgramEnded&) {
         endApplication();

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -102,6 +103,33 @@ TEST_F(PrintTest, PrintsToTheChosenFile) {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         EXPECT_EQ(offered, proposed);
     }
+}
+
+// The PDF's text holds what the page shows, underscores included: names
+// such as L_Set are found and copied from the printout as they read.
+TEST_F(PrintTest, PdfTextHoldsTheUnderscoresThePageShows) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed: scripts/install-deps.sh installs it";
+    page.setCurrentX(20);
+    page.setCurrentY(40);
+    page.print("L_Set = 12   Pro_Name __init");
+    page.add(pm::ControlKind::Label, "lblName").setText("txt_Inp(3)");
+    page.find("lblName")->move(20, 60, 60, 5);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("names.pdf");
+    services.choosePrinter = [&](QPrinter& printer, QWidget*) {
+        printer.setOutputFileName(file);
+        return true;
+    };
+    ASSERT_TRUE(services.printPage(page));
+    QProcess extract;
+    extract.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(extract.waitForFinished(30000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("L_Set = 12"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pro_Name __init"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("txt_Inp(3)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("印刷 Print"))) << text.toStdString();
 }
 
 // Where no printer is installed, the print dialog accepted as it opens

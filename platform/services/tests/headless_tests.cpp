@@ -140,3 +140,66 @@ TEST(Headless, ChosenDataFolderIsCreatedKeptAndReportsWhyItCannotBe) {
     EXPECT_TRUE(std::filesystem::is_directory(base / "out" / "data"));  // a chosen folder stays
     std::filesystem::remove_all(base);
 }
+
+// A wait skips the rounds in which only the clock moves: it ends on the same
+// round, with the same round count and the same timer ticks, as a wait that
+// steps every round (a hook at every round makes it step).
+TEST(Headless, WaitsSkipQuietRoundsExactlyAsSteppingWould) {
+    struct Outcome {
+        double elapsed;
+        long rounds;
+        int ticks;
+        bool operator==(const Outcome&) const = default;
+    };
+    struct Case {
+        const char* what;
+        int interval;  // ms of a running timer, 0: none
+        std::function<bool(svc::Services&, double start, const int& ticks)> holding;
+    } cases[] = {
+        {"a timed wait, no timer", 0, [](svc::Services& s, double t0, const int&) { return s.monotonicSeconds() < t0 + 5.03; }},
+        {"a timed wait under a timer", 700,
+         [](svc::Services& s, double t0, const int&) { return s.monotonicSeconds() < t0 + 5.03; }},
+        {"released by the third tick", 1300, [](svc::Services&, double, const int& ticks) { return ticks < 3; }},
+        {"a wait of no time", 0, [](svc::Services& s, double t0, const int&) { return s.monotonicSeconds() < t0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto run = [&](bool stepping) {
+            svc::ScopedHeadless h;
+            int ticks = 0;
+            pm::Page page("QuietPage", [&](pm::Page& p) {
+                if (!c.interval) return;
+                auto& t = p.add(pm::ControlKind::Timer, "Timer1");
+                t.setInterval(c.interval);
+                t.setEnabled(true);
+            });
+            page.on(pm::Event::Timer, "Timer1", [&](int) { ++ticks; });
+            page.load();
+            h->advance(0.01);  // off the timer's grid
+            if (stepping) h->onWaitRound = [] {};
+            auto& s = svc::services();
+            const double t0 = s.monotonicSeconds();
+            s.waitWhile([&] { return c.holding(s, t0, ticks); });
+            return Outcome{s.monotonicSeconds(), h->waitRounds(), ticks};
+        };
+        Outcome stepped = run(true), skipped = run(false);
+        EXPECT_EQ(skipped, stepped) << skipped.elapsed << " s, " << skipped.rounds << " rounds, " << skipped.ticks
+                                    << " ticks; stepping: " << stepped.elapsed << " s, " << stepped.rounds
+                                    << " rounds, " << stepped.ticks << " ticks";
+    }
+}
+
+// A paused wait that nothing can release meets its limit at once, not after
+// stepping through a million virtual seconds: the condition is asked a few
+// dozen times.
+TEST(Headless, APausedWaitWithNothingRunningIsFoundStuckAtOnce) {
+    svc::ScopedHeadless h;
+    long asked = 0;
+    EXPECT_THROW(svc::services().waitWhile([&] {
+        ++asked;
+        return true;
+    }),
+                 std::runtime_error);
+    EXPECT_LT(asked, 200);
+    EXPECT_GT(h->elapsed(), h->maxWait);
+}

@@ -2,11 +2,18 @@
 
 #include <cmath>
 
+#include "chain_service/service_factor.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
+#include "fw/page_design.h"
+#include "fw/page_reset.h"
+#include "fw/pause_button.h"
 #include "fw/state.h"
+#include "fw/tables.h"
+#include "fw/window_commands.h"
 
 namespace chain_service {
 
@@ -40,6 +47,77 @@ bool takeRowValue(pm::Page& window, int i, const std::function<bool(int i, float
         return false;
     }
     return usual(i, v) || fw::confirmUnusual(i, v);
+}
+
+bool readPositiveRows(pm::Page& window, std::span<float> values) {
+    for (int i = 1; i < static_cast<int>(values.size()); ++i) {
+        pm::Control* b = window.find(fw::names::txtInp, i);
+        float& v = values[static_cast<std::size_t>(i)];
+        v = b ? fw::CSng(fw::Val(b->text())) : 0;
+        if (!std::isfinite(v) || v <= 0) {
+            fw::Obj_Txm = fw::names::txmInp;
+            fw::Obj_Txt = fw::names::txtInp;
+            fw::refuseAsTyped(i, v);
+            return false;
+        }
+    }
+    return true;
+}
+
+void resetDriveWindow(pm::Page& window) {
+    fw::PubObj = &window;
+    fw::nCALC = 0;
+    fw::Ri_MAX = 0;
+    fw::Cls_Clr(window);
+    for (const auto& c : window.controls())
+        if (c->kind() == pm::ControlKind::OptionButton && !c->container().empty()) c->setValue(0);
+    showUseExamples(window, true);
+}
+
+void askRowOrCalculate(pm::Page& window, int rows, bool calculating, const std::function<void()>& calc,
+                       const std::function<void(const std::string&)>& sousa) {
+    if (fw::focusFirstEmptyRow(window, rows, fw::EmptyBox::Blank)) return;
+    if (calculating) return;
+    if (fw::nCALC > 0) {
+        calc();
+        return;
+    }
+    sousa("End_Inp");
+    if (pm::Control* c = window.find(fw::names::cmdCalc)) c->setVisible(true);
+}
+
+void addDriveCommands(pm::Page& page, const DriveCommandPlaces& at) {
+    auto& start = page.add(pm::ControlKind::CommandButton, std::string(fw::names::cmdCalc));
+    start.setText("開始");
+    start.move(210, at.startTop, 20, 7);
+    start.setVisible(false);
+    // The hidden pause button of every window.
+    fw::addPauseButton(page, {.left = 235, .top = at.startTop, .width = 20, .height = 7});
+    auto& use = page.add(pm::ControlKind::Label, fw::names::lblUse);
+    use.setText("採用");
+    use.setAutoSize(true);
+    use.move(at.adoptLabelLeft, at.adoptLabelTop);
+    use.setVisible(false);
+    fw::addRowOptions(page, fw::names::optUse, 50, at.adoptRowsLeft, at.adoptRowsTop);
+}
+
+void addDriveWindowEnd(pm::Page& page, std::span<const char* const> menu) {
+    fw::addReferenceBox(page, 206, 160, 80);
+    auto& timer = page.add(pm::ControlKind::Timer, fw::names::Timer1);
+    timer.setInterval(2000);
+    timer.setEnabled(false);
+    fw::addMenu(page, fw::names::mnu_Form1, menu);
+}
+
+void wireDriveWindow(pm::Page& form, const DriveHandlers& h) {
+    auto command = [&form](std::function<void()> work) { fw::runOnWindow(form, std::move(work)); };
+    form.on(pm::Event::Load, "", h.load);
+    form.on(pm::Event::Timer, fw::names::Timer1, [](int) { fw::Sousa_Hide_5(); });
+    fw::wireInputRows(form,
+                      {.sousa = h.sousa, .enter = h.enter, .enterAsCommand = true, .firstRowKeyHidesGuide = true});
+    form.on(pm::Event::Click, fw::names::cmdCalc, [command, calc = h.calc](int) { command(calc); });
+    form.on(pm::Event::Click, fw::names::mnu_Form1,
+            [command, menu = h.menu](int n) { command([menu, n] { menu(n); }); });
 }
 
 }  // namespace chain_service

@@ -58,4 +58,22 @@ TEST_F(ChainRowTest, UsualValueTakenUnusualAskedNegativeRefused) {
     EXPECT_NE(services->boxes.back().prompt.find("-3"), std::string::npos) << services->boxes.back().prompt;
 }
 
+// The rows read at the start of a calculation: every value positive, or
+// the first that is not refused on its own row.
+TEST_F(ChainRowTest, RowsReadUntilTheFirstThatIsNotPositive) {
+    const char* typed[] = {"", "12.5", "3", "7"};
+    for (int i = 1; i <= 3; ++i) page.find(fw::names::txtInp, i)->setText(typed[i]);
+    float v[4] = {};
+    EXPECT_TRUE(chain_service::readPositiveRows(page, v));
+    EXPECT_FLOAT_EQ(v[1], 12.5f);
+    EXPECT_FLOAT_EQ(v[3], 7);
+    EXPECT_TRUE(services->boxes.empty());
+
+    box().setText("-2");
+    EXPECT_FALSE(chain_service::readPositiveRows(page, v));
+    ASSERT_EQ(services->boxes.size(), 1u);
+    EXPECT_EQ(services->boxes[0].title, "Sub Inp_NG");
+    EXPECT_NE(services->boxes[0].prompt.find("-2"), std::string::npos) << services->boxes[0].prompt;
+}
+
 }  // namespace

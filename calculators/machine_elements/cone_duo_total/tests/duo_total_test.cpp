@@ -24,15 +24,22 @@ protected:
     std::vector<std::string> texts() const { return page_queries::texts(Form1); }
 };
 
-TEST_F(DuoTotal, SampleEndsAtTheWorkedPair) {
+// The required life is the pair's: E30306DJ / H-E30305DJ (10600 h and
+// 10500 h, 5670 h as a pair) no longer ends the search. It goes on to
+// H-E32306J / E30306DJ, 23238 h and 49711 h, whose combined life
+// (23238^-1.125 + 49711^-1.125)^-8/9 = 16961 h reaches 8700 h, shown
+// beside the two lives.
+TEST_F(DuoTotal, SampleEndsAtThePairWhoseCombinedLifeReachesTheRequirement) {
     menu(2);
     EXPECT_TRUE(prompts().empty());  // the nut force 0 is taken
-    EXPECT_EQ(fw::O_Txt(0, 1), "E30306DJ   ");
-    EXPECT_EQ(fw::O_Txt(0, 2), "H-E30305DJ ");
-    EXPECT_NEAR(tapered::BeaT_Lh_1, 10600, 60);
-    EXPECT_NEAR(tapered::BeaT_Lh_2, 10500, 60);
-    EXPECT_TRUE(page_queries::hasText(Form1, " 10600 "));
-    EXPECT_TRUE(page_queries::hasText(Form1, " 10500 "));
+    EXPECT_EQ(fw::O_Txt(0, 1), "H-E32306J  ");
+    EXPECT_EQ(fw::O_Txt(0, 2), "E30306DJ   ");
+    EXPECT_NEAR(tapered::BeaT_Lh_1, 23238, 1);
+    EXPECT_NEAR(tapered::BeaT_Lh_2, 49711, 1);
+    EXPECT_NEAR(tapered::BeaT_Lh_Pair, 16961, 1);
+    EXPECT_TRUE(page_queries::hasText(Form1, " 23200 "));
+    EXPECT_TRUE(page_queries::hasText(Form1, " 49700 "));
+    EXPECT_TRUE(page_queries::hasText(Form1, "総合寿命 = 17000 h"));
     EXPECT_TRUE(ctl("cmdEnd").visible());
 }
 

@@ -79,6 +79,29 @@ TEST_F(DuoSizer, StepwiseModeWaitsEachStepAndPrintsThePairTable) {
     EXPECT_FALSE(ctl("lblRem", 0).visible());
 }
 
+// While a search waits the display-time frame is shown beside the frames it
+// shares the panel with: none of them covers another.
+TEST_F(DuoSizer, DisplayTimeFrameCoversNoOtherFrame) {
+    menu(2);
+    click("optTyp", 2);
+    struct Box {
+        double left, top, right, bottom;
+    };
+    const auto box = [this](std::string_view name, int index = -1) {
+        const pm::Control& c = ctl(name, index);
+        return Box{c.pageLeft(), c.pageTop(), c.pageLeft() + c.width(), c.pageTop() + c.height()};
+    };
+    const Box time = box("fraWait");
+    for (const Box& other : {box("fraEfo"), box("fraEf", 1), box("fraKeiretu", 1), box("fraKeiretu", 2)}) {
+        const bool apart = time.right <= other.left || other.right <= time.left || time.bottom <= other.top ||
+                           other.bottom <= time.top;
+        EXPECT_TRUE(apart) << other.left << "," << other.top;
+    }
+    // Its options and unit inside its border.
+    for (int k = 1; k <= 5; ++k) EXPECT_LE(ctl("optWait", k).top() + ctl("optWait", k).height(), 30) << k;
+    EXPECT_LE(ctl("lblWait").top() + ctl("lblWait").height(), 29.5);
+}
+
 TEST_F(DuoSizer, StepwiseSearchThatRunsOutShowsNoPair) {
     menu(2);
     displayTime(1);
@@ -256,6 +279,8 @@ struct BadInput {
     int answer;  // answer of the box (1 OK, 2 Cancel)
     const char* title;
 };
+// A failing case is named by what it enters.
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.what; }
 class DuoSizerBadInput : public DuoSizer, public ::testing::WithParamInterface<BadInput> {};
 
 TEST_P(DuoSizerBadInput, RefusedWithItsMessage) {

@@ -19,8 +19,9 @@ using lift_spindle_heavy::SupportPair;
 // spacing with 100 kgf radially at 90 mm, an axial load Fa towards bearing
 // 2 and a preload of 20 kgf, worked by hand: lever-rule reactions about
 // the load centres, the induced axial loads 0.5 Fr / Y, P = 0.4 Fr + Y Fa'
-// for the bearing that takes the axial load (Fr alone when Fa' / Fr <= e),
-// L10 = (C / P)^(10/3) million revolutions, Lh = 10^6 L10 / (60 n).
+// for each bearing with its own axial load Fa' (the preload included; Fr
+// alone when Fa' / Fr <= e), L10 = (C / P)^(10/3) million revolutions,
+// Lh = 10^6 L10 / (60 n).
 struct Lives {
     double Lh1, Lh2;
 };
@@ -37,11 +38,11 @@ Lives closedForm(int i, int j, double Fa, double n) {
         Fa1 = induced1;
         Fa2 = induced1 - Fa;
     }
-    const auto load = [](int row, double Fr, double FaWithPreload, bool carries) {
-        if (!carries || FaWithPreload / Fr <= BeaT_(row, 12)) return Fr;
+    const auto load = [](int row, double Fr, double FaWithPreload) {
+        if (FaWithPreload / Fr <= BeaT_(row, 12)) return Fr;
         return 0.4 * Fr + BeaT_(row, 13) * FaWithPreload;
     };
-    const double P1 = load(i, Fr1, Fa1 + 20, firstCarries), P2 = load(j, Fr2, Fa2 + 20, !firstCarries);
+    const double P1 = load(i, Fr1, Fa1 + 20), P2 = load(j, Fr2, Fa2 + 20);
     const auto hours = [n](double C, double P) { return 1e6 * std::pow(C / P, 10.0 / 3) / (60 * n); };
     return {hours(BeaT_(i, 9), P1), hours(BeaT_(j, 9), P2)};
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "fw/tables.h"
 #include "page_queries.h"
 #include "platform_screw_window/platform_window.h"
+#include "pm/text_metrics.h"
 #include "pm/user_input.h"
 #include "program.h"
 #include "window_fixture.h"
@@ -115,6 +117,48 @@ TEST_F(DriveWindow, LaterStagesReachTheDrawing) {
     EXPECT_TRUE(page_queries::hasText(fw::Form2, "U12 = 80"));
     EXPECT_TRUE(page_queries::hasTextContaining(fw::Form2, "L = "));
     EXPECT_TRUE(page_queries::hasText(fw::Form2, "ﾁｪｰﾝ No. 80  列数 = 1  歯数 = 14"));
+}
+
+// Every value of the chain table stands inside its column, and the bearing
+// lines right of the table end before the frame line (x 204.26).
+TEST_F(DriveWindow, ChainValuesInsideTheirColumns) {
+    sample();
+    click("optUse", 3);
+    click("optRetu", 1);
+    click("cmdBea");
+    ASSERT_TRUE(stages().bearingsFound);
+    std::vector<double> rules;  // the chain table's column rules, left to right
+    for (const pm::Primitive& p : Form1.displayList())
+        if (p.kind == pm::Primitive::Kind::Line && p.x1 == p.x2 && std::min(p.y1, p.y2) < 147 &&
+            std::max(p.y1, p.y2) > 165 && p.x1 < 150)
+            rules.push_back(p.x1);
+    std::sort(rules.begin(), rules.end());
+    ASSERT_GE(rules.size(), 12u);
+    int checked = 0;
+    for (const pm::Primitive& p : Form1.displayList()) {
+        if (p.kind != pm::Primitive::Kind::Text) continue;
+        std::string shown = p.text;
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        const double right = p.x1 + pm::textWidth(shown, p.font.size);
+        if (p.x1 >= 147) {
+            EXPECT_LE(right, 204.26) << p.text;
+        } else if (p.y1 > 150 && p.y1 < 172) {
+            const auto next = std::upper_bound(rules.begin(), rules.end(), p.x1 + 0.5);
+            ASSERT_NE(next, rules.end()) << p.text;
+            EXPECT_LE(right, *next) << p.text;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 40);  // 4 chains of 10 values
+}
+
+// The note on the motor rating beside the screw table stays in the window.
+TEST_F(DriveWindow, ReferenceNoteInsideTheWindow) {
+    sample();
+    const pm::Control& box = ctl("fraRef");
+    ASSERT_TRUE(box.visible());
+    EXPECT_LE(box.left() + box.width(), 204.26);
+    EXPECT_LE(box.top() + box.height(), 190);
 }
 
 // A recalculation takes the adoption and every later stage back until a

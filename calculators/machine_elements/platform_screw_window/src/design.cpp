@@ -111,7 +111,9 @@ void build(pm::Page& p, const PlatformParams& params) {
     addButtons(p);
     addAdoptOptions(p);
     addStrandButtons(p, params);
-    fw::addReferenceBox(p, 208, 176, 46);
+    // Shown under the screw table only (the note on the motor rating, 121 mm
+    // wide): at the bottom right of the page area, inside the window.
+    fw::addReferenceBox(p, 82, 166, 46);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(100);
     timer.setEnabled(true);

@@ -30,13 +30,16 @@ namespace names = fw::names;
 
 constexpr float kTableX = 10, kTableY = 80;
 constexpr int kColumns = 15;
-// The chains are listed under the screws, their strand buttons at the left.
-constexpr float kChainX = 14, kChainY = 146;
+// The chains are listed under the screws, their strand buttons at the left
+// (from x 2.5).
+constexpr float kChainX = 10.5f, kChainY = 146;
 constexpr int kChainColumns = 11;
 // The chain search's load factor.
 constexpr float kChainLoadFactor = 1.2f;
-// The bearing stage's lines, right of the chain list.
-constexpr float kBearingX = 145, kBearingY = 150;
+// The bearing stage's lines, right of the chain list (which ends near x
+// 145.5); the longest, "2 : " with 11 characters of designation and a life
+// of 8, ends before the frame line.
+constexpr float kBearingX = 147, kBearingY = 150;
 // Least bores of the support pair searched (mm).
 constexpr float kLeastBore1 = 20, kLeastBore2 = 0;
 
@@ -138,6 +141,8 @@ void screwTitles() {
 
 // ---- the chain table ----
 
+// Widths in characters: a value's sign place and a blank after it fit
+// beside its digits (Dp and Doo up to 999.99).
 void chainHeader() {
     struct Column {
         int width, decimals;
@@ -148,13 +153,13 @@ void chainHeader() {
     const Column columns[] = {
         {5, 0, "列数",     ""},
         {5, 0, "呼び",     " No."},
-        {6, 2, "Pc",       "mm"},
+        {7, 2, "Pc",       "mm"},
         {5, 0, "歯数",     ""},
-        {7, 2, "Dp",       "mm"},
+        {8, 2, "Dp",       "mm"},
         {9, 0, "許容張力", "kgf"},
         {8, 4, "許容ﾄﾙｸ",  "kgf*m"},
         {7, 4, "安全率",   ""},
-        {7, 2, "Doo",      "mm"},
+        {8, 2, "Doo",      "mm"},
         {9, 2, "多列係数", ""},
         {5, -1, "",        ""},
     };

@@ -11,6 +11,7 @@
 #include "fw/tables.h"
 #include "linear_motion/rod_end_catalog.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "pm/user_input.h"
 #include "spherical_eye_rating.h"
 #include "window_fixture.h"
@@ -177,6 +178,21 @@ TEST_F(RatingWindow, EveryDrawingFitsBelowTheTable) {
             }
         }
     }
+}
+
+// The guide of f: every row's text, the last one's too, above the table's
+// bottom rule; the display-time options inside their frame's border.
+TEST_F(RatingWindow, GuideRowsAndTimeOptionsInsideTheirFrames) {
+    sample();
+    const pm::Primitive* last = page_queries::textNamed(Form1, "方向変動荷重");
+    ASSERT_TRUE(last);
+    double bottomRule = 0;
+    for (const pm::Primitive& p : drawn())
+        if (p.kind == pm::Primitive::Kind::Line && p.y1 == p.y2 && p.x1 < 80 && p.y1 < 40) bottomRule = p.y1;
+    EXPECT_LE(last->y1 + pm::textHeight(last->font.size), bottomRule - 0.2);
+    const pm::Control& frame = ctl("fraWait");
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_LE(ctl("optWait", k).left() + ctl("optWait", k).width(), frame.width() - 1) << k;
 }
 
 // The type switch redraws the same size as the other type; switching back

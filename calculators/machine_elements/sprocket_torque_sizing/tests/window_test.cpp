@@ -7,6 +7,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "sprocket_torque_sizing.h"
 #include "window_fixture.h"
 
@@ -44,6 +45,20 @@ TEST_F(SprocketTorqueWindow, SampleListsEveryStrandCountsChain) {
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(visible("optRetu", i), i <= 4) << i;
     EXPECT_EQ(guidance(1, 1)[0], "指定 列 を 指定して下さい");
     EXPECT_FALSE(visible("vscNt"));
+}
+
+// Each service condition's explanation has room to spare in its label,
+// between the frame of the options and the frame line.
+TEST_F(SprocketTorqueWindow, ServiceNotesHaveRoomToTheFrameLine) {
+    menu(2);
+    const pm::Control& frame = ctl("fraKuse");
+    for (int k = 0; k <= 2; ++k) {
+        const pm::Control& note = ctl("lblKuse", k);
+        const double textWidth = pm::textWidth(note.text(), note.font().size);
+        EXPECT_GE(note.left(), frame.left() + frame.width() + 2) << k;
+        EXPECT_LE(note.left() + note.width(), 204.26) << k;
+        EXPECT_GE(note.width() - textWidth, 4.5) << k << ": " << textWidth;
+    }
 }
 
 TEST_F(SprocketTorqueWindow, Sample2AsksForTheServiceCondition) {

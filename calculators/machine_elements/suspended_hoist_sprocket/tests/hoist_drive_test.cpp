@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "chains/chain_capacity.h"
@@ -156,7 +158,10 @@ TEST_F(HoistDrive, InsufficientAndStalled) {
 }
 
 // Adopting the reducer ratio 50 (sprocket ratio 3.01): drive chains from
-// 14 teeth until Doo passes 450; a table of two rows or more ends it.
+// 14 teeth until Doo passes 450; a table of two rows or more ends it. The
+// overload stall governs: the two hung chains pull 6510 / 0.6 = 10850 kgf
+// together (i Tp / r = 150.6 * 7.2 / 0.09988 = 10856), so No. 120 at 42
+// teeth (Dp2 509.83) takes 10850 * 199.76 / 509.83 / 2 = 2126 kgf.
 TEST_F(HoistDrive, DriveChains) {
     const HoistInputs in = sample();
     const HoistResult r = hangingDrive(in);
@@ -166,10 +171,11 @@ TEST_F(HoistDrive, DriveChains) {
     struct Row {
         float No, Fa, Freq, safety, Doo;
     };
-    const Row rows[] = {{120, 3100, 2550, 1.22f, 546}, {100, 3930, 3060, 1.28f, 455}, {100, 5780, 3060, 1.89f, 455}};
+    const Row rows[] = {{120, 3100, 2130, 1.46f, 546}, {100, 3930, 2550, 1.54f, 455}, {80, 3750, 3190, 1.18f, 364}};
     ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[2].rows.size(), 5u);  // Z1 14 to 18: Doo 460.9 at 18 ends it
     for (std::size_t k = 0; k < 3; ++k) {
-        ASSERT_EQ(t[k].rows.size(), 1u);
+        ASSERT_EQ(t[k].rows.size(), k < 2 ? 1u : 5u);
         const DriveRow& d = t[k].rows[0];
         EXPECT_FLOAT_EQ(d.Z2, 42);
         EXPECT_FLOAT_EQ(d.No, rows[k].No);
@@ -182,7 +188,9 @@ TEST_F(HoistDrive, DriveChains) {
         for (std::size_t k = 0; k < table.rows.size(); ++k) {
             const DriveRow& d = table.rows[k];
             EXPECT_FLOAT_EQ(d.Z2, std::floor(3.01f * d.Z1));
-            EXPECT_NEAR(d.Freq, 2 * r.FmaxReq * r.Dpw / d.Dp2 / 2, 0.006 * d.Freq);
+            // The stall torque i Tp = 150.6 * 7.2 kgf*m of the load shaft over
+            // Dp2 / 2, shared by the 2 drive chains.
+            EXPECT_NEAR(d.Freq, 150.6 * 7.2 * 2000 / d.Dp2 / 2, 0.006 * d.Freq);
             EXPECT_EQ(d.sufficient, d.Fa >= d.Freq);
             if (k + 1 < table.rows.size()) {
                 EXPECT_LE(d.Doo, 450.05f);
@@ -196,5 +204,64 @@ TEST_F(HoistDrive, DriveChains) {
     ASSERT_EQ(none.size(), 3u);
     for (const DriveTable& table : none) EXPECT_TRUE(table.rows.empty());
 }
+
+// The drive chain takes the torque of every hung chain on the load shaft:
+// their tensions add up to FmaxReq / Ku (Ku the most loaded chain's share),
+// over Dp2 / 2 and shared by the Ns drive chains. Worked by hand for the
+// first row (Z1 14) of the adopted third reducer ratio; the chain the
+// tension first fits is taken.
+struct HungChainsCase {
+    const char* name;
+    int Nw;
+    float Ks;
+    int lock;
+    float sprocketRatio;
+    float No, Fa, Freq, safety;
+    friend void PrintTo(const HungChainsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HungChains : public HoistDrive, public ::testing::WithParamInterface<HungChainsCase> {};
+
+TEST_P(HungChains, DriveChainCarriesThemAll) {
+    const HungChainsCase& c = GetParam();
+    HoistInputs in = sample();
+    in.Nw = c.Nw, in.Ks = c.Ks, in.lock = c.lock;
+    const HoistResult r = hangingDrive(in);
+    const std::vector<DriveTable> t = driveChains(in, r, c.sprocketRatio);
+    ASSERT_FALSE(t.empty());
+    ASSERT_FALSE(t[0].rows.empty());
+    const DriveRow& d = t[0].rows[0];
+    EXPECT_FLOAT_EQ(d.Z1, 14);
+    EXPECT_FLOAT_EQ(d.No, c.No);
+    EXPECT_FLOAT_EQ(d.Fa, c.Fa);
+    EXPECT_FLOAT_EQ(d.Freq, c.Freq);
+    EXPECT_FLOAT_EQ(d.safety, c.safety);
+}
+
+// clang-format off
+const HungChainsCase kHungChains[] = {
+    // Four hung chains (hung chain 80-2, Dp_w 114.15), no overload stall,
+    // reducer 1/30 (2.87), Z2 40. Deceleration governs: 1880 kgf a chain
+    // with Ku 0.36, 1880 / 0.36 = 5222 kgf together (F_dec Kz = 4050 *
+    // 1.29). No. 60 (Dp2 242.80) would take 5222 * 114.15 / 242.80 / 2 =
+    // 1228 kgf against 901 (the static line alone, 3000 * 1.3 * 1.29, gives
+    // 1183): too much, where a fixed 2 chains gave 884 and passed it. No. 80
+    // (Dp2 323.74): 920.7, safety 1500 / 921 = 1.63.
+    {"FourChainsDecelerationGoverns", 4, 1.3f, 0, 2.87f, 80, 1500, 921, 1.63f},
+    // The same with heavy shock: the load line governs, 3000 * 1.5 * 1.29 *
+    // 0.36 = 2090 a chain; together 3000 * 1.5 * 1.29 = 5805 kgf, on No. 80
+    // 5805 * 114.15 / 323.74 / 2 = 1023 kgf, safety 1500 / 1020 = 1.47.
+    {"FourChainsLoadGoverns", 4, 1.5f, 0, 2.87f, 80, 1500, 1020, 1.47f},
+    // One hung chain (120, Dp_w 171.22, Ku 1), no overload stall, reducer
+    // 1/40 (3.23), Z2 45: the drive takes that chain's 5220 kgf alone,
+    // 5220 * 171.22 / 364.12 / 2 = 1227 on No. 80 (a fixed 2 doubled it).
+    {"OneChain", 1, 1.3f, 0, 3.23f, 80, 1500, 1230, 1.22f},
+    // The sample: two chains, overload stall (see DriveChains), 1/50.
+    {"TwoChainsOverloadStall", 2, 1.3f, 1, 3.01f, 120, 3100, 2130, 1.46f},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Drive, HungChains, ::testing::ValuesIn(kHungChains),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,23 @@ TEST_F(Window, SampleAndAdoption) {
     EXPECT_EQ(ctl("optUse", 3).value(), 1);
     EXPECT_EQ(state.drive.size(), 3u);
     EXPECT_EQ(guidance(1, 1)[0], "変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい");
+}
+
+// The sample's third drive table lists five rows: the tables move up to
+// stay on the page (0 to 190 mm), their titles below the hung-chain results.
+TEST_F(Window, DriveTablesStayOnThePage) {
+    menu(2);
+    click("optUse", 3);
+    ASSERT_EQ(state.drive.size(), 3u);
+    ASSERT_EQ(state.drive[2].rows.size(), 5u);
+    for (const pm::Primitive& p : Form1.displayList()) {
+        const double bottom = p.kind == pm::Primitive::Kind::Text ? p.y1 + Form1.textHeight() : std::max(p.y1, p.y2);
+        EXPECT_LE(bottom, 190) << p.text;
+    }
+    const pm::Primitive* last = page_queries::textNamed(Form1, "最大 所要ﾁｪｰﾝ張力 =  6510(kgf/本)");
+    const pm::Primitive* title = page_queries::textNamed(Form1, "1 列  ﾁｪｰﾝ");
+    ASSERT_TRUE(last && title);
+    EXPECT_GT(title->y1, last->y1 + 3.5);
 }
 
 // Bad values: a message, no crash, the page and the adoption as they were.

@@ -19,7 +19,8 @@
 
 namespace tapered {
 
-float BeaT_Lh_1 = 0, BeaT_Lh_2 = 0;
+float BeaT_Lh_1 = 0, BeaT_Lh_2 = 0, BeaT_Lh_Pair = 0;
+int16_t Lh_Combined = 0;
 int16_t Lh_Print = 0, Lh_Print_End = 0, BeaT_NG = 0, Menu_No = 0;
 float Disp_Time = 0;
 float Tbl_X = 0, Tbl_Y = 0;
@@ -39,7 +40,8 @@ constexpr int kFhRow = 20, kLhRow = 21, kSafetyRow = 23;
 bool unlimitedCell[kRows + 1][3] = {};
 
 void resetPairState() {
-    BeaT_Lh_1 = BeaT_Lh_2 = 0;
+    BeaT_Lh_1 = BeaT_Lh_2 = BeaT_Lh_Pair = 0;
+    Lh_Combined = 0;
     Lh_Print = Lh_Print_End = BeaT_NG = Menu_No = 0;
     Disp_Time = 0;
     Tbl_X = Tbl_Y = 0;
@@ -86,7 +88,10 @@ constexpr int kBlueRows[] = {13, 21};
 
 bool finite(float v) { return std::isfinite(v); }
 
-BearingLife bearingLife(int row, float Fr, float Fa_r, float Fa, bool carries, float fn) {
+// Both bearings are rated by their own axial load Fa': the one that takes
+// no external axial load carries its induced load and the preload, which
+// can lie above e (without a preload it never does: 0.5 / Y2 < e).
+BearingLife bearingLife(int row, float Fr, float Fa_r, float Fa, float fn) {
     BearingLife b;
     b.Fr = Fr;
     b.Fa_r = Fa_r;
@@ -96,7 +101,7 @@ BearingLife bearingLife(int row, float Fr, float Fa_r, float Fa, bool carries, f
     const bool aboveE = Fr > 0 ? Fa / Fr > e : Fa > 0;
     b.X = aboveE ? 0.4f : 1.0f;
     b.Y = aboveE ? Y2 : 0.0f;
-    b.Pr = carries ? fw::CSng(static_cast<double>(b.X) * Fr + static_cast<double>(b.Y) * Fa) : Fr;
+    b.Pr = fw::CSng(static_cast<double>(b.X) * Fr + static_cast<double>(b.Y) * Fa);
     if (b.Pr > 0) {
         b.fh = fw::CSng(static_cast<double>(fn) * BeaT_(row, 9) / b.Pr);
         b.Lh = fw::CSng(500.0 * std::pow(static_cast<double>(b.fh), 10.0 / 3.0));
@@ -155,15 +160,28 @@ void markUnlimitedCells() {
                 bearing_reference::writeUnlimited(fw::Col_X(k), fw::Col_X(k + 1), fw::Row_Y(r), height);
 }
 
+// The pair's combined life right of the lives, in their colour.
+void writeCombinedLife() {
+    fw::Moji_XY(3, fw::Col_X(4) + 2, fw::Row_Y(kLhRow) + fw::Moji_H(10), 10, "総合寿命 = " + lifeText(BeaT_Lh_Pair) + " h");
+}
+
 void printTable() {
     if (fw::PubObj) fw::PubObj->cls();
     fw::PrintJL_2(Tbl_X, Tbl_Y, 10, 0, 2, 1, kRows, -3);
     markUnlimitedCells();
+    if (Lh_Combined != 0) writeCombinedLife();
     fw::Moji_XY(1, Tbl_X + 41, Tbl_Y - 3, 10, "ﾒｰｶｰ 円すいころ軸受");
     fw::Moji_XY(1, Tbl_X - 2, fw::Row_Y(kRows) + 6, 8, "16 の Fa_r_e  は ﾗｼﾞｭｱﾙ荷重により発生する ｱｷｭｼｬﾙ荷重");
 }
 
 }  // namespace
+
+float combinedLife(float Lh1, float Lh2) {
+    // 1 / L^(9/8) of each bearing; an unlimited life gives 0.
+    const auto rate = [](float L) { return std::isinf(L) ? 0.0 : std::pow(static_cast<double>(L), -9.0 / 8.0); };
+    const double sum = rate(Lh1) + rate(Lh2);
+    return sum > 0 ? fw::CSng(std::pow(sum, -8.0 / 9.0)) : kUnlimited;
+}
 
 PairLife pairLife(int arrangement, float Fr1, float Fr2, float Fa, float preload, float n, int No_1, int No_2) {
     const int row[2] = {No_1, No_2};
@@ -188,7 +206,7 @@ PairLife pairLife(int arrangement, float Fr1, float Fr2, float Fa, float preload
     p.carrier = carrier;
     p.fn = fw::CSng(std::pow(33.3 / n, 0.3));
     const float axial[2] = {Fa1 + preload, Fa2 + preload};
-    for (int k = 0; k < 2; ++k) p.bearing[k] = bearingLife(row[k], Fr[k], Fa_r[k], axial[k], carrier == k + 1, p.fn);
+    for (int k = 0; k < 2; ++k) p.bearing[k] = bearingLife(row[k], Fr[k], Fa_r[k], axial[k], p.fn);
     return p;
 }
 
@@ -252,6 +270,7 @@ void fillPairTable(const PairLife& life, int No_1, int No_2) {
     fw::O_Txt(0, 2) = BeaTm_(No_2, 1);
     BeaT_Lh_1 = life.bearing[0].Lh;
     BeaT_Lh_2 = life.bearing[1].Lh;
+    BeaT_Lh_Pair = combinedLife(BeaT_Lh_1, BeaT_Lh_2);
 }
 
 void showPairTable() {

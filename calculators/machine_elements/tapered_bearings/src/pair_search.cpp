@@ -101,7 +101,7 @@ void c_BeaT2(int type, int arrangement, float U12, float Fr, float xFr, float Fa
             pairLifeArgumentsOk(Fr1, Fr2, Fa, preload, n, i, j)) {
             fillPairTable(pairLife(arrangement, Fr1, Fr2, Fa, preload, n, i, j), i, j);
             if (report) report({.step = step, .No_1 = i, .No_2 = j});
-            satisfied = Lh_min <= BeaT_Lh_1 && Lh_min <= BeaT_Lh_2;
+            satisfied = Lh_Combined != 0 ? Lh_min <= BeaT_Lh_Pair : Lh_min <= BeaT_Lh_1 && Lh_min <= BeaT_Lh_2;
             firstMoves = !(BeaT_Lh_1 > BeaT_Lh_2);
         }
         if (satisfied) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "bearings/tapered_roller_catalog.h"
@@ -14,14 +15,15 @@ namespace {
 using bearings::BeaT_;
 using tapered::Lh_BeaT;
 
-// The life of one bearing by the closed form, in double precision.
+// The life of one bearing by the closed form, in double precision: both
+// bearings of a pair are rated by their own axial load Fa'.
 struct Expected {
     double Pr, Lh, Por, safety;
 };
-Expected closedForm(int row, double Fr, double Fa, bool carries, double n) {
+Expected closedForm(int row, double Fr, double Fa, double n) {
     const double e = BeaT_(row, 12), Y2 = BeaT_(row, 13), Yo = BeaT_(row, 14);
     const bool above = Fa / Fr > e;
-    const double Pr = carries ? (above ? 0.4 * Fr + Y2 * Fa : Fr) : Fr;
+    const double Pr = above ? 0.4 * Fr + Y2 * Fa : Fr;
     const double fh = std::pow(33.3 / n, 0.3) * BeaT_(row, 9) / Pr;
     const double Por = std::max(Fr, 0.5 * Fr + Yo * Fa);
     return {Pr, 500 * std::pow(fh, 10.0 / 3.0), Por, BeaT_(row, 10) / Por};
@@ -37,8 +39,8 @@ TEST_F(PairLife, LivesAndStaticSafetyFollowTheClosedForm) {
     Lh_BeaT(tapered::kBackToBack, Fr1, Fr2, Fa, preload, n, left, right);
     const double Fa_r1 = 0.5 * Fr1 / BeaT_(left, 13), Fa_r2 = 0.5 * Fr2 / BeaT_(right, 13);
     ASSERT_GE(Fa, Fa_r1 - Fa_r2);  // bearing 1 carries the axial load
-    const Expected b1 = closedForm(left, Fr1, Fa_r2 + Fa + preload, true, n);
-    const Expected b2 = closedForm(right, Fr2, Fa_r2 + preload, false, n);
+    const Expected b1 = closedForm(left, Fr1, Fa_r2 + Fa + preload, n);
+    const Expected b2 = closedForm(right, Fr2, Fa_r2 + preload, n);
     EXPECT_NEAR(tapered::BeaT_Lh_1, b1.Lh, b1.Lh * 2e-5);
     EXPECT_NEAR(tapered::BeaT_Lh_2, b2.Lh, b2.Lh * 2e-5);
     const struct {
@@ -73,6 +75,112 @@ TEST_F(PairLife, SpeedFactorForm) {
     EXPECT_NEAR(p.bearing[0].Lh, 1046.5, 0.05);
     EXPECT_EQ(fw::Pround_Sig(p.bearing[0].Lh, 3), 1050);
 }
+
+// The bearing that takes no external axial load still carries its induced
+// load 0.5 Fr / Y2 and the preload; above e it is rated by X Fr + Y Fa'
+// like the other (ISO 281, X 0.4, Y = Y2), at or below e by Fr. Figures
+// worked out by hand from the catalog rows (Cr in kgf, fn = (33.3/n)^0.3,
+// Lh = 500 (fn Cr / P)^(10/3)).
+struct UnloadedSideCase {
+    const char* name;
+    int arrangement;
+    float Fr1, Fr2, Fa, preload, n;
+    int No_1, No_2;
+    double Fa1, Fa2;  // Fa' of each bearing
+    double P1, P2;    // equivalent loads
+    double Lh1, Lh2;  // lives, h
+    friend void PrintTo(const UnloadedSideCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnloadedSide : public PairFixture, public ::testing::WithParamInterface<UnloadedSideCase> {};
+
+TEST_P(UnloadedSide, RatedByItsOwnAxialLoad) {
+    const UnloadedSideCase& c = GetParam();
+    const tapered::PairLife p = tapered::pairLife(c.arrangement, c.Fr1, c.Fr2, c.Fa, c.preload, c.n, c.No_1, c.No_2);
+    const double Fa[2] = {c.Fa1, c.Fa2}, P[2] = {c.P1, c.P2}, Lh[2] = {c.Lh1, c.Lh2};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_NEAR(p.bearing[k].Fa, Fa[k], 0.01);
+        EXPECT_NEAR(p.bearing[k].Pr, P[k], 0.01);
+        EXPECT_NEAR(p.bearing[k].Lh, Lh[k], Lh[k] * 2e-5);
+    }
+}
+
+// clang-format off
+const UnloadedSideCase kUnloadedSide[] = {
+    // H-E30202 (row 1: Cr 1610, e 0.32, Y2 1.88) both sides, face to face,
+    // Fa 0: Fa' = 0.5 * 250 / 1.88 + 30 = 96.489 on both, Fa'/Fr 0.386 > e,
+    // so both P = 0.4 * 250 + 1.88 * 96.489 = 281.40; fn (33.3/150)^0.3 =
+    // 0.63666, Lh = 500 (0.63666 * 1610 / 281.40)^(10/3) = 37182 h on both
+    // sides (P 250, 55158 h, on the unloaded side before).
+    {"SymmetricPairWithPreload", tapered::kFaceToFace, 250, 250, 0, 30, 150, 1, 1,
+     96.489, 96.489, 281.40, 281.40, 37182, 37182},
+    // The pair search's sample pair, E30306DJ (row 24: Cr 5190, e 0.83,
+    // Y2 0.73) both sides back to back, Fr 1040 at 72.9 / 102.9 from the
+    // load centres: Fr1 608.737, Fr2 431.263. Bearing 2 takes the external
+    // load (Fa_r1 416.943 > Fa_r2 295.385); both Fa' = 416.943 + 100 =
+    // 516.943. Bearing 1, 516.943 / 608.737 = 0.849 > e: P1 = 0.4 * 608.737
+    // + 0.73 * 516.943 = 620.863, Lh1 = 500 (0.29270 * 5190 /
+    // 620.863)^(10/3) = 9869 h (P1 608.737, 10540 h before); P2 = 0.4 *
+    // 431.263 + 0.73 * 516.943 = 549.874, 14793 h.
+    {"SearchSample", tapered::kBackToBack, 608.737f, 431.263f, 0, 100, 2000, 24, 24,
+     516.943, 516.943, 620.863, 549.874, 9869.4, 14793.3},
+    // The same pair without preload: Fa'/Fr of bearing 1 is 0.5 / Y2 =
+    // 0.685 < e, so P1 = Fr1 as always (10540 h); P2 = 0.4 * 431.263 +
+    // 0.73 * 416.943 = 476.874, 23783 h.
+    {"NoPreloadStaysAtFr", tapered::kBackToBack, 608.737f, 431.263f, 0, 0, 2000, 24, 24,
+     416.943, 416.943, 608.737, 476.874, 10540, 23783},
+    // Back to back, no radial load on bearing 1, Fa -100 towards it beyond
+    // the induced load 66.489 of bearing 2: bearing 2 takes it, Fa2' = 0 +
+    // 100 + 40 = 140, P2 = 0.4 * 250 + 1.88 * 140 = 363.2, 15883 h. Bearing
+    // 1 holds the preload 40 alone: P1 = 1.88 * 40 = 75.2, Lh1 = 500 (0.63666
+    // * 1610 / 75.2)^(10/3) = 3.0247e6 h (unloaded, unlimited, before).
+    {"NoRadialLoadButPreload", tapered::kBackToBack, 0, 250, -100, 40, 150, 1, 1,
+     40, 140, 75.2, 363.2, 3.0247e6, 15882.7},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Pairs, UnloadedSide, ::testing::ValuesIn(kUnloadedSide),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pair's life as one unit, (L1^-9/8 + L2^-9/8)^-8/9, worked by hand.
+struct CombinedCase {
+    const char* name;
+    float Lh1, Lh2;
+    double combined;
+    friend void PrintTo(const CombinedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CombinedLife : public ::testing::TestWithParam<CombinedCase> {};
+
+TEST_P(CombinedLife, ClosedForm) {
+    const CombinedCase& c = GetParam();
+    const float L = tapered::combinedLife(c.Lh1, c.Lh2);
+    if (std::isinf(c.combined))
+        EXPECT_TRUE(std::isinf(L));
+    else
+        EXPECT_NEAR(L, c.combined, c.combined * 1e-6);
+    EXPECT_EQ(tapered::combinedLife(c.Lh2, c.Lh1), L);
+}
+
+constexpr float kInf = INFINITY;
+// clang-format off
+const CombinedCase kCombined[] = {
+    // Each bearing passes 20000 h alone, the pair does not:
+    // 21800^-1.125 = 1.31434e-5, 126000^-1.125 = 1.82593e-6, sum^-8/9 = 19419.2.
+    {"EachAbove20000PairBelow", 21800, 126000, 19419.204},
+    // Two equal lives: 10000 * 2^-8/9 = 5400.30.
+    {"EqualLives", 10000, 10000, 5400.2987},
+    // A far longer life hardly counts: 1000 (1 + 10^-6.75)^-8/9.
+    {"FarApart", 1000, 1e9f, 999.99984},
+    // An unloaded bearing adds nothing; two give an unlimited pair.
+    {"OneUnlimited", kInf, 12345, 12345},
+    {"BothUnlimited", kInf, kInf, kInf},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Pairs, CombinedLife, ::testing::ValuesIn(kCombined),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Which bearing carries the axial load at the arrangement's threshold, and
 // the load factors at Fa' / Fr = e.

@@ -60,6 +60,56 @@ TEST_F(PairSearch, WorkedExample) {
     EXPECT_EQ(trimmed(fw::O_Txt(0, 2)), "H-E32305J");
 }
 
+// With the pair's combined life as the requirement the worked example goes
+// on past E30306DJ / H-E30305DJ (10600 h and 10500 h alone, 5670 h as a
+// pair): it ends at the first pair whose combined life, worked by hand
+// from the two lives, reaches 8700 h; the pair before falls short.
+TEST_F(PairSearch, CombinedLifeRequirement) {
+    const auto combined = [](double L1, double L2) {
+        return std::pow(std::pow(L1, -9.0 / 8) + std::pow(L2, -9.0 / 8), -8.0 / 9);
+    };
+    struct Step {
+        int No_1, No_2;
+        double Lh1, Lh2, pair;
+    };
+    std::vector<Step> steps;
+    tapered::Lh_Combined = -1;
+    c_BeaT2(tapered::kDifferentTypes, tapered::kBackToBack, 170, 1040, 70, 0, 0, 0, 0, 2000, 8700,
+            [&](const PairTried& p) {
+                if (!p.final)
+                    steps.push_back({p.No_1, p.No_2, tapered::BeaT_Lh_1, tapered::BeaT_Lh_2, tapered::BeaT_Lh_Pair});
+            });
+    EXPECT_EQ(tapered::BeaT_NG, 0);
+    ASSERT_GE(steps.size(), 2u);
+    for (const Step& s : steps) EXPECT_NEAR(s.pair, combined(s.Lh1, s.Lh2), s.pair * 1e-6);
+    const Step& last = steps.back();
+    const Step& before = steps[steps.size() - 2];
+    EXPECT_GE(last.pair, 8700);
+    EXPECT_LT(before.pair, 8700);
+    // The pair that passed each bearing alone no longer ends the search.
+    EXPECT_GT(steps.size(), 40u);
+    EXPECT_NEAR(steps[39].pair, combined(steps[39].Lh1, steps[39].Lh2), 1);
+    EXPECT_LT(steps[39].pair, 8700);
+    EXPECT_EQ(steps[39].No_1, 24);
+    EXPECT_EQ(steps[39].No_2, 17);
+    // It ends after 48 pairs at H-E32306J (No. 25) left and E30306DJ
+    // (No. 24) right. By hand: load centres 10.2 and -2.9 from the outer
+    // ends, Fr1 = 1040 * 102.9 / 162.7 = 657.75, Fr2 = 382.25; induced
+    // 0.5 * 657.75 / 1.9 = 173.09 and 0.5 * 382.25 / 0.73 = 261.81, so
+    // bearing 1 takes Fa' 261.81 (> e 0.32 of 657.75): P1 = 0.4 * 657.75 +
+    // 1.9 * 261.81 = 760.55, Lh1 = 500 (0.29270 * 8220 / 760.55)^(10/3) =
+    // 23238 h; bearing 2 at e: P2 = Fr2, Lh2 = 49711 h; the pair 16961 h.
+    // The pair before, E30306DJ on both sides: 10540 h and 23783 h, 7814 h.
+    EXPECT_EQ(steps.size(), 48u);
+    EXPECT_EQ(last.No_1, 25);
+    EXPECT_EQ(last.No_2, 24);
+    EXPECT_NEAR(last.Lh1, 23238.1, 0.5);
+    EXPECT_NEAR(last.Lh2, 49711.0, 1);
+    EXPECT_NEAR(last.pair, 16961.2, 0.5);
+    EXPECT_NEAR(before.pair, 7814, 1);
+    EXPECT_EQ(trimmed(fw::O_Txt(0, 1)), "H-E32306J");
+}
+
 // Where the search starts and how it climbs.
 TEST_F(PairSearch, StartRowsAndSteps) {
     const struct {

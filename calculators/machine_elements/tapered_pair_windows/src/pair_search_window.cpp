@@ -148,6 +148,7 @@ void PairSearchWindow::Calc_Pair_T() const {
         tapered::Lh_Print_End = -1;
     tapered::Tbl_X = kTableX;
     tapered::Tbl_Y = kTableY;
+    tapered::Lh_Combined = twin_.combinedLife ? -1 : 0;
     const int haiti = arrangement();
     tapered::c_BeaT2(pairType(), haiti, in.U12, in.Fr, in.xFr, in.Fa, in.preload, in.bore1, in.bore2, in.speed, in.life,
                      tapered::showTriedPair);

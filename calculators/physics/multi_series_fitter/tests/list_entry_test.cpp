@@ -51,6 +51,10 @@ struct Offer {
     std::vector<std::string> ys;  // one pair per Y, X = 1, 2, ...
     std::vector<int> types;
 };
+void PrintTo(const Offer& o, std::ostream* os) {
+    *os << "Y values";
+    for (const auto& y : o.ys) *os << ' ' << y;
+}
 
 class TypeOffer : public WindowTest, public ::testing::WithParamInterface<Offer> {};
 

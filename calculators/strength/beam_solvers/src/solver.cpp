@@ -68,12 +68,11 @@ void addTwoSupports(const Beam& beam, const Part& p, float X, RowValues& r) {
     r.M[0] += atX.M;
     r.y[0] += atX.y;
     r.th[0] += atX.th;
-    r.V += atX.V;
-    // On a support a point load on the overhang beside it adds its own shear.
-    if (p.kind == Kind::Point && region == Region::Span) {
-        if (X == x2 && p.region == Region::Left) r.V -= p.value;
-        if (X == x4 && p.region == Region::Right) r.V += p.value;
-    }
+    // Where the shear jumps (a point load, a support) it is the value on one
+    // side, never a mix of both: right of X up to the right support, left
+    // of X from the right support on (its span side, as on the right
+    // overhang the support side).
+    r.V += X == x4 && region == Region::Span ? beam.at(p, X, Region::Span, Side::Left).V : atX.V;
 
     const Effect end1 = beam.at(p, 0, Region::Left, Side::Right);
     const bool coupleAtEnd1 = couple && p.region == Region::Left && p.a < kEndReach;

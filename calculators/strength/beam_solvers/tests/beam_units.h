@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct Units {
     double momentSign;  // of the stored moments against sagging positive
     float modulus;      // a modulus both editions take as it is
 };
+// A failing case is named by its edition, not by an address.
+inline void PrintTo(const Units* u, std::ostream* os) { *os << u->name; }
 
 inline const Units kSI{"SI",
                        &beam_si::YM,

@@ -33,8 +33,10 @@ TEST_F(LoadCases, LeftOverhangLoadLiftsTheSpan) {
     EXPECT_FLOAT_EQ(beam_si::Moment_(0, 2), -400);
 }
 
-// Shear at a discontinuity: right of a point load in the span; on a support
-// the span side, plus the own shear of a point load on the overhang beside it.
+// Shear where it jumps: one side, never a mix. Right of X up to the right
+// support (on the left overhang its support side, at the left support its
+// span side), left of X from the right support on. On a 500 / 2000 / 500
+// beam, R2 and R4 by statics about the supports.
 TEST_F(LoadCases, ShearAtLoadsAndSupports) {
     struct Row {
         std::vector<LoadRow> loads;
@@ -42,11 +44,15 @@ TEST_F(LoadCases, ShearAtLoadsAndSupports) {
     };
     // clang-format off
     for (const Row& r : std::vector<Row>{
-             {{{1, 1000, 1500, 0}}, 1500, -500},                 // right of the mid-span load
-             {{{1, 1000, 1500, 0}}, 500, 500},                   // the left support: R2
-             {{{1, 1000, 200, 0}}, 500, -1000 + 1000 * 300.0f / 2000},  // -P + P b / L
+             {{{1, 1000, 1500, 0}}, 1500, -500},                        // right of the mid-span load: -R4
+             {{{1, 1000, 1500, 0}}, 500, 500},                          // the left support, span side: R2
+             {{{1, 1000, 200, 0}}, 200, -1000},                         // on the load, support side: -P
+             {{{1, 1000, 200, 0}}, 500, 1000 * 300.0f / 2000},         // span side -P + R2 = P b / L (was -P + P b / L)
              {{{2, 5000, 100, 200}}, 500, 1000 * 300.0f / 2000},        // the same resultant spread: W e / L
-             {{{1, 1000, 2700, 0}}, 2500, 1000 - 1000 * 200.0f / 2000}, // right support, right overhang load
+             {{{1, 1000, 2700, 0}}, 2500, -1000 * 200.0f / 2000},       // right support, span side: -R2 (was P - P e / L)
+             {{{1, 1000, 2700, 0}}, 2700, 1000},                        // on the load, support side: P
+             {{{1, 1000, 2500, 0}}, 2500, 0},                           // a load on the support: 0 on its span side (was -P)
+             {{{1, 1000, 500, 0}}, 500, 0},                             // and on the left one: 0 on its span side
          }) {
         // clang-format on
         beam_test::setBeam(kSI, 500, 2000, 500, Ix, r.loads);

@@ -84,6 +84,19 @@ TEST_F(WindowTest, TheLengthRowDrawsTheCantileverAndTheReferenceUsesItsThreeHund
     EXPECT_EQ(fw::Ref_Txt(2), "数値を入れずに Enter を ｸﾘｯｸ すると たわみ率 1/300 の時の  5 が 入力 されます");
 }
 
+// The reference box of the stress and slenderness rows as each takes the focus.
+TEST_F(WindowTest, StressAndSlendernessRowsShowTheirReferences) {
+    row(1, "1500");
+    EXPECT_EQ(fw::Ref_Txt(1), "応力max は 140 が 普通     最大でも　160");
+    EXPECT_EQ(fw::Ref_Txt(2), "数値を入れずに Enter を ｸﾘｯｸ すると 140 が 入力 されます");
+    EXPECT_EQ(fw::Ref_Txt(3), "");
+    row(2, "");
+    row(3, "");
+    EXPECT_EQ(fw::Ref_Txt(1), "細長比max は梁の軸方向にｽﾗｽﾄ負荷がある時に必要");
+    EXPECT_EQ(fw::Ref_Txt(2), "ｽﾗｽﾄ負荷のある時  max250 がよい");
+    EXPECT_EQ(fw::Ref_Txt(3), "ｽﾗｽﾄ負荷のない時　Enter を ｸﾘｯｸ すると 250 が 入力 されます");
+}
+
 TEST_F(WindowTest, LoadsAtTheFixedEndBeyondTheFreeEndAndTheThirtyFirst) {
     rows({"", "", "", ""});
     click("optTyp", 1);

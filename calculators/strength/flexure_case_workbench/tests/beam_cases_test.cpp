@@ -10,11 +10,11 @@
 
 namespace {
 
-using flexure_case_workbench::Ax;
 using flexure_case_workbench::caseAt;
 using flexure_case_workbench::CaseInput;
 using flexure_case_workbench::caseMaxima;
 using flexure_case_workbench::deriveGeometry;
+using flexure_case_workbench::ownSlope;
 using flexure_case_workbench::refusal;
 using flexure_case_workbench::tablePoints;
 
@@ -230,17 +230,17 @@ TEST(BeamCases, Case6WorkedExample) {
     EXPECT_DOUBLE_EQ(m.R2, 500);
 }
 
-TEST(BeamCases, AxIsTheSlopeOfTheOwnDeflectionFormulas) {
+TEST(BeamCases, OwnSlopeIsTheSlopeOfTheOwnDeflectionFormulas) {
     for (int typ : {11, 15, 18, 20, 21}) {
         SCOPED_TRACE(typ);
         const CaseInput in = standard(typ);
         for (double x : {0.0, 130.0, 570.0, kL}) {
             const double x1 = x == 0 ? 0 : x == kL ? kL - 1 : x - 0.5;
-            ASSERT_TRUE(Ax(typ, in, x).has_value());
-            EXPECT_DOUBLE_EQ(*Ax(typ, in, x), y(typ, in, x1 + 1) - y(typ, in, x1));
+            ASSERT_TRUE(ownSlope(typ, in, x).has_value());
+            EXPECT_DOUBLE_EQ(*ownSlope(typ, in, x), y(typ, in, x1 + 1) - y(typ, in, x1));
         }
     }
-    EXPECT_FALSE(Ax(6, standard(6), 100).has_value());
+    EXPECT_FALSE(ownSlope(6, standard(6), 100).has_value());
 }
 
 TEST(BeamCases, TablePointsEndExactlyAtTheLength) {

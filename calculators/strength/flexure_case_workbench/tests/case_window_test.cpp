@@ -3,6 +3,10 @@
 // position marks, and the bad input each refused with its message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "case_window.h"
@@ -10,6 +14,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "pm/user_input.h"
 #include "svc/headless.h"
 #include "windows.h"
@@ -106,6 +111,44 @@ TEST_F(CaseWindow, PositionMarksItsRows) {
     EXPECT_EQ(blueRows(), " 300 ; 350 ;");
 }
 
+// Ax: the slope from the case's own deflection formula; a case without
+// one says so and gives 0.
+TEST_F(CaseWindow, AxSaysWhenTheCaseHasNoDeflectionFormula) {
+    open(15);
+    pm::user::click(form2("optZ", 1));
+    enterRows({"1000", "80", "20", "1000", "750"});
+    EXPECT_DOUBLE_EQ(fcw::Ax(300), *fcw::ownSlope(15, fcw::caseState.in, 300));
+    EXPECT_TRUE(services->boxes.empty());
+    pm::user::click(form2("mnu_Form2", 1));
+    open(6);
+    pm::user::click(form2("optZ", 1));
+    enterRows({"1000", "80", "20", "1000"});
+    EXPECT_EQ(fcw::Ax(300), 0);
+    ASSERT_EQ(services->boxes.size(), 1u);
+    EXPECT_EQ(services->boxes[0].prompt, "この TYP の Yの式 がない");
+    EXPECT_EQ(services->boxes[0].title, "Private Function Ax");
+    EXPECT_EQ(services->boxes[0].style, svc::kOkOnly);
+}
+
+// Every value at X fits its box (with the box's 0.8 mm insets), and the
+// modulus unit stands after its caption inside the material frame.
+TEST_F(CaseWindow, ValuesAndUnitsFitTheirBoxes) {
+    open(6);
+    pm::user::click(form2("optZ", 1));
+    enterRows({"1000", "80", "20", "1000"});
+    enter("txtX", -1, "310");
+    EXPECT_EQ(form2("txtRes", 4).text(), "      -0.0023");
+    for (int i = 1; i <= 5; ++i) {
+        for (const char* name : {"txtRes", "txdRes"}) {
+            const pm::Control& box = form2(name, i);
+            EXPECT_LE(pm::textWidth(box.text(), 9.75) + 1.6, box.width()) << name << "(" << i << ")";
+        }
+    }
+    const pm::Control &caption = form2("lblYM"), &unit = form2("lblYM_Unit"), &frame = form2("fraZ");
+    EXPECT_GE(unit.left(), caption.left() + pm::textWidth(caption.text(), 9.75));
+    EXPECT_LE(unit.left() + pm::textWidth(unit.text(), unit.font().size), frame.width() - 0.5);
+}
+
 TEST_F(CaseWindow, LastRowIsTheLengthEvenWhenTheStepIsInexact) {
     open(10);
     pm::user::click(form2("optZ", 1));
@@ -149,5 +192,146 @@ TEST_F(CaseWindow, BadInputIsRefusedWithItsMessage) {
     EXPECT_EQ(lastBox(), "Zx = 0 では 計算 出来ません");
     EXPECT_EQ(fw::Ri_MAX, 0);
 }
+
+
+namespace maxima {
+
+constexpr double kE = 21000;  // steel, kgf/mm^2
+
+// One case typed as a user types it: its rows, the figure the window
+// showed before maxima were taken by magnitude, the closed form of the
+// largest shear (Euler-Bernoulli statics, upward loads negative) and the
+// figure shown now (3 significant digits).
+struct ShearRow {
+    const char* name;
+    int typ;
+    std::initializer_list<const char*> rows;
+    float shownBefore;
+    double closedForm;
+    float shown;
+};
+
+// clang-format off
+const ShearRow kShearRows[] = {
+    // overhang shear -W beside the span's W L1 / L2 = -202
+    {"case8",  8,  {"-850", "150", "30", "2600", "2100"},         -202.0f, -850.0,                                        -850.0f},
+    // R2 = w L3 (L1 + L3/2) / L beside R1 = -226
+    {"case11", 11, {"-700", "180", "36", "2900", "1500", "1100"}, -226.0f, -0.7 * 1100 * (1500 + 550) / 2900.0,           -544.0f},
+    // the span's end shear w L2 / 2 beside the overhang's w L1 = -273
+    {"case12", 12, {"-390", "260", "41", "3100", "700"},          -273.0f, -0.39 * (3100 - 2 * 700) / 2.0,                 -332.0f},
+    // R2 = W L1^2 (L1 + 3 L2) / L^3 beside R1 = -27.4
+    {"case18", 18, {"-980", "210", "44", "3000", "2700"},         -27.4f,  -980.0 * 2700 * 2700 * (2700 + 900) / 27e9,     -953.0f},
+    // R2 = 11 W / 16 beside R1 = 5 W / 16
+    {"case21", 21, {"-1450", "170", "33", "2300"},                -453.0f, -11 * 1450 / 16.0,                              -997.0f},
+    // R2 = W L1 (2 L1^2 + 6 L1 L2 + 3 L2^2) / (2 L^3) beside R1 = -4.31
+    {"case22", 22, {"-880", "150", "28", "2600", "2450"},         -4.31f,
+     -880.0 * 2450 * (2.0 * 2450 * 2450 + 6.0 * 2450 * 150 + 3.0 * 150 * 150) / (2 * 2600.0 * 2600 * 2600),               -876.0f},
+    // R2 = 5 w L / 8 beside R1 = 3 w L / 8
+    {"case23", 23, {"-410", "220", "45", "2900"},                 -446.0f, -0.41 * 2900 * 5 / 8,                            -743.0f},
+};
+// clang-format on
+
+void PrintTo(const ShearRow& row, std::ostream* os) { *os << row.name; }
+
+class ShearMaximum : public CaseWindow, public ::testing::WithParamInterface<ShearRow> {};
+
+TEST_P(ShearMaximum, IsTheLargestInMagnitudeWithItsSign) {
+    const ShearRow& row = GetParam();
+    open(row.typ);
+    pm::user::click(form2("optZ", 1));
+    enterRows(row.rows);
+    EXPECT_NEAR(fcw::caseState.exact.Fmax, row.closedForm, 1e-9 * std::fabs(row.closedForm));
+    EXPECT_EQ(fcw::caseState.Fmax, row.shown);
+    EXPECT_NE(fcw::caseState.Fmax, row.shownBefore);
+    // No row of the window's own table goes beyond it.
+    float largest = 0;
+    for (int n = 1; n <= fw::Ri_MAX; ++n) largest = std::max(largest, std::fabs(fw::R_(n, 2)));
+    EXPECT_LE(largest, std::fabs(row.closedForm) * (1 + 1e-6));
+}
+
+INSTANTIATE_TEST_SUITE_P(UpwardLoads, ShearMaximum, ::testing::ValuesIn(kShearRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Case 11, w over L3 from L1 on a simply supported span L, by Macaulay's
+// method (upward deflection positive, downward load positive):
+// EI y'' = M (sagging positive), so
+// EI y = R1 x^3/6 - w <x-L1>^4/24 + w <x-L1-L3>^4/24 + C x, y(L) = 0.
+double case11Deflection(double w, double Ix, double L, double L1, double L3, double x) {
+    const double R1 = w * L3 * (L - L1 - L3 / 2) / L;
+    auto raw = [&](double s) {
+        const double a = std::max(s - L1, 0.0), b = std::max(s - L1 - L3, 0.0);
+        return R1 * s * s * s / 6 - w * (a * a * a * a - b * b * b * b) / 24;
+    };
+    return (raw(x) - raw(L) * x / L) / (kE * Ix * 1e4);
+}
+
+// The upward load of case 11 lifts the beam: the largest deflection is
+// +7.69 mm (shown 0 before); a downward load shows the same downward.
+TEST_F(CaseWindow, Case11DeflectionIsTheLargestWithItsSign) {
+    struct Row {
+        const char* load;
+        float shownBefore, shown;
+    };
+    for (const Row& row : {Row{"-700", 0.0f, 7.69f}, Row{"700", -7.68f, -7.69f}}) {
+        SCOPED_TRACE(row.load);
+        open(11);
+        pm::user::click(form2("optZ", 1));
+        enterRows({row.load, "180", "36", "2900", "1500", "1100"});
+        double peak = 0;
+        for (int k = 0; k <= 290000; ++k) {
+            const double y = case11Deflection(std::atof(row.load) / 1000, 180, 2900, 1500, 1100, k / 100.0);
+            if (std::fabs(y) > std::fabs(peak)) peak = y;
+        }
+        EXPECT_NEAR(fcw::caseState.exact.dmax, peak, 1e-6 * std::fabs(peak));
+        EXPECT_EQ(fcw::caseState.dmax, row.shown);
+        EXPECT_NE(fcw::caseState.dmax, row.shownBefore);
+        pm::user::click(form2("mnu_Form2", 1));
+    }
+}
+
+// Case 16, end moments M1 and M2 on a simply supported span: slope
+// i(t) = L (2 M1 + M2 - 6 M1 t + 3 (M1 - M2) t^2) / (6 EI), t = x / L, whose
+// largest magnitude here is at the end of M1; deflection
+// y(t) = L^2 t (2 M1 + M2 - 3 M1 t + (M1 - M2) t^2) / (6 EI), extreme where
+// i = 0: t = (6 M1 - sqrt(36 M1^2 - 12 (M1 - M2)(2 M1 + M2))) / (6 (M1 - M2)).
+struct EndMomentRow {
+    const char* name;
+    std::initializer_list<const char*> rows;  // M1, M2 (kgf*m), Ix, Zx, L
+    double M1, M2, Ix, L;
+    float iBefore, dBefore;  // shown before: i from 2|M1| + |M2|, y between L/4 and 3L/4
+    float iShown, dShown;
+};
+
+// clang-format off
+const EndMomentRow kEndMomentRows[] = {
+    {"opposite",     {"800", "-300", "150", "30", "2400"},   800,  -300, 150, 2400, .0241f, 6.34f, .0165f, 6.35f},
+    {"antisymmetric", {"1000", "-1000", "200", "100", "1000"}, 1000, -1000, 200, 1000, .0119f, .37f,  .004f,  .38f},
+    {"sameSign",     {"1000", "900", "80", "20", "1000"},     1000,  900,  80,  1000, .0288f, 7.07f, .0288f, 7.07f},
+};
+// clang-format on
+
+void PrintTo(const EndMomentRow& row, std::ostream* os) { *os << row.name; }
+
+class EndMoments : public CaseWindow, public ::testing::WithParamInterface<EndMomentRow> {};
+
+TEST_P(EndMoments, MaximaOverTheWholeSpan) {
+    const EndMomentRow& row = GetParam();
+    open(16);
+    pm::user::click(form2("optZ", 1));
+    enterRows(row.rows);
+    const double M1 = row.M1 * 1000, M2 = row.M2 * 1000, L = row.L, EI = kE * row.Ix * 1e4;
+    const double iClosed = L * (2 * M1 + M2) / (6 * EI);
+    const double t = (6 * M1 - std::sqrt(36 * M1 * M1 - 12 * (M1 - M2) * (2 * M1 + M2))) / (6 * (M1 - M2));
+    const double dClosed = L * L * t * (2 * M1 + M2 - 3 * M1 * t + (M1 - M2) * t * t) / (6 * EI);
+    EXPECT_NEAR(fcw::caseState.exact.imax, iClosed, 1e-9 * std::fabs(iClosed));
+    EXPECT_NEAR(fcw::caseState.exact.dmax, dClosed, 1e-9 * std::fabs(dClosed));
+    EXPECT_EQ(fcw::caseState.imax, row.iShown);
+    EXPECT_EQ(fcw::caseState.dmax, row.dShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Case16, EndMoments, ::testing::ValuesIn(kEndMomentRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace maxima
 
 }  // namespace

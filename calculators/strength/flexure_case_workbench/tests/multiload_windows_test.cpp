@@ -3,6 +3,7 @@
 // refusals.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "beam_solvers/beam_g.h"
@@ -160,6 +161,55 @@ TEST_F(MultiLoadWindows, PickerRefusesThickness) {
     EXPECT_EQ(at(Form3, "txtFB", 1).text(), "");
     EXPECT_EQ(fw::PubObj, &Form3);
 }
+
+// Shear at X where it jumps: one side, never a mix. Sample beam 600 / 1000 /
+// 400 with 700 kgf at 0 and 900 kgf at 2000: by statics about the right
+// support R1 = (700 * 1600 - 900 * 400) / 1000 = 760 and R2 = 1600 - 760 =
+// 840, so the shear is -700 left of the left support, -700 + 760 = 60 over
+// the span and 60 + 840 = 900 right of the right support. The listed value
+// is the one right of X up to the right support and left of it from there.
+struct ShearAtX {
+    const char* name;
+    const char* X;
+    const char* before;  // what the row showed: supports mixed both sides
+    double closedForm;
+    const char* shown;
+};
+void PrintTo(const ShearAtX& row, std::ostream* os) { *os << row.name; }
+
+// clang-format off
+const ShearAtX kShearAtX[] = {
+    {"leftEndLoad",     "0",    "    -700", -700.0,             "    -700"},
+    {"leftSupport",     "600",  "    -640", -700.0 + 760,       "      60"},
+    {"span",            "1000", "      60", -700.0 + 760,       "      60"},
+    {"rightSupport",    "1600", "     960", -700.0 + 760,       "      60"},
+    {"rightEndLoad",    "2000", "     900", -700.0 + 760 + 840, "     900"},
+};
+// clang-format on
+
+class ShearAtAJump : public MultiLoadWindows, public ::testing::WithParamInterface<ShearAtX> {};
+
+TEST_P(ShearAtAJump, IsTheValueOnOneSide) {
+    const ShearAtX& row = GetParam();
+    open(26);
+    pm::user::click(at(Form5, "mnu_Form5", 3));
+    pm::user::click(at(Form5, "optTyp_Fuka", 1));
+    pm::user::type(at(Form5, "txtInp_E", 1), "700\r");
+    pm::user::type(at(Form5, "txtInp_E", 2), "0\r");
+    pm::user::click(at(Form5, "cmdAdd"));
+    pm::user::click(at(Form5, "optTyp_Fuka", 1));
+    pm::user::type(at(Form5, "txtInp_E", 1), "900\r");
+    pm::user::type(at(Form5, "txtInp_E", 2), "2000\r");
+    ASSERT_EQ(fw::Ei_MAX, 2);
+    EXPECT_FLOAT_EQ(beam_g::React_(0, 2), 760);
+    EXPECT_FLOAT_EQ(beam_g::React_(0, 4), 840);
+    pm::user::type(at(Form5, "txtX"), std::string(row.X) + "\r");
+    EXPECT_FLOAT_EQ(beam_g::Shear_(0, 0), static_cast<float>(row.closedForm));
+    EXPECT_EQ(at(Form5, "txtRes", 1).text(), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form5, ShearAtAJump, ::testing::ValuesIn(kShearAtX),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace flexure_case_workbench

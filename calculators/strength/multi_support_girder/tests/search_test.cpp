@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "beam_solvers/beam_si.h"
 #include "calc_checks.h"
@@ -28,6 +30,7 @@ void prepare(int n, float L) {
 }
 
 struct Case {
+    const char* name;
     int n;
     float L;
     int rounds;
@@ -36,13 +39,18 @@ struct Case {
     // The solver's reactions at its supports, in the same units.
     double kept;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+// The stop width is a ten-millionth of the whole load w L (1.97 mN for
+// 2000 mm): 39 rounds of the bracket of 200000 N; the two-force searches
+// count inner rounds, 2 x 38 for each of 38 outer rounds (on 6 supports two
+// values tie before the end of some inner walks).
 // clang-format off
 const Case kCases[] = {
-    {3, 2000, 31,   3.0 / 8,   0,         10.0 / 8},   // 3/16 and 10/16 of w L
-    {4, 3000, 31,   0.4,       0,         1.1},
-    {5, 3000, 1922, 11.0 / 28, 26.0 / 28, 32.0 / 28},
-    {6, 3000, 1922, 15.0 / 38, 37.0 / 38, 43.0 / 38},
+    {"three", 3, 2000, 39,   3.0 / 8,   0,         10.0 / 8},   // 3/16 and 10/16 of w L
+    {"four",  4, 3000, 38,   0.4,       0,         1.1},
+    {"five",  5, 3000, 2888, 11.0 / 28, 26.0 / 28, 32.0 / 28},
+    {"six",   6, 3000, 2811, 15.0 / 38, 37.0 / 38, 43.0 / 38},
 };
 // clang-format on
 
@@ -51,12 +59,12 @@ class SearchTest : public ::testing::TestWithParam<Case> {};
 TEST_P(SearchTest, FindsTheThreeMomentForces) {
     const Case& c = GetParam();
     prepare(c.n, c.L);
-    const double ws = kW * c.L / 1000 / (c.n - 1);
+    const double ws = kW * c.L / 1000 / (c.n - 1), W = kW * c.L / 1000;
     ASSERT_TRUE(c.n <= 4 ? Min618_1() : Min618_2());
     EXPECT_EQ(Min618_Tbl(1, 0), c.rounds);
-    EXPECT_NEAR(Min618_Tbl(0, 1), -c.end * ws, c.n <= 4 ? 0.2 : 1.0);
+    EXPECT_NEAR(Min618_Tbl(0, 1), -c.end * ws, 2e-6 * W);
     if (c.n >= 5) {
-        EXPECT_NEAR(Min618_Tbl(0, 2), -c.inner * ws, 1.0);
+        EXPECT_NEAR(Min618_Tbl(0, 2), -c.inner * ws, 2e-6 * W);
     }
     EXPECT_EQ(fw::Ei_MAX, 1) << "the trial loads are gone";
     placeForces(c.n);
@@ -71,7 +79,51 @@ TEST_P(SearchTest, FindsTheThreeMomentForces) {
     EXPECT_TRUE(services().boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Supports, SearchTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Supports, SearchTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The printed digits of the forces (4 significant) for light and heavy
+// beams: the stop width follows the load. Closed forms of equal spans s
+// under w (three-moment equation): end force 3/8, 2/5, 11/28, 15/38 w s;
+// inner force of 5 supports 26/28 w s, of 6 supports 37/38 w s.
+struct Digits {
+    const char* name;
+    int n;
+    float L, m, Ix, Zx, m2;
+    double end, inner;
+    float endBefore, innerBefore;  // what the stop width of 0.1 N printed (0: not looked at)
+};
+void PrintTo(const Digits& d, std::ostream* os) { *os << d.name; }
+
+// clang-format off
+const Digits kDigits[] = {
+    {"sixLight",       6, 1500, 2,    12,   5,    50,   15.0 / 38, 37.0 / 38, -60.45f, -149},
+    {"fiveSample",     5, 3000, 6.92f, 75.3f, 20.1f, 1000, 11.0 / 28, 26.0 / 28, -2907,   -6871},
+    {"threeFeather",   3, 500,  0.01f, 1,    1,    0.02f, 3.0 / 8,   0,         0,       0},
+    {"fourHeavy",      4, 3000, 100,  5000, 500,  20000, 0.4,      0,         0,       0},
+};
+// clang-format on
+
+class PrintedDigits : public ::testing::TestWithParam<Digits> {};
+
+TEST_P(PrintedDigits, OfTheForcesAreRight) {
+    const Digits& d = GetParam();
+    setLoads(d.L, d.m, d.Ix, d.Zx, d.m2);
+    fillSearchTable();
+    setModel(d.n, d.L);
+    const double w = 9.8 * (static_cast<double>(d.m) + d.m2) / 1000, ws = w * d.L / (d.n - 1);
+    EXPECT_NEAR(wholeLoad(), w * d.L, 1e-6 * w * d.L);
+    ASSERT_TRUE(d.n <= 4 ? Min618_1() : Min618_2());
+    EXPECT_EQ(fw::Pround_Sig(Min618_Tbl(0, 1), 4), fw::Pround_Sig(static_cast<float>(-d.end * ws), 4));
+    if (d.n >= 5) {
+        EXPECT_EQ(fw::Pround_Sig(Min618_Tbl(0, 2), 4), fw::Pround_Sig(static_cast<float>(-d.inner * ws), 4));
+    }
+    EXPECT_TRUE(services().boxes.empty());
+    removeForces();
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, PrintedDigits, ::testing::ValuesIn(kDigits),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Search, TheWorkedThreeAndFiveSupportFigures) {
     prepare(3, 2000);
@@ -79,7 +131,7 @@ TEST(Search, TheWorkedThreeAndFiveSupportFigures) {
     EXPECT_NEAR(Min618_Tbl(0, 1), -3700.4, 0.1);
     // The first round tries two forces symmetric about 0.
     EXPECT_FLOAT_EQ(fw::V_(1, 1), -23606.78f);
-    EXPECT_EQ(fw::V_(0, 0), 31);
+    EXPECT_EQ(fw::V_(0, 0), 39);
     prepare(5, 3000);
     ASSERT_TRUE(Min618_2());
     placeForces(5);
@@ -111,7 +163,7 @@ TEST(Search, ABadBracketIsRefusedWithItsValues) {
     Min618_Tbl(2, 3) = 0;
     EXPECT_FALSE(Min618_2());
     ASSERT_EQ(services().boxes.size(), 2u);
-    EXPECT_EQ(services().boxes[0].prompt, "X1_min = 5   X1_max = 5   X1_def = .1");
+    EXPECT_EQ(services().boxes[0].prompt, "X1_min = 5   X1_max = 5   X1_def = .001973563");
     EXPECT_EQ(services().boxes[0].title, "Sub Min618_1");
     EXPECT_EQ(services().boxes[0].style, svc::kCritical);
     EXPECT_EQ(services().boxes[1].prompt, "X2_min = -100000   X2_max = 100000   X2_def = 0");

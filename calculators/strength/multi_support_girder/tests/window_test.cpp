@@ -27,7 +27,7 @@ protected:
 TEST_F(WindowTest, TheThreeSupportSampleShowsTheTrueExtremes) {
     menu(2);
     EXPECT_TRUE(services().boxes.empty());
-    EXPECT_TRUE(page_queries::hasText(Form1, "計算回数 31"));
+    EXPECT_TRUE(page_queries::hasText(Form1, "計算回数 39"));
     // Two spans of 1000 mm: w l^2 * 9/128 sagging, w l^2 / 8 over the middle
     // support, over Zx 20.1.
     EXPECT_TRUE(page_queries::hasText(Form1, "+34.5"));
@@ -39,8 +39,23 @@ TEST_F(WindowTest, TheThreeSupportSampleShowsTheTrueExtremes) {
 
 TEST_F(WindowTest, TheFiveSupportSampleCountsInnerRounds) {
     menu(4);
-    EXPECT_TRUE(page_queries::hasText(Form1, "計算回数 1922"));
+    EXPECT_TRUE(page_queries::hasText(Form1, "計算回数 2888"));
     EXPECT_FALSE(ctl("lblKeisanchuu").visible());
+}
+
+// A light beam on 6 supports (L 1500, 2 + 50 kg/m, Ix 12, Zx 5): spans of
+// s = 300 under w = 0.5096 N/mm; by the three-moment equation the end force
+// is 15/38 w s = 60.347 N and the moment over the second support
+// -4/38 w s^2 = -4.828 N*m, -.966 N/mm^2 over Zx. The stop width of 0.1 N
+// printed -60.45 and -.959.
+TEST_F(WindowTest, ALightBeamPrintsItsDigitsRight) {
+    rows({"", "6", "1500", "2", "12", "5", "50"});
+    pm::user::click(ctl("cmdCalc"));
+    EXPECT_TRUE(services().boxes.empty());
+    EXPECT_TRUE(page_queries::hasText(Form1, "X1  -60.35"));
+    EXPECT_TRUE(page_queries::hasText(Form1, "X2  -148.9"));
+    EXPECT_TRUE(page_queries::hasText(Form1, "-.966"));
+    EXPECT_TRUE(page_queries::hasText(Form1, "+.715"));
 }
 
 TEST_F(WindowTest, ASupportCountOutsideThreeToSixIsRefused) {

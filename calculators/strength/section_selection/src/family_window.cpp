@@ -371,6 +371,7 @@ void buildFamilyCheckWindow(pm::Page& page, const FamilyCheckDesign& d) {
         // behind it, as about one beyond the free end.
         .refusePointLoadAtClamp = false,
         .askBehindClamp = true,
+        .magnitudeCaptions = {"負荷(N)", "負荷(N/m)", "負荷 N*m"},
     });
     designWindow(page, d);
     wire(page);

@@ -112,11 +112,11 @@ void LoadEditor::chooseKind(int k) const {
     if (window_.beam == BeamKind::TwoSupports) focusMagnitude();
     switch (k) {
         case 1:
-            caption(1, "負荷 N");
+            caption(1, window_.magnitudeCaptions[0]);
             caption(2, "負荷位置");
             break;
         case 2:
-            caption(1, "負荷 N/m");
+            caption(1, window_.magnitudeCaptions[1]);
             caption(2, "負荷始め位置");
             caption(3, "負荷範囲");
             show(names::txmInp_E, 3, true);
@@ -124,7 +124,7 @@ void LoadEditor::chooseKind(int k) const {
             show(names::lblRem, 2, true);
             break;
         default:
-            caption(1, "負荷 N*m");
+            caption(1, window_.magnitudeCaptions[2]);
             caption(2, "負荷位置");
             show(names::lblRem, 1, true);
             break;

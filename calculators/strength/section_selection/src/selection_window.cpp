@@ -79,9 +79,16 @@ void SelectionWindow::inputRowEnter(int i) const {
     }
     if (row.least && (v < row.least() || v > row.most()) && !fw::confirmUnusual(i, v)) return;
     *row.target = v;
-    if (i == twin_.sketchRow) twin_.sketch();
+    if (i == sketchRow()) twin_.sketch();
     if (twin_.beam == BeamKind::TwoSupports) beam_si::U15 = beam_si::U12 + beam_si::U24 + beam_si::U45;
     Next_Input();
+}
+
+int SelectionWindow::sketchRow() const {
+    int last = 0;
+    for (std::size_t r = 0; r < twin_.rows.size(); ++r)
+        if (!twin_.rows[r].inAllowanceFrame) last = static_cast<int>(r) + 1;
+    return last;
 }
 
 void SelectionWindow::Next_Input() const {
@@ -154,7 +161,8 @@ void SelectionWindow::Clr_Input() const {
             fw::E_Txt(r, j).clear();
         }
     }
-    *twin_.lengthZeroedByReset = 0;
+    // The sketch stays bare until its length is entered again.
+    (twoSupports() ? beam_si::U24 : beam_si::U45) = 0;
     twin_.sketch();
     if (twin_.resetClearsLoadKind) Load_Typ = -2;
     Sort_Mode = 1;

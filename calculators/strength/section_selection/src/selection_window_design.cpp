@@ -150,7 +150,7 @@ void SelectionWindow::wire(pm::Page& form) const {
     form.on(pm::Event::Click, "cmdPrint", [this, f](int k) { command(f, [this, k] { chooseOrder(k); }); });
     form.on(pm::Event::Click, names::optUse, [this, f](int i) { command(f, [this, i] { Adopt(i); }); });
     form.on(pm::Event::Click, names::cmdDraw,
-            [this, f](int) { command(f, [this] { showAdoptedSection(*twin_.drawPage, *twin_.adopted); }); });
+            [this, f](int) { command(f, [this] { showAdoptedSection(*twin_.drawPage, twoSupports() ? kPickerTwoSupports : kPickerCantilever); }); });
     form.on(pm::Event::Click, names::mnu_Form1, [this, f](int n) { command(f, [this, n] { menu(n); }); });
     if (twin_.escapeChoosesMaterial) {
         // cmdPrint(1) is the window's cancel button: Esc where the window

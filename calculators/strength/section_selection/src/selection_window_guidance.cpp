@@ -22,6 +22,17 @@ void loadKind(const std::string&, fw::GuideLines& g) {
     g(3) = pointAt("負荷 ﾀｲﾌﾟ");
 }
 
+// The reference lines into Ref_Txt(1..3), "{}" replaced by the value.
+void showReference(const AllowanceReference& r) {
+    for (std::size_t k = 0; k < r.lines.size(); ++k) {
+        if (!r.lines[k]) continue;
+        std::string line = r.lines[k];
+        if (const std::size_t at = line.find("{}"); at != std::string::npos && r.value)
+            line.replace(at, 2, fw::NumTextSigned(r.value()));
+        fw::Ref_Txt(static_cast<int>(k) + 1) = line;
+    }
+}
+
 }  // namespace
 
 void SelectionWindow::Sousa(const std::string& key) const {
@@ -33,7 +44,11 @@ void SelectionWindow::Sousa(const std::string& key) const {
     // Input row i: its own hint and the reference lines.
     auto rowHints = [this](int i, fw::GuideLines& g) {
         if (twin_.zeroOkOnLengthRows && (i == 1 || i == 3)) g(2) = "0 でも　OK";
-        twin_.rowReference(i);
+        if (i < 1 || i > static_cast<int>(twin_.rows.size())) return;
+        const float* target = twin_.rows[static_cast<std::size_t>(i - 1)].target;
+        if (target == &Sm_max) showReference(twin_.stressReference);
+        if (target == &Y_max) showReference(twin_.deflectionReference);
+        if (target == &Sr_max) showReference(twin_.slendernessReference);
     };
     // Load field j ("Inp_E" & Str(j)).
     auto loadField = [this](const std::string& k, fw::GuideLines& g) {

@@ -7,6 +7,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "section_selection/section_search.h"
 #include "section_selection/selection_window.h"
 #include "svc/services.h"
 
@@ -93,7 +94,7 @@ void SelectionWindow::Calc() const {
     show(names::lblRem, 1, false);
     show(names::lblRem, 2, false);
     fw::Ri_MAX = 0;
-    twin_.search(Sm_max, Y_max, Sr_max);
+    (twoSupports() ? c_katakou_15 : c_katakou_45)(Sm_max, Y_max, Sr_max);
     if (twin_.searchShowsButtonsAfter) {
         show("cmdPrint", 1, true);
         show("cmdPrint", 2, true);

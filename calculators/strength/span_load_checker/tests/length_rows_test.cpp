@@ -55,4 +55,18 @@ TEST(SpanLoadCheckerLengths, ImpossibleLengthsAreRefusedAndKeepTheFocus) {
     }
 }
 
+// The load kinds take this window's captions of the magnitude box.
+TEST(SpanLoadCheckerLengths, EachLoadKindTakesTheWindowsCaption) {
+    Form1.unloadQuietly();
+    Form1.show();
+    row(1, "1000");
+    row(2, "2000");
+    row(3, "500");
+    const char* const captions[] = {"負荷(N)", "負荷(N/m)", "負荷 N*m"};
+    for (int kind = 1; kind <= 3; ++kind) {
+        pm::user::click(*Form1.find("optTyp", kind));
+        EXPECT_EQ(Form1.find("txmInp_E", 1)->text(), captions[kind - 1]) << kind;
+    }
+}
+
 }  // namespace

@@ -44,6 +44,19 @@ TEST_F(WindowTest, StartsWithItsCaptionDefaultsAndTheFirstRow) {
     EXPECT_TRUE(ctl("fraInp_E").visible());
 }
 
+// The reference box of the stress and slenderness rows as each takes the focus.
+TEST_F(WindowTest, StressAndSlendernessRowsShowTheirReferences) {
+    rows({"1000", "2000", "500"});
+    EXPECT_EQ(focus(), &ctl("txtInp", 4));
+    EXPECT_EQ(fw::Ref_Txt(1), "応力max は 140 が 普通   最大でも　160");
+    EXPECT_EQ(fw::Ref_Txt(2), "");
+    row(4, "");
+    row(5, "");
+    EXPECT_EQ(fw::Ref_Txt(1), "細長比max は梁の軸方向にｽﾗｽﾄ負荷がある時に必要");
+    EXPECT_EQ(fw::Ref_Txt(2), "ｽﾗｽﾄ負荷のある時  max250 がよい");
+    EXPECT_EQ(fw::Ref_Txt(3), "ｽﾗｽﾄ負荷のない時　Enter を ｸﾘｯｸ すると 250 が 入力 されます");
+}
+
 TEST_F(WindowTest, EmptyDeflectionRowTakesTheFiveHundredthOfTheLongestLength) {
     rows({"1000", "2000", "500", ""});
     // The reference box names the same value.

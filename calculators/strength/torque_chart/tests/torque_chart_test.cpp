@@ -30,6 +30,7 @@ struct EditionCase {
     float yMin, yMax;
     const char* firstStressLabel;
 };
+void PrintTo(const EditionCase& c, std::ostream* os) { *os << c.name; }
 
 // clang-format off
 const EditionCase kEditions[] = {

@@ -7,6 +7,7 @@
 namespace pm {
 
 class Page;
+enum class Event;
 
 // Where the text of a text box or label stands across its width.
 enum class TextAlign { Left, Right, Center };
@@ -24,6 +25,10 @@ public:
     Control(Page& page, ControlKind kind, std::string name, int index);
 
     Page& page() const { return *page_; }
+    // A control whose page was unloaded or rebuilt while an event was being
+    // handled: it stays readable until the outermost event returns, but it
+    // is no longer on the page (never shown, takes no changes, raises nothing).
+    bool retired() const { return retired_; }
     ControlKind kind() const { return kind_; }
     const std::string& name() const { return name_; }
     int index() const { return index_; }
@@ -132,6 +137,7 @@ private:
     friend class Page;
     void changed();
     void clampValue();
+    void raiseOwn(Event e);
 
     Page* page_;
     ControlKind kind_;
@@ -156,6 +162,7 @@ private:
     int containerIndex_ = -1;
     int tabIndex_ = 0;
     bool checked_ = false;
+    bool retired_ = false;
 };
 
 }  // namespace pm

@@ -23,6 +23,20 @@ inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
 
+// Marks the handling of one event or user action. A page unloaded or rebuilt
+// inside it keeps its old controls readable (retired) until the outermost
+// scope ends, so a caller that raised the event may still look at the
+// control it held. Page::raise and the user actions open one themselves.
+class EventScope {
+public:
+    EventScope();
+    ~EventScope();
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+    // True while an event or user action is being handled.
+    static bool active();
+};
+
 // Receives every change of a page, so a front end can mirror it.
 class PageObserver {
 public:
@@ -202,6 +216,11 @@ private:
     bool building() const { return building_; }
     void addPrimitive(Primitive p);
     void buildFromDesign();
+    // Takes the controls off the page; they are freed at once when no event
+    // is being handled, else when the outermost one returns.
+    void retireControls();
+    void releaseRetired() { retired_.clear(); }
+    friend class EventScope;
     void ensureLoaded();
     std::string key(Event e, const std::string& control) const;
 
@@ -213,6 +232,7 @@ private:
     static constexpr double kDesignWidth = 290, kDesignHeight = 190;
     double width_ = kDesignWidth, height_ = kDesignHeight;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<Control>> retired_;
     std::map<std::string, Handler> handlers_;
     std::map<std::string, KeyHandler> keyHandlers_;
     Control* focus_ = nullptr;

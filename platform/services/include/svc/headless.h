@@ -8,6 +8,10 @@
 
 #include "svc/services.h"
 
+namespace pm {
+class Control;
+}
+
 namespace svc {
 
 // A message box as it was shown, with the answer it got.
@@ -77,6 +81,11 @@ public:
 
 protected:
     std::string dataFolderLocation() override;
+
+    // The running timer due first (before limit), scheduling timers met for
+    // the first time; null when none is due by then.
+    pm::Control* nextTimer(long long limit, long long& due, std::string& key);
+    void skipQuietRounds(const std::function<bool()>& condition, long long step, long long limit);
 
 private:
     std::string ownDataRoot_;  // the temporary folder made for dataRoot ""

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -82,6 +83,36 @@ DateTime HeadlessServices::now() {
 
 double HeadlessServices::monotonicSeconds() { return elapsed_ / 1e6; }
 
+pm::Control* HeadlessServices::nextTimer(long long limit, long long& due, std::string& key) {
+    pm::Control* next = nullptr;
+    due = limit;
+    for (pm::Page* page : pm::Pages::all()) {
+        if (!page->loaded()) continue;
+        for (const auto& c : page->controls()) {
+            if (c->kind() != pm::ControlKind::Timer) continue;
+            // Pages of the same name (programs linked into one test) keep apart.
+            std::string k = std::to_string(reinterpret_cast<std::uintptr_t>(page)) + "/" + c->id();
+            if (!c->enabled() || c->interval() <= 0) {
+                timerDue_.erase(k);
+                continue;
+            }
+            auto it = timerDue_.find(k);
+            if (it == timerDue_.end() || it->second.load != page->loadCount() ||
+                it->second.starts != c->timerStarts())
+                it = timerDue_
+                         .insert_or_assign(
+                             k, TimerState{elapsed_ + c->interval() * 1000LL, page->loadCount(), c->timerStarts()})
+                         .first;
+            if (it->second.due <= due && !firing_.count(k)) {
+                due = it->second.due;
+                next = c.get();
+                key = k;
+            }
+        }
+    }
+    return next;
+}
+
 void HeadlessServices::advance(double seconds) {
     if (!(seconds > 0)) return;
     // Beyond this the microsecond count would overflow (about 31 years).
@@ -89,33 +120,9 @@ void HeadlessServices::advance(double seconds) {
     long long target = elapsed_ + std::llround(std::min(seconds, kLongestStep) * 1e6);
     // Fire timers whose ticks fall inside the step, in time order.
     for (;;) {
-        pm::Control* next = nullptr;
-        long long due = target;
+        long long due = 0;
         std::string nextKey;
-        for (pm::Page* page : pm::Pages::all()) {
-            if (!page->loaded()) continue;
-            for (const auto& c : page->controls()) {
-                if (c->kind() != pm::ControlKind::Timer) continue;
-                // Pages of the same name (programs linked into one test) keep apart.
-                std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(page)) + "/" + c->id();
-                if (!c->enabled() || c->interval() <= 0) {
-                    timerDue_.erase(key);
-                    continue;
-                }
-                auto it = timerDue_.find(key);
-                if (it == timerDue_.end() || it->second.load != page->loadCount() ||
-                    it->second.starts != c->timerStarts())
-                    it = timerDue_
-                             .insert_or_assign(key, TimerState{elapsed_ + c->interval() * 1000LL, page->loadCount(),
-                                                               c->timerStarts()})
-                             .first;
-                if (it->second.due <= due && !firing_.count(key)) {
-                    due = it->second.due;
-                    next = c.get();
-                    nextKey = key;
-                }
-            }
-        }
+        pm::Control* next = nextTimer(target, due, nextKey);
         if (!next) break;
         elapsed_ = std::max(elapsed_, due);
         const long long period = next->interval() * 1000LL;
@@ -148,14 +155,57 @@ void HeadlessServices::doEvents() {
 void HeadlessServices::waitWhile(const std::function<bool()>& condition) {
     ++waits_;
     if (onWaitBegin) onWaitBegin(waits_);
-    long long begin = elapsed_;
+    const long long begin = elapsed_;
+    const long long step = std::max<long long>(1, std::llround(tick * 1e6));
+    const long long limit = begin + static_cast<long long>(maxWait * 1e6);
     while (condition()) {
         doEvents();
         if (!condition()) break;
-        if ((elapsed_ - begin) / 1e6 > maxWait)
-            throw std::runtime_error("a wait never ended (paused with nothing left to do)");
+        if (elapsed_ > limit) throw std::runtime_error("a wait never ended (paused with nothing left to do)");
+        // Nothing but the clock can change the condition until the next timer
+        // tick when no one acts at wait rounds: the rounds before that tick
+        // are skipped at once (what a paused wait with no timer running
+        // meets is its limit), landing on the same round as stepping would.
+        if (!onWaitRound) skipQuietRounds(condition, step, limit);
         advance(tick);
     }
+}
+
+void HeadlessServices::skipQuietRounds(const std::function<bool()>& condition, long long step, long long limit) {
+    long long due = 0;
+    std::string key;
+    const long long never = std::numeric_limits<long long>::max() / 2;
+    nextTimer(never, due, key);
+    // Rounds n = 1, 2, ... stand at elapsed_ + n * step. Quiet are those
+    // reached without the timer ticking and not past the limit: the loop
+    // itself meets the round of the tick and the first one past the limit.
+    const long long start = elapsed_;
+    const long long quiet = std::min((due - start - 1) / step, (limit - start) / step);
+    if (quiet <= 0) return;
+    auto holdsAt = [&](long long n) {
+        elapsed_ = start + n * step;
+        return condition();
+    };
+    // The first quiet round whose condition is false (it only turns false
+    // as time passes): doubling, then halving.
+    long long lo = 0, hi = 1;
+    while (hi <= quiet && holdsAt(hi)) {
+        lo = hi;
+        hi *= 2;
+    }
+    if (hi > quiet) hi = quiet + 1;
+    while (hi - lo > 1) {
+        long long mid = lo + (hi - lo) / 2;
+        if (holdsAt(mid))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    // Stand on the round before the first that does not hold (or before the
+    // tick, or the limit): the loop's own step reaches it.
+    const long long land = hi - 1;
+    elapsed_ = start + land * step;
+    rounds_ += land;
 }
 
 bool HeadlessServices::printPage(pm::Page& page) {

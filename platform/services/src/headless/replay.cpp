@@ -315,6 +315,9 @@ pm::Control& ReplayRunner::control(const ReplayAction& a) {
 }
 
 void ReplayRunner::perform(const ReplayAction& a) {
+    // The control an action holds stays readable when a handler it raises
+    // unloads its page (the rest of the action then reaches nothing).
+    pm::EventScope scope;
     // An action the control's kind cannot take is a fault of the script;
     // one on a hidden or disabled control does nothing, as on screen.
     auto refuse = [&](const pm::Control& c, const char* what) {

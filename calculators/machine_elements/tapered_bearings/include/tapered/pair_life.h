@@ -14,6 +14,13 @@ namespace tapered {
 // not rounded. A bearing with no load at all has an unlimited life
 // (+infinity): the pair's life is then the other bearing's.
 extern float BeaT_Lh_1, BeaT_Lh_2;
+// The pair's combined life from the same step, combinedLife(BeaT_Lh_1,
+// BeaT_Lh_2).
+extern float BeaT_Lh_Pair;
+// Non-zero: the required life is the pair's combined life. The pair search
+// passes a pair only when BeaT_Lh_Pair reaches it, and the printed table
+// shows the combined life beside the two lives (row 21).
+extern int16_t Lh_Combined;
 // Non-zero: Lh_BeaT (and showPairTable) print the comparison table.
 extern int16_t Lh_Print;
 // -1: the pair search prints the table of the pair it ends with.
@@ -39,7 +46,7 @@ struct BearingLife {
     float X = 0, Y = 0;  // load factors chosen by Fa' / Fr against e
     float Fa_r = 0;      // axial load induced by the radial load
     float Fa = 0;        // axial load of the bearing with the preload, Fa'
-    float Pr = 0;        // dynamic equivalent load
+    float Pr = 0;        // dynamic equivalent load X Fr + Y Fa'
     float fh = 0;        // life factor (+infinity when Pr is 0)
     float Lh = 0;        // basic rating life, h (+infinity when Pr is 0)
     float Por = 0;       // static equivalent load, 3 significant digits
@@ -52,6 +59,12 @@ struct PairLife {
     int carrier = 1;  // the bearing that takes the external axial load
 };
 
+// The life of the pair as one unit, (L1^-9/8 + L2^-9/8)^-8/9 (the two
+// bearings' failures independent, Weibull slope 9/8 of roller bearings):
+// below the shorter of the two. An unlimited life adds nothing; two give an
+// unlimited pair.
+float combinedLife(float Lh1, float Lh2);
+
 // The computation alone, for checked arguments (catalog loaded, n > 0,
 // rows within the catalog); no message, no drawing.
 PairLife pairLife(int arrangement, float Fr1, float Fr2, float Fa, float preload, float n, int No_1, int No_2);
@@ -62,7 +75,7 @@ PairLife pairLife(int arrangement, float Fr1, float Fr2, float Fa, float preload
 // reported and false is returned. No_1, No_2 of 0 become 1.
 bool pairLifeArgumentsOk(float Fr1, float Fr2, float Fa, float preload, float n, int& No_1, int& No_2);
 
-// BeaT_Lh_1, BeaT_Lh_2 and the 23-row comparison table in O_ / O_Txt /
+// BeaT_Lh_1, BeaT_Lh_2, BeaT_Lh_Pair and the 23-row comparison table in O_ / O_Txt /
 // Head_Txt (column 1 bearing 1, 2 bearing 2, 0 the titles, 3 the units;
 // rows 13 to 23 to 3 significant digits; an unlimited value as 0, shown
 // as "無限" by showPairTable).

@@ -4,7 +4,7 @@
 // The search of a pair of tapered roller bearings for a shaft with one
 // radial load between (or beside) two bearings and an axial load: from the
 // smallest bearings that fit the minimum bores up the catalog, one
-// registration number at a time, until both lives reach the requirement.
+// registration number at a time, until the lives reach the requirement.
 namespace tapered {
 
 // Both bearings of one designation, or two that may differ.
@@ -31,7 +31,8 @@ void showTriedPair(const PairTried&);
 // back); U12 the spacing from the left end of the left bearing to the
 // right end of the right one, Fr at xFr from the left end, Fa signed,
 // preload added to each bearing's axial load, minimum bores, speed and
-// required life. A pure solver: it reports each pair to `report`, passes
+// required life (each bearing's, or with Lh_Combined the pair's combined
+// life). A pure solver: it reports each pair to `report`, passes
 // no window events and never waits. BeaT_NG -1 when no pair satisfies
 // (the last pair's table remains) or the inputs allow none (speed 0 or
 // below, no radial load, a value that is no number: Lh_BeaT's message

@@ -2,6 +2,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "fw/program.h"
 #include "pm/page.h"
@@ -34,28 +35,41 @@ enum class SecondSample {
     FrameShown,    // the display-time frame shown, then calculated
 };
 
+// The notes beside a search that climbs the catalog with a display time.
+inline constexpr const char* kClimbNotes[] = {"(21)のLhの小さい方の",   "軸受登録No.を変えて計算中",
+                                              "指定された表示時間毎に", "計算結果を表示中です",
+                                              "終了のボタンが出るまで", "お待ち下さい",
+                                              "お急ぎの時は表示時間を", "0 にして下さい"};
+
+inline constexpr const char* kSearchMenu[] = {
+    "(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力",        "       Sample", "       さぐり計算(Sample)",
+    "　     公式", "      所要寿命の目安", "       印刷",   "       終了"};
+
+// What one program makes of the window. The defaults describe the plain
+// pair search; a program states only where it differs.
 struct PairSearchTwin {
     const fw::Program* program;
     pm::Page* form;
     std::span<const PairRow> rows;  // rows 1.. (row 0 the headings)
-    LoadInput load;
+    LoadInput load = LoadInput::Radial;
     // The arrangement and the type as set at design are kept by the reset
     // (else both are chosen afresh after every reset).
-    bool choicesKept;
-    const char* typeFrameCaption;
-    const char* arrangementFrameCaption;
-    std::array<const char*, 6> waitCaptions;  // the options end at the first empty one
-    int waitPreset;                      // optWait(1..5) set at design
-    int waitAfterReset;                  // the reset sets this option (0: leaves the choice)
-    bool calcHidesWaitFrame;             // shown while searching, hidden after
-    bool tableEveryPair;                 // every pair's table (else only the pair found)
-    std::span<const char* const> notes;  // lblRem(0..) shown while searching with a display time
-    std::span<const char* const> menu;   // mnu_Form1(0..7)
-    SecondSample secondSample;
-    bool chkNextHidesEnd;
-    bool pairNotes;  // scale, lock-nut and preload notes after the figure
-    NotePlaces notePlaces;
-    FigurePlace figure;
+    bool choicesKept = false;
+    const char* typeFrameCaption = "2個の軸受";
+    const char* arrangementFrameCaption = "軸受 配置";
+    std::array<const char*, 6> waitCaptions = {" 0", " 1", " 3", " 5", "10"};  // end at the first empty one
+    int waitPreset = 1;                                                        // optWait(1..5) set at design
+    int waitAfterReset = 1;                            // the reset sets this option (0: leaves the choice)
+    bool calcHidesWaitFrame = true;                    // shown while searching, hidden after
+    bool tableEveryPair = false;                       // every pair's table (else only the pair found)
+    bool combinedLife = false;                         // the required life is the pair's combined life
+    std::span<const char* const> notes = kClimbNotes;  // lblRem(0..) shown while searching with a display time
+    std::span<const char* const> menu = kSearchMenu;   // mnu_Form1(0..7)
+    SecondSample secondSample = SecondSample::ThreeSeconds;
+    bool chkNextHidesEnd = false;
+    bool pairNotes = true;  // scale, lock-nut and preload notes after the figure
+    NotePlaces notePlaces = {.scale = {136, 146}, .preloadLinesY = {151, 156, 161, 168}};
+    FigurePlace figure = {};
 };
 
 // The values a calculation reads from the rows.
@@ -67,7 +81,7 @@ struct PairInputs {
 
 class PairSearchWindow {
 public:
-    explicit PairSearchWindow(const PairSearchTwin& twin) : twin_(twin) {}
+    explicit PairSearchWindow(PairSearchTwin twin) : twin_(std::move(twin)) {}
 
     const PairSearchTwin& twin() const { return twin_; }
     // Form1's controls and handlers.
@@ -98,7 +112,7 @@ private:
     void notesAfterFigure(const PairInputs& in, float Ko) const;
     void finish() const;
 
-    const PairSearchTwin& twin_;
+    const PairSearchTwin twin_;
 };
 
 }  // namespace tapered_pair

@@ -3,7 +3,7 @@
 
 // The gravitational beam model (kgf, kgf/m, kgf*m, kgf/mm^2, mm, cm^4): the
 // same layout as the SI model, loads in rows 1..fw::Ei_MAX of E_, moments
-// stored hogging positive.
+// stored hogging positive, the shear at a jump taken on one side as there.
 namespace beam_g {
 
 extern float YM;

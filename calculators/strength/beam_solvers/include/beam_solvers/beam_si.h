@@ -21,7 +21,9 @@ extern float Stress_max;        // kept by the pages that draw an adopted sectio
 
 // Result tables, rows 0..30 (row 0 the total, row i load i), columns 0..5:
 // two supports 0 = X, 1..5 = points 1..5; cantilever 0 = X, 1 = fixed end,
-// 2 = free end. Moments in N*m, sagging positive.
+// 2 = free end. Moments in N*m, sagging positive. Shear_(i, 0), where the
+// shear jumps at X (a point load, a support), is the value right of X up to
+// the right support and left of X from there on (cantilever: the clamp side).
 extern fw::Table2<float> Shear_, Moment_, Defl_, Slope_, React_;
 
 // Beam on two supports at U12 and U12 + U24 with overhangs, evaluated at X

@@ -53,6 +53,8 @@ struct LoadEditorWindow {
     // the free end.
     bool refusePointLoadAtClamp = true;
     bool askBehindClamp = false;
+    // The magnitude box's caption for each kind 1..3.
+    std::array<const char*, 3> magnitudeCaptions{"負荷 N", "負荷 N/m", "負荷 N*m"};
 };
 
 class LoadEditor {

@@ -46,49 +46,65 @@ struct ReadMeStyle {
     const char* line12;  // the twelfth line: the program's light weight, or mass
 };
 
+// The reference box of an allowance row: up to three lines, "{}" in a line
+// standing for the row's reference value in Str form.
+struct AllowanceReference {
+    std::array<const char*, 3> lines{};
+    float (*value)() = nullptr;
+};
+
+// What the program says of its section window. The fields with a value
+// here are the design of the window on two supports; the cantilever window
+// gives its differences. The result page, the search and the length a reset
+// clears follow from the beam; the row whose Enter redraws the sketch is the
+// last length row.
 struct SelectionTwin {
     const fw::Program* program;
     pm::Page* form;      // Form1
     pm::Page* drawPage;  // the adopted-section page the draw button opens
-    const AdoptedSectionVariant* adopted;
     BeamKind beam;
     std::span<const SelectionRow> rows;
-    int sketchRow;               // the row whose Enter redraws the sketch
-    float* lengthZeroedByReset;  // the length the reset clears so the sketch is bare
-    void (*sketch)();            // Beam_Sketch
-    void (*search)(float& Sm_max, float& Y_max, float& Sr_max);
-    // Design texts and places.
-    LoadEditorDesign editor;
-    const char* drawCaption;              // cmdDraw
-    const char* resultNoteLabel;          // lblRes(2)'s design caption, shown with the list; null: notes on the page
-    bool timerEnabled;                    // Timer1 hides guidance lines 5..9 every 2 s
-    std::span<const char* const> menu;    // mnu_Form1(0..)
-    std::array<int16_t, 8> resultWidths;  // columns 1..7 of the result list (0 unused)
-    // Behaviour.
-    bool resetClearsLoadKind;     // Clr_Input sets Load_Typ -2
-    bool resetShowsPositionNote;  // Clr_Input shows lblRem(2)
-    const char* inputLoadKey;     // the guidance Input_Load shows
-    bool inputLoadHidesListButtons;
-    bool searchRereadsRows;  // the search reads every row again from its box
-    // The search shows cmdAdd and the order buttons after its walk, even when
-    // it keeps nothing; else it parks the focus, unsets the kinds and shows
-    // cmdAdd first, and only a printed list shows the order buttons.
-    bool searchShowsButtonsAfter;
-    bool adoptFocusesEsc;        // adopting parks the focus in txtEsc and names the size in O_Txt(0, 0)
-    const char* adoptKey;        // the guidance after an adoption
-    bool printKeepsAddButton;    // 印刷 leaves cmdAdd shown (else it is hidden like cmdDraw)
-    bool escapeChoosesMaterial;  // Esc on the parked focus clicks cmdPrint(1) while it is usable
+    void (*sketch)();  // Beam_Sketch
+    std::span<const char* const> menu;  // mnu_Form1(0..)
     // Sample.
     std::span<const std::array<float, 4>> sampleLoads;
     int sampleDeflectionRow;
+    AllowanceReference deflectionReference;  // of the deflection row (Y_max)
+    // Design texts and places.
+    LoadEditorDesign editor{};
+    const char* drawCaption = "指定材での 応力と撓み作図 ";  // cmdDraw
+    const char* resultNoteLabel = nullptr;  // lblRes(2)'s design caption, shown with the list; null: notes on the page
+    bool timerEnabled = true;               // Timer1 hides guidance lines 5..9 every 2 s
+    std::array<int16_t, 8> resultWidths{0, 27, 8, 7, 6, 8, 8, 8};  // columns 1..7 of the result list (0 unused)
+    // Behaviour.
+    bool resetClearsLoadKind = false;    // Clr_Input sets Load_Typ -2
+    bool resetShowsPositionNote = true;  // Clr_Input shows lblRem(2)
+    const char* inputLoadKey = "Input_Inp_E";  // the guidance Input_Load shows
+    bool inputLoadHidesListButtons = false;
+    bool searchRereadsRows = true;  // the search reads every row again from its box
+    // The search shows cmdAdd and the order buttons after its walk, even when
+    // it keeps nothing; else it parks the focus, unsets the kinds and shows
+    // cmdAdd first, and only a printed list shows the order buttons.
+    bool searchShowsButtonsAfter = true;
+    bool adoptFocusesEsc = true;         // adopting parks the focus in txtEsc and names the size in O_Txt(0, 0)
+    const char* adoptKey = "optUse";     // the guidance after an adoption
+    bool printKeepsAddButton = true;     // 印刷 leaves cmdAdd shown (else it is hidden like cmdDraw)
+    bool escapeChoosesMaterial = false;  // Esc on the parked focus clicks cmdPrint(1) while it is usable
     // Guidance texts.
-    bool zeroOkOnLengthRows;        // "0 でも　OK" under rows 1 and 3
-    void (*rowReference)(int row);  // the reference box lines of input row i
-    const char* magnitudeLine;
-    std::array<const char*, 4> positionLines;  // by Load_Typ (0: none chosen)
-    bool positionMayBeNegativeLine;            // "ﾏｲﾅｽ　でも OK" under the position line
-    const char* searchedFirstLine;
-    ReadMeStyle readMe;
+    AllowanceReference stressReference{{"応力max は 140 が 普通   最大でも　160"}};  // of the row of Sm_max
+    AllowanceReference slendernessReference{{"細長比max は梁の軸方向にｽﾗｽﾄ負荷がある時に必要",
+                                             "ｽﾗｽﾄ負荷のある時  max250 がよい",
+                                             "ｽﾗｽﾄ負荷のない時　Enter を ｸﾘｯｸ すると 250 が 入力 されます"}};
+    bool zeroOkOnLengthRows = true;  // "0 でも　OK" under rows 1 and 3
+    const char* magnitudeLine = "負荷 を入力して下さい　　   ﾏｲﾅｽ　でも OK";
+    std::array<const char*, 4> positionLines{  // by Load_Typ (0: none chosen)
+        "負荷位置の 梁の 左端からの距離", "集中負荷位置の 梁の 左端からの距離",
+        "等分布負荷の 始まり位置の 梁の 左端からの距離", "ﾓ-ﾒﾝﾄ負荷位置の 梁の 左端からの距離"};
+    bool positionMayBeNegativeLine = true;  // "ﾏｲﾅｽ　でも OK" under the position line
+    const char* searchedFirstLine = "追加があれば 追加 を ｸﾘｯｸして下さい";
+    ReadMeStyle readMe{.size = 10.5,
+                       .gaps = {0, 3, 4, 2, 4, 2, 4, 2, 4, 2, 2, 4, 2, 2, 2, 2, 6, 2, 2},
+                       .line12 = "このﾌﾟﾛｸﾞﾗﾑは 重量が軽く 最も安い材料を、"};
 };
 
 // The window routines, on the twin given once at program start.
@@ -118,6 +134,8 @@ public:
 
 private:
     void wire(pm::Page& form) const;
+    bool twoSupports() const { return twin_.beam == BeamKind::TwoSupports; }
+    int sketchRow() const;
     void show(std::string_view name, int index, bool visible) const;
     void unsetAdoptOptions(int last) const;
     bool rowsRead() const;

@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "layout_check/allow_list.h"
+#include "layout_check/layout_rules.h"
+
+// The layout check over the golden dumps of every program: each folder
+// named golden/ under the roots holds the dumps of the program whose folder
+// holds it.
+namespace layout {
+
+struct Finding {
+    std::string program;
+    std::string dump;  // file name in golden/
+    Violation violation;
+    const AllowEntry* allowedBy = nullptr;
+};
+
+// golden/ folders under the roots, sorted (build folders and hidden ones skipped).
+std::vector<std::filesystem::path> goldenFolders(const std::vector<std::filesystem::path>& roots);
+
+// Every violation in the text dumps of one golden folder; a dump that cannot
+// be read is reported through the error callback.
+std::vector<Finding> checkGoldenFolder(const std::filesystem::path& golden, const std::vector<AllowEntry>& allow,
+                                       const Tolerances& tol, std::vector<std::string>& errors);
+
+// The findings grouped by program and fault, counts first; allowed ones
+// are listed at the end with their reasons.
+void writeReport(std::ostream& out, const std::vector<Finding>& findings, std::size_t dumps);
+
+}  // namespace layout
