@@ -106,12 +106,18 @@ void LabelPlacer::keepClear(float X1, float Y1, float X2, float Y2) {
 void LabelPlacer::keepOffTexts() {
     const pm::Page* page = fw::PubObj;
     if (!page) return;
+    auto keep = [&](const PageBox& box) {
+        if (overlap(box, room_)) texts_.push_back(box);
+    };
     for (const pm::Primitive& p : page->displayList()) {
         if (p.kind != pm::Primitive::Kind::Text || p.text.empty()) continue;
         const pm::TextBlock block = pm::measureBlock(p.text, p.font.size);
-        const PageBox box{p.x1, p.y1, p.x1 + block.width, p.y1 + block.height};
-        if (overlap(box, room_)) texts_.push_back(box);
+        keep({p.x1, p.y1, p.x1 + block.width, p.y1 + block.height});
     }
+    // Labels of the window that stand over the chart (a remark).
+    for (const auto& c : page->controls())
+        if (c->kind() == pm::ControlKind::Label && c->shown() && !c->text().empty())
+            keep({c->pageLeft(), c->pageTop(), c->pageLeft() + c->width(), c->pageTop() + c->height()});
 }
 
 int LabelPlacer::linesUnder(const detail::LabelShape& shape) const {

@@ -177,8 +177,8 @@ TEST_F(LabelPlacerTest, ATextLeavingTheRoomMakesWay) {
     EXPECT_LE(b.right, 70);  // left of the point at (70, 100)
 }
 
-// Texts already on the page inside the room (an axis title) are kept off;
-// without keepOffTexts they are not.
+// Texts already on the page inside the room (an axis title) and labels
+// shown over it are kept off; without keepOffTexts they are not.
 TEST_F(LabelPlacerTest, TextsOnThePageAreKeptOffWhenAsked) {
     page.setFontSize(11);
     page.setCurrentX(70);
@@ -195,6 +195,23 @@ TEST_F(LabelPlacerTest, TextsOnThePageAreKeptOffWhenAsked) {
     seeing.keepOffTexts();
     seeing.Grid_LL_M(10, 10, 2, 60, "H = 50");
     EXPECT_TRUE(apart(seeing.boxes()[0], title));
+
+    // A label control of the window over the chart counts as a text; a
+    // hidden one does not.
+    page.cls();
+    pm::Control& remark = page.add(pm::ControlKind::Label, "lblRemark");
+    remark.setText("a remark");
+    remark.move(70, 94, 30, 3.5);
+    const graphs::PageBox over{70, 94, 100, 97.5};
+    graphs::LabelPlacer remarked{{0, 0, 200, 190}};
+    remarked.keepOffTexts();
+    remarked.Grid_LL_M(10, 10, 2, 60, "H = 50");
+    EXPECT_TRUE(apart(remarked.boxes()[0], over));
+    remark.setVisible(false);
+    graphs::LabelPlacer hidden{{0, 0, 200, 190}};
+    hidden.keepOffTexts();
+    hidden.Grid_LL_M(10, 10, 2, 60, "H = 50");
+    EXPECT_FALSE(apart(hidden.boxes()[0], over));
 }
 
 // A fan: the second label's point lies left of the first's text, at its

@@ -44,9 +44,9 @@ public:
     // A stretch of line (a curve drawn after the labels) that a label
     // making way keeps its text off where it can; it never moves a label.
     void keepClear(float X1, float Y1, float X2, float Y2);
-    // The texts drawn on the page so far that reach into the room (an axis
-    // title, a tick label): labels keep their texts off them as off each
-    // other's.
+    // The texts drawn on the page so far and the labels shown on it that
+    // reach into the room (an axis title, a tick label, a remark): labels
+    // keep their texts off them as off each other's.
     void keepOffTexts();
 
     // Grid_LL_M and Grid_LL_M_Typ, placed as above. The same text at the same
