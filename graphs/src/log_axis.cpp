@@ -17,8 +17,9 @@ namespace graphs::detail {
 namespace {
 
 constexpr float kLowest = 0.00001f;
-// Room between two Y labels, mm.
-constexpr double kLabelGap = 1;
+// How far apart two Y labels stand at the least, in label heights: one and
+// a half lines.
+constexpr double kLabelSpacing = 1.5;
 
 // One band of decade lengths: the step factor by mantissa segment, the
 // decades the segments cover, and the fixed steps below and above them.
@@ -142,7 +143,7 @@ bool labelledY(const GridValue& g, double D, double height) {
     // The mantissas by importance; 1 stands for the decade's own label and
     // the next decade's.
     constexpr int kOrder[] = {2, 5, 3, 4, 7, 6, 8, 9};
-    const double least = height + kLabelGap;
+    const double least = kLabelSpacing * height;
     std::vector<int> kept{1, 10};
     for (int m : kOrder) {
         const bool clear = std::ranges::all_of(

@@ -62,9 +62,9 @@ TEST_F(LogLogTest, FullPageWorkedExample) {
     for (const auto& l : gridLines(true)) ticks += l.y1 == 122 && l.y2 == 125 ? 1 : 0;
     EXPECT_EQ(ticks, 4);
 
-    // Y: 55 mm a decade; the labels no closer than their height and 1 mm,
-    // so 6, 8 and 9 times 10^k (3.7, 2.9 and 2.5 mm from their neighbours)
-    // have none. 1.5 and 2.5 times 10^k with the 1.5 pen, drawn 2 pixels
+    // Y: 55 mm a decade; the labels at least one and a half label heights
+    // apart, so 6, 8 and 9 times 10^k (3.7, 2.9 and 2.5 mm from their
+    // neighbours) have none. 1.5 and 2.5 times 10^k with the 1.5 pen, drawn 2 pixels
     // wide like the whole mantissas.
     std::vector<std::string> yl;
     for (int k = 1; k <= 10; k *= 10)
@@ -131,8 +131,8 @@ TEST_F(LogLogTest, NarrowFrameDropsSomeDigitLabels) {
     EXPECT_EQ(underPlot(1), digits);
 }
 
-// Which whole mantissas of a decade get a Y label: each one no closer than
-// the label height (font size 8, 2.82 mm) and 1 mm to a more important one
+// Which whole mantissas of a decade get a Y label: each one at least one
+// and a half label heights (font size 8, 2.82 mm) from a more important one
 // (1, then 2, 5, 3, 4, 7, 6, 8, 9).
 TEST(LogYLabels, SpacingDecidesWhichDigitsAreLabelled) {
     struct Case {
@@ -140,13 +140,15 @@ TEST(LogYLabels, SpacingDecidesWhichDigitsAreLabelled) {
         std::vector<int> digits;
     };
     const Case cases[] = {
-        {20, {1, 2, 5}},                          // 3 lies 3.5 mm above 2
-        {25, {1, 2, 3, 5}},                       // 7 lies 3.7 mm above 5
-        {36.3, {1, 2, 3, 5, 7}},                  // 4 lies 3.5 mm under 5
-        {45, {1, 2, 3, 4, 5, 7}},                 // 6 lies 3.0 mm under 7
-        {60, {1, 2, 3, 4, 5, 6, 7}},              // 8 lies 3.5 mm above 7
-        {70, {1, 2, 3, 4, 5, 6, 7, 8}},           // 9 lies 3.6 mm above 8
-        {90, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {20, {1, 2, 5}},                    // 3 lies 3.5 mm above 2
+        {25, {1, 2, 3, 5}},                 // 7 lies 3.7 mm above 5
+        {36.3, {1, 2, 3, 5, 7}},            // 4 lies 3.5 mm under 5
+        {41.6, {1, 2, 3, 5, 7}},            // 4 lies 4.0 mm under 5
+        {45, {1, 2, 3, 4, 5, 7}},           // 6 lies 3.0 mm under 7
+        {60, {1, 2, 3, 4, 5, 7}},           // 6 lies 4.0 mm under 7
+        {65, {1, 2, 3, 4, 5, 6, 7}},        // 8 lies 3.8 mm above 7
+        {75, {1, 2, 3, 4, 5, 6, 7, 8}},     // 9 lies 3.8 mm above 8
+        {95, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
     };
     const double height = pm::textHeight(8);
     for (const Case& c : cases) {
