@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "drawing/kit_state.h"
@@ -79,10 +80,28 @@ void labelColour(float Typ) {
 
 float F(double v) { return static_cast<float>(v); }
 
+// The left of a label `width` wide at `left` moved along its line, the
+// least way, so that it keeps clear of the vertical line at x (NaN: none)
+// while staying between lo and hi; where it cannot, it stays.
+double clearOf(double left, double width, float x, double lo, double hi) {
+    constexpr double kGap = 0.5;
+    if (!(x > left - kGap && x < left + width + kGap)) return left;
+    const double right = x + kGap, leftward = x - kGap - width;
+    const bool rightFits = right + width <= hi, leftFits = leftward >= lo;
+    if (rightFits && (!leftFits || right - left <= left - leftward)) return right;
+    if (leftFits) return leftward;
+    return left;
+}
+
 }  // namespace
 
 void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
             int16_t nDec) {
+    gSunpo(Typ, X1, Y1, X2, Y2, Pos, Row, Text, nDec, std::numeric_limits<float>::quiet_NaN());
+}
+
+void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
+            int16_t nDec, float clearX) {
     scaleOrOne();
     const bool older = olderKit();
     // Vertical dimensions run from the lower point.
@@ -118,6 +137,7 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
         if (D > (lw + 1) * Ko) {
             xt = std::min(X1, X2) + D / 2 - Ko * (lw + 0.5) / 2;
             if (D < (lw + 8) * Ko) yt = f + 0.9 * Ko;
+            xt = clearOf(xt, Ko * (lw + 0.5), clearX, std::min(X1, X2), std::max(X1, X2));
         } else if (kind == 2) {
             xt = std::min(X1, X2) - (lw + 2.5) * Ko;
             Gi(4 + d, F(xt), fl, X1, fl);

@@ -1,5 +1,7 @@
 #include "kit_test.h"
 
+#include <limits>
+
 #include "fw/variant.h"
 
 namespace {
@@ -22,6 +24,30 @@ TEST_F(Dimensions, HorizontalLabelCentred) {
     EXPECT_NEAR(texts[0].x1, 10.79, 1e-4);
     EXPECT_NEAR(texts[0].y1, 184 - 10.5 - 3, 1e-4);
     EXPECT_EQ(texts[0].colour, pm::kBlack);
+}
+
+// A label that fits between its extension lines keeps clear of a vertical
+// line through it (another dimension's extension line): it moves the least
+// way along its line, 0.5 mm clear; one with no room on either side, or
+// not across the line, stays centred.
+TEST_F(Dimensions, LabelKeepsClearOfALineAcrossIt) {
+    auto labelLeft = [&](float clearX, float x2 = 30) {
+        clear();
+        drawing::gSunpo(1.0001f, 0, 0, x2, 0, 0, 2, "L", 0, clearX);
+        const auto texts = drawn(Kind::Text);
+        return texts.empty() ? -1.0 : texts[0].x1;
+    };
+    const double centred = labelLeft(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_NEAR(centred, 10.79, 1e-4);
+    const double width = 30 - 2 * centred;  // the label as the kit measures it
+    EXPECT_NEAR(labelLeft(12), 12.5, 1e-4);                // near its left end: to the right
+    EXPECT_NEAR(labelLeft(18), 18 - 0.5 - width, 1e-4);  // near its right end: to the left
+    EXPECT_NEAR(labelLeft(5), centred, 1e-4);              // not across it
+    EXPECT_NEAR(labelLeft(10.5), 11, 1e-4);                // 0.5 mm clear counts
+    // 10 mm between the extension lines: the 8.4 mm label has no room on
+    // either side of a line at 5.
+    const double shortCentred = labelLeft(std::numeric_limits<float>::quiet_NaN(), 10);
+    EXPECT_NEAR(labelLeft(5, 10), shortCentred, 1e-4);
 }
 
 TEST_F(Dimensions, ShortLabelsMoveOutside) {

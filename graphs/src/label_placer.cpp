@@ -10,6 +10,7 @@
 #include "graphs/markers.h"
 #include "label_shape.h"
 #include "mapping.h"
+#include "pm/text_metrics.h"
 
 namespace graphs {
 namespace {
@@ -23,10 +24,21 @@ constexpr double kTouch = 1e-6;
 constexpr double kGap = 0.4;
 // The count of a place whose text lands on another label.
 constexpr int kBlocked = std::numeric_limits<int>::max();
+// How much longer than asked a leader to the other side of the point grows
+// to get away from a lesser conflict, mm.
+constexpr double kNearby = 10;
 // Half the side of the square kept clear around a label's dot, mm.
 constexpr double kDot = 0.5;
 
 PageBox textBox(const detail::LabelShape& s) { return {s.left(), s.top(), s.boxRight(), s.bottom()}; }
+
+// Where the characters of a label stand: the text is drawn with a blank
+// before it, from the top of its box down to 0.5 mm above the rule. A
+// leader that only clips the blank or the rule of another label (as those
+// of a fan of labels do) leaves its text readable.
+PageBox glyphBox(const pm::Page& page, const detail::LabelShape& s) {
+    return {s.left() + page.textWidth(" "), s.top(), s.boxRight(), s.bottom() - 0.5};
+}
 
 bool overlap(const PageBox& a, const PageBox& b, double gap = 0) {
     return a.left < b.right + gap - kTouch && b.left < a.right + gap - kTouch && a.top < b.bottom + gap - kTouch &&
@@ -64,14 +76,17 @@ LabelPlacer::LabelPlacer(PageBox room) : room_(room) {}
 
 int LabelPlacer::conflicts(const detail::LabelShape& shape, float L) const {
     const PageBox box = textBox(shape);
+    if (!inside(box, room_)) return kBlocked;
     for (const Placed& p : placed_)
         if (overlap(box, p.box, kGap)) return kBlocked;
+    for (const PageBox& t : texts_)
+        if (overlap(box, t, kGap)) return kBlocked;
     for (const Segment& s : strokes_)
         if (crosses(s.x1, s.y1, s.x2, s.y2, box)) return kBlocked;
     int n = 0;
     if (L > 0)
         for (const Placed& p : placed_)
-            if (crosses(shape.point.x, shape.point.y, shape.end.x, shape.end.y, p.box)) ++n;
+            if (crosses(shape.point.x, shape.point.y, shape.end.x, shape.end.y, p.glyphs)) ++n;
     for (const pm::Point2& p : points_)
         if (p != shape.point && overlap(box, {p.x - kDot, p.y - kDot, p.x + kDot, p.y + kDot})) ++n;
     return n;
@@ -86,6 +101,23 @@ void LabelPlacer::keepClear(float X1, float Y1, float X2, float Y2) {
     const pm::Point2 a = detail::mapPoint(detail::Axes::LogLog, X1, Y1);
     const pm::Point2 b = detail::mapPoint(detail::Axes::LogLog, X2, Y2);
     lines_.push_back({a.x, a.y, b.x, b.y});
+}
+
+void LabelPlacer::keepOffTexts() {
+    const pm::Page* page = fw::PubObj;
+    if (!page) return;
+    auto keep = [&](const PageBox& box) {
+        if (overlap(box, room_)) texts_.push_back(box);
+    };
+    for (const pm::Primitive& p : page->displayList()) {
+        if (p.kind != pm::Primitive::Kind::Text || p.text.empty()) continue;
+        const pm::TextBlock block = pm::measureBlock(p.text, p.font.size);
+        keep({p.x1, p.y1, p.x1 + block.width, p.y1 + block.height});
+    }
+    // Labels of the window that stand over the chart (a remark).
+    for (const auto& c : page->controls())
+        if (c->kind() == pm::ControlKind::Label && c->shown() && !c->text().empty())
+            keep({c->pageLeft(), c->pageTop(), c->pageLeft() + c->width(), c->pageTop() + c->height()});
 }
 
 int LabelPlacer::linesUnder(const detail::LabelShape& shape) const {
@@ -110,11 +142,12 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
             return;
         }
     // The leader asked for, then longer ones at the same angle and at the
-    // mirrored one, up to one across the room; if none of those is clear,
-    // the same with the shoulder turned the other way. Of the places whose
-    // text is clear of the others, the one with the fewest conflicts wins;
-    // between equals, the nearest: the least added leader, a line kept clear
-    // under the text counting as some more, the angle asked for on a tie.
+    // mirrored one, up to one across the room; if none of those is free of
+    // every conflict, the same with the shoulder turned the other way. Of
+    // the places whose text is clear of the others, the one with the fewest
+    // conflicts wins; between equals, the nearest: the least added leader, a
+    // line kept clear under the text counting as some more, the angle asked
+    // for on a tie.
     detail::LabelShape best = shapeAt(L, Angle);
     int fewest = conflicts(best, L);
     float bestL = L, bestAngle = Angle;
@@ -123,14 +156,13 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
     const double reach = std::hypot(room_.right - room_.left, room_.bottom - room_.top);
     const float base = std::max(L, 0.0f);
     std::vector<float> tried{Angle};
-    auto search = [&](float angle) {
+    auto search = [&](float angle, double most) {
         const bool asked = std::fmod(angle - Angle, 360.0f) == 0;
         if (!asked && std::ranges::any_of(tried, [&](float t) { return std::fmod(angle - t, 360.0f) == 0; })) return;
         tried.push_back(angle);
-        for (int k = asked ? 1 : 0; k * kLeaderStep <= reach; ++k) {
+        for (int k = asked ? 1 : 0; k * kLeaderStep <= most; ++k) {
             const auto length = static_cast<float>(base + k * kLeaderStep);
             const detail::LabelShape s = shapeAt(length, angle);
-            if (!inside(textBox(s), room_)) continue;
             const int n = conflicts(s, length);
             if (n == kBlocked || n > fewest) continue;
             const double c = linesUnder(s) * kLineWeight + (length - base);
@@ -139,18 +171,22 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
         }
     };
     if (fewest != 0) {
-        search(Angle);
-        search(-Angle);
+        search(Angle, reach);
+        search(-Angle, reach);
     }
-    if (fewest == kBlocked) {
-        search(180 - Angle);
-        search(180 + Angle);
+    if (fewest != 0) {
+        // A place on the other side that only has fewer lesser conflicts
+        // is taken near the point, where the leader still shows whose
+        // label it is.
+        const double most = fewest == kBlocked ? reach : kNearby;
+        search(180 - Angle, most);
+        search(180 + Angle, most);
     }
     // With no place clear of the others, the label stays where it was asked for.
     if (fewest == kBlocked) best = shapeAt(L, Angle), bestL = L, bestAngle = Angle;
     L = bestL;
     Angle = bestAngle;
-    placed_.push_back({textBox(best), Text, P, L, Angle});
+    placed_.push_back({textBox(best), glyphBox(*page, best), Text, P, L, Angle});
     if (L > 0) {
         strokes_.push_back({best.point.x, best.point.y, best.end.x, best.end.y});
         points_.push_back(best.point);

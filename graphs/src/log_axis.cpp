@@ -1,5 +1,6 @@
 #include "log_axis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ namespace graphs::detail {
 namespace {
 
 constexpr float kLowest = 0.00001f;
+// How far apart two Y labels stand at the least, in label heights: one and
+// a half lines.
+constexpr double kLabelSpacing = 1.5;
 
 // One band of decade lengths: the step factor by mantissa segment, the
 // decades the segments cover, and the fixed steps below and above them.
@@ -132,6 +136,21 @@ void logGridPass(float low, float high, double D, long limit, bool logLog,
 bool labelled(const GridValue& g, double D) {
     if (g.d2 != 0) return false;
     return !(D <= 50 && (g.d1 == 6 || g.d1 == 8 || g.d1 == 9));
+}
+
+bool labelledY(const GridValue& g, double D, double height) {
+    if (g.d2 != 0) return false;
+    // The mantissas by importance; 1 stands for the decade's own label and
+    // the next decade's.
+    constexpr int kOrder[] = {2, 5, 3, 4, 7, 6, 8, 9};
+    const double least = kLabelSpacing * height;
+    std::vector<int> kept{1, 10};
+    for (int m : kOrder) {
+        const bool clear = std::ranges::all_of(
+            kept, [&](int k) { return D * std::fabs(std::log10(static_cast<double>(m) / k)) >= least; });
+        if (clear) kept.push_back(m);
+    }
+    return std::ranges::find(kept, g.d1) != kept.end();
 }
 
 void logYLabel(float v, double y, double G) {

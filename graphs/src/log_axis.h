@@ -43,6 +43,15 @@ void logGridPass(float low, float high, double D, long limit, bool logLog,
 // times 10^k when the decade is 50 mm or shorter.
 bool labelled(const GridValue& g, double D);
 
+// Whether a Y value line gets a label, the labels `height` mm high: whole
+// mantissas, each kept only where it lies at least one and a half label
+// heights from every label more important than it (the decade's 1 and the
+// next one's, then 2, 5, 3, 4, 7, 6, 8, 9). With labels of font size 8 a
+// decade of 43.7 to 63 mm leaves out 6, 8 and 9; a shorter one leaves out
+// 4 too (below 29 mm 7, below 24 mm 3), a longer one keeps 6 from 63 mm, 8
+// from 73 mm and 9 from 92.5 mm.
+bool labelledY(const GridValue& g, double D, double height);
+
 // Label of a Y grid line at page y, left of the grid lines starting at G.
 void logYLabel(float v, double y, double G);
 

@@ -67,7 +67,7 @@ void Grid_LL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin,
     logGridPass(y.low, y.high, Dy, 20000, true, [&](const GridValue& g) {
         const double at = Gy0 + GkLy * (fw::Lgt(g.v) - GLy0);
         line(Gx0, at, Gx1, at, c, g.width);
-        if (labelled(g, Dy)) logYLabel(g.v, at, Gx0);
+        if (labelledY(g, Dy, textHeight())) logYLabel(g.v, at, Gx0);
     });
     titles(Gx0, Gy0 + 7, xTitle, Gy1 - 5, yTitle);
     leaveDefaultState();

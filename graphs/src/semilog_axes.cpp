@@ -43,7 +43,7 @@ void Grid_DL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin,
     logGridPass(y.low, y.high, D, 20000, false, [&](const GridValue& g) {
         const double at = Gy0 + GkLy * (fw::Lgt(g.v) - GLy0);
         line(left, at, right, at, c, g.width);
-        if (labelled(g, D)) logYLabel(g.v, at, left);
+        if (labelledY(g, D, textHeight())) logYLabel(g.v, at, left);
     });
     titles(Waku_X1 + 12, Gy0 + 7, xTitle, Gy1 - 5, yTitle);
     leaveDefaultState();

@@ -162,4 +162,83 @@ TEST_F(LabelPlacerTest, ALabelMakingWayKeepsOffLinesKeptClear) {
     EXPECT_NEAR(above.boxes()[1].bottom, 99 - 6 * 0.866, 0.001);  // 6 mm
 }
 
+// The data values of a page point (the axes of the fixture).
+std::pair<float, float> dataAt(double x, double y) {
+    return {static_cast<float>(std::pow(10.0, (x - 20) / 50)), static_cast<float>(std::pow(10.0, (150 - y) / 50))};
+}
+
+// A text that would leave the room makes way as if it met another label:
+// here to the other side of its point.
+TEST_F(LabelPlacerTest, ATextLeavingTheRoomMakesWay) {
+    graphs::LabelPlacer narrow{{0, 0, 85, 190}};
+    narrow.Grid_LL_M(10, 10, 2, 60, "a label too long for it");
+    const graphs::PageBox b = narrow.boxes()[0];
+    EXPECT_LE(b.right, 85);
+    EXPECT_LE(b.right, 70);  // left of the point at (70, 100)
+}
+
+// Texts already on the page inside the room (an axis title) and labels
+// shown over it are kept off; without keepOffTexts they are not.
+TEST_F(LabelPlacerTest, TextsOnThePageAreKeptOffWhenAsked) {
+    page.setFontSize(11);
+    page.setCurrentX(70);
+    page.setCurrentY(94);
+    page.print("Title of the chart", true);
+    page.setFontSize(8);
+    const graphs::PageBox title{70, 94, 70 + pm::textWidth("Title of the chart", 11), 94 + pm::textHeight(11)};
+
+    graphs::LabelPlacer blind{{0, 0, 200, 190}};
+    blind.Grid_LL_M(10, 10, 2, 60, "H = 50");
+    EXPECT_FALSE(apart(blind.boxes()[0], title));
+
+    graphs::LabelPlacer seeing{{0, 0, 200, 190}};
+    seeing.keepOffTexts();
+    seeing.Grid_LL_M(10, 10, 2, 60, "H = 50");
+    EXPECT_TRUE(apart(seeing.boxes()[0], title));
+
+    // A label control of the window over the chart counts as a text; a
+    // hidden one does not.
+    page.cls();
+    pm::Control& remark = page.add(pm::ControlKind::Label, "lblRemark");
+    remark.setText("a remark");
+    remark.move(70, 94, 30, 3.5);
+    const graphs::PageBox over{70, 94, 100, 97.5};
+    graphs::LabelPlacer remarked{{0, 0, 200, 190}};
+    remarked.keepOffTexts();
+    remarked.Grid_LL_M(10, 10, 2, 60, "H = 50");
+    EXPECT_TRUE(apart(remarked.boxes()[0], over));
+    remark.setVisible(false);
+    graphs::LabelPlacer hidden{{0, 0, 200, 190}};
+    hidden.keepOffTexts();
+    hidden.Grid_LL_M(10, 10, 2, 60, "H = 50");
+    EXPECT_FALSE(apart(hidden.boxes()[0], over));
+}
+
+// A fan: the second label's point lies left of the first's text, at its
+// height; climbing at its own angle, its leader clips only the blank before
+// the first text, which is no conflict, so it stays on its side (3 mm of
+// leader clear the first text and the gap). When every place on its side
+// has its leader cut through the first text's characters, it takes the
+// other side near its point instead.
+TEST_F(LabelPlacerTest, AFanKeepsItsSideAndACutTextSendsALabelAcross) {
+    placer.Grid_LL_M(10, 10, 1, 60, "H = 13");  // text from 70.5, 95.81 .. 99.13
+    const auto [X, Y] = dataAt(70, 98);
+    placer.Grid_LL_M(X, Y, 1, 60, "H = 16");
+    const graphs::PageBox fan = placer.boxes()[1];
+    EXPECT_NEAR(fan.left, 70 + 3 * 0.5, 0.001);
+    EXPECT_NEAR(fan.bottom, 98 - 3 * 0.866, 0.001);
+
+    // Below and a little right: climbing would cut the first text, and
+    // there is no room below; up and left at 120 degrees is clear at once.
+    page.cls();
+    graphs::LabelPlacer across{{0, 0, 200, 102}};
+    across.Grid_LL_M(10, 10, 1, 60, "H = 13");
+    const auto [X2, Y2] = dataAt(69.5, 101.5);
+    across.Grid_LL_M(X2, Y2, 1, 60, "H = 16");
+    const graphs::PageBox moved = across.boxes()[1];
+    EXPECT_NEAR(moved.right, 69.5 - 0.5, 0.001);
+    EXPECT_NEAR(moved.bottom, 101.5 - 0.866, 0.001);
+    EXPECT_TRUE(apart(moved, across.boxes()[0]));
+}
+
 }  // namespace

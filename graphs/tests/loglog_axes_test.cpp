@@ -1,8 +1,10 @@
 #include "graphs/loglog_axes.h"
 
 #include <string>
+#include <vector>
 
 #include "fw/trig.h"
+#include "log_axis.h"
 #include "log_grid_support.h"
 
 namespace {
@@ -60,11 +62,13 @@ TEST_F(LogLogTest, FullPageWorkedExample) {
     for (const auto& l : gridLines(true)) ticks += l.y1 == 122 && l.y2 == 125 ? 1 : 0;
     EXPECT_EQ(ticks, 4);
 
-    // Y: every whole mantissa labelled (Dy > 50); 1.5 and 2.5 times 10^k
-    // with the 1.5 pen, drawn 2 pixels wide like the whole mantissas.
+    // Y: 55 mm a decade; the labels at least one and a half label heights
+    // apart, so 6, 8 and 9 times 10^k (3.7, 2.9 and 2.5 mm from their
+    // neighbours) have none. 1.5 and 2.5 times 10^k with the 1.5 pen, drawn 2 pixels
+    // wide like the whole mantissas.
     std::vector<std::string> yl;
     for (int k = 1; k <= 10; k *= 10)
-        for (int d = 1; d <= 9; ++d) yl.push_back(" " + std::to_string(d * k));
+        for (int d : {1, 2, 3, 4, 5, 7}) yl.push_back(" " + std::to_string(d * k));
     yl.push_back(" 100");
     EXPECT_EQ(yLabels(), yl);
     EXPECT_EQ(valuesOfWidth(yGrid(34), 2), (std::vector<float>{1,  1.5f, 2,  2.5f, 3,  4,  5,  6,  7,  8,  9,  10,
@@ -125,6 +129,36 @@ TEST_F(LogLogTest, NarrowFrameDropsSomeDigitLabels) {
     for (int k = 0; k < 3; ++k)
         for (int d : {2, 3, 4, 5, 7}) digits.push_back(" " + std::to_string(d));
     EXPECT_EQ(underPlot(1), digits);
+}
+
+// Which whole mantissas of a decade get a Y label: each one at least one
+// and a half label heights (font size 8, 2.82 mm) from a more important one
+// (1, then 2, 5, 3, 4, 7, 6, 8, 9).
+TEST(LogYLabels, SpacingDecidesWhichDigitsAreLabelled) {
+    struct Case {
+        double D;
+        std::vector<int> digits;
+    };
+    const Case cases[] = {
+        {20, {1, 2, 5}},                    // 3 lies 3.5 mm above 2
+        {25, {1, 2, 3, 5}},                 // 7 lies 3.7 mm above 5
+        {36.3, {1, 2, 3, 5, 7}},            // 4 lies 3.5 mm under 5
+        {41.6, {1, 2, 3, 5, 7}},            // 4 lies 4.0 mm under 5
+        {45, {1, 2, 3, 4, 5, 7}},           // 6 lies 3.0 mm under 7
+        {60, {1, 2, 3, 4, 5, 7}},           // 6 lies 4.0 mm under 7
+        {65, {1, 2, 3, 4, 5, 6, 7}},        // 8 lies 3.8 mm above 7
+        {75, {1, 2, 3, 4, 5, 6, 7, 8}},     // 9 lies 3.8 mm above 8
+        {95, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    const double height = pm::textHeight(8);
+    for (const Case& c : cases) {
+        std::vector<int> labelled;
+        for (int d = 1; d <= 9; ++d)
+            if (graphs::detail::labelledY({static_cast<float>(d), d, 0, 2}, c.D, height)) labelled.push_back(d);
+        EXPECT_EQ(labelled, c.digits) << c.D << " mm a decade";
+        // Lines between whole mantissas never carry a label.
+        EXPECT_FALSE(graphs::detail::labelledY({2.5f, 2, 5, 2}, c.D, height));
+    }
 }
 
 }  // namespace

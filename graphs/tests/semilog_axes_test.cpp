@@ -43,8 +43,10 @@ TEST_F(SemiLogTest, ThreeDecadesWorkedExample) {
     const std::vector<double> lines{1, 1.2, 1.4, 1.6, 1.8, 2, 2.5, 3, 3.5, 4, 4.5, 5, 6, 7, 8, 9};
     EXPECT_EQ(values(grid), decades(lines, 0, 2, 1000));
     EXPECT_EQ(valuesOfWidth(grid, 2), decades({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 2, 1000));
-    const std::vector<std::string> labels{" 1",  " 2",  " 3",   " 4",   " 5",   " 7",   " 10",  " 20",  " 30",  " 40",
-                                          " 50", " 70", " 100", " 200", " 300", " 400", " 500", " 700", " 1000"};
+    // Labels at least one and a half label heights apart: 4 times 10^k lies
+    // 3.6 mm under 5 times 10^k and has none.
+    const std::vector<std::string> labels{" 1",  " 2",  " 3",   " 5",   " 7",   " 10",  " 20",  " 30",
+                                          " 50", " 70", " 100", " 200", " 300", " 500", " 700", " 1000"};
     EXPECT_EQ(yLabels(), labels);
     // Left edge G - c - 4.5 (c characters without blanks), top 1.5 mm above.
     const pm::Primitive* ten = yLabel(" 10");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "axle_whirl_sizer.h"
 #include "drawing/dimensions.h"
@@ -27,6 +28,9 @@ void masses() {
     float largest = 0;
     for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(fw::E_(i, 1)));
     if (!(largest > 0) || !(Ls > 0)) return;
+    // The extension line of the level above runs past its dimension line
+    // into this level's label; the label keeps clear of it.
+    float above = std::numeric_limits<float>::quiet_NaN();
     for (int i = 1; i <= n; ++i) {
         const float l1 = fw::E_(i, 2);
         const float x = kLeft + (kRight - kLeft) * l1 / Ls;
@@ -34,7 +38,8 @@ void masses() {
         drawing::Gs(13.9001f, x, kShaftY + .5f + h / 2, 0, 1.5f, h, 0);
         if (i <= kDimensionLevels)
             drawing::gSunpo(1, kLeft, kShaftY, x, kShaftY, kShaftY - 7, static_cast<float>(-i), wholeMillimetres(l1),
-                            -1);
+                            -1, above);
+        above = x;
     }
 }
 

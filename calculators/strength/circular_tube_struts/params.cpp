@@ -24,7 +24,9 @@ const strut_chart::StrutParams& params() {
         .family = strut_chart::Family::RoundPipe,
         .rows = {{" L max", "    6000", 100, 10000}},
         .remarks = kRemarks,
-        .sizeListLefts = {173.567, 183.092, 197.909},
+        // The wall column 2.3 mm left of 197.909, so that the widest wall
+        // text (" 35.7", 8.6 mm) ends at the frame line, not across it.
+        .sizeListLefts = {173.567, 183.092, 195.6},
         .label = {0.0001f, 3, -60, 8},
         .graphFrame = {5, 160, 0, 140},
     };

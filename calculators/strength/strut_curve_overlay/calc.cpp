@@ -12,10 +12,13 @@
 #include "fw/table_printer_titled.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "graphs/axes_state.h"
 #include "graphs/curves.h"
+#include "graphs/label_placer.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
 #include "round_bar_rules/bar_rules.h"
+#include "round_bar_rules/bar_window.h"
 #include "strut_curve_overlay.h"
 #include "svc/services.h"
 
@@ -48,10 +51,6 @@ constexpr Curve kCurves[kRules + 1] = {
 };
 // clang-format on
 
-void show(std::string_view name, bool visible) {
-    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
-}
-
 void focusEsc() {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
 }
@@ -68,7 +67,22 @@ void sectionTable(float D, const BarSection& s) {
     fw::PrintiL_V(152, 10, 10, 0, 0, -1, 4, 1, 16, 8);
 }
 
-void drawCurve(int j) {
+// Where a label that has to make way may go: the graph's frame from its top
+// down to the length axis, right up to the edge of the work area.
+graphs::PageBox labelRoom() {
+    double right = Form1.width();
+    if (const pm::Control* edge = Form1.find(names::Line1)) right = edge->x1();
+    return {graphs::Waku_X1, graphs::Waku_Y2, right, graphs::Gy0};
+}
+
+// The five curves kept clear of labels that make way.
+void keepCurvesClear(graphs::LabelPlacer& labels) {
+    for (int j = 1; j <= kRules; ++j)
+        for (int i = 2; i <= static_cast<int>(fw::D_(0, j)); ++i)
+            labels.keepClear(fw::D_(i - 1, 0), fw::D_(i - 1, j), fw::D_(i, 0), fw::D_(i, j));
+}
+
+void drawCurve(graphs::LabelPlacer& labels, int j) {
     const int n = static_cast<int>(fw::D_(0, j));
     if (n <= 0) return;
     for (int i = 1; i <= n; ++i) {
@@ -79,7 +93,7 @@ void drawCurve(int j) {
     graphs::Grid_LL_Line_E(kCurves[j].pen);
     const Curve& c = kCurves[j];
     const int at = std::min(c.labelPoint, n);
-    graphs::Grid_LL_M_Typ(c.labelCode, fw::D_(at, 0), fw::D_(at, j), c.leader, c.angle, c.label);
+    labels.Grid_LL_M_Typ(c.labelCode, fw::D_(at, 0), fw::D_(at, j), c.leader, c.angle, c.label);
 }
 
 }  // namespace
@@ -135,7 +149,7 @@ void Calc() {
     fw::PubObj = &Form1;
     focusEsc();
     fw::Cls_Clr_Set(Form1, {});
-    show(names::cmdCalc, false);
+    round_bar_rules::setShown(Form1, names::cmdCalc, false);
     const int cond = endCondition();
     if (cond == 0) {
         Sousa("optSiji");
@@ -160,8 +174,12 @@ void Calc() {
         std::string(end.name) + "  軸径 = " + fw::NumText(D) + " (mm) の 時の 許容 坐屈荷重 (ton)";
     graphs::Grid_LL(10, 180, 0, 145, kLengthStart, lEnd, range.min, range.max, "長さ (mm)", title);
     fw::Moji_XY(0, 25, 31, -11, "丸棒 の 許容 坐屈荷重");
-    for (int j = 1; j <= kRules; ++j) drawCurve(j);
-    show("cmdSk", true);
+    // Each label clear of those before it and of the axis texts.
+    graphs::LabelPlacer labels(labelRoom());
+    labels.keepOffTexts();
+    keepCurvesClear(labels);
+    for (int j = 1; j <= kRules; ++j) drawCurve(labels, j);
+    round_bar_rules::setShown(Form1, "cmdSk", true);
     ++fw::nCALC;
 }
 

@@ -1,11 +1,5 @@
-#include <functional>
-#include <utility>
-
 #include "fw/control_names.h"
 #include "fw/form.h"
-#include "fw/input_rows.h"
-#include "fw/page_design.h"
-#include "fw/state.h"
 #include "fw/window_commands.h"
 #include "program.h"
 #include "round_bar_rules/bar_rules.h"
@@ -14,18 +8,8 @@
 
 namespace strut_curve_overlay {
 
-const round_bar_rules::ValueBar kDiameterBar{.bar = "vscD",
-                                             .labels = "lblD",
-                                             .heading = "D",
-                                             .left = 137.6,
-                                             .top = 10.6,
-                                             .height = 24.6,
-                                             .topLabel = 13.8,
-                                             .valueLabel = 21.2,
-                                             .bottomLabel = 28.6,
-                                             .topValue = 100,
-                                             .bottomValue = 10,
-                                             .start = 50};
+const round_bar_rules::ValueBar kDiameterBar = round_bar_rules::diameterBar(
+    {.left = 137.6, .top = 10.6, .height = 24.6, .topLabel = 13.8, .valueLabel = 21.2, .bottomLabel = 28.6});
 
 namespace {
 
@@ -57,24 +41,6 @@ void addCommands(pm::Page& p) {
     calc.setVisible(false);
 }
 
-void design(pm::Page& p) {
-    fw::designMainWindow(p);
-    round_bar_rules::addBarRows(p, {.headerTop = 7.4, .lengthDefault = "3000"});
-    addEndConditions(p);
-    round_bar_rules::addValueBar(p, kDiameterBar);
-    addCommands(p);
-    fw::addReferenceBox(p, 110, 40, 60);
-    // The window runs no timer: the start-up hints stay until a menu entry.
-    p.add(ControlKind::Timer, names::Timer1).setEnabled(false);
-    static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample",
-                                       "　     Read Me", "       印刷",   "       終了"};
-    fw::addMenu(p, names::mnu_Form1, menu);
-}
-
-void startUp(int) { round_bar_rules::startBarWindow(Form1, kProgram, Inp_Clear); }
-
-void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
-
 // All four end conditions black, the chosen one red.
 void endConditionClicked(int index) {
     for (int i = 1; i <= 4; ++i)
@@ -83,14 +49,19 @@ void endConditionClicked(int index) {
 }
 
 void designWithHandlers(pm::Page& p) {
-    design(p);
-    p.on(pm::Event::Load, "", startUp);
-    round_bar_rules::wireBarRows(p, Sousa, Inp_Next);
+    round_bar_rules::buildBarWindow(
+        p,
+        {.rows = {.headerTop = 7.4, .lengthDefault = "3000"},
+         .bars = {&kDiameterBar},
+         .beforeBars = addEndConditions,
+         .afterBars = addCommands,
+         .referenceLeft = 110,
+         .referenceTop = 40,
+         .referenceWidth = 60,
+         .menu = {"(ﾒﾆｭ-ﾊﾞｰ)", "       再入力", "       Sample", "　     Read Me", "       印刷", "       終了"}},
+        {.program = &kProgram, .reset = Inp_Clear, .next = Inp_Next, .calc = Calc, .sousa = Sousa, .menu = menu});
     p.on(pm::Event::Click, "optSiji", [](int i) { endConditionClicked(i); });
-    p.on(pm::Event::Change, "vscD", [](int) { round_bar_rules::barMoved(Form1, kDiameterBar, Inp_Next); });
-    p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc); });
-    p.on(pm::Event::Click, "cmdSk", [](int) { command(Sk_Page); });
-    p.on(pm::Event::Click, names::mnu_Form1, [](int n) { command([n] { menu(n); }); });
+    p.on(pm::Event::Click, "cmdSk", [](int) { fw::runOnWindow(Form1, Sk_Page); });
 }
 
 }  // namespace

@@ -20,21 +20,14 @@ namespace {
 
 namespace names = fw::names;
 
-void show(std::string_view name, bool visible) {
-    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
-}
-
 const fw::GuideTable& guideTable() {
-    static const fw::GuideTable kTable = [] {
-        fw::GuideTable t{.entries = round_bar_rules::rowGuideEntries(Form1), .title = "Private Sub Sousa"};
-        t.entries.push_back({.key = "optSiji", .focusToEsc = true, .lines = [](const std::string&, fw::GuideLines& g) {
-                                 const pm::Control* frame = Form1.find("fraSiji");
-                                 const std::string caption = frame ? frame->text() : std::string();
-                                 g(1) = caption + " を 指定して下さい";
-                                 g(3) = "ﾏｳｽの矢印を " + caption + " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい";
-                             }});
-        return t;
-    }();
+    static const fw::GuideTable kTable = round_bar_rules::barGuideTable(
+        Form1, {.key = "optSiji", .focusToEsc = true, .lines = [](const std::string&, fw::GuideLines& g) {
+                    const pm::Control* frame = Form1.find("fraSiji");
+                    const std::string caption = frame ? frame->text() : std::string();
+                    g(1) = caption + " を 指定して下さい";
+                    g(3) = "ﾏｳｽの矢印を " + caption + " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい";
+                }});
     return kTable;
 }
 
@@ -49,14 +42,14 @@ void sample() {
 // The page printed without the button to the allowable-stress page, which
 // shows again afterwards.
 void printWindow() {
-    show("cmdSk", false);
+    round_bar_rules::setShown(Form1, "cmdSk", false);
     try {
         fw::Printer_Print();
     } catch (...) {
-        if (Form1.loaded()) show("cmdSk", true);
+        if (Form1.loaded()) round_bar_rules::setShown(Form1, "cmdSk", true);
         throw;
     }
-    show("cmdSk", true);
+    round_bar_rules::setShown(Form1, "cmdSk", true);
 }
 
 }  // namespace
@@ -81,16 +74,8 @@ void Inp_Next() {
 }
 
 void Inp_Clear() {
-    fw::PubObj = &Form1;
-    fw::nCALC = 0;
-    fw::Ei_MAX = 0;
-    fw::Ri_MAX = 0;
-    fw::I_Use = 0;
-    // This window sets no drawing defaults of its own after the reset.
-    fw::Cls_Clr_Set(Form1, {});
-    round_bar_rules::showBarValues(Form1, kDiameterBar);
-    show("cmdSk", false);
-    round_bar_rules::clearBarRows(Form1);
+    round_bar_rules::resetBarWindow(Form1, {&kDiameterBar});
+    round_bar_rules::setShown(Form1, "cmdSk", false);
 }
 
 void menu(int n) {

@@ -18,16 +18,8 @@ namespace {
 
 namespace names = fw::names;
 
-void show(std::string_view name, bool visible) {
-    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
-}
-
 const fw::GuideTable& guideTable() {
-    static const fw::GuideTable kTable = [] {
-        fw::GuideTable t{.entries = round_bar_rules::rowGuideEntries(Form1), .title = "Private Sub Sousa"};
-        t.entries.push_back({.key = "Start", .focusToEsc = true});
-        return t;
-    }();
+    static const fw::GuideTable kTable = round_bar_rules::barGuideTable(Form1, {.key = "Start", .focusToEsc = true});
     return kTable;
 }
 
@@ -38,7 +30,7 @@ void sample(bool calculate) {
         Calc();
         return;
     }
-    show(names::cmdCalc, true);
+    round_bar_rules::setShown(Form1, names::cmdCalc, true);
     Sousa("End_Inp");
 }
 
@@ -51,18 +43,7 @@ void Inp_Next() {
     fw::Re_Calc(Form1, {.sousa = Sousa, .calc = Calc});
 }
 
-void Inp_Clear() {
-    fw::PubObj = &Form1;
-    fw::nCALC = 0;
-    fw::Ei_MAX = 0;
-    fw::Ri_MAX = 0;
-    fw::I_Use = 0;
-    // This window sets no drawing defaults of its own after the reset.
-    fw::Cls_Clr_Set(Form1, {});
-    round_bar_rules::showBarValues(Form1, kLengthBar);
-    round_bar_rules::showBarValues(Form1, kDiameterBar);
-    round_bar_rules::clearBarRows(Form1);
-}
+void Inp_Clear() { round_bar_rules::resetBarWindow(Form1, {&kLengthBar, &kDiameterBar}); }
 
 void menu(int n) {
     fw::PubObj = &Form1;

@@ -11,10 +11,17 @@
 // steps, and, when that finds nothing within the room given, at the angle
 // mirrored about the horizontal. Among the places whose text is clear, the
 // one reached first with the fewest lesser conflicts wins: its leader
-// through another label's text, or its text over a dot (a labelled point or
-// one kept clear); between equals, the one over the fewest lines kept
-// clear. A label that meets nothing keeps the leader it was given;
-// so does one that finds no clear place.
+// through another label's characters (clipping only the blank before them
+// or the rule under them is no conflict), or its text over a dot (a
+// labelled point or one kept clear); between equals, the one over the
+// fewest lines kept clear. When every place at those two angles meets
+// something, the two angles on the other side of the point are tried as
+// well: all along them when no place is clear yet, within a short leader
+// when the places found only have lesser conflicts. A text that leaves the
+// room, or lands on a text already on the page that the chart keeps labels
+// off (keepOffTexts), meets something as a label would. A label that meets
+// nothing keeps the leader it was given; so does one that finds no clear
+// place.
 namespace graphs {
 
 namespace detail {
@@ -37,6 +44,10 @@ public:
     // A stretch of line (a curve drawn after the labels) that a label
     // making way keeps its text off where it can; it never moves a label.
     void keepClear(float X1, float Y1, float X2, float Y2);
+    // The texts drawn on the page so far and the labels shown on it that
+    // reach into the room (an axis title, a tick label, a remark): labels
+    // keep their texts off them as off each other's.
+    void keepOffTexts();
 
     // Grid_LL_M and Grid_LL_M_Typ, placed as above. The same text at the same
     // point as a label already placed lies on that one.
@@ -52,6 +63,7 @@ private:
     };
     struct Placed {
         PageBox box;
+        PageBox glyphs;  // the box less the blank before the text and the room above it
         std::string text;
         pm::Point2 point;
         float L, angle;
@@ -70,6 +82,7 @@ private:
     std::vector<Segment> strokes_;    // leaders and rules
     std::vector<pm::Point2> points_;  // dots
     std::vector<Segment> lines_;      // lines kept clear
+    std::vector<PageBox> texts_;      // texts of the page kept clear
 };
 
 }  // namespace graphs

@@ -24,4 +24,20 @@ TEST_F(CircularTubeStruts, Sch160ChartsItsOwnPipes) {
     EXPECT_TRUE(page_queries::hasText(circular_tube_struts::Form1, "Sch 160  許容 坐屈荷重 (ton)"));
 }
 
+// The size list of every series stays left of the frame line, the widest
+// wall (" 35.7" of Sch 160) included.
+TEST_F(CircularTubeStruts, TheSizeListStaysLeftOfTheFrameLine) {
+    row(1, "");
+    const pm::Control* frameLine = circular_tube_struts::Form1.find("Line1");
+    ASSERT_NE(frameLine, nullptr);
+    for (int series = 1; series <= 3; ++series) {
+        click("optZ", series);
+        for (int i = 0; i <= 90; ++i) {
+            const pm::Control* l = circular_tube_struts::Form1.find("lblOOF", i);
+            ASSERT_NE(l, nullptr);
+            EXPECT_LE(l->left() + l->width(), frameLine->x1() + 1e-9) << series << " " << i << " " << l->text();
+        }
+    }
+}
+
 }  // namespace

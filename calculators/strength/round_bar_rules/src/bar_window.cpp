@@ -9,8 +9,12 @@
 #include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
+#include "fw/page_design.h"
+#include "fw/page_reset.h"
 #include "fw/startup.h"
 #include "fw/state.h"
+#include "fw/tables.h"
+#include "fw/window_commands.h"
 #include "round_bar_rules/bar_window.h"
 
 namespace round_bar_rules {
@@ -188,6 +192,48 @@ void wireBarRows(pm::Page& page, std::function<void(const std::string&)> sousa, 
 void barMoved(pm::Page& page, const ValueBar& bar, const std::function<void()>& next) {
     showBarValues(page, bar);
     if (!adjustingBar()) next();
+}
+
+void setShown(pm::Page& page, std::string_view name, bool visible) {
+    if (pm::Control* c = page.find(name)) c->setVisible(visible);
+}
+
+fw::GuideTable barGuideTable(pm::Page& page, fw::GuideEntry own) {
+    fw::GuideTable t{.entries = rowGuideEntries(page), .title = "Private Sub Sousa"};
+    t.entries.push_back(std::move(own));
+    return t;
+}
+
+void buildBarWindow(pm::Page& page, const BarWindowLayout& layout, const BarWindowHandlers& h) {
+    fw::designMainWindow(page);
+    addBarRows(page, layout.rows);
+    if (layout.beforeBars) layout.beforeBars(page);
+    for (const ValueBar* bar : layout.bars) addValueBar(page, *bar);
+    if (layout.afterBars) layout.afterBars(page);
+    fw::addReferenceBox(page, layout.referenceLeft, layout.referenceTop, layout.referenceWidth);
+    page.add(ControlKind::Timer, names::Timer1).setEnabled(false);
+    fw::addMenu(page, names::mnu_Form1, layout.menu);
+
+    pm::Page* p = &page;
+    auto command = [p](std::function<void()> work) { fw::runOnWindow(*p, std::move(work)); };
+    page.on(pm::Event::Load, "",
+            [p, program = h.program, reset = h.reset](int) { startBarWindow(*p, *program, reset); });
+    wireBarRows(page, h.sousa, h.next);
+    for (const ValueBar* bar : layout.bars)
+        page.on(pm::Event::Change, bar->bar, [p, bar, next = h.next](int) { barMoved(*p, *bar, next); });
+    page.on(pm::Event::Click, names::cmdCalc, [command, calc = h.calc](int) { command(calc); });
+    page.on(pm::Event::Click, names::mnu_Form1, [command, menu = h.menu](int n) { command([menu, n] { menu(n); }); });
+}
+
+void resetBarWindow(pm::Page& page, const std::vector<const ValueBar*>& bars) {
+    fw::PubObj = &page;
+    fw::nCALC = 0;
+    fw::Ei_MAX = 0;
+    fw::Ri_MAX = 0;
+    fw::I_Use = 0;
+    fw::Cls_Clr_Set(page, {});
+    for (const ValueBar* bar : bars) showBarValues(page, *bar);
+    clearBarRows(page);
 }
 
 }  // namespace round_bar_rules

@@ -247,6 +247,8 @@ void drawChart(const Chart& c, const Lengths& l, float n) {
     const auto& f = p.graphFrame;
     graphs::Grid_LL(f[0], f[1], f[2], f[3], l.xMin, xMax, range.min, range.max, "長さ (mm)", c.title);
     graphs::LabelPlacer labels(labelRoom(p));
+    // Off the axis title and the load numbers.
+    labels.keepOffTexts();
     if (p.family == Family::FlatBar && !c.sizes.empty())
         slendernessMarks(labels, n, c.sizes.front().section.k, range.min, range.max);
     // Labels keep off the ends of the curves still to come as well.

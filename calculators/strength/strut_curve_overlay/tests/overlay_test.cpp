@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fw/read_me.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "pm/user_input.h"
 #include "round_bar_rules/bar_rules.h"
 #include "strut_curve_overlay.h"
@@ -88,6 +90,45 @@ TEST_F(OverlayTest, SampleDrawsTheFiftyMillimetreBarPinnedAtBothEnds) {
     EXPECT_TRUE(ctl("cmdSk").visible());
     EXPECT_FALSE(ctl("cmdCalc").visible());
     EXPECT_EQ(guidance(1, 6), std::vector<std::string>(6, ""));
+}
+
+// The five curve labels never lie on one another: D 30 fixed-free, D 20
+// pinned at both ends and D 80 fixed-pinned up to 1500 mm, where an omega
+// label would cover an Euler or the maker label.
+TEST_F(OverlayTest, NoCurveLabelCoversAnother) {
+    struct Case {
+        const char* name;
+        const char* lengthMax;
+        int diameter, endCondition;
+    };
+    const Case cases[] = {{"D 30 fixed-free", "3000", 30, 1},
+                          {"D 80 fixed-pinned 1500", "1500", 80, 3},
+                          {"D 20 pinned-pinned", "3000", 20, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu(1);
+        row(1, "");
+        row(2, c.lengthMax);
+        scrollD(c.diameter);
+        click("optSiji", c.endCondition);
+        if (fw::nCALC == 0) click("cmdCalc");
+        struct Box {
+            double left, top, right, bottom;
+        };
+        std::vector<Box> labels;
+        for (const pm::Primitive& t : page_queries::drawn(Form1, pm::Primitive::Kind::Text)) {
+            if (t.text.find("Sk_max") == std::string::npos) continue;
+            const pm::TextBlock b = pm::measureBlock(t.text, t.font.size);
+            labels.push_back({t.x1, t.y1, t.x1 + b.width, t.y1 + b.height});
+        }
+        ASSERT_EQ(labels.size(), 5u);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const Box &a = labels[i], &b = labels[j];
+                EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top)
+                    << "labels " << i + 1 << " and " << j + 1;
+            }
+    }
 }
 
 TEST_F(OverlayTest, BarMovesRecalculateOnlyAfterTheFirstCalculation) {

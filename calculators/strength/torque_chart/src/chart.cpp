@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "fw/control_names.h"
 #include "fw/form2.h"
@@ -6,7 +10,9 @@
 #include "fw/state.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "graphs/axes_state.h"
 #include "graphs/curves.h"
+#include "graphs/label_placer.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
 #include "torque_chart/torque_chart.h"
@@ -39,25 +45,56 @@ std::string twistText(float a) {
     return a < 1 ? " 0" + s.substr(1) : s;
 }
 
-void stressLines(const ChartEdition& e, float tmin, float tmax) {
-    const torsion::Edition& lib = *e.library;
-    for (std::size_t k = 0; k < 2; ++k) {
-        const float S = e.stresses[k], Tl = e.stressLabelTorques[k];
-        graphs::Grid_LL_Line(kStressPen, tmin, torsion::DSt(lib, tmin, S), tmax, torsion::DSt(lib, tmax, S));
-        graphs::Grid_LL_M(Tl, torsion::DSt(lib, Tl, S), kStressLeaders[k], -60,
-                          "許容せん断応力 =" + fw::NumTextSigned(S) + e.stressUnit);
-    }
+// The torque at which a line is labelled when the range leaves out some
+// of the edition's label torques: the torque at the same place of the
+// range (on the log scale) as the edition's has in the default range, so
+// that the labels stand along the lines as in the default chart.
+float relativeTorque(const ChartEdition& e, float asked, float tmin, float tmax) {
+    const double low = fw::Val(e.defaults[0]), high = fw::Val(e.defaults[1]);
+    const double at = std::log(asked / low) / std::log(high / low);
+    return static_cast<float>(tmin * std::pow(static_cast<double>(tmax) / tmin, at));
 }
 
-void twistLines(const ChartEdition& e, float tmin, float tmax) {
+// Where the labels may go: inside the grid of the axes.
+graphs::PageBox labelRoom() { return {graphs::Gx0, graphs::Gy1, graphs::Gx1, graphs::Gy0}; }
+
+// Each line of the chart from tmin to tmax, as its diameters give it.
+struct Line {
+    float pen;
+    std::function<float(float)> diameter;
+    float labelTorque, leader, angle;
+    std::string label;
+};
+
+std::vector<Line> chartLines(const ChartEdition& e) {
     const torsion::Edition& lib = *e.library;
+    std::vector<Line> lines;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const float S = e.stresses[k];
+        lines.push_back({kStressPen, [&lib, S](float T) { return torsion::DSt(lib, T, S); }, e.stressLabelTorques[k],
+                         kStressLeaders[k], -60, "許容せん断応力 =" + fw::NumTextSigned(S) + e.stressUnit});
+    }
     for (std::size_t k = 0; k < std::size(kTwistLines); ++k) {
         const TwistLine& t = kTwistLines[k];
-        const float Tl = e.twistLabelTorques[k];
-        graphs::Grid_LL_Line(t.pen, tmin, torsion::DADegM(lib, tmin, t.degPerMetre), tmax,
-                             torsion::DADegM(lib, tmax, t.degPerMetre));
-        graphs::Grid_LL_M(Tl, torsion::DADegM(lib, Tl, t.degPerMetre), t.leader, 120,
-                          "捩れ角 =" + twistText(t.degPerMetre) + " (deg/m)");
+        lines.push_back({t.pen, [&lib, a = t.degPerMetre](float T) { return torsion::DADegM(lib, T, a); },
+                         e.twistLabelTorques[k], t.leader, 120, "捩れ角 =" + twistText(t.degPerMetre) + " (deg/m)"});
+    }
+    return lines;
+}
+
+// The stress lines, then the twist lines, each with its label on it; a
+// label that would land on another makes way.
+void drawLines(const ChartEdition& e, float tmin, float tmax) {
+    const std::vector<Line> lines = chartLines(e);
+    graphs::LabelPlacer labels(labelRoom());
+    labels.keepOffTexts();
+    for (const Line& l : lines) labels.keepClear(tmin, l.diameter(tmin), tmax, l.diameter(tmax));
+    const bool allInRange =
+        std::ranges::all_of(lines, [&](const Line& l) { return l.labelTorque >= tmin && l.labelTorque <= tmax; });
+    for (const Line& l : lines) {
+        graphs::Grid_LL_Line(l.pen, tmin, l.diameter(tmin), tmax, l.diameter(tmax));
+        const float T = allInRange ? l.labelTorque : relativeTorque(e, l.labelTorque, tmin, tmax);
+        labels.Grid_LL_M(T, l.diameter(T), l.leader, l.angle, l.label);
     }
 }
 
@@ -91,8 +128,7 @@ void Torque_Chart() {
     fw::Form2.cls();
     const DiameterRange y = diameterRange(e, tmin, tmax);
     graphs::Grid_LL(10, 200, 5, 170, tmin, tmax, y.yMin, y.yMax, e.xTitle, "所要 軸径 (mm)");
-    stressLines(e, tmin, tmax);
-    twistLines(e, tmin, tmax);
+    drawLines(e, tmin, tmax);
     texts(e);
 }
 

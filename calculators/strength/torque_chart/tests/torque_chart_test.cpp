@@ -6,12 +6,15 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fw/form2.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "graphs/axes_state.h"
+#include "graphs/label_placer.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "torsion/twist.h"
 #include "window_fixture.h"
 
@@ -74,6 +77,48 @@ TEST_P(TorqueChart, DefaultsDrawTheChart) {
         if (std::abs(l.x1 - 22) < 0.01 && std::abs(l.x2 - 195) < 0.01 && l.y1 != l.y2) ++across;
     EXPECT_EQ(across, 7);
     EXPECT_TRUE(services().boxes.empty());
+}
+
+// A range that leaves out the label torques (1 to 50): every label's dot
+// lies on its line inside the grid, and its text inside the grid too; no
+// text lies on another.
+TEST_P(TorqueChart, LabelsOfARangeWithoutTheirTorquesStayOnTheirLines) {
+    rows({"1", "50"});
+    click("cmdCalc");
+    ASSERT_EQ(fw::PubObj, &fw::Form2);
+    const graphs::PageBox grid{graphs::Gx0, graphs::Gy1, graphs::Gx1, graphs::Gy0};
+    std::vector<pm::Primitive> lines;
+    for (const pm::Primitive& l : page_queries::drawn(fw::Form2, Kind::Line))
+        if (std::abs(l.x1 - grid.left) < 0.01 && std::abs(l.x2 - grid.right) < 0.01 && l.y1 != l.y2)
+            lines.push_back(l);
+    ASSERT_EQ(lines.size(), 7u);
+    const auto dots = page_queries::drawn(fw::Form2, Kind::Circle);
+    ASSERT_EQ(dots.size(), 7u);
+    for (std::size_t k = 0; k < dots.size(); ++k) {
+        const pm::Primitive& d = dots[k];
+        const pm::Primitive& l = lines[k];
+        // The diameters are rounded to three digits, so the line through the
+        // ends passes within a few tenths of a millimetre of the others.
+        EXPECT_NEAR(d.y1, l.y1 + (l.y2 - l.y1) * (d.x1 - l.x1) / (l.x2 - l.x1), 0.2) << k;
+        EXPECT_GT(d.x1, grid.left);
+        EXPECT_LT(d.x1, grid.right);
+    }
+    std::vector<graphs::PageBox> texts;
+    for (const pm::Primitive& t : page_queries::drawn(fw::Form2, Kind::Text)) {
+        if (!t.text.starts_with(" 捩れ角 =") && !t.text.starts_with(" 許容せん断応力 =")) continue;
+        const pm::TextBlock b = pm::measureBlock(t.text, t.font.size);
+        texts.push_back({t.x1, t.y1, t.x1 + b.width, t.y1 + b.height});
+    }
+    ASSERT_EQ(texts.size(), 7u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const graphs::PageBox& a = texts[i];
+        EXPECT_TRUE(a.left >= grid.left && a.right <= grid.right && a.top >= grid.top && a.bottom <= grid.bottom)
+            << i;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const graphs::PageBox& b = texts[j];
+            EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top) << i << j;
+        }
+    }
 }
 
 // A maximum not above the minimum, and a minimum raised to the maximum (at
