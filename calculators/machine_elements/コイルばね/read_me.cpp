@@ -3,7 +3,7 @@
 #include "coil_spring_chart.h"
 #include "fw/pen.h"
 #include "fw/text.h"
-#include "root_finders/root_finders.h"
+#include "fw/root_finders.h"
 
 namespace coil_spring_chart {
 namespace {
@@ -55,6 +55,6 @@ void Read_Me_Formula() {
 
 double SAGURI_Func(double x) { return std::exp(x) - 3 * x; }
 
-double Saguri_Check(double x1, double x2, double tol) { return root_finders::SAGURI(SAGURI_Func, x1, x2, tol); }
+double Saguri_Check(double x1, double x2, double tol) { return fw::SAGURI(SAGURI_Func, x1, x2, tol); }
 
 }  // namespace coil_spring_chart

@@ -9,7 +9,7 @@
 #include "coil_spring_chart.h"
 #include "fw/state.h"
 #include "fw/tables.h"
-#include "root_finders/root_finders.h"
+#include "fw/root_finders.h"
 #include "springs/spring_wire_table.h"
 #include "svc/headless.h"
 #include "window_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "root_finders/root_finders.h"
+#include "fw/root_finders.h"
 #include "svc/headless.h"
 
 namespace {
@@ -15,9 +15,9 @@ svc::HeadlessServices& headless() { return static_cast<svc::HeadlessServices&>(s
 TEST(BentSaguri, BothFindersFindTheRootOfTheTarget) {
     svc::ScopedHeadless services;
     double x1 = -1, x2 = 2;
-    EXPECT_LT(std::fabs(root_finders::SAGURI(bent_coupler::SAGURI_Func, x1, x2, 1e-6)), 1e-6);
+    EXPECT_LT(std::fabs(fw::SAGURI(bent_coupler::SAGURI_Func, x1, x2, 1e-6)), 1e-6);
     x1 = -1, x2 = 2;
-    EXPECT_LT(std::fabs(root_finders::SAGURI_2(bent_coupler::SAGURI_Func, x1, x2, 1e-6)), 1e-6);
+    EXPECT_LT(std::fabs(fw::SAGURI_2(bent_coupler::SAGURI_Func, x1, x2, 1e-6)), 1e-6);
     EXPECT_TRUE(headless().boxes.empty());
 }
 

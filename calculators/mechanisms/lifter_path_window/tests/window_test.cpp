@@ -11,7 +11,7 @@
 #include "lifter_path_window/window.h"
 #include "page_queries.h"
 #include "pm/dump.h"
-#include "root_finders/root_finders.h"
+#include "fw/root_finders.h"
 #include "window_fixture.h"
 
 namespace {
@@ -121,10 +121,10 @@ TEST_F(RankedWindow, ASortDuringTheReplayEndsItAfterTheFigureShown) {
 
 TEST(LifterPathRootFinders, BothFindTheRootOfTheIdentity) {
     double x1 = -1, x2 = 2;
-    EXPECT_NEAR(root_finders::SAGURI(lp::SAGURI_Func, x1, x2, 1e-6), 0, 1e-6);
+    EXPECT_NEAR(fw::SAGURI(lp::SAGURI_Func, x1, x2, 1e-6), 0, 1e-6);
     x1 = -1;
     x2 = 2;
-    EXPECT_NEAR(root_finders::SAGURI_2(lp::SAGURI_Func, x1, x2, 1e-6), 0, 1e-6);
+    EXPECT_NEAR(fw::SAGURI_2(lp::SAGURI_Func, x1, x2, 1e-6), 0, 1e-6);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "fw/window_commands.h"
 #include "paired_arm_window/paired_arm_window.h"
 #include "resets/registry.h"
-#include "root_finders/root_finders.h"
+#include "fw/root_finders.h"
 
 namespace paired_arm_window {
 
@@ -205,7 +205,7 @@ void menu(int n) {
 }
 
 double carriedRoot(double x1, double x2) {
-    return root_finders::SAGURI([](double x) { return std::exp(x) - 3 * x; }, x1, x2, 1e-7, "Private Function SAGURI");
+    return fw::SAGURI([](double x) { return std::exp(x) - 3 * x; }, x1, x2, 1e-7, "Private Function SAGURI");
 }
 
 void wireHandlers(pm::Page& form) {

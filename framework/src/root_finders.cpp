@@ -1,10 +1,10 @@
-#include "root_finders/root_finders.h"
+#include "fw/root_finders.h"
 
 #include <cmath>
 
 #include "svc/services.h"
 
-namespace root_finders {
+namespace fw {
 
 namespace {
 
@@ -15,10 +15,10 @@ double notConverged(const std::string& title) {
 
 }  // namespace
 
-double SAGURI(const Target& F, double& x1, double& x2, double tol, const std::string& title) {
+double SAGURI(const RootTarget& F, double& x1, double& x2, double tol, const std::string& title) {
     double f1 = F(x1);
     double f2 = F(x2);
-    for (int round = 0; round < kMostRounds; ++round) {
+    for (int round = 0; round < kMostRootRounds; ++round) {
         if (f2 == f1) break;
         const double x = (x1 * f2 - x2 * f1) / (f2 - f1);
         const double f = F(x);
@@ -34,9 +34,9 @@ double SAGURI(const Target& F, double& x1, double& x2, double tol, const std::st
     return notConverged(title);
 }
 
-double SAGURI_2(const Target& F, double& x1, double& x2, double tol, const std::string& title) {
+double SAGURI_2(const RootTarget& F, double& x1, double& x2, double tol, const std::string& title) {
     const double f1 = F(x1);
-    for (int round = 0; round < kMostRounds; ++round) {
+    for (int round = 0; round < kMostRootRounds; ++round) {
         const double x = (x1 + x2) / 2;
         const double f = F(x);
         if (f1 * f < 0)
@@ -48,4 +48,4 @@ double SAGURI_2(const Target& F, double& x1, double& x2, double tol, const std::
     return notConverged(title);
 }
 
-}  // namespace root_finders
+}  // namespace fw

@@ -1,4 +1,4 @@
-#include "root_finders/root_finders.h"
+#include "fw/root_finders.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ double noRoot(double x) { return x * x + 1; }
 
 TEST(RootFinders, RegulaFalsiFindsTheRootOfExpMinus3xBetween0And1) {
     double x1 = 0, x2 = 1;
-    const double x = root_finders::SAGURI(expMinus3x, x1, x2, 1e-9);
+    const double x = fw::SAGURI(expMinus3x, x1, x2, 1e-9);
     EXPECT_NEAR(x, 0.6190612867, 1e-8);
     EXPECT_LT(std::fabs(expMinus3x(x)), 1e-9);
     EXPECT_TRUE(headless().boxes.empty());
@@ -27,7 +27,7 @@ TEST(RootFinders, RegulaFalsiFindsTheRootOfExpMinus3xBetween0And1) {
 
 TEST(RootFinders, BisectionFindsTheRootOfXBetweenMinus1And2) {
     double x1 = -1, x2 = 2;
-    const double x = root_finders::SAGURI_2(same, x1, x2, 1e-6);
+    const double x = fw::SAGURI_2(same, x1, x2, 1e-6);
     EXPECT_LT(std::fabs(x), 1e-6);
     EXPECT_LE(x1, x);  // the bracket closed round the root
     EXPECT_GE(x2, x);
@@ -40,7 +40,7 @@ TEST(RootFinders, NoRootGivesTheMessageAndZero) {
         const char* title;
         double x1, x2;
         bool bisection;
-        root_finders::Target F;
+        fw::RootTarget F;
     };
     const Case cases[] = {
         {"Function SAGURI", 0, 2, false, noRoot},
@@ -51,8 +51,8 @@ TEST(RootFinders, NoRootGivesTheMessageAndZero) {
     for (const Case& c : cases) {
         headless().boxes.clear();
         double x1 = c.x1, x2 = c.x2;
-        const double x = c.bisection ? root_finders::SAGURI_2(c.F, x1, x2, 1e-6, c.title)
-                                     : root_finders::SAGURI(c.F, x1, x2, 1e-6, c.title);
+        const double x = c.bisection ? fw::SAGURI_2(c.F, x1, x2, 1e-6, c.title)
+                                     : fw::SAGURI(c.F, x1, x2, 1e-6, c.title);
         EXPECT_EQ(x, 0) << c.title;
         ASSERT_EQ(headless().boxes.size(), 1u) << c.title;
         EXPECT_EQ(headless().boxes[0].prompt, "計算回数が1000回でも収束しません");
@@ -67,11 +67,11 @@ TEST(RootFinders, EveryRoundEvaluatesTheTargetOnce) {
         return noRoot(x);
     };
     double x1 = -1, x2 = 2;
-    root_finders::SAGURI_2(counted, x1, x2, 1e-6);
+    fw::SAGURI_2(counted, x1, x2, 1e-6);
     EXPECT_EQ(calls, 1 + 1000);
     calls = 0;
     x1 = 0;
     x2 = 2;
-    root_finders::SAGURI(counted, x1, x2, 1e-6);
+    fw::SAGURI(counted, x1, x2, 1e-6);
     EXPECT_EQ(calls, 2 + 1000);
 }
