@@ -167,26 +167,20 @@ void Calc() {
     printCoefficients();
     if (n > 0) printValues(n, X1, X2, d);
     ++fw::nCALC;
-    if (graphDrawable()) {
+    const bool drawable = graphDrawable();
+    if (drawable) {
         graphs::Grid_0(90, 185, 20, 115, X(1), X(n), Ymin, Ymax, "X", "Y");
         fw::Moji_XY(-0.1f, 116, 54, -10, "黒線 Y = a * X + b");
         fw::Moji_XY(1, 116, 59, -10, "赤線 Y = a * X^b");
         fw::Moji_XY(3, 116, 64, -10, "青線 Y = a * e^(b * X)");
         Draw_Curves(Form1);
-        show(names::cmdDraw, true);
-        Sousa("Calc");
-    } else {
-        // No graph to offer: no guide line pointing at one.
-        fw::Sousa_Hide();
     }
+    size_series::offerGraph(Form1, drawable, Sousa);
 }
 
 void Draw_Full() {
     if (!graphDrawable()) return;
-    fw::PubObj = &fw::Form2;
-    fw::Form2.show();
-    fw::PubObj = &fw::Form2;
-    fw::Form2.cls();
+    size_series::openGraphPage();
     graphs::Grid_0(10, 190, 10, 165, X(1), X(fw::Ei_MAX), Ymin, Ymax, "X", "Y");
     fw::Moji_XY(-0.1f, 46, 6, -10, legend("黒線 Y = a * X + b         a =", 1));
     fw::Moji_XY(1, 46, 11, -10, legend("赤線 Y = a * X^b           a =", 2));

@@ -186,21 +186,12 @@ void Calc() {
     printCoefficients();
     if (n > 0) printValues(n, X1, d);
     ++fw::nCALC;
-    if (graphDrawable()) {
-        show(names::cmdDraw, true);
-        Sousa("Calc");
-    } else {
-        // No graph to offer: no guide line pointing at one.
-        fw::Sousa_Hide();
-    }
+    size_series::offerGraph(Form1, graphDrawable(), Sousa);
 }
 
 void Draw_Graph() {
     if (!graphDrawable()) return;
-    fw::PubObj = &fw::Form2;
-    fw::Form2.show();
-    fw::PubObj = &fw::Form2;
-    fw::Form2.cls();
+    size_series::openGraphPage();
     const int n = fw::Ei_MAX;
     graphs::Grid_0(10, 180, 10, 175, X(1), X(n), Ymin, Ymax, "X", "Y = a * X^b");
     fw::Moji_XY(-1, 179, 9, 12, "a");

@@ -4,6 +4,7 @@
 
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/form2.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
 #include "fw/state.h"
@@ -84,20 +85,58 @@ void setOption(pm::Page& window, const std::string& name, int i) {
     }
 }
 
-void listTypedSample(pm::Page& window, BaseSeries& series, const std::vector<float>& values) {
+void typedSample(pm::Page& window, BaseSeries& series, const std::vector<float>& values, const SampleSteps& steps) {
+    steps.clear();
+    setOption(window, "optBN", kTyped);
+    fillRowsWithDefaults(window, steps.rows);
     series.setList(values);
     series.List_Inp_Table();
     show(window, names::txmInp_E, false, 1);
     show(window, names::txtInp_E, false, 1);
     show(window, "cmdRNend", false);
+    steps.sousa("Sample");
+    steps.calc();
 }
 
-bool listPreferredSample(pm::Page& window, BaseSeries& series) {
+void preferredSample(pm::Page& window, BaseSeries& series, int rOption, bool rowsFirst, const SampleSteps& steps) {
+    steps.clear();
+    setOption(window, "optBN", kPreferred);
+    if (rowsFirst) fillRowsWithDefaults(window, steps.rows);
+    show(window, "fraRN", true);
+    setOption(window, "optRN", rOption);
+    if (!rowsFirst) fillRowsWithDefaults(window, steps.rows);
     for (int i = 1; i <= 2; ++i)
         if (pm::Control* box = window.find("txtRN", i)) box->setText(fw::NumText(series.rangeDefault(i)));
-    if (!series.fillPreferred(series.rangeDefault(1), series.rangeDefault(2))) return false;
+    if (!series.fillPreferred(series.rangeDefault(1), series.rangeDefault(2))) return;
     series.List_Inp_Table();
-    return true;
+    steps.sousa("Sample");
+    steps.calc();
+}
+
+void rowsComplete(pm::Page& window, const std::function<void()>& calc,
+                  const std::function<void(const std::string& key)>& sousa) {
+    if (fw::nCALC > 0) {
+        calc();
+        return;
+    }
+    sousa("End_Inp");
+    show(window, names::cmdCalc, true);
+}
+
+void offerGraph(pm::Page& window, bool drawable, const std::function<void(const std::string& key)>& sousa) {
+    if (drawable) {
+        show(window, names::cmdDraw, true);
+        sousa("Calc");
+    } else {
+        fw::Sousa_Hide();
+    }
+}
+
+void openGraphPage() {
+    fw::PubObj = &fw::Form2;
+    fw::Form2.show();
+    fw::PubObj = &fw::Form2;
+    fw::Form2.cls();
 }
 
 }  // namespace size_series

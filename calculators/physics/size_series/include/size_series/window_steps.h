@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,34 @@ void refuseOverflow(const std::string& inputs);
 // Option name(i) set afresh, so that its Click runs even when it was set.
 void setOption(pm::Page& window, const std::string& name, int i);
 
-// Sample: the typed values listed, the entry row and cmdRNend hidden.
-void listTypedSample(pm::Page& window, BaseSeries& series, const std::vector<float>& values);
-// Sample 2: the range boxes txtRN(1..2) given their defaults and the
-// preferred numbers between them listed; false when none could be.
-bool listPreferredSample(pm::Page& window, BaseSeries& series);
+// What a sample does around its list: the window's Inp_Clear, guidance and
+// Calc, and the count of rows it gives their defaults.
+struct SampleSteps {
+    std::function<void()> clear, calc;
+    std::function<void(const std::string& key)> sousa;
+    int rows = 5;
+};
+// Sample: Inp_Clear, the typed series chosen, the rows' defaults, these
+// values listed without the entry row and cmdRNend, the guidance "Sample"
+// and Calc.
+void typedSample(pm::Page& window, BaseSeries& series, const std::vector<float>& values, const SampleSteps& steps);
+// Sample 2: Inp_Clear, the preferred numbers chosen with the R frame shown
+// and optRN(rOption) set, the rows' defaults (before the R option when
+// rowsFirst, after it otherwise), the range boxes given their defaults and
+// the numbers between them listed, "Sample" and Calc. Nothing after the
+// list when none could be made.
+void preferredSample(pm::Page& window, BaseSeries& series, int rOption, bool rowsFirst, const SampleSteps& steps);
+
+// Inp_Next once every row holds a value: Calc again after a first
+// calculation, else the guidance "End_Inp" and cmdCalc shown.
+void rowsComplete(pm::Page& window, const std::function<void()>& calc,
+                  const std::function<void(const std::string& key)>& sousa);
+
+// The end of Calc once the tables are printed: cmdDraw and the guidance
+// "Calc" when the results can be drawn, otherwise no guide line pointing
+// at a graph.
+void offerGraph(pm::Page& window, bool drawable, const std::function<void(const std::string& key)>& sousa);
+// The second window Form2 shown, current and cleared for a graph.
+void openGraphPage();
 
 }  // namespace size_series
