@@ -39,9 +39,9 @@ const resets::Entry kReset{"anchor_pair_sizing", resets::Layer::Programs, &reset
 void design(pm::Page& p) {
     size_series::designWindow(
         p, Series, {.rows = kRows, .drawCaption = "画面一杯のｸﾞﾗﾌ", .xMinDefault = 20, .xMaxDefault = 250});
-    pm::Control* full = p.find(names::cmdDraw);
-    full->setFontSize(8);
-    full->setWidth(25);
+    // Its caption in 8 points fits the column's 22 mm, which ends inside
+    // the window.
+    p.find(names::cmdDraw)->setFontSize(8);
 }
 
 void designWithHandlers(pm::Page& p) {
