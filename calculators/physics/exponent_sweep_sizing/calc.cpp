@@ -63,13 +63,14 @@ void printCoefficients() {
     fw::PrintJL(25, 55, 10, 0, 0, -1, 2, -kCurves);
 }
 
-void printValues(int n, float X1, int d) {
+// The values first..last of the table (its page), from y 62.9.
+void printValues(size_series::ValueRows rows, float X1, int d) {
     fw::Moji_XY(0, 26, 61, 10, "X");
     for (int c = 0; c <= kCurves; ++c) {
         fw::Col_Keta(c) = static_cast<int16_t>(d);
         fw::Col_Width(c) = c == 0 ? 7 : 9;
     }
-    for (int j = 1; j <= n; ++j) {
+    for (int j = rows.first; j <= rows.last; ++j) {
         const int r = 10 + j;
         fw::Row_Space(r) = j % 5 == 0 ? -0.5f : 0;
         const bool reference = X(j) == X1;
@@ -78,7 +79,24 @@ void printValues(int n, float X1, int d) {
         fw::Row_Bold(r) = 0;
     }
     fw::Col_Band(0) = 0.997f;
-    fw::PrintJL_2(25, 62.9f, 10, 0, 0, -kFirstRow, 10 + n, -kCurves);
+    fw::PrintJL_2(25, 62.9f, 10, 0, 0, -(kFirstRow - 1 + rows.first), 10 + rows.last, -kCurves);
+}
+
+// What a page of the results needs again: the reference X and the decimals.
+struct Shown {
+    float X1 = 0;
+    int d = 0;
+    int page = 1;
+};
+Shown shown;
+
+// The coefficients and page p of the values, with the page controls.
+void showResults(int page) {
+    const int n = fw::Ei_MAX;
+    shown.page = std::clamp(page, 1, size_series::valuePages(n));
+    printCoefficients();
+    if (n > 0) printValues(size_series::valuePageRows(n, shown.page), shown.X1, shown.d);
+    size_series::showPageControls(Form1, shown.page, size_series::valuePages(n));
 }
 
 // Leaders of the end labels: 5 mm, longer where curves end so close that
@@ -183,10 +201,16 @@ void Calc() {
         size_series::refuseOverflow("X1, Y1, b min, b max");
         return;
     }
-    printCoefficients();
-    if (n > 0) printValues(n, X1, d);
+    shown = {X1, d, 1};
+    showResults(1);
     ++fw::nCALC;
     size_series::offerGraph(Form1, graphDrawable(), Sousa);
+}
+
+void showValuePage(int option) {
+    fw::PubObj = &Form1;
+    Form1.cls();
+    showResults(option == 1 ? 1 : shown.page + 1);
 }
 
 void Draw_Graph() {

@@ -42,8 +42,12 @@ void designWithHandlers(pm::Page& p) {
                                .heading = "数値 = a * X^b + c",
                                .drawCaption = "ｸﾞﾗﾌ 作成",
                                .xMinDefault = 2.5f,
-                               .xMaxDefault = 800});
+                               .xMaxDefault = 800,
+                               .pagedValues = true});
     Series.wire(p);
+    p.on(pm::Event::Click, "optPrint", [](int i) {
+        if (pm::Control* o = Form1.find("optPrint", i); o && o->value() != 0) showValuePage(i);
+    });
     size_series::wireWindow(p, {.startUp = startUp,
                                 .calc = Calc,
                                 .draw = Draw_Graph,

@@ -77,6 +77,7 @@ void designWindow(pm::Page& p, const BaseSeries& series, const WindowDesign& des
     series.addControls(p, kColumn, 48, design.xMinDefault, design.xMaxDefault);
     fw::addReferenceBox(p, kColumn, 150, 60);
     addTimerAndMenu(p);
+    if (design.pagedValues) addPageControls(p, kColumn, 114);
 }
 
 SeriesHooks seriesHooks(pm::Page& window, std::function<void()> nextInput) {

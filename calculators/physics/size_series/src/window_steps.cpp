@@ -1,6 +1,8 @@
 #include "size_series/window_steps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "fw/control_names.h"
 #include "fw/form.h"
@@ -26,6 +28,7 @@ void show(pm::Page& window, std::string_view name, bool visible, int index = -1)
 
 void Result_Clear(pm::Page& window, bool hideCalc) {
     window.cls();
+    show(window, "fraPrint", false);
     fw::hideUseCut(&window);
     if (hideCalc) show(window, names::cmdCalc, false);
     show(window, names::cmdDraw, false);
@@ -137,6 +140,38 @@ void openGraphPage() {
     fw::Form2.show();
     fw::PubObj = &fw::Form2;
     fw::Form2.cls();
+}
+
+int valuePages(int n) { return n <= kValueRowsOnOnePage ? 1 : (n + kValueRowsPerPage - 1) / kValueRowsPerPage; }
+
+ValueRows valuePageRows(int n, int page) {
+    if (valuePages(n) == 1) return {1, n};
+    const int p = std::clamp(page, 1, valuePages(n));
+    return {(p - 1) * kValueRowsPerPage + 1, std::min(n, p * kValueRowsPerPage)};
+}
+
+void addPageControls(pm::Page& p, double left, double top) {
+    auto& frame = p.add(pm::ControlKind::Frame, "fraPrint");
+    frame.setText("結果表示");
+    frame.move(left, top, 62, 13);
+    frame.setVisible(false);
+    const char* const captions[] = {"最初のﾍﾟ-ｼﾞ", "次の ﾍﾟ-ｼﾞ"};
+    for (int i = 1; i <= 2; ++i) {
+        auto& o = p.add(pm::ControlKind::OptionButton, "optPrint", i);
+        o.setText(captions[i - 1]);
+        o.setContainer("fraPrint");
+        o.move(2, 4.5 + 4.3 * (i - 1), 40, 4);
+    }
+}
+
+void showPageControls(pm::Page& window, int page, int pages) {
+    pm::Control* frame = window.find("fraPrint");
+    if (!frame) return;
+    frame->setVisible(pages > 1);
+    frame->setText("結果表示  " + std::to_string(page) + " /" + std::to_string(pages) + " ﾍﾟ-ｼﾞ");
+    for (int i = 1; i <= 2; ++i)
+        if (pm::Control* o = window.find("optPrint", i)) o->setValue(0);
+    if (pm::Control* next = window.find("optPrint", 2)) next->setVisible(page < pages);
 }
 
 }  // namespace size_series

@@ -41,6 +41,7 @@ struct WindowDesign {
     const char* heading = nullptr;  // red and underlined above the rows
     const char* drawCaption = "";
     float xMinDefault = 0, xMaxDefault = 0;  // the range boxes' design texts
+    bool pagedValues = false;                // the page controls under the R frame
 };
 void designWindow(pm::Page& p, const BaseSeries& series, const WindowDesign& design);
 

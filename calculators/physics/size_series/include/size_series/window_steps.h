@@ -58,4 +58,24 @@ void offerGraph(pm::Page& window, bool drawable, const std::function<void(const 
 // The second window Form2 shown, current and cleared for a graph.
 void openGraphPage();
 
+// The value table from y 62.9 in pages: a table of up to 29 values (the
+// last at y 181.7 below its five gaps) fits on one page; a longer one goes
+// in pages of 25 (five blocks of five).
+inline constexpr int kValueRowsOnOnePage = 29;
+inline constexpr int kValueRowsPerPage = 25;
+// Pages of a table of n values.
+int valuePages(int n);
+// Values first..last (1-based) of page p (clamped to 1..valuePages).
+struct ValueRows {
+    int first = 1, last = 0;
+};
+ValueRows valuePageRows(int n, int page);
+// The page controls of a window whose value table is paged: the frame
+// fraPrint "結果表示" with optPrint(1) "最初のﾍﾟ-ｼﾞ" and optPrint(2)
+// "次の ﾍﾟ-ｼﾞ" (hidden until a table has more than one page).
+void addPageControls(pm::Page& p, double left, double top);
+// The frame shown with "結果表示  p /n ﾍﾟ-ｼﾞ" when the table has more than one
+// page (the next-page option only before the last), hidden otherwise.
+void showPageControls(pm::Page& window, int page, int pages);
+
 }  // namespace size_series
