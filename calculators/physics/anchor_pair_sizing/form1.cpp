@@ -37,8 +37,12 @@ void resetWindow() { Series.reset(); }
 const resets::Entry kReset{"anchor_pair_sizing", resets::Layer::Programs, &resetWindow};
 
 void design(pm::Page& p) {
-    size_series::designWindow(
-        p, Series, {.rows = kRows, .drawCaption = "画面一杯のｸﾞﾗﾌ", .xMinDefault = 20, .xMaxDefault = 250});
+    size_series::designWindow(p, Series,
+                              {.rows = kRows,
+                               .drawCaption = "画面一杯のｸﾞﾗﾌ",
+                               .xMinDefault = 20,
+                               .xMaxDefault = 250,
+                               .pagedValues = true});
     // Its caption in 8 points fits the column's 22 mm, which ends inside
     // the window.
     p.find(names::cmdDraw)->setFontSize(8);
@@ -47,6 +51,7 @@ void design(pm::Page& p) {
 void designWithHandlers(pm::Page& p) {
     design(p);
     Series.wire(p);
+    size_series::wirePageControls(p, showValuePage);
     size_series::wireWindow(p, {.startUp = startUp,
                                 .calc = Calc,
                                 .draw = Draw_Full,

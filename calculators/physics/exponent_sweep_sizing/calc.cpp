@@ -82,21 +82,20 @@ void printValues(size_series::ValueRows rows, float X1, int d) {
     fw::PrintJL_2(25, 62.9f, 10, 0, 0, -(kFirstRow - 1 + rows.first), 10 + rows.last, -kCurves);
 }
 
-// What a page of the results needs again: the reference X and the decimals.
+// What a page of the results needs again: the reference X, the decimals
+// and the page.
 struct Shown {
     float X1 = 0;
     int d = 0;
-    int page = 1;
+    size_series::ValuePages pages;
 };
 Shown shown;
 
-// The coefficients and page p of the values, with the page controls.
-void showResults(int page) {
-    const int n = fw::Ei_MAX;
-    shown.page = std::clamp(page, 1, size_series::valuePages(n));
+// The coefficients and the values of the page shown, with the page controls.
+void showResults() {
     printCoefficients();
-    if (n > 0) printValues(size_series::valuePageRows(n, shown.page), shown.X1, shown.d);
-    size_series::showPageControls(Form1, shown.page, size_series::valuePages(n));
+    if (fw::Ei_MAX > 0) printValues(shown.pages.rows(), shown.X1, shown.d);
+    shown.pages.showControls(Form1);
 }
 
 // Leaders of the end labels: 5 mm, longer where curves end so close that
@@ -201,17 +200,15 @@ void Calc() {
         size_series::refuseOverflow("X1, Y1, b min, b max");
         return;
     }
-    shown = {X1, d, 1};
-    showResults(1);
+    shown.X1 = X1;
+    shown.d = d;
+    shown.pages.reset(n);
+    showResults();
     ++fw::nCALC;
     size_series::offerGraph(Form1, graphDrawable(), Sousa);
 }
 
-void showValuePage(int option) {
-    fw::PubObj = &Form1;
-    Form1.cls();
-    showResults(option == 1 ? 1 : shown.page + 1);
-}
+void showValuePage(int option) { size_series::turnPage(Form1, shown.pages, option, showResults); }
 
 void Draw_Graph() {
     if (!graphDrawable()) return;

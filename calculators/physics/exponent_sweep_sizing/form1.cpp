@@ -45,9 +45,7 @@ void designWithHandlers(pm::Page& p) {
                                .xMaxDefault = 800,
                                .pagedValues = true});
     Series.wire(p);
-    p.on(pm::Event::Click, "optPrint", [](int i) {
-        if (pm::Control* o = Form1.find("optPrint", i); o && o->value() != 0) showValuePage(i);
-    });
+    size_series::wirePageControls(p, showValuePage);
     size_series::wireWindow(p, {.startUp = startUp,
                                 .calc = Calc,
                                 .draw = Draw_Graph,

@@ -60,6 +60,13 @@ void wireWindow(pm::Page& window, const WindowEvents& events) {
               [onWindow, menu = events.menu](int n) { onWindow([&menu, n] { menu(n); }); });
 }
 
+void wirePageControls(pm::Page& window, std::function<void(int option)> show) {
+    pm::Page* page = &window;
+    window.on(pm::Event::Click, "optPrint", [page, show = std::move(show)](int i) {
+        if (pm::Control* o = page->find("optPrint", i); o && o->value() != 0) show(i);
+    });
+}
+
 void designWindow(pm::Page& p, const BaseSeries& series, const WindowDesign& design) {
     constexpr double kColumn = 205, kButtons = kColumn + 62;
     fw::designMainWindow(p, {});
@@ -85,6 +92,7 @@ SeriesHooks seriesHooks(pm::Page& window, std::function<void()> nextInput) {
     return {.pageCleared =
                 [page] {
                     if (pm::Control* draw = page->find(names::cmdDraw)) draw->setVisible(false);
+                    if (pm::Control* pages = page->find("fraPrint")) pages->setVisible(false);
                 },
             .nextInput = std::move(nextInput)};
 }

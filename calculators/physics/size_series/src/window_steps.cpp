@@ -164,6 +164,13 @@ void addPageControls(pm::Page& p, double left, double top) {
     }
 }
 
+void turnPage(pm::Page& window, ValuePages& pages, int option, const std::function<void()>& show) {
+    fw::PubObj = &window;
+    window.cls();
+    pages.choose(option);
+    show();
+}
+
 void showPageControls(pm::Page& window, int page, int pages) {
     pm::Control* frame = window.find("fraPrint");
     if (!frame) return;

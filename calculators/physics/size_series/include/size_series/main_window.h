@@ -31,6 +31,9 @@ struct WindowEvents {
 // the menu of `window`; all but Load, Close and cmdDraw run with PubObj set
 // to the window first.
 void wireWindow(pm::Page& window, const WindowEvents& events);
+// The page options optPrint(1..2) of a paged value table: `show` with the
+// option clicked on (the options are set back off as the page shows).
+void wirePageControls(pm::Page& window, std::function<void(int option)> show);
 
 // What the designs of the size-series main windows differ in. Both stand
 // in the column right of the frame line (x 205): a heading when given, the
@@ -45,8 +48,9 @@ struct WindowDesign {
 };
 void designWindow(pm::Page& p, const BaseSeries& series, const WindowDesign& design);
 
-// The series' hooks of a window: a cleared page takes cmdDraw with it; a
-// value deleted goes on with the window's next input step.
+// The series' hooks of a window: a cleared page takes cmdDraw and the
+// value table's page controls with it; a value deleted goes on with the
+// window's next input step.
 SeriesHooks seriesHooks(pm::Page& window, std::function<void()> nextInput);
 
 // The load handler: the framework start-up with the bearing and cylinder

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,5 +78,22 @@ void addPageControls(pm::Page& p, double left, double top);
 // The frame shown with "結果表示  p /n ﾍﾟ-ｼﾞ" when the table has more than one
 // page (the next-page option only before the last), hidden otherwise.
 void showPageControls(pm::Page& window, int page, int pages);
+
+// The page of its value table a window shows.
+class ValuePages {
+public:
+    // A new table of n values: its first page.
+    void reset(int n) { n_ = n, page_ = 1; }
+    // optPrint(option): 1 the first page, 2 the next (not past the last).
+    void choose(int option) { page_ = std::clamp(option == 1 ? 1 : page_ + 1, 1, valuePages(n_)); }
+    ValueRows rows() const { return valuePageRows(n_, page_); }
+    void showControls(pm::Page& window) const { showPageControls(window, page_, valuePages(n_)); }
+
+private:
+    int n_ = 0, page_ = 1;
+};
+// A page option clicked: the window current and cleared, the page chosen,
+// then `show` writes the results of that page.
+void turnPage(pm::Page& window, ValuePages& pages, int option, const std::function<void()>& show);
 
 }  // namespace size_series
