@@ -29,30 +29,65 @@ namespace {
 const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
 }  // namespace
 
-void gLeader(float Typ, float X, float Y, float L, const std::string& Text) {
-    scaleOrOne();
+namespace {
+
+// The parts of a leader, model units: its code's direction and decimals,
+// the elbow, the shelf and the text's model point.
+struct LeaderShape {
+    long long code = 0;
+    float decimals = 0;
+    float ex = 0, ey = 0;              // the elbow
+    float shelfFrom = 0, shelfTo = 0;  // x of the shelf's ends
+    float textX = 0, textY = 0;
+};
+
+// `bold`: whether the page font is bold once the code's integer part set
+// the text style.
+LeaderShape leaderShape(float Typ, float X, float Y, float L, const std::string& Text, bool bold) {
+    LeaderShape s;
     const float e = fw::Pround(std::fabs(Typ), 4);
-    const long long n = fw::FixLong(std::floor(static_cast<double>(e)));
-    Leader_Dir = static_cast<float>(n);
-    gFont_Typ(static_cast<float>(n));
-    const float d = fw::Pround(fw::Frac_Part(e), 5);
-    const double w = kitTextWidth(Text, 10) * (pageFontBold() ? 1.4 : 1);
+    s.code = fw::FixLong(std::floor(static_cast<double>(e)));
+    s.decimals = fw::Pround(fw::Frac_Part(e), 5);
+    const long long n = s.code;
+    const double w = kitTextWidth(Text, 10) * (bold ? 1.4 : 1);
     const bool coded = n >= 1 && n <= 4;
     const double theta = coded ? leaderDirection(static_cast<double>(n)) : e;
-    Gc(101, X, Y, 0.4f * Ko, 0, 360);
-    const auto ex = static_cast<float>(X + L * fw::CosD(theta)), ey = static_cast<float>(Y + L * fw::SinD(theta));
-    Gi(1 + d, X, Y, ex, ey);
+    s.ex = static_cast<float>(X + L * fw::CosD(theta));
+    s.ey = static_cast<float>(Y + L * fw::SinD(theta));
     const bool right = n == 1 || n == 4 || (!coded && (n <= 90 || n > 270));
-    const auto textY = static_cast<float>(ey + 0.1 + 0.6 * Ko);
+    s.textY = static_cast<float>(s.ey + 0.1 + 0.6 * Ko);
     const auto shelf = static_cast<float>((w + 1) * Ko);
-    if (right) {
-        gMoji(d, ex + 1, textY, Text);
-        Gi(1 + d, ex, ey, ex + shelf, ey);
-    } else {
-        gMoji(d, ex - shelf, textY, Text);
-        Gi(1 + d, ex - shelf, ey, ex, ey);
-    }
+    s.shelfFrom = right ? s.ex : s.ex - shelf;
+    s.shelfTo = right ? s.ex + shelf : s.ex;
+    s.textX = right ? s.ex + 1 : s.ex - shelf;
+    return s;
+}
+
+}  // namespace
+
+void gLeader(float Typ, float X, float Y, float L, const std::string& Text) {
+    scaleOrOne();
+    const long long n = fw::FixLong(std::floor(static_cast<double>(fw::Pround(std::fabs(Typ), 4))));
+    Leader_Dir = static_cast<float>(n);
+    gFont_Typ(static_cast<float>(n));
+    const LeaderShape s = leaderShape(Typ, X, Y, L, Text, pageFontBold());
+    const float d = s.decimals;
+    Gc(101, X, Y, 0.4f * Ko, 0, 360);
+    Gi(1 + d, X, Y, s.ex, s.ey);
+    gMoji(d, s.textX, s.textY, Text);
+    Gi(1 + d, s.shelfFrom, s.ey, s.shelfTo, s.ey);
     endTextStyle();
+}
+
+PageRect gLeaderTextBox(float Typ, float X, float Y, float L, const std::string& Text) {
+    scaleOrOne();
+    const long long n = fw::FixLong(std::floor(static_cast<double>(fw::Pround(std::fabs(Typ), 4))));
+    const bool bold = pageFontBold() || typBold(static_cast<float>(n));
+    const LeaderShape s = leaderShape(Typ, X, Y, L, Text, bold);
+    // As gMoji grounds its text.
+    const PagePoint p = textToPage(s.textX, s.textY);
+    const double w = kitTextWidth(Text, 10) * (bold || typBold(s.decimals) ? 1.1 : 1);
+    return {p.x, p.y - 3, p.x + w, p.y + 0.001};
 }
 
 void gLeader_R(float Typ, float X, float Y, float R, float L, const std::string& Text) {

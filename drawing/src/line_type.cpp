@@ -46,15 +46,25 @@ void gPen_Reset() {
     fw::Pen_Reset();
 }
 
+namespace {
+
+float fontDecimals(float Typ) {
+    const float f = typDecimals(Typ);
+    return f == 0 ? 0.0001f : f;
+}
+
+}  // namespace
+
+bool typBold(float Typ) { return fw::Keta_N(fontDecimals(Typ), 4) > 1; }
+
 void gFont_Typ(float Typ) {
     scaleOrOne();
-    float f = typDecimals(Typ);
-    if (f == 0) f = 0.0001f;
-    const int r = fw::Keta_N(f, 1), g = fw::Keta_N(f, 2), b = fw::Keta_N(f, 3), w = fw::Keta_N(f, 4);
+    const float f = fontDecimals(Typ);
+    const int r = fw::Keta_N(f, 1), g = fw::Keta_N(f, 2), b = fw::Keta_N(f, 3);
     pm::Page* page = fw::PubObj;
     if (!page) return;
     if (Typ < 0) page->setFontUnderline(true);
-    if (w > 1) page->setFontBold(true);
+    if (typBold(Typ)) page->setFontBold(true);
     pm::Colour colour = fw::Color_N(9);
     if (r > 0 && g == 0 && b == 0) colour = fw::Color_N(1);
     if (g > 0 && r == 0 && b == 0) colour = fw::Color_N(2);

@@ -117,6 +117,25 @@ TEST_F(Labels, LeaderFromASpot) {
     EXPECT_EQ(drawing::Leader_Dir, 45);
 }
 
+// The box gLeaderTextBox reports is the white ground gLeader then draws,
+// for each slant, an angle and a bold label; asking draws nothing.
+TEST_F(Labels, LeaderTextBoxIsWhereTheLeaderWritesItsText) {
+    for (float typ : {1.0001f, 2.0001f, 3.0001f, 4.0001f, 45.0091f, 200.0091f, 2.0002f}) {
+        SCOPED_TRACE(typ);
+        clear();
+        const drawing::PageRect asked = drawing::gLeaderTextBox(typ, 20, 20, 5, "(5)");
+        EXPECT_TRUE(drawn(Kind::FilledBox).empty());
+        drawing::gLeader(typ, 20, 20, 5, "(5)");
+        const auto grounds = drawn(Kind::FilledBox);
+        ASSERT_EQ(grounds.size(), 1u);
+        const Box b = boxOf(grounds[0]);
+        EXPECT_NEAR(asked.left, b.left, 1e-9);
+        EXPECT_NEAR(asked.top, b.top, 1e-9);
+        EXPECT_NEAR(asked.right, b.right, 1e-9);
+        EXPECT_NEAR(asked.bottom, b.bottom, 1e-9);
+    }
+}
+
 TEST_F(Labels, RadiusLeader) {
     drawing::gLeader_R(3.0001f, 50, 50, 2, 10, "R");
     const double ex = 50 + 12 * std::cos(240 * kDeg), ey = 50 + 12 * std::sin(240 * kDeg);

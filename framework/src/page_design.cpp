@@ -99,20 +99,22 @@ void addCutUseColumn(pm::Page& page, int count, double useLeft, double cutLeft, 
 
 void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const InputTableLayout& layout) {
     const double height = layout.height > 0 ? layout.height : layout.pitch;
-    const double valueLeft = layout.left + layout.captionWidth;
-    const double unitLeft = valueLeft + layout.valueWidth;
+    const double valueLeft = layout.valueLeft > 0 ? layout.valueLeft : layout.left + layout.captionWidth;
+    const double unitLeft = layout.unitLeft > 0 ? layout.unitLeft : valueLeft + layout.valueWidth;
     int i = 0;
     for (const InputTableRow& r : rows) {
         const bool heading = i == 0;
         const bool centred = heading && layout.centredHeading;
-        const double top = layout.top + layout.pitch * i;
+        const bool centredValue = centred || (heading && layout.centredHeadingValue);
+        const auto row = static_cast<std::size_t>(i);
+        const double top = row < layout.tops.size() ? layout.tops[row] : layout.top + layout.pitch * i;
         auto& caption = page.add(ControlKind::TextBox, names::txmInp, i);
         caption.setText(std::string(r.caption));
         caption.move(layout.left, top, layout.captionWidth, height);
         if (centred) caption.setAlign(pm::TextAlign::Center);
         auto& value = page.add(ControlKind::TextBox, names::txtInp, i);
         value.setText(std::string(r.value));
-        value.setAlign(centred ? pm::TextAlign::Center : pm::TextAlign::Right);
+        value.setAlign(centredValue ? pm::TextAlign::Center : pm::TextAlign::Right);
         value.move(valueLeft, top, layout.valueWidth, height);
         if (!heading) value.setTabIndex(i);
         auto& unit = page.add(ControlKind::TextBox, names::txdInp, i);

@@ -197,9 +197,18 @@ TableRun::TableRun(float Fsize, float Pitch, float Y0, bool showPage, Spacing sp
     }
 }
 
-void TableRun::bands(const RuleStyle& style, int J, float Y0, float nHead, int rowCount, float extraDepth) {
+double TableRun::gapBefore(int r) const {
+    if (spacing_.spaceAddsToPitch) return Row_Space(r) * static_cast<double>(pitch_);
+    return Row_Space(r) < 0 ? std::fabs(Row_Space(r)) * static_cast<double>(pitch_) : 0;
+}
+
+void TableRun::bands(const RuleStyle& style, int J, float Y0, float nHead, RowRange range, float extraDepth) {
     if (!style.bands) return;
-    const float bottom = static_cast<float>(Y0 + nHead * 2.34 * M_ + 2.2 * M_ * rowCount + extraDepth);
+    // The gaps before rows lower the last rows: the band reaches them too.
+    double gaps = 0;
+    for (int r = range.first; r <= range.last; ++r) gaps += gapBefore(r);
+    const float bottom =
+        static_cast<float>(Y0 + nHead * 2.34 * M_ + 2.2 * M_ * range.count() + gaps + extraDepth);
     for (int c = 0; c <= J; ++c) {
         if (Col_Band(c) != 0 && PubObj)
             PubObj->fillBox(Col_X(c) - 0.9 * M_, Y0, Col_X(c + 1) - 1.1 * M_, bottom, bandColour(Col_Band(c)));
@@ -319,7 +328,7 @@ void PrintJL(float X0, float Y0, float Fsize, float Pitch, float nHead, int Ista
     for (int c = 1; c <= J; ++c) Col_X(c) = c == 1 && Jmax > 0 ? Col_X(0) : Col_X(c - 1) + M * Col_Width(c - 1);
     Col_X(J + 1) = Col_X(J) + M * Col_Width(J);
 
-    run.bands(style, J, Y0, nHead, range.count(), 0);
+    run.bands(style, J, Y0, nHead, range, 0);
 
     run.header(
         nHead,

@@ -123,7 +123,7 @@ void printTitled(const Form& form, float X0, float Y0, float Fsize, float Pitch,
         Col_X(J + 1) = Col_X(J) + M * width + 2;
     }
 
-    run.bands(form.rules, J, Y0, nHead, range.count(), 1);
+    run.bands(form.rules, J, Y0, nHead, range, 1);
 
     run.header(
         nHead,

@@ -179,6 +179,31 @@ TEST(InputTable, CentredHeadingAndUnits) {
     }
 }
 
+TEST(InputTable, BoxesAtTheirOwnPlacesAndRowsAtTheirOwnTops) {
+    static constexpr fw::InputTableRow rows[] = {{"項目", "数値", "単位"}, {" 負荷", "10", "kg"}, {" ｽﾄﾛｰｸ", "100", "mm"}};
+    static constexpr double tops[] = {5.3, 10.6, 15.8};
+    pm::Page page("Page", [](pm::Page& p) {
+        fw::addInputTable(p, rows,
+                          {.left = 14.8,
+                           .captionWidth = 22.5,
+                           .valueWidth = 15.1,
+                           .unitWidth = 7.7,
+                           .centredHeadingValue = true,
+                           .valueLeft = 37.0,
+                           .unitLeft = 51.9,
+                           .tops = tops});
+    });
+    page.load();
+    EXPECT_DOUBLE_EQ(page.find(fw::names::txmInp, 2)->left(), 14.8);
+    EXPECT_DOUBLE_EQ(page.find(fw::names::txtInp, 2)->left(), 37.0);
+    EXPECT_DOUBLE_EQ(page.find(fw::names::txdInp, 2)->left(), 51.9);
+    for (int i = 0; i <= 2; ++i) EXPECT_DOUBLE_EQ(page.find(fw::names::txdInp, i)->top(), tops[i]) << i;
+    EXPECT_EQ(page.find(fw::names::txtInp, 0)->align(), pm::TextAlign::Center);
+    EXPECT_NE(page.find(fw::names::txmInp, 0)->align(), pm::TextAlign::Center);
+    EXPECT_NE(page.find(fw::names::txdInp, 0)->align(), pm::TextAlign::Center);
+    EXPECT_EQ(page.find(fw::names::txtInp, 1)->align(), pm::TextAlign::Right);
+}
+
 TEST(MainWindow, APageReadyForTheStartUp) {
     for (bool standard : {true, false}) {
         pm::Page page("Page", [standard](pm::Page& p) {

@@ -273,6 +273,23 @@ TEST_F(PrintTable, DefaultWidthsWhenColumnOneHasNone) {
     EXPECT_EQ(fw::Col_Width(21), 3);
 }
 
+// Half-row gaps before rows 2 and 3 lower them by half a pitch each: the
+// band behind the column reaches past the last row, as it does without gaps.
+TEST_F(PrintTable, BandReachesTheLastRowBelowItsGaps) {
+    fillTwoColumns();
+    fw::O_(3, 1) = 7, fw::O_(3, 2) = 8;
+    fw::Col_Band(1) = .997f;
+    fw::Row_Space(2) = -0.5f;
+    fw::Row_Space(3) = -0.5f;
+    fw::PrintJL(20, 30, 10, 0, 1, -1, 3, 2);
+    const auto bands = drawn(Kind::FilledBox);
+    ASSERT_EQ(bands.size(), 1u);
+    // Pitch 2.2 M; three rows and two half pitches below the header.
+    EXPECT_NEAR(bands[0].y2, 30 + 2.34 * M10 + 2.2 * M10 * 3 + 2 * 0.5 * 2.2 * M10, kMm);
+    // The last row's text (its top at Row_Y, one text height deep) lies on it.
+    EXPECT_GT(bands[0].y2, fw::Row_Y(3) + 3.0);
+}
+
 TEST_F(PrintTable, SecondTableStartsWithoutBandsColoursAndRowFlags) {
     fillTwoColumns();
     fw::Col_Band(1) = .997f;

@@ -30,6 +30,10 @@ constexpr double kNearby = 10;
 // Half the side of the square kept clear around a label's dot, mm.
 constexpr double kDot = 0.5;
 
+detail::Axes axes(LabelPlacer::Scale scale) {
+    return scale == LabelPlacer::Scale::Linear ? detail::Axes::Linear : detail::Axes::LogLog;
+}
+
 PageBox textBox(const detail::LabelShape& s) { return {s.left(), s.top(), s.boxRight(), s.bottom()}; }
 
 // Where the characters of a label stand: the text is drawn with a blank
@@ -93,13 +97,13 @@ int LabelPlacer::conflicts(const detail::LabelShape& shape, float L) const {
 }
 
 void LabelPlacer::keepClear(float X, float Y) {
-    if (X > 0 && Y > 0) points_.push_back(detail::mapPoint(detail::Axes::LogLog, X, Y));
+    if (mappable(X, Y)) points_.push_back(detail::mapPoint(axes(scale_), X, Y));
 }
 
 void LabelPlacer::keepClear(float X1, float Y1, float X2, float Y2) {
-    if (!(X1 > 0 && Y1 > 0 && X2 > 0 && Y2 > 0)) return;
-    const pm::Point2 a = detail::mapPoint(detail::Axes::LogLog, X1, Y1);
-    const pm::Point2 b = detail::mapPoint(detail::Axes::LogLog, X2, Y2);
+    if (!mappable(X1, Y1) || !mappable(X2, Y2)) return;
+    const pm::Point2 a = detail::mapPoint(axes(scale_), X1, Y1);
+    const pm::Point2 b = detail::mapPoint(axes(scale_), X2, Y2);
     lines_.push_back({a.x, a.y, b.x, b.y});
 }
 
@@ -129,8 +133,8 @@ int LabelPlacer::linesUnder(const detail::LabelShape& shape) const {
 void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::string& Text) {
     const pm::Page* page = fw::PubObj;
     // A point the axes cannot take is left to the marker routine's message.
-    if (!page || !(X > 0) || !(Y > 0)) return;
-    const pm::Point2 P = detail::mapPoint(detail::Axes::LogLog, X, Y);
+    if (!page || !mappable(X, Y)) return;
+    const pm::Point2 P = detail::mapPoint(axes(scale_), X, Y);
     auto shapeAt = [&](float length, float angle) { return detail::labelShape(*page, P, length, angle, Text); };
     // The same label at the same point lies on the one before.
     for (const Placed& p : placed_)
@@ -210,6 +214,18 @@ void LabelPlacer::Grid_LL_M_Typ(float Typ, float X, float Y, float L, float Angl
     drawing::gFont_Typ(Typ);
     place(X, Y, L, Angle, Text);
     graphs::Grid_LL_M_Typ(Typ, X, Y, L, Angle, Text);
+}
+
+LabelPlacer::LabelPlacer(PageBox room, Scale scale) : scale_(scale), room_(room) {}
+
+bool LabelPlacer::mappable(float X, float Y) const {
+    if (scale_ == Scale::Linear) return std::isfinite(X) && std::isfinite(Y);
+    return X > 0 && Y > 0;
+}
+
+void LabelPlacer::Grid_D_M(float X, float Y, float L, float Angle, const std::string& Text) {
+    place(X, Y, L, Angle, Text);
+    graphs::Grid_D_M(X, Y, L, Angle, Text);
 }
 
 }  // namespace graphs

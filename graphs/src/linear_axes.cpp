@@ -11,6 +11,7 @@
 #include "fw/rounding.h"
 #include "graphs/axes_state.h"
 #include "linear_x_axis.h"
+#include "pm/text_metrics.h"
 #include "tick_rule.h"
 
 namespace graphs {
@@ -23,34 +24,56 @@ struct PlotArea {
     double left, right, top, bottom;
 };
 
-PlotArea linearPlotArea() { return {Waku_X1 + 13.0, Waku_X2 - 8.0, Waku_Y2 + 7.0, Waku_Y1 - 10.0}; }
+// The plot area's left edge from the frame's.
+constexpr double kPlotLeft = 13;
+
+PlotArea linearPlotArea() { return {Waku_X1 + kPlotLeft, Waku_X2 - 8.0, Waku_Y2 + 7.0, Waku_Y1 - 10.0}; }
 
 // The Y label: the value to five decimals, as a double.
 std::string yLabel(float v) { return fw::NumTextDSigned(std::floor(100000.0 * v + 0.5) / 100000); }
 
-// Widest label of the column, and 0.28 mm more for every label with a
-// fraction.
-double yLabelColumn(float first, float last, float S) {
+// Widest label of the column at the page's font size, and 0.28 mm more
+// for every label with a fraction.
+double yLabelColumn(float first, float last, float S, double size) {
     double W = 0;
     walkTicks(first, last, S, true, [&](float v) {
-        W = std::max(W, textWidth(fw::NumTextSigned(v)));
+        W = std::max(W, pm::textWidth(fw::NumTextSigned(v), size));
         if (v != std::floor(v)) W += 0.28;
     });
     return W;
 }
 
-void drawLinearY(float Ymin, float Ymax, const PlotArea& a, double frameHeight) {
+// The Y labels' column: their step, their span and their width.
+struct YLabels {
+    float S;
+    TickSpan span;
+    double W;
+};
+
+YLabels yLabels(float Ymin, float Ymax, double frameHeight, double size) {
     const float S = tickStep(static_cast<double>(Ymax) - Ymin, frameHeight, 10);
     const TickSpan span = tickSpan(Ymin, Ymax, S);
+    return {S, span, yLabelColumn(span.first, span.last, S, size)};
+}
+
+// Labels stand this far left of the plot area's left edge, less their column.
+constexpr double kLabelGap = 1;
+// The tick labels' size, as the X axis sets it before the Y labels.
+constexpr double kTickSize = 9;
+
+void drawLinearY(float Ymin, float Ymax, const PlotArea& a, double frameHeight) {
+    const YLabels labels = yLabels(Ymin, Ymax, frameHeight, kTickSize);
+    const float S = labels.S;
+    const TickSpan span = labels.span;
     const double ticks = static_cast<double>(span.last) - span.first;
     Gky = fw::Pround_Sig((a.top - a.bottom) / ticks, 3);
     Gy0 = fw::CSng(a.bottom + span.first * (a.bottom - a.top) / ticks);
-    const double W = yLabelColumn(span.first, span.last, S);
+    const double W = labels.W;
     const pm::Colour c = gridColour();
     walkTicks(span.first, span.last, S, false, [&](float v) {
         const double y = Gy0 + static_cast<double>(Gky) * v;
         line(a.left - 0.5, y, a.right, y, c, 1);
-        text(a.left - W - 1, y - 1.5, yLabel(v));
+        text(a.left - W - kLabelGap, y - 1.5, yLabel(v));
     });
     walkTicks(span.first + S / 2, span.last, S, false, [&](float v) {
         const double y = Gy0 + static_cast<double>(Gky) * v;
@@ -77,6 +100,14 @@ void Grid_0(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, 
     Grid_Bottom = fw::CSng(a.bottom);
     titles(a.left, a.bottom + H + 2, xTitle, a.top - H - 2, yTitle);
     leaveDefaultState();
+}
+
+double Grid_0_YLabelLeft(float Xg_min, float Yg_min, float Yg_max, float Ymin, float Ymax) {
+    if (!std::isfinite(Ymin) || !std::isfinite(Ymax)) return Xg_min;
+    float x1 = 0, x2 = 1;
+    Grid_Range("Grid_0", x1, x2, Ymin, Ymax);
+    const YLabels labels = yLabels(Ymin, Ymax, static_cast<double>(Yg_max) - Yg_min, kTickSize);
+    return Xg_min + kPlotLeft - labels.W - kLabelGap;
 }
 
 void Grid_1(float Xmin, float Xmax, float Ymin, float Ymax, const std::string& xTitle, const std::string& yTitle) {

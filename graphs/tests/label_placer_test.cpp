@@ -139,6 +139,30 @@ TEST_F(LabelPlacerTest, APointKeptClearIsNotCovered) {
     EXPECT_FALSE(b.left < x && x < b.right && b.top < y && y < b.bottom);
 }
 
+// On linear axes (1 mm per unit from (20, 150), y upward) a label is drawn
+// as Grid_D_M draws it, and one that would cover a data point kept clear
+// moves off it; points at or below 0 are on the axes.
+TEST_F(LabelPlacerTest, LinearAxesPlaceAsGridDM) {
+    graphs::Gkx = 1, graphs::Gky = -1;
+    page.cls();
+    graphs::Grid_D_M(50, -40, 5, -60, "１次式");
+    const std::vector<pm::Primitive> expected = page.displayList();
+    page.cls();
+    graphs::LabelPlacer linear{{0, 0, 200, 190}, graphs::LabelPlacer::Scale::Linear};
+    linear.Grid_D_M(50, -40, 5, -60, "１次式");
+    ASSERT_EQ(page.displayList().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_MM(page.displayList()[i].x2, expected[i].x2);
+    // A data point under the middle of that label's text.
+    const graphs::PageBox first = linear.boxes()[0];
+    const double x = (first.left + first.right) / 2, y = (first.top + first.bottom) / 2;
+    page.cls();
+    graphs::LabelPlacer clear{{0, 0, 200, 190}, graphs::LabelPlacer::Scale::Linear};
+    clear.keepClear(static_cast<float>(x - 20), static_cast<float>(150 - y));
+    clear.Grid_D_M(50, -40, 5, -60, "１次式");
+    const graphs::PageBox b = clear.boxes()[0];
+    EXPECT_FALSE(b.left < x && x < b.right && b.top < y && y < b.bottom);
+}
+
 // A line kept clear never moves a label that meets no other; one that has
 // to make way skips the nearest place when a line runs under its text there
 // and a place a little farther is free of it. (No room below the point: the

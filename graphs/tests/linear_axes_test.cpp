@@ -242,3 +242,21 @@ TEST_F(LinearAxesTest, NarrowRangeFarBelowZero) {
 }
 
 }  // namespace
+
+// Where the Y labels will begin, asked before the axes are drawn, is where
+// Grid_0 then writes them: for small negative loads (-.03 .. .03, labels to
+// two decimals with a minus) and for a wide positive range.
+TEST_F(LinearAxesTest, YLabelsBeginWhereAskedBeforehand) {
+    struct Range {
+        float low, high;
+    };
+    for (const Range r : {Range{-0.0297f, 0.0297f}, Range{0, 1500}, Range{-12.5f, 3}}) {
+        page.cls();
+        const double asked = graphs::Grid_0_YLabelLeft(75, 25, 95, r.low, r.high);
+        Grid_0(75, 145, 25, 95, 0, 180, r.low, r.high, "x", "y");
+        double left = 1e9;
+        for (const auto& p : drawn(pm::Primitive::Kind::Text))
+            if (p.x1 < graphs::Grid_Left && p.font.size == 9) left = std::min(left, p.x1);
+        EXPECT_NEAR(asked, left, 1e-9) << r.low << " " << r.high;
+    }
+}

@@ -22,13 +22,8 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-struct Row {
-    const char* caption;
-    const char* value;  // the default, taken into Inp_Def by Form_Ini
-    const char* unit;
-};
 // clang-format off
-constexpr Row kInputRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目",      "数値", "単位"},
     {" ﾜｰｸ Do",   "15",   "mm"},
     {" ﾜｰｸ Di",   "12",   "mm"},
@@ -40,29 +35,14 @@ constexpr Row kInputRows[] = {
 };
 // clang-format on
 constexpr double kRowTops[] = {5.3, 10.6, 15.9, 21.2, 26.5, 31.8, 37.0, 42.3};
-constexpr double kRowHeight = 5.3;
 
 void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= kRows; ++i) {
-        const double top = kRowTops[i];
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(kInputRows[i].caption);
-        caption.move(2.1, top, 17, kRowHeight);
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(kInputRows[i].value);
-        value.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        value.move(19.1, top, 7.4, kRowHeight);
-        if (i > 0) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(kInputRows[i].unit);
-        unit.move(26.5, top, 6.5, kRowHeight);
-        // Rows 4 to 7 come with the reset.
-        if (i >= 4) {
-            caption.setVisible(false);
-            value.setVisible(false);
-            unit.setVisible(false);
-        }
-    }
+    fw::addInputTable(p, kInputRows,
+                      {.left = 2.1, .captionWidth = 17, .valueWidth = 7.4, .unitWidth = 6.5, .centredHeadingValue = true,
+                       .tops = kRowTops});
+    // Rows 4 to 7 come with the reset.
+    for (int i = 4; i <= kRows; ++i)
+        for (auto name : {names::txmInp, names::txtInp, names::txdInp}) p.find(name, i)->setVisible(false);
 }
 
 void addStrokes(pm::Page& p) {
@@ -100,24 +80,12 @@ void addTemplateControls(pm::Page& p) {
     fw::addDisplayTimeBar(p, {.left = 206.4, .top = 6.4});
     p.find("vscT_Wait")->setVisible(false);
     for (int i = 0; i <= 5; ++i) p.find(names::lblT_Wait, i)->setVisible(false);
-    auto& use = p.add(ControlKind::Label, names::lblUse);
-    use.setText("採用");
-    use.setVisible(false);
-    auto& cut = p.add(ControlKind::Label, "lblCut");
-    cut.setText("削除");
-    cut.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        p.add(ControlKind::OptionButton, names::optUse, i).setVisible(false);
-        p.add(ControlKind::OptionButton, "optCut", i).setVisible(false);
-    }
+    fw::addCutUseColumn(p, 50, 0, 0, 0);
     for (int i = 0; i <= 10; ++i) p.add(ControlKind::Label, "lblRem", i).setVisible(false);
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p);
     addStrokes(p);
     addCommands(p);

@@ -79,10 +79,16 @@ void columnRange(int j, float& low, float& high) {
     }
 }
 
-void graph(float xLeft, float xRight, int column, const std::string& yTitle) {
+// A graph whose frame stands at xLeft..xRight unless its Y tick labels
+// would then begin left of `clearOf` (what stands left of the graph): then
+// it stands just far enough right, its width kept.
+void graph(float xLeft, float xRight, int column, const std::string& yTitle, double clearOf = 0) {
+    constexpr double kClear = 0.3;
     float low = 0, high = 0;
     columnRange(column, low, high);
-    graphs::Grid_0(xLeft, xRight, 25, 95, 0, 180, low, high, "ｱｰﾑ角 (deg)", yTitle);
+    const double labels = graphs::Grid_0_YLabelLeft(xLeft, 25, 95, low, high);
+    const auto shift = static_cast<float>(std::max(0.0, clearOf + kClear - labels));
+    graphs::Grid_0(xLeft + shift, xRight + shift, 25, 95, 0, 180, low, high, "ｱｰﾑ角 (deg)", yTitle);
     graphs::Grid_D_Line_O(-0.9f, column, 1, fw::Ri_MAX);
 }
 
@@ -194,7 +200,9 @@ void Calc() {
     fw::Moji_XY(1, 150, 15, 10, "角速度_23 = " + fw::NumTextSigned(-w) + " (deg/sec)");
     drawFigure(St);
     Print_R(0);
-    graph(75, 145, 3, "ﾜｰｸ 負荷 (kgf)");
+    // Clear of the result table's right rule (the labels of negative loads
+    // would stand on it).
+    graph(75, 145, 3, "ﾜｰｸ 負荷 (kgf)", fw::Col_X(5));
     // The torque graph starts 5 mm right of where the load graph's frame
     // ends, so that no minus sign of its numbers lies under that frame.
     graph(140, 205, 4, "ｱｰﾑ ﾄﾙｸ (kgf*m)");

@@ -22,13 +22,8 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-struct Row {
-    const char* caption;
-    const char* value;  // the default, taken into Inp_Def by Form_Ini
-    const char* unit;
-};
 // clang-format off
-constexpr Row kInputRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目",         "数値",      "単位"},
     {" 負荷",        "    10　",  "kg"},
     {" ｽﾄﾛｰｸ",       "   100",    "mm"},
@@ -37,23 +32,11 @@ constexpr Row kInputRows[] = {
     {" ｱｰﾑ 2 重量",  "     5",    "kg"},
 };
 // clang-format on
-constexpr double kRowsTop = 9.5, kRowPitch = 5.3;
 
 void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= kRows; ++i) {
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(kInputRows[i].caption);
-        caption.move(14.8, top, 22.5, kRowPitch);
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(kInputRows[i].value);
-        value.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        value.move(37.0, top, 15.1, kRowPitch);
-        if (i > 0) value.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(kInputRows[i].unit);
-        unit.move(51.9, top, 7.7, kRowPitch);
-    }
+    fw::addInputTable(p, kInputRows,
+                      {.left = 14.8, .top = 9.5, .captionWidth = 22.5, .valueWidth = 15.1, .unitWidth = 7.7,
+                       .centredHeadingValue = true, .valueLeft = 37.0, .unitLeft = 51.9});
 }
 
 void addCommands(pm::Page& p) {
@@ -79,18 +62,7 @@ void addWaitBar(pm::Page& p) {
 
 // Controls of the window template that this program never shows.
 void addTemplateControls(pm::Page& p) {
-    auto& use = p.add(ControlKind::Label, names::lblUse);
-    use.setText("採用");
-    use.setVisible(false);
-    auto& cut = p.add(ControlKind::Label, "lblCut");
-    cut.setText("削除");
-    cut.setVisible(false);
-    for (int i = 1; i <= 50; ++i) {
-        auto& o = p.add(ControlKind::OptionButton, names::optUse, i);
-        o.move(kTableX - 6, kTableY + 4 * i, 4, 3.5);
-        o.setVisible(false);
-        p.add(ControlKind::OptionButton, "optCut", i).setVisible(false);
-    }
+    fw::addCutUseColumn(p, 50, kTableX - 6, kTableX - 6, kTableY);
     for (int i = 0; i <= 20; ++i) p.add(ControlKind::Label, "lblA", i).setAutoSize(true);
     for (int i = 0; i <= 80; ++i) p.add(ControlKind::Label, "lblM", i).setVisible(false);
     for (int i = 0; i <= 10; ++i) {
@@ -102,10 +74,7 @@ void addTemplateControls(pm::Page& p) {
 }
 
 void design(pm::Page& p) {
-    p.setMaximised(true);
-    p.setBackColor(pm::kWhite);
-    p.setCaption("Form1");
-    fw::addFrameworkControls(p, {.guideCaptions = {"操"}});
+    fw::designMainWindow(p);
     addInputRows(p);
     addCommands(p);
     addWaitBar(p);

@@ -64,12 +64,13 @@ void printCoefficients() {
     fw::Moji_XY(0, 24, 61, 10, "X");
 }
 
-void printValues(int n, float X1, float X2, int d) {
+// The values first..last of the table (its page), from y 62.9.
+void printValues(size_series::ValueRows rows, float X1, float X2, int d) {
     for (int c = 0; c <= 3; ++c) {
         fw::Col_Keta(c) = static_cast<int16_t>(d);
         fw::Col_Width(c) = 9;
     }
-    for (int j = 1; j <= n; ++j) {
+    for (int j = rows.first; j <= rows.last; ++j) {
         const int r = 10 + j;
         fw::Row_Space(r) = j % 5 == 0 ? -0.5f : 0;
         const bool reference = X(j) == X1 || X(j) == X2;
@@ -78,7 +79,7 @@ void printValues(int n, float X1, float X2, int d) {
         fw::Row_Bold(r) = 0;
     }
     fw::Col_Band(0) = 0.997f;
-    fw::PrintJL_2(20, 62.9f, 10, 0, 0, -11, 10 + n, -3);
+    fw::PrintJL_2(20, 62.9f, 10, 0, 0, -(10 + rows.first), 10 + rows.last, -3);
 }
 
 // The three polylines on a page, in the mapping of the last Grid_0.
@@ -93,6 +94,29 @@ void Draw_Curves(pm::Page& page) {
 std::string legend(const char* text, int k) {
     const Curve& c = Curves[static_cast<std::size_t>(k - 1)];
     return text + fw::NumTextSigned(c.a) + "    b =" + fw::NumTextSigned(c.b);
+}
+
+// What a page of the results needs again: the reference X, the decimals
+// and the page.
+struct Shown {
+    float X1 = 0, X2 = 0;
+    int d = 0;
+    size_series::ValuePages pages;
+};
+Shown shown;
+
+// The coefficients, the values of the page shown with the page controls,
+// and the small graph.
+void showResults() {
+    printCoefficients();
+    if (fw::Ei_MAX > 0) printValues(shown.pages.rows(), shown.X1, shown.X2, shown.d);
+    shown.pages.showControls(Form1);
+    if (!graphDrawable()) return;
+    graphs::Grid_0(90, 185, 20, 115, X(1), X(fw::Ei_MAX), Ymin, Ymax, "X", "Y");
+    fw::Moji_XY(-0.1f, 116, 54, -10, "黒線 Y = a * X + b");
+    fw::Moji_XY(1, 116, 59, -10, "赤線 Y = a * X^b");
+    fw::Moji_XY(3, 116, 64, -10, "青線 Y = a * e^(b * X)");
+    Draw_Curves(Form1);
 }
 
 }  // namespace
@@ -164,29 +188,20 @@ void Calc() {
         size_series::refuseOverflow("X1, Y1, X2, Y2");
         return;
     }
-    printCoefficients();
-    if (n > 0) printValues(n, X1, X2, d);
+    shown.X1 = X1;
+    shown.X2 = X2;
+    shown.d = d;
+    shown.pages.reset(n);
     ++fw::nCALC;
-    if (graphDrawable()) {
-        graphs::Grid_0(90, 185, 20, 115, X(1), X(n), Ymin, Ymax, "X", "Y");
-        fw::Moji_XY(-0.1f, 116, 54, -10, "黒線 Y = a * X + b");
-        fw::Moji_XY(1, 116, 59, -10, "赤線 Y = a * X^b");
-        fw::Moji_XY(3, 116, 64, -10, "青線 Y = a * e^(b * X)");
-        Draw_Curves(Form1);
-        show(names::cmdDraw, true);
-        Sousa("Calc");
-    } else {
-        // No graph to offer: no guide line pointing at one.
-        fw::Sousa_Hide();
-    }
+    showResults();
+    size_series::offerGraph(Form1, graphDrawable(), Sousa);
 }
+
+void showValuePage(int option) { size_series::turnPage(Form1, shown.pages, option, showResults); }
 
 void Draw_Full() {
     if (!graphDrawable()) return;
-    fw::PubObj = &fw::Form2;
-    fw::Form2.show();
-    fw::PubObj = &fw::Form2;
-    fw::Form2.cls();
+    size_series::openGraphPage();
     graphs::Grid_0(10, 190, 10, 165, X(1), X(fw::Ei_MAX), Ymin, Ymax, "X", "Y");
     fw::Moji_XY(-0.1f, 46, 6, -10, legend("黒線 Y = a * X + b         a =", 1));
     fw::Moji_XY(1, 46, 11, -10, legend("赤線 Y = a * X^b           a =", 2));

@@ -2,14 +2,8 @@
 #include <string>
 
 #include "anchor_pair_sizing.h"
-#include "catalogs/ball_bearings.h"
-#include "cylinders/cylinder_catalog.h"
 #include "fw/control_names.h"
-#include "fw/form.h"
 #include "fw/input_rows.h"
-#include "fw/page_design.h"
-#include "fw/startup.h"
-#include "fw/state.h"
 #include "program.h"
 #include "resets/registry.h"
 #include "size_series/input_rows.h"
@@ -20,8 +14,6 @@ namespace anchor_pair_sizing {
 namespace {
 
 namespace names = fw::names;
-
-constexpr double kColumn = 205;
 
 // clang-format off
 constexpr size_series::InputRow kRows[] = {
@@ -44,25 +36,22 @@ constexpr size_series::SeriesStyle kStyle{
 void resetWindow() { Series.reset(); }
 const resets::Entry kReset{"anchor_pair_sizing", resets::Layer::Programs, &resetWindow};
 
-pm::Control& addButton(pm::Page& p, fw::ControlName name, const char* caption, double top) {
-    return size_series::addCommandButton(p, name, caption, kColumn + 62, top);
-}
-
 void design(pm::Page& p) {
-    fw::designMainWindow(p, {});
-    size_series::addInputRows(p, kRows, kColumn, 12);
-    addButton(p, names::cmdCalc, "計算", 17.3);
-    auto& full = addButton(p, names::cmdDraw, "画面一杯のｸﾞﾗﾌ", 27.9);
-    full.setFontSize(8);
-    full.setWidth(25);
-    Series.addControls(p, kColumn, 48, 20, 250);
-    fw::addReferenceBox(p, kColumn, 150, 60);
-    size_series::addTimerAndMenu(p);
+    size_series::designWindow(p, Series,
+                              {.rows = kRows,
+                               .drawCaption = "画面一杯のｸﾞﾗﾌ",
+                               .xMinDefault = 20,
+                               .xMaxDefault = 250,
+                               .pagedValues = true});
+    // Its caption in 8 points fits the column's 22 mm, which ends inside
+    // the window.
+    p.find(names::cmdDraw)->setFontSize(8);
 }
 
 void designWithHandlers(pm::Page& p) {
     design(p);
     Series.wire(p);
+    size_series::wirePageControls(p, showValuePage);
     size_series::wireWindow(p, {.startUp = startUp,
                                 .calc = Calc,
                                 .draw = Draw_Full,
@@ -75,32 +64,10 @@ void designWithHandlers(pm::Page& p) {
 }  // namespace
 
 pm::Page Form1("Form1", designWithHandlers);
-size_series::BaseSeries Series(Form1, kStyle,
-                               {.pageCleared =
-                                    [] {
-                                        if (pm::Control* draw = Form1.find(names::cmdDraw)) draw->setVisible(false);
-                                    },
-                                .nextInput = Inp_Next});
+size_series::BaseSeries Series(Form1, kStyle, size_series::seriesHooks(Form1, Inp_Next));
 
 void Sousa(const std::string& key) { Series.Sousa(key); }
 
-void startUp() {
-    fw::Start_Up(Form1, fw::StartUpSteps{.program = kProgram,
-                                         .loadCatalogs =
-                                             [] {
-                                                 catalogs::d_BeaBa();
-                                                 cylinders::d_Cyl(cylinders::RowZero::CountAndColumns);
-                                             },
-                                         .settings =
-                                             [] {
-                                                 fw::nInp = 5;
-                                                 fw::nInp_E = 1;
-                                                 fw::nInp_M = 9;
-                                                 Series.startUp();
-                                                 for (int i = 1; i <= 5; ++i) fw::Inp_Def_Flag(i) = -1;
-                                             },
-                                         .title = "",
-                                         .reset = Inp_Clear});
-}
+void startUp() { size_series::startUp(Form1, Series, kProgram, Inp_Clear); }
 
 }  // namespace anchor_pair_sizing

@@ -9,9 +9,8 @@
 #include "fw/messages.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
-#include "fw/window_commands.h"
 #include "size_series/input_rows.h"
-#include "size_series/read_me.h"
+#include "size_series/main_window.h"
 #include "size_series/window_steps.h"
 #include "svc/services.h"
 
@@ -23,31 +22,15 @@ namespace names = fw::names;
 
 constexpr int kRows = 5;
 
-void show(std::string_view name, bool visible, int index = -1) {
-    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
-}
+const size_series::SampleSteps kSampleSteps{.clear = Inp_Clear, .calc = Calc, .sousa = Sousa, .rows = kRows};
 
 void sample() {
-    Inp_Clear();
-    size_series::setOption(Form1, "optBN", size_series::kTyped);
-    size_series::fillRowsWithDefaults(Form1, kRows);
     std::vector<float> list;
     for (int c = 1; c <= 24; ++c) list.push_back(static_cast<float>(10 * c + 20));
-    size_series::listTypedSample(Form1, Series, list);
-    Sousa("Sample");
-    Calc();
+    size_series::typedSample(Form1, Series, list, kSampleSteps);
 }
 
-void sample2() {
-    Inp_Clear();
-    size_series::setOption(Form1, "optBN", size_series::kPreferred);
-    size_series::fillRowsWithDefaults(Form1, kRows);
-    show("fraRN", true);
-    size_series::setOption(Form1, "optRN", 3);
-    if (!size_series::listPreferredSample(Form1, Series)) return;
-    Sousa("Sample");
-    Calc();
-}
+void sample2() { size_series::preferredSample(Form1, Series, 3, true, kSampleSteps); }
 
 }  // namespace
 
@@ -67,12 +50,7 @@ void Inp_Next() {
         svc::services().msgBox(size_series::comparePrompt(Form1, 2, "  =  ", 4), svc::kOkOnly, "");
         return;
     }
-    if (fw::nCALC > 0) {
-        Calc();
-        return;
-    }
-    Sousa("End_Inp");
-    show(names::cmdCalc, true);
+    size_series::rowsComplete(Form1, Calc, Sousa);
 }
 
 void inputRowEnter(int i) {
@@ -83,21 +61,8 @@ void inputRowEnter(int i) {
     Inp_Next();
 }
 
-namespace {
-
-// The load handler again, the defaults back in the rows for
-// Form_Ini to take (those a series gave rows 1 and 3 stay).
-void reInput() {
-    size_series::fillRowsWithDefaults(Form1, kRows);
-    startUp();
-}
-
-}  // namespace
-
 void menu(int n) {
-    static const fw::MenuBar kBar{.commands = {reInput, sample, sample2, [] { size_series::Read_Me_Text(true); },
-                                               [] { size_series::printWithoutDrawButton(Form1); }, fw::endProgram}};
-    fw::runMenu(Form1, kBar, n);
+    size_series::runMenu(Form1, n, {.startUp = startUp, .sample = sample, .sample2 = sample2, .twoPoints = true});
 }
 
 }  // namespace anchor_pair_sizing

@@ -63,13 +63,14 @@ void printCoefficients() {
     fw::PrintJL(25, 55, 10, 0, 0, -1, 2, -kCurves);
 }
 
-void printValues(int n, float X1, int d) {
+// The values first..last of the table (its page), from y 62.9.
+void printValues(size_series::ValueRows rows, float X1, int d) {
     fw::Moji_XY(0, 26, 61, 10, "X");
     for (int c = 0; c <= kCurves; ++c) {
         fw::Col_Keta(c) = static_cast<int16_t>(d);
         fw::Col_Width(c) = c == 0 ? 7 : 9;
     }
-    for (int j = 1; j <= n; ++j) {
+    for (int j = rows.first; j <= rows.last; ++j) {
         const int r = 10 + j;
         fw::Row_Space(r) = j % 5 == 0 ? -0.5f : 0;
         const bool reference = X(j) == X1;
@@ -78,7 +79,23 @@ void printValues(int n, float X1, int d) {
         fw::Row_Bold(r) = 0;
     }
     fw::Col_Band(0) = 0.997f;
-    fw::PrintJL_2(25, 62.9f, 10, 0, 0, -kFirstRow, 10 + n, -kCurves);
+    fw::PrintJL_2(25, 62.9f, 10, 0, 0, -(kFirstRow - 1 + rows.first), 10 + rows.last, -kCurves);
+}
+
+// What a page of the results needs again: the reference X, the decimals
+// and the page.
+struct Shown {
+    float X1 = 0;
+    int d = 0;
+    size_series::ValuePages pages;
+};
+Shown shown;
+
+// The coefficients and the values of the page shown, with the page controls.
+void showResults() {
+    printCoefficients();
+    if (fw::Ei_MAX > 0) printValues(shown.pages.rows(), shown.X1, shown.d);
+    shown.pages.showControls(Form1);
 }
 
 // Leaders of the end labels: 5 mm, longer where curves end so close that
@@ -183,24 +200,19 @@ void Calc() {
         size_series::refuseOverflow("X1, Y1, b min, b max");
         return;
     }
-    printCoefficients();
-    if (n > 0) printValues(n, X1, d);
+    shown.X1 = X1;
+    shown.d = d;
+    shown.pages.reset(n);
+    showResults();
     ++fw::nCALC;
-    if (graphDrawable()) {
-        show(names::cmdDraw, true);
-        Sousa("Calc");
-    } else {
-        // No graph to offer: no guide line pointing at one.
-        fw::Sousa_Hide();
-    }
+    size_series::offerGraph(Form1, graphDrawable(), Sousa);
 }
+
+void showValuePage(int option) { size_series::turnPage(Form1, shown.pages, option, showResults); }
 
 void Draw_Graph() {
     if (!graphDrawable()) return;
-    fw::PubObj = &fw::Form2;
-    fw::Form2.show();
-    fw::PubObj = &fw::Form2;
-    fw::Form2.cls();
+    size_series::openGraphPage();
     const int n = fw::Ei_MAX;
     graphs::Grid_0(10, 180, 10, 175, X(1), X(n), Ymin, Ymax, "X", "Y = a * X^b");
     fw::Moji_XY(-1, 179, 9, 12, "a");

@@ -43,6 +43,8 @@ void Inp_Next();
 void inputRowEnter(int i);
 void Calc();
 void Draw_Graph();
+// optPrint(option): 1 the first page of the values, 2 the next one.
+void showValuePage(int option);
 void menu(int n);
 void Sousa(const std::string& key);
 void startUp();

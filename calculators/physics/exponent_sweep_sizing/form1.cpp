@@ -1,15 +1,9 @@
 // The main window: the input rows, the base series and the menu.
 #include <string>
 
-#include "catalogs/ball_bearings.h"
-#include "cylinders/cylinder_catalog.h"
 #include "exponent_sweep_sizing.h"
 #include "fw/control_names.h"
-#include "fw/form.h"
 #include "fw/input_rows.h"
-#include "fw/page_design.h"
-#include "fw/startup.h"
-#include "fw/state.h"
 #include "program.h"
 #include "resets/registry.h"
 #include "size_series/input_rows.h"
@@ -19,10 +13,7 @@ namespace exponent_sweep_sizing {
 
 namespace {
 
-using pm::ControlKind;
 namespace names = fw::names;
-
-constexpr double kColumn = 205;
 
 // clang-format off
 constexpr size_series::InputRow kRows[] = {
@@ -45,29 +36,16 @@ constexpr size_series::SeriesStyle kStyle{
 void resetWindow() { Series.reset(); }
 const resets::Entry kReset{"exponent_sweep_sizing", resets::Layer::Programs, &resetWindow};
 
-pm::Control& addButton(pm::Page& p, fw::ControlName name, const char* caption, double top) {
-    return size_series::addCommandButton(p, name, caption, kColumn + 62, top);
-}
-
-void design(pm::Page& p) {
-    fw::designMainWindow(p, {});
-    auto& heading = p.add(ControlKind::Label, "lblHead");
-    heading.setText("数値 = a * X^b + c");
-    heading.setAutoSize(true);
-    heading.setForeColor(0xFF);
-    heading.setFontUnderline(true);
-    heading.move(kColumn, 6.5);
-    size_series::addInputRows(p, kRows, kColumn, 12);
-    addButton(p, names::cmdCalc, "計算", 17.3);
-    addButton(p, names::cmdDraw, "ｸﾞﾗﾌ 作成", 27.9);
-    Series.addControls(p, kColumn, 48, 2.5f, 800);
-    fw::addReferenceBox(p, kColumn, 150, 60);
-    size_series::addTimerAndMenu(p);
-}
-
 void designWithHandlers(pm::Page& p) {
-    design(p);
+    size_series::designWindow(p, Series,
+                              {.rows = kRows,
+                               .heading = "数値 = a * X^b + c",
+                               .drawCaption = "ｸﾞﾗﾌ 作成",
+                               .xMinDefault = 2.5f,
+                               .xMaxDefault = 800,
+                               .pagedValues = true});
     Series.wire(p);
+    size_series::wirePageControls(p, showValuePage);
     size_series::wireWindow(p, {.startUp = startUp,
                                 .calc = Calc,
                                 .draw = Draw_Graph,
@@ -84,32 +62,10 @@ void designWithHandlers(pm::Page& p) {
 }  // namespace
 
 pm::Page Form1("Form1", designWithHandlers);
-size_series::BaseSeries Series(Form1, kStyle,
-                               {.pageCleared =
-                                    [] {
-                                        if (pm::Control* draw = Form1.find(names::cmdDraw)) draw->setVisible(false);
-                                    },
-                                .nextInput = Inp_Next});
+size_series::BaseSeries Series(Form1, kStyle, size_series::seriesHooks(Form1, Inp_Next));
 
 void Sousa(const std::string& key) { Series.Sousa(key); }
 
-void startUp() {
-    fw::Start_Up(Form1, fw::StartUpSteps{.program = kProgram,
-                                         .loadCatalogs =
-                                             [] {
-                                                 catalogs::d_BeaBa();
-                                                 cylinders::d_Cyl(cylinders::RowZero::CountAndColumns);
-                                             },
-                                         .settings =
-                                             [] {
-                                                 fw::nInp = 5;
-                                                 fw::nInp_E = 1;
-                                                 fw::nInp_M = 9;
-                                                 Series.startUp();
-                                                 for (int i = 1; i <= 5; ++i) fw::Inp_Def_Flag(i) = -1;
-                                             },
-                                         .title = "",
-                                         .reset = Inp_Clear});
-}
+void startUp() { size_series::startUp(Form1, Series, kProgram, Inp_Clear); }
 
 }  // namespace exponent_sweep_sizing

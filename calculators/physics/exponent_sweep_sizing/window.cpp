@@ -12,9 +12,8 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
-#include "fw/window_commands.h"
 #include "size_series/input_rows.h"
-#include "size_series/read_me.h"
+#include "size_series/main_window.h"
 #include "size_series/window_steps.h"
 
 namespace exponent_sweep_sizing {
@@ -24,10 +23,6 @@ namespace {
 namespace names = fw::names;
 
 constexpr int kRows = 5;
-
-void show(std::string_view name, bool visible, int index = -1) {
-    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
-}
 
 // Rows 4 and 5, both filled: b min (a 0 counting as 0.1) below b max.
 bool bRangeRefused(int i) {
@@ -52,29 +47,15 @@ bool unusual(int i, float v) {
     }
 }
 
-void sampleRows() { size_series::fillRowsWithDefaults(Form1, kRows); }
+const size_series::SampleSteps kSampleSteps{.clear = Inp_Clear, .calc = Calc, .sousa = Sousa, .rows = kRows};
 
 void sample() {
-    Inp_Clear();
-    size_series::setOption(Form1, "optBN", size_series::kTyped);
-    sampleRows();
     std::vector<float> list;
     for (int c = 1; c <= 15; ++c) list.push_back(static_cast<float>(10 * c + 40));
-    size_series::listTypedSample(Form1, Series, list);
-    Sousa("Sample");
-    Calc();
+    size_series::typedSample(Form1, Series, list, kSampleSteps);
 }
 
-void sample2() {
-    Inp_Clear();
-    size_series::setOption(Form1, "optBN", size_series::kPreferred);
-    show("fraRN", true);
-    size_series::setOption(Form1, "optRN", 2);
-    sampleRows();
-    if (!size_series::listPreferredSample(Form1, Series)) return;
-    Sousa("Sample");
-    Calc();
-}
+void sample2() { size_series::preferredSample(Form1, Series, 2, false, kSampleSteps); }
 
 }  // namespace
 
@@ -84,12 +65,7 @@ void Inp_Clear() { size_series::Inp_Clear(Form1, Series, kRows); }
 
 void Inp_Next() {
     if (size_series::focusFirstEmpty(Form1, kRows)) return;
-    if (fw::nCALC > 0) {
-        Calc();
-        return;
-    }
-    Sousa("End_Inp");
-    show(names::cmdCalc, true);
+    size_series::rowsComplete(Form1, Calc, Sousa);
 }
 
 void inputRowEnter(int i) {
@@ -102,21 +78,8 @@ void inputRowEnter(int i) {
     Inp_Next();
 }
 
-namespace {
-
-// The load handler again, with the defaults back in the rows for
-// Form_Ini to take.
-void reInput() {
-    size_series::fillRowsWithDefaults(Form1, kRows);
-    startUp();
-}
-
-}  // namespace
-
 void menu(int n) {
-    static const fw::MenuBar kBar{.commands = {reInput, sample, sample2, [] { size_series::Read_Me_Text(false); },
-                                               [] { size_series::printWithoutDrawButton(Form1); }, fw::endProgram}};
-    fw::runMenu(Form1, kBar, n);
+    size_series::runMenu(Form1, n, {.startUp = startUp, .sample = sample, .sample2 = sample2, .twoPoints = false});
 }
 
 }  // namespace exponent_sweep_sizing

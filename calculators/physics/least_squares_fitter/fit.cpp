@@ -43,8 +43,9 @@ std::string fitProblem(int t, int k1, int k2, float xmin, float xmax) {
 void fillValueTable(int t, int k1, int k2) {
     graphs::Form_Grid.show();
     fw::layOutLabelGrid(graphs::Form_Grid, {.columnLefts = kGridLefts, .lastLabel = 150, .rowShift = 2});
-    if (pm::Control* heading = graphs::Form_Grid.find(names::lblOOF, 0)) heading->setText("i  X      Y    Y 計算値");
+    // All types at once list no values: no heading over an empty table.
     if (t == 0 || t == 6) return;
+    if (pm::Control* heading = graphs::Form_Grid.find(names::lblOOF, 0)) heading->setText("i  X      Y    Y 計算値");
     for (int i = k1; i <= std::min(kTableRows, k2); ++i) {
         const float X = fw::E_(i, 1), Y = fw::E_(i, 2);
         const float Yc = computedValue(t, X);

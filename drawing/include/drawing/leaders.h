@@ -12,6 +12,14 @@ extern int16_t Page_Dir;  // the last marker of gAw_Change_Page: -1, 0, 1
 // A dot at (X, Y), a line of length L in the code's direction, a shelf and
 // the text on it (right of the elbow when the leader points right).
 void gLeader(float Typ, float X, float Y, float L, const std::string& Text);
+// A rectangle on the page, mm, y downward.
+struct PageRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+// Where gLeader with these arguments would write its text (the white
+// ground under it), drawing nothing: a caller can keep the label off a
+// place before it draws.
+PageRect gLeaderTextBox(float Typ, float X, float Y, float L, const std::string& Text);
 // Radius leader for the circle of radius R about (X, Y): from the centre
 // out to an elbow L page mm beyond the circle, an arrowhead on the circle,
 // the shelf and the text followed by |R|. R = 0: a plain leader. Leaves

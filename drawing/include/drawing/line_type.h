@@ -15,6 +15,8 @@ void gPen_Reset();
 // magenta by the colour digits (other mixes black); bold when decimal 4 is
 // above 1 (after rounding to four decimals), underline when Typ < 0.
 void gFont_Typ(float Typ);
+// Whether gFont_Typ(Typ) makes the text bold.
+bool typBold(float Typ);
 
 // The colour, width and style decimals of |Typ|, rounded to four places:
 // what a routine passes on to the lines it is built from.

@@ -66,8 +66,17 @@ struct InputTableLayout {
     double height = 0;
     // The heading's three boxes centred.
     bool centredHeading = false;
+    // Only the heading's value box centred.
+    bool centredHeadingValue = false;
     // Every unit centred.
     bool centredUnits = false;
+    // Left edges of the value and unit boxes where they do not stand right
+    // after the box before (0: they do).
+    double valueLeft = 0;
+    double unitLeft = 0;
+    // Each row's top where the rows do not stand one pitch apart (empty:
+    // top + pitch i).
+    std::span<const double> tops{};
 };
 
 // Adds rows 0.. of the table in that order, each row's caption, value and

@@ -133,9 +133,9 @@ public:
     bool zerosShown() const { return zerosShown_; }
 
     // Filled bands behind columns 0..J whose Col_Band is set, reaching
-    // `extraDepth` below the rows; clears Col_Band(0..J). Nothing in a style
-    // without bands.
-    void bands(const RuleStyle& style, int J, float Y0, float nHead, int rowCount, float extraDepth);
+    // `extraDepth` below the rows, the rows' gaps (Row_Space) counted;
+    // clears Col_Band(0..J). Nothing in a style without bands.
+    void bands(const RuleStyle& style, int J, float Y0, float nHead, RowRange range, float extraDepth);
     // Header lines 1..nHead + 1 in their Head_Color (cleared); `line(k)`
     // prints the cells of line k at y(). Then y moves back to the header's
     // end plus `tail`. Nothing when nHead <= 0.
@@ -153,6 +153,8 @@ public:
     void finish();
 
 private:
+    // What Row_Space(r) adds before row r beyond one pitch.
+    double gapBefore(int r) const;
     void setColour(pm::Colour c) const;
     void endLine() const;
 

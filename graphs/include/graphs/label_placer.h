@@ -35,8 +35,12 @@ struct PageBox {
 
 class LabelPlacer {
 public:
+    // The axes whose mapping the placer reads its points in.
+    enum class Scale { LogLog, Linear };
+
     // `room`: where a moved label's text must stay.
     explicit LabelPlacer(PageBox room);
+    LabelPlacer(PageBox room, Scale scale);
 
     // A data point (a curve's end) that labels keep their texts off, as they
     // do the dots of the labels placed before them.
@@ -53,6 +57,9 @@ public:
     // point as a label already placed lies on that one.
     void Grid_LL_M(float X, float Y, float L, float Angle, const std::string& Text);
     void Grid_LL_M_Typ(float Typ, float X, float Y, float L, float Angle, const std::string& Text);
+    // Grid_D_M on linear axes (a placer made with Scale::Linear), placed
+    // the same way.
+    void Grid_D_M(float X, float Y, float L, float Angle, const std::string& Text);
 
     // The text boxes placed so far, in order.
     std::vector<PageBox> boxes() const;
@@ -77,6 +84,9 @@ private:
     // How many of the lines kept clear run under a label of this shape.
     int linesUnder(const detail::LabelShape& shape) const;
 
+    bool mappable(float X, float Y) const;
+
+    Scale scale_ = Scale::LogLog;
     PageBox room_;
     std::vector<Placed> placed_;
     std::vector<Segment> strokes_;    // leaders and rules

@@ -22,6 +22,11 @@ void Grid_Range(const std::string& Title, float& Xmin, float& Xmax, float& Ymin,
 void Grid_0(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, float Xmax, float Ymin, float Ymax,
             const std::string& xTitle, const std::string& yTitle);
 
+// Where Grid_0 with this frame and Y range would begin its Y tick labels
+// (page x, mm), drawing nothing: a caller keeps the frame clear of what
+// stands left of it.
+double Grid_0_YLabelLeft(float Xg_min, float Yg_min, float Yg_max, float Ymin, float Ymax);
+
 // Grid_0 on the full page (Xg 22..203, Yg 45..175) with its frame drawn.
 void Grid_1(float Xmin, float Xmax, float Ymin, float Ymax, const std::string& xTitle, const std::string& yTitle);
 

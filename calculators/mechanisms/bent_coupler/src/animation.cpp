@@ -1,5 +1,6 @@
 #include "bent_coupler/animation.h"
 
+#include "angle_steps/angle_steps.h"
 #include "drawing/scale.h"
 
 namespace bent_coupler {
@@ -46,16 +47,9 @@ Linkage animationLinkage(const AnimationInput& in, float Ko) {
     return k;
 }
 
-std::vector<float> stepAngles(float start, float end, int steps, float tolerance) {
-    std::vector<float> angles;
-    if (steps <= 0) return angles;
-    const float step = (end - start) / static_cast<float>(steps);
-    if (!(step > 0)) {
-        if (start <= end + tolerance) angles.push_back(start);
-        return angles;
-    }
-    for (float a = start; a <= end + tolerance; a += step) angles.push_back(a);
-    return angles;
+std::vector<float> stepAngles(float start, float end, int steps) {
+    if (!(start <= end)) return {};
+    return angle_steps::evenAngles(start, end, steps);
 }
 
 }  // namespace bent_coupler

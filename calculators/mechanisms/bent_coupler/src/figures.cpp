@@ -1,5 +1,6 @@
 #include "bent_coupler/figures.h"
 
+#include "bent_coupler/animation.h"
 #include "drawing/arcs.h"
 #include "drawing/kit_state.h"
 #include "drawing/leaders.h"
@@ -22,15 +23,13 @@ void Link_Draw_Bend(Linkage& k, float angle) {
 
 void drawKept(Linkage& k) {
     const float start = k.startAngle, end = k.endAngle;
-    const float step = (end - start) / 20;
     float phiMin = 0, phiMax = 0;
     bool first = true;
-    for (float a = start; a <= end + 0.0001f; a += step) {
+    for (float a : stepAngles(start, end, 20)) {
         Link_Draw_Bend(k, a);
         if (first || k.phi < phiMin) phiMin = k.phi;
         if (first || k.phi > phiMax) phiMax = k.phi;
         first = false;
-        if (step <= 0) break;  // start = end: one position
     }
     const float ko = drawing::Ko;
     drawing::Gc(1.836f, k.P1.x, k.P1.y, k.R1, start, end - start);

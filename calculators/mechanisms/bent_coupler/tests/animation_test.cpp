@@ -42,16 +42,18 @@ TEST(BentAnimation, BoxesADrawingCannotBeMadeFromAreNamed) {
     }
 }
 
-TEST(BentAnimation, StepAnglesReachTheEndWithinTheirTolerance) {
-    const auto all = stepAngles(5.35f, 182.06f, 20, 0.0001f);
+TEST(BentAnimation, StepAnglesCountTheirPositions) {
+    const auto all = stepAngles(5.35f, 182.06f, 20);
     ASSERT_EQ(all.size(), 21u);
     EXPECT_EQ(all.front(), 5.35f);
     EXPECT_NEAR(all.back(), 182.06f, 0.001f);
-    EXPECT_EQ(stepAngles(5.35f, 182.06f, 50, 0.01f).size(), 51u);
-    EXPECT_EQ(stepAngles(10, 10, 20, 0.0001f).size(), 1u);  // one position, no endless loop
-    EXPECT_TRUE(stepAngles(10, 5, 20, 0.0001f).empty());
+    EXPECT_EQ(stepAngles(5.35f, 182.06f, 50).size(), 51u);
+    EXPECT_EQ(stepAngles(10, 10, 20).size(), 1u);  // one position, no endless loop
+    EXPECT_TRUE(stepAngles(10, 5, 20).empty());
+    // A span whose 21st sum lands further past its end than a stopping
+    // tolerance of 0.0001 still gives its 21 positions.
+    EXPECT_EQ(stepAngles(5.3f, 356.1f, 20).size(), 21u);
 }
-
 // The adopted first row of the defaults, placed on the page: the work's
 // left end at the left stroke end stands 15 mm from the page's left edge
 // and the lower stroke end 30 mm above the bottom line, and the stroke

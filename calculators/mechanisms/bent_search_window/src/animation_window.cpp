@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "angle_steps/angle_steps.h"
 #include "bent_coupler/animation.h"
 #include "bent_coupler/bracket.h"
 #include "bent_coupler/figures.h"
@@ -193,7 +194,7 @@ void allSteps(Linkage& k) {
     AnimationForm.cls();
     pathOfP.clear();
     drawKept(k);
-    for (float a : stepAngles(k.startAngle, k.endAngle, 20, 0.0001f)) {
+    for (float a : stepAngles(k.startAngle, k.endAngle, 20)) {
         XY_Bend(k, a);
         pathOfP.push_back(k.P);
     }
@@ -224,7 +225,7 @@ void annotate(Linkage& k, const CarrierSizes& c, float Lw) {
 
 void animation(Linkage& k, const CarrierSizes& c, float Lw) {
     XY_Bend(k, k.endAngle);
-    const std::vector<float> forward = stepAngles(k.startAngle, k.endAngle, 50, 0.01f);
+    const std::vector<float> forward = stepAngles(k.startAngle, k.endAngle, 50);
     trails.clear();
     for (float a : forward) {
         XY_Bend(k, a);
@@ -246,8 +247,10 @@ void animation(Linkage& k, const CarrierSizes& c, float Lw) {
     fw::Moji_XY_M4(1.0001f, 80, 50, -11, "3秒 停止後 帰ります。");
     fw::Wait_Sec(3);
     count = n + 1;
-    const float step = (k.endAngle - k.startAngle) / 50;
-    for (float a = k.endAngle; a >= k.startAngle - 0.01f; a -= step) {
+    // The return pass: as many frames as the forward one, from the end down.
+    const std::vector<float> back =
+        forward.empty() ? std::vector<float>{} : angle_steps::evenAngles(k.endAngle, k.startAngle, 50);
+    for (float a : back) {
         AnimationForm.cls();
         XY_Bend(k, k.endAngle);
         drawFrame(k, c, Lw, 1);
@@ -266,7 +269,6 @@ void animation(Linkage& k, const CarrierSizes& c, float Lw) {
                 drawing::Gi(2.8451f, a.x, a.y, b.x, b.y);
             }
         }
-        if (!(step > 0)) break;  // start and end alike: one frame
     }
     annotate(k, c, Lw);
 }

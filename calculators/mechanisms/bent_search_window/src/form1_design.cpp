@@ -30,9 +30,13 @@ void addStrokeGroup(pm::Page& p) {
     static constexpr const char* kRows[][3] = {
         {"項目", "数値", "単位"}, {" ｽﾄﾛ-ｸ", " 1500", "mm"}, {" ﾘﾝｸ角 min", " 15", "deg"}};
     const double tops[] = {8.5, 13.8, 21.2};
+    // " ﾘﾝｸ角 min" takes 17.2 mm: its caption box reaches 3.7 mm further
+    // into its value box, whose right-aligned angle keeps its place.
+    constexpr double kWide = 3.7;
     for (int i = 0; i <= 2; ++i) {
-        addBox(p, "txmSt", i, kRows[i][0], 22.2, tops[i], 13.8);
-        addBox(p, "txtSt", i, kRows[i][1], 36.0, tops[i], 13.7).setAlign(pm::TextAlign::Right);
+        const double wider = i == 2 ? kWide : 0;
+        addBox(p, "txmSt", i, kRows[i][0], 22.2, tops[i], 13.8 + wider);
+        addBox(p, "txtSt", i, kRows[i][1], 36.0 + wider, tops[i], 13.7 - wider).setAlign(pm::TextAlign::Right);
         addBox(p, "txdSt", i, kRows[i][2], 49.7, tops[i], 8);
     }
     addBox(p, "lblNcalc_max", -1, "計算打ち切り OK 個数max", 22.2, 27.5, 27.5);
@@ -105,8 +109,10 @@ void addButtons(pm::Page& p) {
     draw.setVisible(false);
     fw::addPauseButton(p, {.left = 124.9, .top = 5.3, .width = 19});
     fw::addPauseLabel(p, {.left = 146.1, .top = 5.3});
+    // As wide as its text: a wider label would cover the first row's R1.
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
+    use.setAutoSize(true);
     use.setVisible(false);
     for (int i = 1; i <= 50; ++i) {
         auto& o = p.add(ControlKind::OptionButton, std::string(names::optUse), i);

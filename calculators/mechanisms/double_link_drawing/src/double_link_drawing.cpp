@@ -49,6 +49,37 @@ void line(float typ, Point a, Point b) { drawing::Gi(typ, a.x, a.y, b.x, b.y); }
 void leader(float typ, Point p, float length, const std::string& text) {
     drawing::gLeader(typ, p.x, p.y, length, text);
 }
+
+bool overlap(const drawing::PageRect& a, const drawing::PageRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// A slant code (1: 60, 2: 120, 3: 240, 4: 300 degrees) mirrored about the
+// horizontal, its decimals kept.
+float mirrored(float typ) {
+    const int n = static_cast<int>(typ);
+    return static_cast<float>(5 - n) + (typ - static_cast<float>(n));
+}
+
+// A point label that keeps its text off `keepOff`: when the label asked for
+// would land there, the mirrored slant with the shortest leader (longer by
+// half a page millimetre at a time, up to 10 mm) whose text stays clear;
+// when none does, the label as asked.
+void pointLabel(float typ, Point p, float length, const std::string& text,
+                const std::optional<drawing::PageRect>& keepOff) {
+    if (keepOff && overlap(drawing::gLeaderTextBox(typ, p.x, p.y, length, text), *keepOff)) {
+        const float other = mirrored(typ);
+        const float step = 0.5f * drawing::Ko;
+        for (int k = 0; k <= 20; ++k) {
+            const float L = length + static_cast<float>(k) * step;
+            if (overlap(drawing::gLeaderTextBox(other, p.x, p.y, L, text), *keepOff)) continue;
+            typ = other;
+            length = L;
+            break;
+        }
+    }
+    leader(typ, p, length, text);
+}
 void lever(float typ, Point hub, float hubR, Point eye, float eyeR) {
     lever_drawings::gLever10(typ, hub.x, hub.y, hubR, eye.x, eye.y, eyeR);
 }
@@ -149,7 +180,8 @@ void textBlock(const double_link::Record& d) {
     fw::Moji_XY_M4(1, kTextX, y, -10, "R1 / R2 = " + fw::NumTextSigned(fw::Pround(d.R1 / d.R2, 3)));
 }
 
-void motionStudy(const double_link::Record& d, const Placement& at, const Ends& e) {
+void motionStudy(const double_link::Record& d, const Placement& at, const Ends& e,
+                 const std::optional<drawing::PageRect>& notes) {
     const Point* p = e.p;
     const std::vector<Position> rows = double_link::motionStudy(d, at);
     fw::Ri_MAX = 0;
@@ -170,16 +202,16 @@ void motionStudy(const double_link::Record& d, const Placement& at, const Ends& 
     fw::Moji_XY_M4(0, 90, 170, -10, "(9) は (7)(8) の 延長線");
     textBlock(d);
     const Position& seventh = rows[6];
-    leader(1.0001f, between(p[5], p[6], 0.5f), 3, "Lc");
-    leader(3.0001f, p[1], 7, "(1)");
-    leader(3.0001f, p[2], 7, "(2)");
-    leader(1.0001f, p[3], 5, "(3)");
-    leader(3.0001f, p[4], 5, "(4)");
-    leader(2.0001f, p[5], 5, "(5)");
-    leader(1.0001f, p[6], 5, "(6)");
-    leader(1.0001f, seventh.Pd, 5, "(7)");
-    leader(1.0001f, seventh.T, 5, "(8)");
-    leader(1.0001f, seventh.Q, 5, "(9)");
+    pointLabel(1.0001f, between(p[5], p[6], 0.5f), 3, "Lc", notes);
+    pointLabel(3.0001f, p[1], 7, "(1)", notes);
+    pointLabel(3.0001f, p[2], 7, "(2)", notes);
+    pointLabel(1.0001f, p[3], 5, "(3)", notes);
+    pointLabel(3.0001f, p[4], 5, "(4)", notes);
+    pointLabel(2.0001f, p[5], 5, "(5)", notes);
+    pointLabel(1.0001f, p[6], 5, "(6)", notes);
+    pointLabel(1.0001f, seventh.Pd, 5, "(7)", notes);
+    pointLabel(1.0001f, seventh.T, 5, "(8)", notes);
+    pointLabel(1.0001f, seventh.Q, 5, "(9)", notes);
     drawing::gSunpo(1.0001f, p[1].x, p[1].y, p[2].x, p[2].y, p[1].y, -2, "", 3);
     tableColumns();
     // The end positions over the construction.
@@ -197,13 +229,13 @@ void motionStudy(const double_link::Record& d, const Placement& at, const Ends& 
     lever(0.0001f, p[5], at.h, p[6], at.h);
     line(kBlack, p[5], p[6]);
     line(kBlack, p[3], p[4]);
-    leader(3.0001f, between(p[1], p[5], 0.3f), 7, "R1");
-    leader(3.0001f, between(p[2], p[4], 0.6f), 7, "R2");
+    pointLabel(3.0001f, between(p[1], p[5], 0.3f), 7, "R1", notes);
+    pointLabel(3.0001f, between(p[2], p[4], 0.6f), 7, "R2", notes);
 }
 
 }  // namespace
 
-void gDuble_Link(int mode, float X, float Y, float Dir) {
+void gDuble_Link(int mode, float X, float Y, float Dir, std::optional<drawing::PageRect> notes) {
     const double_link::Record& d = double_link::DL;
     if (d.R1 == 0) {
         fw::Msg_1("Duble_linkの計算がされていません。\r\rDuble_linkの計算後 gDuble_Linkをお使い下さい。", d.R1, kTitle);
@@ -217,7 +249,7 @@ void gDuble_Link(int mode, float X, float Y, float Dir) {
     const Ends e = ends(d, at);
     switch (mode) {
         case kLevers: levers(d, at, e); break;
-        case kMotionStudy: motionStudy(d, at, e); break;
+        case kMotionStudy: motionStudy(d, at, e, notes); break;
         default: sketch(d, at, e); break;
     }
     for (int k = 1; k <= 6; ++k) {

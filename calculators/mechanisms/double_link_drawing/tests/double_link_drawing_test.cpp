@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "double_link/duble_kink.h"
 #include "double_link/ratio_search.h"
 #include "drawing/kit_state.h"
+#include "drawing/scale.h"
 #include "fw/page_design.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -120,6 +122,31 @@ TEST_F(DoubleLinkDrawing, ListingTheAngles) {
     EXPECT_TRUE(page_queries::hasTextContaining(page, "A178"));
     EXPECT_NEAR(fw::O_(1, 2), 74.0, 0.05);
     EXPECT_NEAR(fw::O_(20, 4), 150.0, 0.05);
+}
+
+// The smallest design for A2 200 (Lc / R2 1.171) puts (5) just under the
+// notes the window writes from y 48 to 75.3: its label, which stands above
+// the point, goes below it instead, with the notes area given.
+TEST_F(DoubleLinkDrawing, PointLabelsKeepOffTheNotes) {
+    const auto ratio = double_link::smallestRatio(300, 90, 200, 30);
+    ASSERT_TRUE(ratio.has_value());
+    const drawing::PageRect notes{96, 45.3, 187.7, 75.33};
+    // The label of a point drawn with or without the notes area.
+    auto label = [this, &ratio](const char* text, std::optional<drawing::PageRect> area) {
+        page.cls();
+        double_link::Duble_Kink(300, 90, 200, *ratio, 30);
+        drawing::Ko = drawing::gScale(0, 5 * 300, 5, 0, 0);
+        gDuble_Link(kMotionStudy, 145, 50, 180, area);
+        const pm::Primitive* t = page_queries::textNamed(page, text);
+        return t ? *t : pm::Primitive{};
+    };
+    const pm::Primitive asked = label("(5)", std::nullopt);
+    EXPECT_LT(asked.y1, notes.bottom);  // on the notes' last line
+    const pm::Primitive moved = label("(5)", notes);
+    EXPECT_GE(moved.y1, notes.bottom);
+    EXPECT_LT(moved.y1, notes.bottom + 1);  // the least move that clears them
+    // A label clear of the notes stays where it was asked for.
+    EXPECT_EQ(label("(6)", notes).y1, label("(6)", std::nullopt).y1);
 }
 
 }  // namespace

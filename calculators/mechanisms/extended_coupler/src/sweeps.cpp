@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "angle_steps/angle_steps.h"
 #include "drawing/scale.h"
 #include "fw/rounding.h"
 #include "fw/tables.h"
@@ -235,9 +236,10 @@ bool accept(Candidate& c) {
         for (float a = c.start + 5; a <= 95; a += 5)
             if (Link_XY(k, a).tracer.y < c.yStart) return false;
 
+    // The 21 positions from the start to 90 degrees, the last one included
+    // whichever side of 90 the stepping rounds it to.
     float yMax = 0;
-    const float step = (90 - c.start) / 20;
-    for (float a = c.start; a <= 90; a += step) yMax = std::max(yMax, Link_XY(k, a).tracer.y);
+    for (float a : angle_steps::evenAngles(c.start, 90, 20)) yMax = std::max(yMax, Link_XY(k, a).tracer.y);
     c.H = yMax - c.yStart;
 
     if (!straight && Link_XY(k, 90).tracer.y - c.yStart < 0.8f * c.H) return false;
@@ -295,13 +297,10 @@ SweepReport Calc_Rank(const SweepInputs& in, const SweepHooks& hooks) {
 
 std::vector<Point> tracerPath(const Candidate& c, bool draw) {
     std::vector<Point> points;
-    const float step = (c.end - c.start) / 20;
-    if (!(step > 0)) {
-        points.push_back((draw ? Link_Draw(c.link, c.start) : Link_XY(c.link, c.start)).tracer);
-        return points;
-    }
-    for (float a = c.start; a <= c.end + 0.001f; a += step)
-        points.push_back((draw ? Link_Draw(c.link, a) : Link_XY(c.link, a)).tracer);
+    // An empty crank range draws its one position.
+    const std::vector<float> angles = c.end > c.start ? angle_steps::evenAngles(c.start, c.end, 20)
+                                                      : std::vector<float>{c.start};
+    for (float a : angles) points.push_back((draw ? Link_Draw(c.link, a) : Link_XY(c.link, a)).tracer);
     return points;
 }
 

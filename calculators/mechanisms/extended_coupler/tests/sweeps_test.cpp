@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "fw/tables.h"
@@ -238,6 +240,69 @@ TEST(ExtendedCouplerRankedSweep, TheExactRatioSkipsTheDipAndMiddleTests) {
             EXPECT_FALSE(!exact && ec::accept(below)) << l1r1 << " " << r2r1;
         }
     EXPECT_GT(accepted, 0);
+}
+
+// H / St of straight-line linkages (Retio_L2 1, R1 1000) against the closed
+// form: the crank pin on its circle, the rocker pin where the coupler L1
+// meets the rocker's circle, the tracer L1²/R1 on past the crank pin. The
+// tracer is farthest right at crank 0 (the search's start, 0.01 degree on)
+// and farthest left at 180, so St = 2 (L1 + L2 - R1); H is the tracer's rise
+// from the start to its highest point, at 90 degrees. Column 7 keeps H / St
+// to 2 decimals.
+struct StraightCase {
+    const char* name;
+    float l1r1, r2r1;
+    double H, St, percent;  // closed form, H measured from crank 0.01
+    float from, step;       // an L1/R1 run that reaches l1r1 by one step
+};
+
+void PrintTo(const StraightCase& k, std::ostream* os) { *os << k.name; }
+
+class RankedStraightLine : public testing::TestWithParam<StraightCase> {};
+
+TEST_P(RankedStraightLine, HeightPerStrokeAgreesWithTheClosedForm) {
+    const StraightCase k = GetParam();
+    EXPECT_NEAR(100 * k.H / k.St, k.percent, 0.001);
+    // The linkage alone, and reached by one step from the L1/R1 below it:
+    // the 21st position of the height scan, which the stepping rounds to
+    // either side of 90, counts in both.
+    for (const ec::Range l1r1 : {ec::Range{k.l1r1, k.l1r1, 0.1f}, ec::Range{k.from, k.l1r1, k.step}}) {
+        SCOPED_TRACE(l1r1.min);
+        ec::SweepInputs in = ec::rankedDefaults();
+        in.l1r1 = l1r1;
+        in.retio = {1, 1, 0.05f};
+        in.r2r1 = {k.r2r1, k.r2r1, 0.5f};
+        ec::correctL1R1(in);
+        const ec::SweepReport report = ec::Calc_Rank(in, {});
+        ASSERT_GE(report.rows, 1);
+        const int row = report.rows;  // the last L1/R1 comes last
+        EXPECT_NEAR(fw::D_(row, 1), k.l1r1, 1e-4);
+        EXPECT_NEAR(fw::D_(row, 7), k.percent, 0.006);
+    }
+}
+
+// The linkage (1.3, 3) and the Sample's six straight-line rows.
+INSTANTIATE_TEST_SUITE_P(
+    Closed, RankedStraightLine,
+    testing::Values(StraightCase{"L1R1_1_2_R2R1_3", 1.2f, 3, 432.51, 4400, 9.830, 1.15f, 0.05f},
+                    StraightCase{"L1R1_1_2_R2R1_3_5", 1.2f, 3.5f, 412.30, 4400, 9.371, 1.15f, 0.05f},
+                    StraightCase{"L1R1_1_2_R2R1_4", 1.2f, 4, 399.14, 4400, 9.071, 1.15f, 0.05f},
+                    StraightCase{"L1R1_1_3_R2R1_3", 1.3f, 3, 454.66, 4600, 9.884, 1.2f, 0.1f},
+                    StraightCase{"L1R1_1_3_R2R1_3_5", 1.3f, 3.5f, 437.38, 4600, 9.508, 1.2f, 0.1f},
+                    StraightCase{"L1R1_1_3_R2R1_4", 1.3f, 4, 426.18, 4600, 9.265, 1.2f, 0.1f}),
+    [](const testing::TestParamInfo<StraightCase>& info) { return std::string(info.param.name); });
+
+// The Sample sorted by H / St: the three straight-line rows of L1/R1 1.3
+// read 9.88, 9.51, 9.26 (the closed form's 9.884, 9.508, 9.265).
+TEST(ExtendedCouplerRankedSweep, TheSamplesStraightLineRowsOfL1R1OnePointThree) {
+    const ec::SweepReport report = ec::Calc_Rank(ec::rankedDefaults(), {});
+    std::vector<float> percents;
+    for (int i = 1; i <= report.rows; ++i)
+        if (std::fabs(fw::D_(i, 1) - 1.3f) < 1e-4f && fw::D_(i, 3) == 1) percents.push_back(fw::D_(i, 7));
+    ASSERT_EQ(percents.size(), 3u);  // R2/R1 3, 3.5 and 4
+    EXPECT_NEAR(percents[0], 9.88f, 1e-4f);
+    EXPECT_NEAR(percents[1], 9.51f, 1e-4f);
+    EXPECT_NEAR(percents[2], 9.26f, 0.011f);  // 9.265 sits on the rounding edge
 }
 
 }  // namespace

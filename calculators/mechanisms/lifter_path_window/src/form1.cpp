@@ -110,8 +110,10 @@ void addCommands(pm::Page& p) {
 // only the hidden adopt column).
 void addPageControls(pm::Page& p) {
     fw::addRowOptions(p, names::optUse, 50, 14, 75);
+    // As wide as its text: a wider label would cover the first row.
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
+    use.setAutoSize(true);
     use.setVisible(false);
     if (!chosen.ranked) return;
     auto& narabi = p.add(ControlKind::Frame, "fraNarabi");

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "angle_steps/angle_steps.h"
 #include "drawing/arcs.h"
 #include "drawing/kit_state.h"
 #include "drawing/leaders.h"
@@ -25,7 +26,7 @@ void line(float typ, ec::Point a, ec::Point b) { drawing::Gi(typ, a.x, a.y, b.x,
 ec::Point middle(ec::Point a, ec::Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 void animate(const ec::Linkage& k) {
-    for (float a = kStart; a <= kEnd + 0.001f; a += (kEnd - kStart) / 20) {
+    for (float a : angle_steps::evenAngles(kStart, kEnd, 20)) {
         const ec::Position p = ec::Link_XY(k, a);
         fw::PubObj->cls();
         line(1.0001f, k.pivot1, p.crankPin);

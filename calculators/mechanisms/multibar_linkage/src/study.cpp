@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "angle_steps/angle_steps.h"
+
 namespace multibar {
 
 std::vector<float> sweepValues(const Sweep& s) {
@@ -48,10 +50,9 @@ LastLoop studyLoop(float cC5, const Combination& c) {
 std::vector<float> drivingAngles(float start, float end, int divisions) {
     const int n = std::max(divisions, 1);
     const float step = (end - start) / static_cast<float>(n);
-    std::vector<float> angles;
     if (step == 0) return {start};
-    for (float ac = start; ac <= end + 0.0001f; ac += step) angles.push_back(ac);
-    return angles;
+    if (!(step > 0)) return {};  // an end below the start: no position
+    return angle_steps::evenAngles(start, end, n);
 }
 
 namespace {

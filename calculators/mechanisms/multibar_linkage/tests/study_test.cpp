@@ -48,6 +48,11 @@ TEST(MultibarStudy, DrivingAngles) {
         EXPECT_NEAR(a.back(), 80, 1e-3);
     }
     EXPECT_EQ(multibar::drivingAngles(30, 30, 20).size(), 1u);
+    // The 21st sum from 5.3 by (356.1 - 5.3) / 20 lies further past 356.1
+    // than a stopping tolerance of 0.0001: still n + 1 positions.
+    const std::vector<float> wide = multibar::drivingAngles(5.3f, 356.1f, 20);
+    ASSERT_EQ(wide.size(), 21u);
+    EXPECT_NEAR(wide.back(), 356.1f, 1e-3);
     // An end below the start draws nothing rather than running away.
     EXPECT_TRUE(multibar::drivingAngles(80, 10, 20).empty());
 }

@@ -1,6 +1,7 @@
 #include "page_store/page_store.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "fw/control_names.h"
@@ -11,6 +12,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "pm/page.h"
+#include "pm/text_metrics.h"
 #include "svc/services.h"
 
 namespace page_store {
@@ -62,6 +64,22 @@ float PageStore::cell(int page, int column, int row) const {
     return cells_(storeRow(page, row), column);
 }
 
+namespace {
+
+// The line the page title stands on: where the layout puts it, raised just
+// clear of the table's top rule at y0 when its text would reach that far
+// (a 14-point title on y0 itself has its underline through the headings).
+float titleLine(const PageLayout& layout) {
+    constexpr double kClear = 0.3;
+    const double size = std::fabs(layout.titleSize);
+    const double asked = layout.y0 + layout.titleDy;
+    const double top = asked - fw::Moji_H(size);
+    const double overreach = top + pm::textHeight(size) + kClear - layout.y0;
+    return static_cast<float>(overreach > 0 ? asked - overreach : asked);
+}
+
+}  // namespace
+
 bool PageStore::Print_R(const PageLayout& layout, pm::Page* window, bool adoptButtons) {
     const int r = std::min(rows(current_), fw::O_.lastRow());
     if (r <= 0) {
@@ -72,7 +90,7 @@ bool PageStore::Print_R(const PageLayout& layout, pm::Page* window, bool adoptBu
     for (int i = 1; i <= r; ++i)
         for (int j = 0; j <= lastCol; ++j) fw::O_(i, j) = fw::Pround(cell(current_, j, i), 3);
     if (fw::PubObj) fw::PubObj->cls();
-    fw::Moji_XY(0, layout.titleX, layout.y0 + layout.titleDy, layout.titleSize,
+    fw::Moji_XY(0, layout.titleX, titleLine(layout), layout.titleSize,
                 std::to_string(current_) + " /" + std::to_string(last_) + " ﾍﾟ-ｼﾞ");
     for (std::size_t j = 0; j < layout.columns.size(); ++j) fw::setPrintColumn(static_cast<int>(j), layout.columns[j]);
     fw::setRowRules(2, r, [](int row) { return row == 6 || row == 11 || row == 16; });

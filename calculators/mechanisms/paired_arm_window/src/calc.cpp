@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "fw/text.h"
 #include "fw/waiting.h"
 #include "paired_arm_window/paired_arm_window.h"
+#include "pm/text_metrics.h"
 #include "svc/services.h"
 
 namespace paired_arm_window {
@@ -44,21 +48,40 @@ struct Note {
     const char* text;
 };
 
+constexpr float kNotesX = 96;
+
 void notes(float y, std::initializer_list<Note> lines) {
     for (const Note& n : lines) {
         y += n.gap;
-        fw::Moji_XY(n.colour, 96, y, n.size, n.text);
+        fw::Moji_XY(n.colour, kNotesX, y, n.size, n.text);
     }
 }
 
+// Where notes(y, lines) writes: from the first line's top to the last
+// line's foot, from x 96 to the end of the longest line.
+drawing::PageRect notesArea(float y, std::initializer_list<Note> lines) {
+    drawing::PageRect area{kNotesX, 1e9, kNotesX, -1e9};
+    for (const Note& n : lines) {
+        y += n.gap;
+        const double size = std::fabs(n.size);
+        const double top = y - fw::Moji_H(size);
+        area.top = std::min(area.top, top);
+        area.bottom = std::max(area.bottom, top + pm::textHeight(size));
+        area.right = std::max(area.right, kNotesX + pm::textWidth(n.text, size));
+    }
+    return area;
+}
+
 // The motion study of the current design with the follower pivot at page
-// (x, 134) mm, its table and the angle-name figure.
-void drawStudy(float R2, float x, float dir) {
+// (x, 134) mm, its table and the angle-name figure, then the notes from y
+// (the study's labels keep off them).
+void drawStudy(float R2, float x, float dir, float notesY, std::initializer_list<Note> lines) {
     Form1.cls();
     drawing::Ko = drawing::gScale(0, 5 * R2, 5, 0, 0);
-    dld::gDuble_Link(dld::kMotionStudy, x, 50, dir);
+    dld::gDuble_Link(dld::kMotionStudy, x, 50, dir, notesArea(notesY, lines));
     dld::listAngles();
     dld::gKigou_Kakudo(20, 110);
+    notes(notesY, lines);
 }
 
 // The first range message of the angles, shown once: the ratio cannot mend it.
@@ -99,8 +122,8 @@ void Calc_DL_Sweep() {
                 label->setText("表示時間 " + fw::NumTextSigned(displayTime) + " (sec) で 次の Lc / R2");
             double_link::Duble_Kink(R2, A1, A2, ratio, g);
             if (double_link::DL.OK != 1) continue;
-            drawStudy(R2, 140, 180);
-            notes(46, {{3.0001f, 0, -11, "Lc / R2 を 0.05 増加させて ﾀﾞﾌﾞﾙ ﾘﾝｸ を 作図します"},
+            drawStudy(R2, 140, 180, 46,
+                      {{3.0001f, 0, -11, "Lc / R2 を 0.05 増加させて ﾀﾞﾌﾞﾙ ﾘﾝｸ を 作図します"},
                        {0.0001f, 5, -10, kYellowLine},
                        {0, 6, 10, kRodEndLine1},
                        {0, 5, 10, kRodEndLine2}});
@@ -123,8 +146,8 @@ void Calc_DL_Given() {
             svc::kOkOnly, fw::Pro_Name);
         return;
     }
-    drawStudy(R2, 155, 200);
-    notes(46, {{3.0001f, 0, -11, "指定した Lc / R2 の ﾀﾞﾌﾞﾙ ﾘﾝｸ"},
+    drawStudy(R2, 155, 200, 46,
+              {{3.0001f, 0, -11, "指定した Lc / R2 の ﾀﾞﾌﾞﾙ ﾘﾝｸ"},
                {0.0001f, 5, -10, kYellowLine},
                {0, 6, 10, kRodEndLine1},
                {0, 5, 10, kRodEndLine2}});
@@ -149,8 +172,8 @@ void Calc_DL_Min() {
         return;
     }
     double_link::Duble_Kink(R, A1, A2, *ratio, g);
-    drawStudy(R, 145, 180);
-    notes(48, {{3.0001f, 0, -11, "Lc / R2 が min の ﾀﾞﾌﾞﾙ ﾘﾝｸ"},
+    drawStudy(R, 145, 180, 48,
+              {{3.0001f, 0, -11, "Lc / R2 が min の ﾀﾞﾌﾞﾙ ﾘﾝｸ"},
                {0.0001f, 5, -10, kYellowLine},
                {0, 5, 10, "装置の大きさとしては最小になりますが、"},
                {0, 5, 10, "ﾚﾊﾞｰをへの字形に曲げる必要がある場合があります"},

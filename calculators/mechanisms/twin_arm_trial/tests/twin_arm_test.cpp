@@ -141,6 +141,20 @@ TEST_F(TwinArmWindow, EnterOnEmptyRowsTakesTheDefaultsThenOffersCalc) {
     EXPECT_TRUE(page_queries::hasText(twin::Form1, "ｽﾄﾛｰｸ = 200"));
 }
 
+// The load graph's tick labels of negative loads ("-.01" .. "-.03") begin
+// right of the result table's right rule (x 79.45), not on it.
+TEST_F(TwinArmWindow, LoadGraphLabelsStandClearOfTheTable) {
+    menu(2);
+    const double rule = fw::Col_X(5);
+    int negatives = 0;
+    for (const pm::Primitive& p : twin::Form1.displayList())
+        if (p.kind == Kind::Text && p.font.size == 9 && p.text.rfind("-.0", 0) == 0 && p.x1 < 100) {
+            ++negatives;
+            EXPECT_GT(p.x1, rule) << p.text;
+        }
+    EXPECT_EQ(negatives, 3);
+}
+
 TEST_F(TwinArmWindow, SampleDrawsSpeedsFigureTableAndGraphs) {
     menu(2);
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"   10", "  100", "    5", "    5", "    5"}));

@@ -15,6 +15,7 @@
 #include "graphs/axes_state.h"
 #include "graphs/curves.h"
 #include "graphs/fitted_curve.h"
+#include "graphs/label_placer.h"
 #include "graphs/linear_axes.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
@@ -220,16 +221,36 @@ void drawCurve(pm::Page& page, const Fit& f, int k, pm::Colour colour) {
     }
 }
 
-void labelCurve(pm::Page& page, const Fit& f, int k, double share, const std::string& label, pm::Colour colour) {
+void labelCurve(pm::Page& page, graphs::LabelPlacer& labels, const Fit& f, int k, double share,
+                const std::string& label, pm::Colour colour) {
     const double X = f.Xmin + (static_cast<double>(f.Xmax) - f.Xmin) * share;
     const double Y = formulaY(f, k, X);
     if (!std::isfinite(Y)) return;
     page.setForeColor(colour);
-    graphs::Grid_D_M(static_cast<float>(X), static_cast<float>(Y), 5, -60, label);
+    labels.Grid_D_M(static_cast<float>(X), static_cast<float>(Y), 5, -60, label);
     page.setForeColor(pm::rgb(0, 0, 0));
 }
 
-void drawCurves(pm::Page& page, const Fit& f) {
+// The curves' labels keep off the data points, each other and, where they
+// can, the curves; they stay inside the grid.
+graphs::LabelPlacer curveLabels(const Fit& f, YRange r) {
+    const pm::Point2 low = toPage(f.Xmin, r.lo), high = toPage(f.Xmax, r.hi);
+    graphs::LabelPlacer labels({std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                                std::max(low.y, high.y)},
+                               graphs::LabelPlacer::Scale::Linear);
+    for (int i = f.Ista; i <= f.Iend; ++i) labels.keepClear(fw::E_(i, f.Ix), fw::E_(i, f.Iy));
+    for (int k = f.firstFormula(); k <= f.lastFormula(); ++k)
+        for (int i = 1; i <= 100; ++i) {
+            const double X0 = stepX(f, i - 1, 100), X1 = stepX(f, i, 100);
+            const double Y0 = formulaY(f, k, X0), Y1 = formulaY(f, k, X1);
+            if (std::isfinite(Y0) && std::isfinite(Y1))
+                labels.keepClear(static_cast<float>(X0), static_cast<float>(Y0), static_cast<float>(X1),
+                                 static_cast<float>(Y1));
+        }
+    return labels;
+}
+
+void drawCurves(pm::Page& page, const Fit& f, YRange r) {
     const pm::Colour red = pm::rgb(255, 0, 0), blue = pm::rgb(0, 0, 250), black = pm::rgb(0, 0, 0);
     page.setDrawWidth(1);
     if (f.single()) {
@@ -237,21 +258,18 @@ void drawCurves(pm::Page& page, const Fit& f) {
         if (!lineDrawn) drawCurve(page, f, f.shown, red);
         return;
     }
+    graphs::LabelPlacer labels = curveLabels(f, r);
     if (f.polynomial()) {
         const pm::Colour colours[] = {black, black, blue, red, pm::rgb(255, 0, 255)};
-        const char* const labels[] = {"１次式", "２次式", "３次式", "４次式", "5次式"};
-        for (int k = 1; k <= 5; ++k) {
-            drawCurve(page, f, k, colours[k - 1]);
-            labelCurve(page, f, k, 0.2 * k - 0.1, labels[k - 1], colours[k - 1]);
-        }
+        const char* const names[] = {"１次式", "２次式", "３次式", "４次式", "5次式"};
+        for (int k = 1; k <= 5; ++k) drawCurve(page, f, k, colours[k - 1]);
+        for (int k = 1; k <= 5; ++k) labelCurve(page, labels, f, k, 0.2 * k - 0.1, names[k - 1], colours[k - 1]);
         return;
     }
     const pm::Colour colours[] = {black, black, blue, red};
-    const char* const labels[] = {"Y=a*X^b", "Y=a*X^b+c", "Y=a*e^(b*X)", "Y=a*e^(b*X)+c"};
-    for (int k = 1; k <= 4; ++k) {
-        drawCurve(page, f, k, colours[k - 1]);
-        labelCurve(page, f, k, 0.2 * k, labels[k - 1], colours[k - 1]);
-    }
+    const char* const names[] = {"Y=a*X^b", "Y=a*X^b+c", "Y=a*e^(b*X)", "Y=a*e^(b*X)+c"};
+    for (int k = 1; k <= 4; ++k) drawCurve(page, f, k, colours[k - 1]);
+    for (int k = 1; k <= 4; ++k) labelCurve(page, labels, f, k, 0.2 * k, names[k - 1], colours[k - 1]);
 }
 
 void printValueTable(pm::Page& page, const Fit& f) {
@@ -282,7 +300,7 @@ void Siki_Hyouji() {
     if (f.polynomial()) writePolynomialText(f);
     drawPoints(*page, f);
     if (!f.polynomial()) writeLogText(f);
-    drawCurves(*page, f);
+    drawCurves(*page, f, range);
     if (f.single()) printValueTable(*page, f);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -76,6 +77,48 @@ TEST_F(ExponentWindow, AValueOnlyNearX1IsNotMarked) {
     ASSERT_EQ(fw::nCALC, 1);
     // The row printed plain: nothing underlined on the page.
     EXPECT_TRUE(underlinedRed().empty());
+}
+
+// R20 from 0.3 to 47 gives 45 values: the value table shows them 25 to a
+// page, every row above the page's foot (y 190), the page controls taking
+// it to the second page (values 26..45) and back.
+TEST_F(ExponentWindow, AValueTableLongerThanThePageIsPaged) {
+    click("optBN", 6);
+    click("optRN", 3);
+    enter("txtRN", 1, "0.3");
+    enter("txtRN", 2, "47");
+    ASSERT_EQ(fw::Ei_MAX, 45);
+    rows({"", "", "", "", ""});
+    click("cmdCalc");
+    auto xCells = [] {
+        std::vector<float> out;
+        double lowest = 0;
+        for (const pm::Primitive& p : Form1.displayList())
+            if (p.kind == pm::Primitive::Kind::Text && p.x1 < 35 && p.y1 > 62) {
+                out.push_back(std::stof(p.text));
+                lowest = std::max(lowest, p.y1 + 3.53);
+            }
+        EXPECT_LT(lowest, 190);
+        return out;
+    };
+    const std::vector<float> first = xCells();
+    ASSERT_EQ(first.size(), 25u);
+    EXPECT_FLOAT_EQ(first.front(), .3f);
+    EXPECT_TRUE(ctl("fraPrint").visible());
+    EXPECT_EQ(ctl("fraPrint").text(), "結果表示  1 /2 ﾍﾟ-ｼﾞ");
+    click("optPrint", 2);
+    const std::vector<float> second = xCells();
+    ASSERT_EQ(second.size(), 20u);
+    EXPECT_FLOAT_EQ(second.front(), fw::E_(26, 1));
+    EXPECT_FLOAT_EQ(second.back(), 50);
+    EXPECT_FALSE(ctl("optPrint", 2).visible());
+    click("optPrint", 1);
+    EXPECT_EQ(xCells().size(), 25u);
+    EXPECT_EQ(ctl("fraPrint").text(), "結果表示  1 /2 ﾍﾟ-ｼﾞ");
+    // Sample 2's 26 values still fit one page: no page controls.
+    menu(3);
+    EXPECT_EQ(fw::Ei_MAX, 26);
+    EXPECT_FALSE(ctl("fraPrint").visible());
 }
 
 TEST_F(ExponentWindow, BaseSeries) {

@@ -1,11 +1,14 @@
 // The window driven as a user drives it: entry, the offered types, the
 // samples, deleting, and the input it refuses.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "graphs/graph_pages.h"
+#include "pm/text_metrics.h"
 #include "window_test.h"
 
 namespace {
@@ -172,6 +175,32 @@ TEST_F(FitterWindow, TheThirdSampleFitsItsExponential) {
     EXPECT_FLOAT_EQ(fw::R_(3, 2), -.02643f);
     EXPECT_NEAR(a, 100.1, .05);
     EXPECT_NEAR(b, -.02643, 5e-6);
+}
+
+// Sample 1 with all five degrees: the labels of the curves keep their texts
+// off the fourteen points (circles of 0.9 mm), and no value table (nor its heading) is shown.
+TEST_F(FitterWindow, AllDegreesLabelTheirCurvesBesideThePoints) {
+    click("mnu_Form1", 2);
+    click("optSample", 1);
+    click("optTyp", 0);
+    click("cmdCalc");
+    const pm::Page& page = graphs::Form_Grid;
+    std::vector<pm::Point2> points;
+    for (const pm::Primitive& p : page.displayList())
+        if (p.kind == pm::Primitive::Kind::Circle && p.radius > 0.8) points.push_back({p.x1, p.y1});  // not the labels' dots
+    ASSERT_EQ(points.size(), 14u);
+    int labels = 0;
+    for (const pm::Primitive& t : page.displayList()) {
+        const bool label = t.text == " １次式" || t.text == " ２次式" || t.text == " ３次式" || t.text == " ４次式" ||
+                           t.text == " 5次式";
+        if (t.kind != pm::Primitive::Kind::Text || !label) continue;
+        ++labels;
+        const double right = t.x1 + page.textWidth(t.text), bottom = t.y1 + pm::textHeight(t.font.size);
+        for (const pm::Point2& p : points)
+            EXPECT_FALSE(t.x1 < p.x + 0.9 && p.x - 0.9 < right && t.y1 < p.y + 0.9 && p.y - 0.9 < bottom) << t.text;
+    }
+    EXPECT_EQ(labels, 5);
+    EXPECT_EQ(graphs::Form_Grid.find("lblOOF", 0)->text(), "");
 }
 
 }  // namespace

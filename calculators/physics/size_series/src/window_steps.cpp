@@ -1,9 +1,12 @@
 #include "size_series/window_steps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/form2.h"
 #include "fw/number_text.h"
 #include "fw/printing.h"
 #include "fw/state.h"
@@ -25,6 +28,7 @@ void show(pm::Page& window, std::string_view name, bool visible, int index = -1)
 
 void Result_Clear(pm::Page& window, bool hideCalc) {
     window.cls();
+    show(window, "fraPrint", false);
     fw::hideUseCut(&window);
     if (hideCalc) show(window, names::cmdCalc, false);
     show(window, names::cmdDraw, false);
@@ -84,20 +88,97 @@ void setOption(pm::Page& window, const std::string& name, int i) {
     }
 }
 
-void listTypedSample(pm::Page& window, BaseSeries& series, const std::vector<float>& values) {
+void typedSample(pm::Page& window, BaseSeries& series, const std::vector<float>& values, const SampleSteps& steps) {
+    steps.clear();
+    setOption(window, "optBN", kTyped);
+    fillRowsWithDefaults(window, steps.rows);
     series.setList(values);
     series.List_Inp_Table();
     show(window, names::txmInp_E, false, 1);
     show(window, names::txtInp_E, false, 1);
     show(window, "cmdRNend", false);
+    steps.sousa("Sample");
+    steps.calc();
 }
 
-bool listPreferredSample(pm::Page& window, BaseSeries& series) {
+void preferredSample(pm::Page& window, BaseSeries& series, int rOption, bool rowsFirst, const SampleSteps& steps) {
+    steps.clear();
+    setOption(window, "optBN", kPreferred);
+    if (rowsFirst) fillRowsWithDefaults(window, steps.rows);
+    show(window, "fraRN", true);
+    setOption(window, "optRN", rOption);
+    if (!rowsFirst) fillRowsWithDefaults(window, steps.rows);
     for (int i = 1; i <= 2; ++i)
         if (pm::Control* box = window.find("txtRN", i)) box->setText(fw::NumText(series.rangeDefault(i)));
-    if (!series.fillPreferred(series.rangeDefault(1), series.rangeDefault(2))) return false;
+    if (!series.fillPreferred(series.rangeDefault(1), series.rangeDefault(2))) return;
     series.List_Inp_Table();
-    return true;
+    steps.sousa("Sample");
+    steps.calc();
+}
+
+void rowsComplete(pm::Page& window, const std::function<void()>& calc,
+                  const std::function<void(const std::string& key)>& sousa) {
+    if (fw::nCALC > 0) {
+        calc();
+        return;
+    }
+    sousa("End_Inp");
+    show(window, names::cmdCalc, true);
+}
+
+void offerGraph(pm::Page& window, bool drawable, const std::function<void(const std::string& key)>& sousa) {
+    if (drawable) {
+        show(window, names::cmdDraw, true);
+        sousa("Calc");
+    } else {
+        fw::Sousa_Hide();
+    }
+}
+
+void openGraphPage() {
+    fw::PubObj = &fw::Form2;
+    fw::Form2.show();
+    fw::PubObj = &fw::Form2;
+    fw::Form2.cls();
+}
+
+int valuePages(int n) { return n <= kValueRowsOnOnePage ? 1 : (n + kValueRowsPerPage - 1) / kValueRowsPerPage; }
+
+ValueRows valuePageRows(int n, int page) {
+    if (valuePages(n) == 1) return {1, n};
+    const int p = std::clamp(page, 1, valuePages(n));
+    return {(p - 1) * kValueRowsPerPage + 1, std::min(n, p * kValueRowsPerPage)};
+}
+
+void addPageControls(pm::Page& p, double left, double top) {
+    auto& frame = p.add(pm::ControlKind::Frame, "fraPrint");
+    frame.setText("結果表示");
+    frame.move(left, top, 62, 13);
+    frame.setVisible(false);
+    const char* const captions[] = {"最初のﾍﾟ-ｼﾞ", "次の ﾍﾟ-ｼﾞ"};
+    for (int i = 1; i <= 2; ++i) {
+        auto& o = p.add(pm::ControlKind::OptionButton, "optPrint", i);
+        o.setText(captions[i - 1]);
+        o.setContainer("fraPrint");
+        o.move(2, 4.5 + 4.3 * (i - 1), 40, 4);
+    }
+}
+
+void turnPage(pm::Page& window, ValuePages& pages, int option, const std::function<void()>& show) {
+    fw::PubObj = &window;
+    window.cls();
+    pages.choose(option);
+    show();
+}
+
+void showPageControls(pm::Page& window, int page, int pages) {
+    pm::Control* frame = window.find("fraPrint");
+    if (!frame) return;
+    frame->setVisible(pages > 1);
+    frame->setText("結果表示  " + std::to_string(page) + " /" + std::to_string(pages) + " ﾍﾟ-ｼﾞ");
+    for (int i = 1; i <= 2; ++i)
+        if (pm::Control* o = window.find("optPrint", i)) o->setValue(0);
+    if (pm::Control* next = window.find("optPrint", 2)) next->setVisible(page < pages);
 }
 
 }  // namespace size_series

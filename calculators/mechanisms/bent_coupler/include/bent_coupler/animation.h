@@ -44,8 +44,9 @@ float animationScale(const AnimationInput& in);
 Linkage animationLinkage(const AnimationInput& in, float Ko);
 
 // Crank angles from start to end in `steps` equal steps, as single-precision
-// repeated addition gives them (the last kept while within `tolerance` of
-// end); 21 angles with 0.0001 for all steps, 51 with 0.01 for the frames.
-std::vector<float> stepAngles(float start, float end, int steps, float tolerance);
+// repeated addition gives them, counted by index: 21 angles for all steps,
+// 51 for the frames; one when start and end are alike, none when the end
+// lies below the start.
+std::vector<float> stepAngles(float start, float end, int steps);
 
 }  // namespace bent_coupler

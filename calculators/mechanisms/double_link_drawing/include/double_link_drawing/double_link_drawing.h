@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "double_link/motion.h"
+#include "drawing/leaders.h"
 
 // The last valid double-link design (double_link::DL) drawn on PubObj in
 // model millimetres at the drawing kit's scale Ko, with the follower pivot
@@ -27,8 +29,11 @@ inline constexpr float kTextX = 100, kTextY = 15;
 
 // Draws the design in the mode (any mode but 1 and 2 is 0). Without a design
 // yet: its message and nothing drawn. Mode 2 also fills the result table R_
-// (rows 1..20: swing, A178, A289, A287) with its column settings.
-void gDuble_Link(int mode, float X, float Y, float Dir);
+// (rows 1..20: swing, A178, A289, A287) with its column settings; a label
+// of its points whose text would land on `notes` (the page area the window
+// writes its notes into afterwards) slants the other way about the
+// horizontal when that keeps it off.
+void gDuble_Link(int mode, float X, float Y, float Dir, std::optional<drawing::PageRect> notes = std::nullopt);
 
 // The framed figure that explains the angle names Aoij and Aijk, at model
 // (X, Y) at scale 1; Ko is kept.

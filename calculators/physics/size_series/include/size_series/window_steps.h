@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,10 +29,71 @@ void refuseOverflow(const std::string& inputs);
 // Option name(i) set afresh, so that its Click runs even when it was set.
 void setOption(pm::Page& window, const std::string& name, int i);
 
-// Sample: the typed values listed, the entry row and cmdRNend hidden.
-void listTypedSample(pm::Page& window, BaseSeries& series, const std::vector<float>& values);
-// Sample 2: the range boxes txtRN(1..2) given their defaults and the
-// preferred numbers between them listed; false when none could be.
-bool listPreferredSample(pm::Page& window, BaseSeries& series);
+// What a sample does around its list: the window's Inp_Clear, guidance and
+// Calc, and the count of rows it gives their defaults.
+struct SampleSteps {
+    std::function<void()> clear, calc;
+    std::function<void(const std::string& key)> sousa;
+    int rows = 5;
+};
+// Sample: Inp_Clear, the typed series chosen, the rows' defaults, these
+// values listed without the entry row and cmdRNend, the guidance "Sample"
+// and Calc.
+void typedSample(pm::Page& window, BaseSeries& series, const std::vector<float>& values, const SampleSteps& steps);
+// Sample 2: Inp_Clear, the preferred numbers chosen with the R frame shown
+// and optRN(rOption) set, the rows' defaults (before the R option when
+// rowsFirst, after it otherwise), the range boxes given their defaults and
+// the numbers between them listed, "Sample" and Calc. Nothing after the
+// list when none could be made.
+void preferredSample(pm::Page& window, BaseSeries& series, int rOption, bool rowsFirst, const SampleSteps& steps);
+
+// Inp_Next once every row holds a value: Calc again after a first
+// calculation, else the guidance "End_Inp" and cmdCalc shown.
+void rowsComplete(pm::Page& window, const std::function<void()>& calc,
+                  const std::function<void(const std::string& key)>& sousa);
+
+// The end of Calc once the tables are printed: cmdDraw and the guidance
+// "Calc" when the results can be drawn, otherwise no guide line pointing
+// at a graph.
+void offerGraph(pm::Page& window, bool drawable, const std::function<void(const std::string& key)>& sousa);
+// The second window Form2 shown, current and cleared for a graph.
+void openGraphPage();
+
+// The value table from y 62.9 in pages: a table of up to 29 values (the
+// last at y 181.7 below its five gaps) fits on one page; a longer one goes
+// in pages of 25 (five blocks of five).
+inline constexpr int kValueRowsOnOnePage = 29;
+inline constexpr int kValueRowsPerPage = 25;
+// Pages of a table of n values.
+int valuePages(int n);
+// Values first..last (1-based) of page p (clamped to 1..valuePages).
+struct ValueRows {
+    int first = 1, last = 0;
+};
+ValueRows valuePageRows(int n, int page);
+// The page controls of a window whose value table is paged: the frame
+// fraPrint "結果表示" with optPrint(1) "最初のﾍﾟ-ｼﾞ" and optPrint(2)
+// "次の ﾍﾟ-ｼﾞ" (hidden until a table has more than one page).
+void addPageControls(pm::Page& p, double left, double top);
+// The frame shown with "結果表示  p /n ﾍﾟ-ｼﾞ" when the table has more than one
+// page (the next-page option only before the last), hidden otherwise.
+void showPageControls(pm::Page& window, int page, int pages);
+
+// The page of its value table a window shows.
+class ValuePages {
+public:
+    // A new table of n values: its first page.
+    void reset(int n) { n_ = n, page_ = 1; }
+    // optPrint(option): 1 the first page, 2 the next (not past the last).
+    void choose(int option) { page_ = std::clamp(option == 1 ? 1 : page_ + 1, 1, valuePages(n_)); }
+    ValueRows rows() const { return valuePageRows(n_, page_); }
+    void showControls(pm::Page& window) const { showPageControls(window, page_, valuePages(n_)); }
+
+private:
+    int n_ = 0, page_ = 1;
+};
+// A page option clicked: the window current and cleared, the page chosen,
+// then `show` writes the results of that page.
+void turnPage(pm::Page& window, ValuePages& pages, int option, const std::function<void()>& show);
 
 }  // namespace size_series
