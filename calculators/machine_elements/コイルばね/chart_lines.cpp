@@ -52,4 +52,6 @@ ChartRefusal refusal(const ChartInputs& in, const ChartResult& r) {
 
 float turnsAxisEnd(float Nlow, float Nmax) { return Nlow >= Nmax ? Nlow + 10 : Nmax; }
 
+bool usableValue(float v) { return v > 0 && !std::isinf(v); }
+
 }  // namespace coil_spring_chart

@@ -43,6 +43,8 @@ ChartResult chartLines(const ChartInputs& in);
 ChartRefusal refusal(const ChartInputs& in, const ChartResult& r);
 // The X axis end: Nmax, or Nlow + 10 when Nlow is not below it.
 float turnsAxisEnd(float Nlow, float Nmax);
+// Every row needs a positive value single precision holds.
+bool usableValue(float v);
 
 inline constexpr const char* kForceRangeRefused = "ばね の 力 min は ばね の 力 max より 小さくして下さい";
 inline constexpr const char* kStrokeRefused = "ｽﾄﾛ-ｸ が 小さすぎて 有効 巻き数 が 0 になります";

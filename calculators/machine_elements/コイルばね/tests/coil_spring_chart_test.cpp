@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "coil_spring_chart.h"
+#include "fw/convert.h"
+#include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "root_finders/root_finders.h"
@@ -130,6 +132,36 @@ TEST_F(CoilSpringWindow, BadInputGetsItsMessageAndKeepsTheChart) {
         EXPECT_EQ(fw::nCALC, runs) << c.row << " " << c.text;
         // The value to correct has the focus.
         EXPECT_EQ(focus(), &ctl("txtInp", c.row)) << c.row << " " << c.text;
+    }
+}
+
+TEST_F(CoilSpringWindow, ARefusedValueLeftInItsBoxIsAskedForAgainNotCalculated) {
+    // After a calculation, a grade click or the calculate button recalculates;
+    // a box left holding a value the chart cannot take (the refused 0 or
+    // 1e-50, which is 0 in single precision; 1e50, beyond it) sends the user
+    // back to that row once, instead of the next-step routine and the
+    // calculation calling each other without end.
+    for (const char* typed : {"0", "1e-50", "1e50", "-2"}) {
+        menu(3);
+        click("cmdCalc");
+        const int runs = fw::nCALC;
+        ASSERT_GT(runs, 0) << typed;
+        services().boxes.clear();
+        row(2, typed);
+        ASSERT_EQ(titles(), std::vector<std::string>{"Sub Inp_NG"}) << typed;
+        EXPECT_FALSE(usableValue(fw::CSng(fw::Val(ctl("txtInp", 2).text()))))
+            << typed << ": the box reads as what was refused";
+        services().boxes.clear();
+        click("optZAI", 2);
+        EXPECT_EQ(jZAI, 4) << typed;
+        EXPECT_TRUE(services().boxes.empty()) << typed;
+        EXPECT_EQ(focus(), &ctl("txtInp", 2)) << typed;
+        // The calculate button refuses the row as Enter did.
+        ctl("cmdCalc").setVisible(true);
+        click("cmdCalc");
+        EXPECT_EQ(titles(), std::vector<std::string>{"Sub Inp_NG"}) << typed;
+        EXPECT_EQ(focus(), &ctl("txtInp", 2)) << typed;
+        EXPECT_EQ(fw::nCALC, runs) << typed << ": nothing calculated";
     }
 }
 
