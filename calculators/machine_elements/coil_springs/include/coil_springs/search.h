@@ -61,8 +61,9 @@ struct CompressionInput {
     int ends = 1;  // 1 both ends fixed, 2 both ends free to turn
 };
 // Columns: 1 P2, 2 k, 3 d, 4 Di, 5 Dc, 6 Do, 7 C, 8 N, 9 kT, 10 Sa, 11 T,
-// 12 Hs, 13 H2, 14 H1, 15 Hf. P1, St and Dmax must be above 0 (else no
-// rows).
+// 12 Hs, 13 H2, 14 H1, 15 Hf; P2 the load of the spring with its turn
+// count N, T the stress at that P2 as listed (and at most Sa). P1, St and
+// Dmax must be above 0 (else no rows).
 ScanResult searchCompression(const CompressionInput& in);
 
 struct ExtensionInput {
@@ -74,7 +75,8 @@ struct ExtensionInput {
     int hooks = 1;  // 1 parallel, 2 turned 90 degrees
 };
 // Columns: 1 P2, 2 k, 3 d, 4 Di, 5 Dc, 6 Do, 7 C, 8 Ts, 9 Ps, 10 N, 11 kT,
-// 12 Sa, 13 T, 14 Lf, 15 L1. P1, St and Dmax must be above 0 (else no rows).
+// 12 Sa, 13 T, 14 Lf, 15 L1; P2 and T as in searchCompression. P1, St and
+// Dmax must be above 0 (else no rows).
 ScanResult searchExtension(const ExtensionInput& in);
 
 // R_ rows 1.. := the rows (at most what R_ holds), Ri_MAX their count.
