@@ -71,6 +71,9 @@ void drawChart(const ChartInputs& in, float Nlow) {
         graphs::Grid_LL_Line(kLinePen, fw::R_(i, 3), fw::R_(i, 5), fw::R_(i, 4), fw::R_(i, 6));
         graphs::Grid_LL_M(fw::R_(i, 4), fw::R_(i, 6), 2, 60, "d =" + fw::NumText(fw::R_(i, 1)));
     }
+    // The lines stop where the wire would be overstressed: say so, under
+    // the note on Smax.
+    fw::Moji_XY(0, 96, 180, -10, "線 は 応力 が 最大許容応力 以下 の 範囲");
 }
 
 // clang-format off

@@ -117,6 +117,10 @@ float shearStress(float kT, float Dc, float P, float d) {
     return static_cast<float>(kT * 8.0 * Dc * P / (kPi * cube(d)));
 }
 
+float loadAtStress(float kT, float Dc, float T, float d) {
+    return static_cast<float>(T * static_cast<double>(kPi) * cube(d) / (8.0 * kT * Dc));
+}
+
 InitialStress initialStress(int grade, float C) {
     InitialStress s;
     s.min = static_cast<float>(17.42 * std::pow(2.718281828, -0.1229 * C));

@@ -34,6 +34,8 @@ float wahlFactor(float C);
 float springRate(float G, float d, float Dc, float N);
 // Corrected shear stress kT 8 Dc P / (pi d^3), pi 3.1416 (kgf/mm^2).
 float shearStress(float kT, float Dc, float P, float d);
+// The load P at which the corrected shear stress reaches T (kgf).
+float loadAtStress(float kT, float Dc, float T, float d);
 
 // Initial stress of a close-wound coil of index C: the mean of the fitted
 // least and greatest values, 85 % of it for the SUS grades.
