@@ -455,8 +455,8 @@ TEST_F(InputRowsTest, FocusGoesToTheFirstRowWithoutAPositiveValue) {
         const char* text;
         bool lacking;
     };
-    const Case cases[] = {{"", true},      {"  ", true},      {"       0", true}, {"1e-50", true}, {"1e50", true},
-                          {"-3", true},    {"abc", true},     {"  2.5", false},  {"1e-30", false}, {"3e38", false}};
+    const Case cases[] = {{"", true},   {"  ", true},  {"       0", true}, {"1e-50", true},  {"1e50", true},
+                          {"-3", true}, {"abc", true}, {"  2.5", false},   {"1e-30", false}, {"3e38", false}};
     ctl(fw::names::txtInp, 1).setText("1");
     for (const Case& c : cases) {
         ctl(fw::names::txtInp, 2).setText(c.text);
