@@ -1,6 +1,7 @@
 #include "fw/input_rows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "fw/control_names.h"
 #include "fw/convert.h"
@@ -139,16 +140,32 @@ void beginRowEntry(pm::Control& box, int i, EmptyBox empty) {
     if (isEmpty(box, empty) && offered && Inp_Def.contains(i)) box.setText(NumText(Inp_Def(i)));
 }
 
-bool focusFirstEmptyRow(pm::Page& window, int rows, EmptyBox empty) {
+namespace {
+
+template <class Lacking>
+bool focusFirstRowLacking(pm::Page& window, int rows, Lacking lacking) {
     for (int i = 1; i <= rows; ++i) {
         pm::Control* box = window.find(names::txtInp, i);
         if (!box) continue;
-        if (isEmpty(*box, empty)) {
+        if (lacking(*box)) {
             window.setFocus(*box);
             return true;
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool focusFirstEmptyRow(pm::Page& window, int rows, EmptyBox empty) {
+    return focusFirstRowLacking(window, rows, [empty](const pm::Control& box) { return isEmpty(box, empty); });
+}
+
+bool focusFirstRowWithoutPositiveValue(pm::Page& window, int rows) {
+    return focusFirstRowLacking(window, rows, [](const pm::Control& box) {
+        const float v = CSng(Val(box.text()));
+        return !(v > 0) || std::isinf(v);
+    });
 }
 
 void Inp_Chk_OK(int i, float v) {

@@ -448,6 +448,28 @@ TEST_F(InputRowsTest, FocusGoesToTheFirstEmptyRow) {
     EXPECT_EQ(page.focus(), &ctl(fw::names::txtEsc));
 }
 
+TEST_F(InputRowsTest, FocusGoesToTheFirstRowWithoutAPositiveValue) {
+    // What a refused entry leaves in its box reads as no value: 0, a number
+    // below the single range (0 in single) and one above it (infinite).
+    struct Case {
+        const char* text;
+        bool lacking;
+    };
+    const Case cases[] = {{"", true},   {"  ", true},  {"       0", true}, {"1e-50", true},  {"1e50", true},
+                          {"-3", true}, {"abc", true}, {"  2.5", false},   {"1e-30", false}, {"3e38", false}};
+    ctl(fw::names::txtInp, 1).setText("1");
+    for (const Case& c : cases) {
+        ctl(fw::names::txtInp, 2).setText(c.text);
+        ctl(fw::names::txtInp, 3).setText("");
+        page.setFocus(ctl(fw::names::txtEsc));
+        EXPECT_EQ(fw::focusFirstRowWithoutPositiveValue(page, 2), c.lacking) << '"' << c.text << '"';
+        EXPECT_EQ(page.focus(), c.lacking ? &ctl(fw::names::txtInp, 2) : &ctl(fw::names::txtEsc))
+            << '"' << c.text << '"';
+    }
+    EXPECT_TRUE(fw::focusFirstRowWithoutPositiveValue(page, 3));
+    EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 3));
+}
+
 TEST(RowsWithDefaults, EveryRowOffersItsDefault) {
     fw::Inp_Def_Flag(4) = 0;
     fw::rowsWithDefaults(3);

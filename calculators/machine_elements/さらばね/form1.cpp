@@ -32,7 +32,9 @@ float g_displayTime = 0;
 void addSeries(pm::Page& p) {
     auto& frame = p.add(ControlKind::Frame, "fraTYP");
     frame.setText("種類");
-    frame.move(18.0, 7.4, 48, 15);
+    // 1 mm above its first place: the chart's title of the load axis
+    // stands at y 21.8 under it.
+    frame.move(18.0, 6.4, 48, 15);
     static const char* const series[] = {"軽荷重用 さらばね", "重荷重用 さらばね"};
     for (int i = 1; i <= 2; ++i) {
         auto& o = p.add(ControlKind::OptionButton, "optTYP", i);

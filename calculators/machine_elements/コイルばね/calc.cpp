@@ -3,6 +3,7 @@
 #include "coil_spring_chart.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/page_reset.h"
@@ -32,7 +33,20 @@ ChartInputs readInputs() {
     return ChartInputs{rowValue(1), rowValue(2), rowValue(3), rowValue(4), rowValue(5), jZAI / 2};
 }
 
-bool complete(const ChartInputs& in) { return in.St > 0 && in.D > 0 && in.Fmin > 0 && in.Fmax > 0 && in.Nmax > 0; }
+// The first row whose value the chart cannot take, or 0.
+int firstUnusableRow(const ChartInputs& in) {
+    const float values[] = {in.St, in.D, in.Fmin, in.Fmax, in.Nmax};
+    for (int i = 1; i <= 5; ++i)
+        if (!usableValue(values[i - 1])) return i;
+    return 0;
+}
+
+// Refused as Enter refuses it: the row gets the focus and its message.
+void refuseRow(int i) {
+    fw::Obj_Txm = names::txmInp;
+    fw::Obj_Txt = names::txtInp;
+    fw::refuseAsTyped(i, rowValue(i));
+}
 
 void toResultTable(const ChartResult& r) {
     int i = 0;
@@ -57,6 +71,9 @@ void drawChart(const ChartInputs& in, float Nlow) {
         graphs::Grid_LL_Line(kLinePen, fw::R_(i, 3), fw::R_(i, 5), fw::R_(i, 4), fw::R_(i, 6));
         graphs::Grid_LL_M(fw::R_(i, 4), fw::R_(i, 6), 2, 60, "d =" + fw::NumText(fw::R_(i, 1)));
     }
+    // The lines stop where the wire would be overstressed: say so, under
+    // the note on Smax.
+    fw::Moji_XY(0, 96, 180, -10, "線 は 応力 が 最大許容応力 以下 の 範囲");
 }
 
 // clang-format off
@@ -82,8 +99,9 @@ void Calc() {
         return;
     }
     const ChartInputs in = readInputs();
-    if (!complete(in)) {
-        Inp_Opt_Next();
+    // Not through the next-step routine: that one calculates again.
+    if (const int row = firstUnusableRow(in); row != 0) {
+        refuseRow(row);
         return;
     }
     const ChartResult r = chartLines(in);

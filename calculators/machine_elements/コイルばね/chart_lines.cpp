@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 
 #include "coil_spring_chart.h"
+#include "coil_springs/search.h"
 #include "fw/rounding.h"
 #include "springs/spring_wire_table.h"
 
@@ -23,7 +25,10 @@ ChartResult chartLines(const ChartInputs& in) {
         if (!(Nmin > 0)) continue;
         const float Fup = K0 / Nmin;
         const float Flow = K0 / in.Nmax;
-        if (!(Fup >= in.Fmin && Flow < in.Fmax)) continue;
+        // Above the force that stresses the wire to Sa the spring would not
+        // hold its stroke: the line ends there, as it ends at Fmax.
+        const float Ftop = std::min(in.Fmax, stressLimitedForce(d, in.D, Sa));
+        if (!(Fup >= in.Fmin && Flow < Ftop && in.Fmin < Ftop)) continue;
         ChartLine l{i,
                     d,
                     Sa,
@@ -31,9 +36,9 @@ ChartResult chartLines(const ChartInputs& in) {
                     fw::Pround_Sig(in.Nmax, 3),
                     fw::Pround_Sig(Fup, 3),
                     fw::Pround_Sig(Flow, 3)};
-        if (Fup > in.Fmax) {
-            l.fUp = in.Fmax;
-            l.nUp = fw::Pround_Sig(K0 / in.Fmax, 3);
+        if (Fup > Ftop) {
+            l.fUp = Ftop == in.Fmax ? in.Fmax : fw::Pround_Sig(Ftop, 3);
+            l.nUp = fw::Pround_Sig(K0 / Ftop, 3);
         }
         if (in.Fmin > Flow) {
             l.fLow = in.Fmin;
@@ -44,6 +49,10 @@ ChartResult chartLines(const ChartInputs& in) {
     return r;
 }
 
+float stressLimitedForce(float d, float D, float Sa) {
+    return coil_springs::loadAtStress(coil_springs::wahlFactor(D / d), D, Sa, d);
+}
+
 ChartRefusal refusal(const ChartInputs& in, const ChartResult& r) {
     if (!(in.Fmin < in.Fmax)) return ChartRefusal::ForceRange;
     if (!(r.Nlow > 0)) return ChartRefusal::StrokeTooSmall;
@@ -51,5 +60,7 @@ ChartRefusal refusal(const ChartInputs& in, const ChartResult& r) {
 }
 
 float turnsAxisEnd(float Nlow, float Nmax) { return Nlow >= Nmax ? Nlow + 10 : Nmax; }
+
+bool usableValue(float v) { return v > 0 && !std::isinf(v); }
 
 }  // namespace coil_spring_chart

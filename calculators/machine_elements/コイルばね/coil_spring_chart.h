@@ -16,8 +16,9 @@ struct ChartInputs {
     int grade = 1;  // 1 SWPA, 2 SWPB, 3 SUS A, 4 SUS B
 };
 
-// One accepted wire: its line from the upper end (turns nUp, force fUp) to
-// the lower end (nLow, fLow), three significant digits each.
+// One accepted wire: its line from the upper end (turns nUp, force fUp;
+// the least turn count the pitch, Fmax or the stress Sa allows) to the
+// lower end (nLow, fLow), three significant digits each.
 struct ChartLine {
     int wireRow = 0;
     float d = 0, Sa = 0, nUp = 0, nLow = 0, fUp = 0, fLow = 0;
@@ -37,12 +38,20 @@ inline constexpr float kShearModulus = 8000;
 inline constexpr float kNoWire = 1000;
 
 // The calculation over the spring-wire table SWP_ (loaded by the caller).
+// A wire's line ends where its force stresses it to Sa (Wahl-corrected
+// stress of the mean coil diameter D); a wire that is overstressed over
+// the whole force range is left out.
 ChartResult chartLines(const ChartInputs& in);
+// The spring force that stresses a wire d on the coil D to Sa (kgf):
+// Sa pi d^3 / (8 kT D), kT Wahl's factor of C = D / d.
+float stressLimitedForce(float d, float D, float Sa);
 // Fmin not below Fmax, or a least turn count that rounds to 0, leave the
 // log-log chart without a range.
 ChartRefusal refusal(const ChartInputs& in, const ChartResult& r);
 // The X axis end: Nmax, or Nlow + 10 when Nlow is not below it.
 float turnsAxisEnd(float Nlow, float Nmax);
+// Every row needs a positive value single precision holds.
+bool usableValue(float v);
 
 inline constexpr const char* kForceRangeRefused = "ばね の 力 min は ばね の 力 max より 小さくして下さい";
 inline constexpr const char* kStrokeRefused = "ｽﾄﾛ-ｸ が 小さすぎて 有効 巻き数 が 0 になります";

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "coil_spring_chart.h"
@@ -131,8 +132,10 @@ void inputRowEnter(int i) {
     pm::Control& b = box(i);
     fw::beginRowEntry(b, i);
     const float v = fw::CSng(fw::Val(b.text()));
-    b.setText(fw::Str_Keta8(v));
-    if (!(v > 0)) {
+    // A number single precision cannot hold keeps the text typed: its
+    // "1.#INF" would read back as 1 when the chart is calculated.
+    if (!std::isinf(v)) b.setText(fw::Str_Keta8(v));
+    if (!usableValue(v)) {
         fw::refuseAsTyped(i, v);
         return;
     }
@@ -144,12 +147,7 @@ void gradeClick(int i) {
     fw::PubObj = &Form1;
     jZAI = 2 * i;
     // A grade chosen before the values only guides to them.
-    for (int r = 1; r <= kRows; ++r) {
-        if (!(fw::CSng(fw::Val(box(r).text())) > 0)) {
-            Inp_Opt_Next();
-            return;
-        }
-    }
+    if (fw::focusFirstRowWithoutPositiveValue(Form1, kRows)) return;
     Calc();
 }
 
@@ -202,7 +200,9 @@ void Reset_Bane() {
 }
 
 void Inp_Opt_Next() {
-    if (fw::focusFirstEmptyRow(Form1, kRows)) return;
+    // A box left holding a refused value is asked for again as an empty one
+    // is: the chart is calculated only from values it can take.
+    if (fw::focusFirstRowWithoutPositiveValue(Form1, kRows)) return;
     pm::Control* frame = Form1.find("fraZAI");
     if (jZAI <= 1) {
         if (frame) frame->setForeColor(fw::Color_N(3));

@@ -71,6 +71,12 @@ void beginRowEntry(pm::Control& box, int i, EmptyBox empty = EmptyBox::NoText);
 // Puts the focus into the first empty box of txtInp(1..rows) of window;
 // returns whether there was one.
 bool focusFirstEmptyRow(pm::Page& window, int rows, EmptyBox empty = EmptyBox::NoText);
+// Puts the focus into the first box of txtInp(1..rows) of window whose text
+// does not read as a positive number single precision holds: an empty box,
+// or one left holding a refused value (0, 1e-50, 1e50). For windows whose
+// every row needs a positive value: what it finds, their calculation
+// cannot take. Returns whether there was one.
+bool focusFirstRowWithoutPositiveValue(pm::Page& window, int rows);
 
 // Asks OK/Cancel for an unusual value v of row i of Obj_Txm/Obj_Txt;
 // Ans_OK := the answer; on Cancel the focus goes back to the value box.

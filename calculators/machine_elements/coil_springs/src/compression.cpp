@@ -2,23 +2,16 @@
 
 #include "coil_springs/designers.h"
 #include "coil_springs/search.h"
+#include "designer_calc.h"
 #include "drawing/arcs.h"
 #include "drawing/dimensions.h"
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
-#include "fw/control_names.h"
-#include "fw/number_text.h"
 #include "fw/read_me.h"
-#include "fw/rounding.h"
-#include "fw/state.h"
-#include "fw/tables.h"
-#include "fw/text.h"
-#include "fw/text_lines.h"
 
 namespace coil_springs {
 namespace {
 
-namespace names = fw::names;
 using drawing::Gc;
 using drawing::Gi;
 using drawing::Gs;
@@ -27,29 +20,14 @@ using drawing::Gs;
 constexpr int kEnds = 0, kGrade = 1, kOrder = 2;
 
 void calc() {
-    focusEsc();
-    showControl(names::cmdCalc, false);
-    fw::nCALC = 0;
-    fw::Ri_MAX = 0;
-    CompressionInput in{.P1 = rowValue(1), .St = rowValue(2), .Dmax = rowValue(3), .H2max = rowValue(4)};
-    in.grade = gradeOrMessage(kGrade);
-    if (in.grade == 0) return;
-    in.ends = chosen(kEnds);
-    if (in.ends == 0) {
-        chooseQuietly(kEnds, 1);
-        in.ends = 1;
-    }
-    const int order = chosen(kOrder);
-    chooseQuietly(kOrder, order == 0 ? 1 : order);
-    const ScanResult result = searchCompression(in);
-    if (result.Dmax != in.Dmax) setRowText(3, fw::Str_Keta8(result.Dmax));
-    storeRows(result.rows);
-    fw::nCALC = static_cast<int16_t>(result.passes);
-    listTable(true);
-    Sousa("End");
-    fw::nCALC = static_cast<int16_t>(fw::nCALC + 1);
-    showControl(names::cmdCalc, false);
-    showControl(names::cmdPause, false);
+    runDesignerCalc({.gradeGroup = kGrade,
+                     .shapeGroup = kEnds,
+                     .orderGroup = kOrder,
+                     .orderWhenNone = 1,
+                     .listingCount = 1,
+                     .search = [](const FourRows& r, int grade, int ends) {
+                         return searchCompression({r[0], r[1], r[2], r[3], grade, ends});
+                     }});
 }
 
 // One spring sketch at x: five turns between two plates.
@@ -111,45 +89,23 @@ void forceDiagram() {
     gSunpo(6.0001f, 85, 128, 55, 138, 85, 2.2f, "P2", -11);
 }
 
-std::string num(double v) { return fw::NumTextSigned(fw::CSng(v)); }
-
 void writeCompressionCheck() {
-    const float Hf = 127.4f, H1 = 81, St = 50, d = 4, D = 60, N = 5.5f;
-    const float C = D / d;
-    const float kT = wahlFactor(C);
-    const float K = springRate(8000, d, D, N);
-    const float P1 = K * (Hf - H1);
-    const float P2 = P1 + K * St;
-    const float T = shearStress(kT, D, P2, d);
-    fw::Moji_XY(3, 16, 11, -10, "結果のチェック");
-    fw::TextCursor left{16, 11};
-    auto line = [&left](float gap, const std::string& text) { fw::Moji_Down(left, 0, gap, 11, text); };
-    line(2, "Hf 自由長 = " + num(Hf));
-    line(1, "H1        =  " + num(H1));
-    line(2, "St ｽﾄﾛ-ｸ  = " + num(St));
-    line(2, "d = " + num(d));
-    line(1, "D = " + num(D));
-    line(1, "N = " + num(N));
-    fw::TextCursor right{100, left.y};
-    line(4, "C  ばね指数　   = " + num(fw::Pround(C, 2)));
-    line(1, "kT 応力修正係数 = " + num(fw::Pround(kT, 2)));
-    line(2, "K  ばね定数     = " + num(fw::Pround(K, 3)) + " (kgf/mm)");
-    line(4, "P1  = " + num(fw::Pround(P1, 1)) + " (kgf)");
-    line(1, "P2  = " + num(fw::Pround(P2, 1)) + " (kgf)");
-    line(4, "T 応力 = " + num(fw::Pround(T, 1)) + " (kgf/mm^2)");
-    line(6, "Hf = ばねの自由高さ, D = コイル平均直径 とした時  ");
-    line(1, "Hf/D を縦横比といい、この比が大きい時に圧縮荷重を加えると座屈が生じる ");
-    line(2, "固定支持の場合は Hf/D = 5.3 以下,回転支持で 2.7 以下の場合 座屈は起こらない ");
-    line(2, "通常この値は,4以下にとるのが良いが,0.8 以下になると製作が困難になる事がある ");
-    line(6, "p 無負荷時ピッチ < 0.5 * D が望ましい");
-    line(2, "p = d + (Hf - Hs) / N");
-    const std::pair<float, const char*> formulas[] = {{4, "C = D / d"},
-                                                      {1, "kT = (4 * C - 1) / (4 * C - 4) + 0.615 / C"},
-                                                      {2, "K = 8000 * d ^ 4 / (8 * N * D ^ 3)"},
-                                                      {4, "P1 = K * (Hf - H1)"},
-                                                      {1, "P2 = P1 + K * St"},
-                                                      {4, "T = kT * 8 * D * P2 / (3.1416 * d ^ 3)"}};
-    for (const auto& [gap, text] : formulas) fw::Moji_Down(right, 0, gap, 11, text);
+    const float Hf = 127.4f, H1 = 81;
+    writeSpringCheck({
+        .lengths = {{2, "Hf 自由長 = " + checkValue(Hf)}, {1, "H1        =  " + checkValue(H1)}},
+        .St = 50,
+        .d = 4,
+        .D = 60,
+        .N = 5.5f,
+        .P1 = [=](float K) { return K * (Hf - H1); },
+        .notes = {{6, "Hf = ばねの自由高さ, D = コイル平均直径 とした時  "},
+                  {1, "Hf/D を縦横比といい、この比が大きい時に圧縮荷重を加えると座屈が生じる "},
+                  {2, "固定支持の場合は Hf/D = 5.3 以下,回転支持で 2.7 以下の場合 座屈は起こらない "},
+                  {2, "通常この値は,4以下にとるのが良いが,0.8 以下になると製作が困難になる事がある "},
+                  {6, "p 無負荷時ピッチ < 0.5 * D が望ましい"},
+                  {2, "p = d + (Hf - Hs) / N"}},
+        .formulaTerms = {{4, "P1 = K * (Hf - H1)"}},
+    });
 }
 
 }  // namespace
@@ -185,14 +141,7 @@ const SpringWindow& compressionWindow(const fw::Program& program) {
                     .width = 30,
                     .asked = false},
                    wireGradeGroup(),
-                   {.key = "Narabi",
-                    .word = "表示",
-                    .frame = "fraNarabi",
-                    .buttons = "optNarabi",
-                    .captions = {"線径 順", "外径 順", "Ｈ1    順", "自由長 順", "最大張力 順"},
-                    .left = 175,
-                    .top = 8.5,
-                    .width = 29}},
+                   tableOrderGroup({"線径 順", "外径 順", "Ｈ1    順", "自由長 順", "最大張力 順"}, 175)},
         .orderGroup = kOrder,
         .orderColumns = {3, 6, 14, 15, 1},
         .firstGuide = "Siji",

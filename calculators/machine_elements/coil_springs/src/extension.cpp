@@ -3,23 +3,18 @@
 
 #include "coil_springs/designers.h"
 #include "coil_springs/search.h"
+#include "designer_calc.h"
 #include "drawing/arcs.h"
 #include "drawing/dimensions.h"
 #include "drawing/lines.h"
 #include "drawing/texts.h"
-#include "fw/control_names.h"
-#include "fw/number_text.h"
 #include "fw/read_me.h"
 #include "fw/rounding.h"
-#include "fw/state.h"
-#include "fw/tables.h"
 #include "fw/text.h"
-#include "fw/text_lines.h"
 
 namespace coil_springs {
 namespace {
 
-namespace names = fw::names;
 using drawing::Gc;
 using drawing::Gi;
 using drawing::gSunpo;
@@ -28,27 +23,14 @@ using drawing::gSunpo;
 constexpr int kGrade = 0, kHooks = 1, kOrder = 2;
 
 void calc() {
-    focusEsc();
-    showControl(names::cmdCalc, false);
-    showControl("fraNarabi", true);
-    fw::nCALC = 0;
-    ExtensionInput in{.P1 = rowValue(1), .St = rowValue(2), .Dmax = rowValue(3), .Lmax = rowValue(4)};
-    in.grade = gradeOrMessage(kGrade);
-    if (in.grade == 0) return;
-    in.hooks = chosen(kHooks);
-    if (in.hooks == 0) {
-        chooseQuietly(kHooks, 1);
-        in.hooks = 1;
-    }
-    const int order = chosen(kOrder);
-    chooseQuietly(kOrder, order == 0 ? 4 : order);
-    const ScanResult result = searchExtension(in);
-    if (result.Dmax != in.Dmax) setRowText(3, fw::Str_Keta8(result.Dmax));
-    storeRows(result.rows);
-    fw::nCALC = static_cast<int16_t>(result.passes);
-    listTable(true);
-    Sousa("Calc");
-    showControl(names::cmdCalc, false);
+    runDesignerCalc({.gradeGroup = kGrade,
+                     .shapeGroup = kHooks,
+                     .orderGroup = kOrder,
+                     .orderWhenNone = 4,
+                     .listingCount = 0,
+                     .search = [](const FourRows& r, int grade, int hooks) {
+                         return searchExtension({r[0], r[1], r[2], r[3], grade, hooks});
+                     }});
 }
 
 void hookedSpring() {
@@ -83,49 +65,27 @@ void forceDiagram() {
     drawing::gMoji(1.0001f, 90, 133, "P0=初張力");
 }
 
-std::string num(double v) { return fw::NumTextSigned(fw::CSng(v)); }
-
 void writeExtensionCheck() {
-    const float Ls = 169.6f, L1 = 183.6f, St = 80, d = 3.5f, D = 26.5f, N = 33;
-    const float C = D / d;
-    const float kT = wahlFactor(C);
-    const float K = springRate(8000, d, D, N);
-    const InitialStress ts = initialStress(1, C);
+    const float Ls = 169.6f, L1 = 183.6f, d = 3.5f, D = 26.5f;
+    const InitialStress ts = initialStress(1, D / d);
     const float Ps = static_cast<float>(kPi * static_cast<double>(d) * d * d * ts.Ts / (8.0 * D));
-    const float P1 = K * (L1 - Ls) + Ps;
-    const float P2 = P1 + K * St;
-    const float T = shearStress(kT, D, P2, d);
-    fw::Moji_XY(3, 16, 11, -10, "結果のチェック");
-    fw::TextCursor left{16, 11};
-    auto line = [&left](float gap, const std::string& text) { fw::Moji_Down(left, 0, gap, 11, text); };
-    line(1, "Ls 自由長 = " + num(Ls));
-    line(1, "L1        =  " + num(L1));
-    line(2, "St ｽﾄﾛ-ｸ  = " + num(St));
-    line(2, "d = " + num(d));
-    line(1, "D = " + num(D));
-    line(1, "N = " + num(N));
-    fw::TextCursor right{100, left.y};
-    line(4, "C  ばね指数　   = " + num(fw::Pround(C, 2)));
-    line(1, "kT 応力修正係数 = " + num(fw::Pround(kT, 2)));
-    line(2, "K  ばね定数     = " + num(fw::Pround(K, 3)) + " (kgf/mm)");
-    line(2, "Ts_Min 初応力 Min = " + num(fw::Pround(ts.min, 1)) + " (kgf/mm^2)");
-    line(1, "Ts_Max 初応力 Max = " + num(fw::Pround(ts.max, 1)) + " (kgf/mm^2)");
-    line(1, "Ts     初応力     = " + num(fw::Pround(ts.Ts, 1)) + " (kgf/mm^2)");
-    line(2, "Ps     初張力     = " + num(fw::Pround(Ps, 1)) + " (kgf)");
-    line(4, "P1  = " + num(fw::Pround(P1, 1)) + " (kgf)");
-    line(1, "P2  = " + num(fw::Pround(P2, 1)) + " (kgf)");
-    line(4, "T 応力 = " + num(fw::Pround(T, 1)) + " (kgf/mm^2)");
-    const std::pair<float, const char*> formulas[] = {{4, "C = D / d"},
-                                                      {1, "kT = (4 * C - 1) / (4 * C - 4) + 0.615 / C"},
-                                                      {2, "K = 8000 * d ^ 4 / (8 * N * D ^ 3)"},
-                                                      {2, "Ts_Min = 17.42 * E ^ (-0.1229 * C)"},
-                                                      {1, "Ts_Max = 29.08 * E ^ (-0.1004 * C)"},
-                                                      {1, "Ts = (Ts_Min + Ts_Max) / 2"},
-                                                      {2, "Ps = 3.1416 * d ^ 3 * Ts / (8 * Dc)"},
-                                                      {4, ""},
-                                                      {1, "P2 = P1 + K * St"},
-                                                      {4, "T = kT * 8 * D * P2 / (3.1416 * d ^ 3)"}};
-    for (const auto& [gap, text] : formulas) fw::Moji_Down(right, 0, gap, 11, text);
+    writeSpringCheck({
+        .lengths = {{1, "Ls 自由長 = " + checkValue(Ls)}, {1, "L1        =  " + checkValue(L1)}},
+        .St = 80,
+        .d = d,
+        .D = D,
+        .N = 33,
+        .loadTerms = {{2, "Ts_Min 初応力 Min = " + checkValue(fw::Pround(ts.min, 1)) + " (kgf/mm^2)"},
+                      {1, "Ts_Max 初応力 Max = " + checkValue(fw::Pround(ts.max, 1)) + " (kgf/mm^2)"},
+                      {1, "Ts     初応力     = " + checkValue(fw::Pround(ts.Ts, 1)) + " (kgf/mm^2)"},
+                      {2, "Ps     初張力     = " + checkValue(fw::Pround(Ps, 1)) + " (kgf)"}},
+        .P1 = [=](float K) { return K * (L1 - Ls) + Ps; },
+        .formulaTerms = {{2, "Ts_Min = 17.42 * E ^ (-0.1229 * C)"},
+                         {1, "Ts_Max = 29.08 * E ^ (-0.1004 * C)"},
+                         {1, "Ts = (Ts_Min + Ts_Max) / 2"},
+                         {2, "Ps = 3.1416 * d ^ 3 * Ts / (8 * Dc)"},
+                         {4, ""}},
+    });
 }
 
 }  // namespace
@@ -158,14 +118,7 @@ const SpringWindow& extensionWindow(const fw::Program& program) {
                     .left = 105.8,
                     .top = 37,
                     .width = 26},
-                   {.key = "Narabi",
-                    .word = "表示",
-                    .frame = "fraNarabi",
-                    .buttons = "optNarabi",
-                    .captions = {"線径 順", "外径 順", "自由長 順", "取付長 順", "最大張力 順"},
-                    .left = 175,
-                    .top = 8.5,
-                    .width = 29}},
+                   tableOrderGroup({"線径 順", "外径 順", "自由長 順", "取付長 順", "最大張力 順"}, 175)},
         .orderGroup = kOrder,
         .orderColumns = {3, 6, 14, 15, 1},
         .firstGuide = "ZAI",

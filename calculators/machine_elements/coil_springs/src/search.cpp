@@ -14,8 +14,8 @@ constexpr float kRatioStep = static_cast<float>((3 - 1.2) / 4);
 constexpr float kStepsFirst = 10, kStepsFactor = 1.5f, kWiden = 1.5f;
 constexpr std::size_t kFewestRows = 20, kMostRows = 30;
 
-// The pass loop both designers share. pick(Ds, P2, k, row) fills the row of
-// the thinnest passing wire for an outer diameter and the nominal loads.
+// The pass loop both designers share. pick(Ds, k, row) fills the row of the
+// thinnest passing wire for an outer diameter and the nominal rate.
 template <class Pick>
 ScanResult scan(float P1, float St, float Dmax, Pick pick) {
     ScanResult result;
@@ -34,7 +34,7 @@ ScanResult scan(float P1, float St, float Dmax, Pick pick) {
                     const float P2 = r * P1;
                     const float k = (P2 - P1) / St;
                     SpringRow row{};
-                    if (pick(Ds, P2, k, row)) result.rows.push_back(row);
+                    if (pick(Ds, k, row)) result.rows.push_back(row);
                 }
                 if (Ds + step == Ds) break;  // a step too small to move on
             }
@@ -70,6 +70,31 @@ Coil coilOn(float Ds, float d) {
 double fourth(float d) { return static_cast<double>(d) * d * d * d; }
 double cube(float x) { return static_cast<double>(x) * x * x; }
 
+// Calls fits(wire, coil, kT) for the made wires that can be coiled on Ds
+// (index C at least 3), thinnest first, until one fits.
+template <class Fits>
+bool thinnestWire(const std::vector<Wire>& wires, float Ds, Fits fits) {
+    for (const Wire& w : wires) {
+        if (w.Sa == 0) continue;
+        const Coil c = coilOn(Ds, w.d);
+        if (!(c.C >= 3)) continue;
+        if (fits(w, c, wahlFactor(c.C))) return true;
+    }
+    return false;
+}
+
+// The largest load a row lists, P2 of the spring with its own turn count
+// to three significant digits, and the stress it causes: the stress and
+// its check belong to the load the row shows, not to the nominal P2 of the
+// scan, which the rounded turn count misses by up to several per cent.
+struct ListedLoad {
+    float P2, T;
+};
+ListedLoad listedLoad(double P2N, float kT, const Coil& c, float d) {
+    const float P2 = fw::Pround_Sig(static_cast<float>(P2N), 3);
+    return {P2, shearStress(kT, c.Dc, P2, d)};
+}
+
 }  // namespace
 
 float shearModulus(int grade) { return grade >= 3 ? 7000.0f : 8000.0f; }
@@ -92,6 +117,10 @@ float shearStress(float kT, float Dc, float P, float d) {
     return static_cast<float>(kT * 8.0 * Dc * P / (kPi * cube(d)));
 }
 
+float loadAtStress(float kT, float Dc, float T, float d) {
+    return static_cast<float>(T * static_cast<double>(kPi) * cube(d) / (8.0 * kT * Dc));
+}
+
 InitialStress initialStress(int grade, float C) {
     InitialStress s;
     s.min = static_cast<float>(17.42 * std::pow(2.718281828, -0.1229 * C));
@@ -105,28 +134,23 @@ ScanResult searchCompression(const CompressionInput& in) {
     const std::vector<Wire> wires = wireList(in.grade);
     const float G = shearModulus(in.grade);
     const float slenderMost = in.ends == 2 ? 2.7f : 5.3f;
-    return scan(in.P1, in.St, in.Dmax, [&](float Ds, float P2, float k, SpringRow& row) {
-        for (const Wire& w : wires) {
+    return scan(in.P1, in.St, in.Dmax, [&](float Ds, float k, SpringRow& row) {
+        return thinnestWire(wires, Ds, [&](const Wire& w, const Coil& c, float kT) {
             const float d = w.d;
-            if (w.Sa == 0) continue;
-            const Coil c = coilOn(Ds, d);
-            if (!(c.C >= 3)) continue;
-            const float kT = wahlFactor(c.C);
-            const float T = shearStress(kT, c.Dc, P2, d);
-            if (!(T <= w.Sa)) continue;
             const float N = fw::Pround_5(G * fourth(d) / (8 * k * cube(c.Dc)), 1);
-            if (!(N >= 3)) continue;
+            if (!(N >= 3)) return false;
             const float kN = springRate(G, d, c.Dc, N);
-            const float P2N = static_cast<float>(G * fourth(d) * in.St / (8 * N * cube(c.Dc)) + in.P1);
+            const ListedLoad load = listedLoad(G * fourth(d) * in.St / (8 * N * cube(c.Dc)) + in.P1, kT, c, d);
+            if (!(load.T <= w.Sa)) return false;
             const float Hs = (N + 1.5f) * d;
             const float H2 = std::floor(Hs + 0.1f * Hs + 1);
-            if (!(H2 <= in.H2max)) continue;
+            if (!(H2 <= in.H2max)) return false;
             const float H1 = H2 + in.St;
             const float Hf = H1 + in.P1 / kN;
             const float slender = Hf / c.Dc;
-            if (!(slender >= 0.8f) || !(slender <= slenderMost)) continue;
+            if (!(slender >= 0.8f) || !(slender <= slenderMost)) return false;
             row = {0,
-                   fw::Pround_Sig(P2N, 3),
+                   load.P2,
                    fw::Pround_Sig(kN, 3),
                    d,
                    c.Di,
@@ -136,14 +160,13 @@ ScanResult searchCompression(const CompressionInput& in) {
                    N,
                    fw::Pround_Sig(kT, 3),
                    fw::Pround(w.Sa, 1),
-                   fw::Pround(T, 1),
+                   fw::Pround(load.T, 1),
                    fw::Pround(Hs, 1),
                    fw::Pround(H2, 1),
                    fw::Pround(H1, 1),
                    fw::Pround(Hf, 1)};
             return true;
-        }
-        return false;
+        });
     });
 }
 
@@ -151,28 +174,23 @@ ScanResult searchExtension(const ExtensionInput& in) {
     const std::vector<Wire> wires = wireList(in.grade);
     const float G = shearModulus(in.grade);
     const float turnsAdded = in.hooks == 2 ? 0.5f : 1.0f;
-    return scan(in.P1, in.St, in.Dmax, [&](float Ds, float P2, float k, SpringRow& row) {
-        for (const Wire& w : wires) {
+    return scan(in.P1, in.St, in.Dmax, [&](float Ds, float k, SpringRow& row) {
+        return thinnestWire(wires, Ds, [&](const Wire& w, const Coil& c, float kT) {
             const float d = w.d;
-            if (w.Sa == 0) continue;
-            const Coil c = coilOn(Ds, d);
-            if (!(c.C >= 3)) continue;
-            const float kT = wahlFactor(c.C);
-            const float T = shearStress(kT, c.Dc, P2, d);
-            if (!(T <= w.Sa)) continue;
+            const double turns = G * fourth(d) / (8 * k * cube(c.Dc));
+            if (!std::isfinite(turns)) return false;
+            const float N = static_cast<float>(std::floor(turns) + turnsAdded);
+            if (!(N >= 2)) return false;
+            const float kN = springRate(G, d, c.Dc, N);
+            const ListedLoad load = listedLoad(G * fourth(d) * in.St / (8 * N * cube(c.Dc)) + in.P1, kT, c, d);
+            if (!(load.T <= w.Sa)) return false;
+            const float Lf = static_cast<float>(d * (N + 1.0) + 2 * 1.1 * c.Di);
+            if (!(Lf <= in.Lmax)) return false;
             const InitialStress ts = initialStress(in.grade, c.C);
             const float Ps = static_cast<float>(kPi * cube(d) * ts.Ts / (8.0 * c.Dc));
-            const double turns = G * fourth(d) / (8 * k * cube(c.Dc));
-            if (!std::isfinite(turns)) continue;
-            const float N = static_cast<float>(std::floor(turns) + turnsAdded);
-            if (!(N >= 2)) continue;
-            const float kN = springRate(G, d, c.Dc, N);
-            const float P2N = static_cast<float>(G * fourth(d) * in.St / (8 * N * cube(c.Dc)) + in.P1);
-            const float Lf = static_cast<float>(d * (N + 1.0) + 2 * 1.1 * c.Di);
-            if (!(Lf <= in.Lmax)) continue;
             const float L1 = (in.P1 - Ps) / kN + Lf;
             row = {0,
-                   fw::Pround_Sig(P2N, 3),
+                   load.P2,
                    fw::Pround_Sig(kN, 3),
                    d,
                    c.Di,
@@ -184,12 +202,11 @@ ScanResult searchExtension(const ExtensionInput& in) {
                    N,
                    fw::Pround_Sig(kT, 3),
                    fw::Pround(w.Sa, 1),
-                   fw::Pround(T, 1),
+                   fw::Pround(load.T, 1),
                    fw::Pround(Lf, 1),
                    fw::Pround(L1, 1)};
             return true;
-        }
-        return false;
+        });
     });
 }
 

@@ -401,6 +401,17 @@ OptionGroup wireGradeGroup() {
             .width = 20};
 }
 
+OptionGroup tableOrderGroup(std::vector<std::string_view> captions, double left) {
+    return {.key = "Narabi",
+            .word = "表示",
+            .frame = "fraNarabi",
+            .buttons = "optNarabi",
+            .captions = std::move(captions),
+            .left = left,
+            .top = 8.5,
+            .width = 29};
+}
+
 void clearFigure() {
     fw::Cls_Use_Pub(window());
     drawing::Ko = 1;

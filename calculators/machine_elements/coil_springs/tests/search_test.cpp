@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "coil_springs/search.h"
@@ -30,10 +31,11 @@ TEST(CompressionSearch, SampleEndsAfterTheSecondPassWith21Rows) {
     EXPECT_EQ(r.Dmax, 100);
     // The outer diameters of the second pass: 10, 23.5, ..., 91 (Do <= Ds).
     for (const SpringRow& row : r.rows) EXPECT_LE(row[6], 91);
-    // From Ds = 64, r = 2.1.
+    // From Ds = 64, r = 2.1; the stress at the listed 20.8 kgf (54.9 at
+    // the nominal 21 kgf).
     const SpringRow* row = rowWith(r, 13, 31);
     ASSERT_NE(row, nullptr);
-    expectRow(*row, {20.8f, 0.215f, 4, 56, 60, 64, 15, 5.5f, 1.09f, 59.5f, 54.9f, 28, 31, 81, 127.4f});
+    expectRow(*row, {20.8f, 0.215f, 4, 56, 60, 64, 15, 5.5f, 1.09f, 59.5f, 54.4f, 28, 31, 81, 127.4f});
 }
 
 TEST(CompressionSearch, AllowableStressOfSwpA45IsHeldInSinglePrecision) {
@@ -81,10 +83,11 @@ TEST(ExtensionSearch, SampleEndsAfterTheSecondPassWith30Rows) {
     const ScanResult r = searchExtension(extensionSample());
     EXPECT_EQ(r.passes, 2);
     EXPECT_EQ(r.rows.size(), 30u);
-    // From Ds = 30.3, r = 3.0.
+    // From Ds = 30.3, r = 3.0; the stress at the listed 29.5 kgf (56.4 at
+    // the nominal 30 kgf).
     const SpringRow* row = rowWith(r, 15, 183.9f);
     ASSERT_NE(row, nullptr);
-    expectRow(*row, {29.5f, 0.244f, 3.5f, 23, 26.5f, 30, 7.57f, 10.23f, 6.5f, 33, 1.2f, 59.5f, 56.4f, 169.6f, 183.9f});
+    expectRow(*row, {29.5f, 0.244f, 3.5f, 23, 26.5f, 30, 7.57f, 10.23f, 6.5f, 33, 1.2f, 59.5f, 55.5f, 169.6f, 183.9f});
 }
 
 TEST(ExtensionSearch, HooksAt90DegreesGiveHalfTurns) {
@@ -128,6 +131,65 @@ TEST(ClosedForms, RateWahlFactorAndStress) {
         EXPECT_NEAR(shearStress(wahlFactor(c.Dc / c.d), c.Dc, c.P, c.d), c.T, 0.05f);
     }
 }
+
+// The stress a row lists, and its check against the allowable, belong to
+// the load the row lists: P2 of the spring with its own (rounded) turn
+// count, not the nominal P2 of the scan. Closed form (Wahl):
+// T = kT 8 Dc P2 / (3.1416 d^3), kT = (4C - 1) / (4C - 4) + 0.615 / C.
+struct ListedRowCase {
+    const char* name;
+    bool compression;
+    ScanResult (*scan)();
+    float P2, d, Dc, N;
+    float T;       // the closed form at P2, to 0.1
+    float before;  // what the row showed: the stress at the nominal P2
+};
+
+ScanResult compressionSampleScan() { return searchCompression(compressionSample()); }
+ScanResult extensionSampleScan() { return searchExtension(extensionSample()); }
+ScanResult extensionShortScan() {
+    return searchExtension({.P1 = 5, .St = 40, .Dmax = 40, .Lmax = 300, .grade = 1, .hooks = 1});
+}
+ScanResult extensionShortScan90() {
+    return searchExtension({.P1 = 5, .St = 40, .Dmax = 40, .Lmax = 300, .grade = 1, .hooks = 2});
+}
+
+class ListedRow : public ::testing::TestWithParam<ListedRowCase> {};
+
+TEST_P(ListedRow, StressIsTheClosedFormAtTheListedLoad) {
+    const ListedRowCase& c = GetParam();
+    const ScanResult r = c.scan();
+    const std::size_t colN = c.compression ? 8 : 10, colSa = c.compression ? 10 : 12, colT = c.compression ? 11 : 13;
+    const SpringRow* row = nullptr;
+    for (const SpringRow& x : r.rows)
+        if (x[3] == c.d && x[5] == c.Dc && x[colN] == c.N) row = &x;
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ((*row)[1], c.P2);
+    EXPECT_FLOAT_EQ((*row)[colT], c.T) << "was " << c.before;
+    // Every row of the scan: its stress is the closed form at its own P2,
+    // within the 0.05 it is rounded by, and within the allowable.
+    for (const SpringRow& x : r.rows) {
+        const double C = static_cast<double>(x[5]) / x[3];
+        const double kT = (4 * C - 1) / (4 * C - 4) + 0.615 / C;
+        const double T = kT * 8 * x[5] * x[1] / (3.1416 * x[3] * x[3] * x[3]);
+        EXPECT_NEAR(x[colT], T, 0.051) << "d " << x[3] << " Dc " << x[5] << " P2 " << x[1];
+        EXPECT_LE(x[colT], x[colSa]) << "d " << x[3] << " Dc " << x[5];
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Springs, ListedRow, ::testing::Values(
+    //            name                          compr. scan                   P2     d     Dc     N     T      before
+    ListedRowCase{"CompressionSample_d5_Dc86",  true,  compressionSampleScan, 26.4f, 5,    86,    3,    50.0f, 48.3f},
+    ListedRowCase{"CompressionSample_d4_Dc60",  true,  compressionSampleScan, 20.8f, 4,    60,    5.5f, 54.4f, 54.9f},
+    ListedRowCase{"ExtensionSample_d35_Dc265",  false, extensionSampleScan,   29.5f, 3.5f, 26.5f, 33,   55.5f, 56.4f},
+    ListedRowCase{"ExtensionShort_d29_Dc279",   false, extensionShortScan,    14.3f, 2.9f, 27.9f, 14,   47.9f, 50.3f},
+    ListedRowCase{"ExtensionShort90_d29_Dc329", false, extensionShortScan90,  15.6f, 2.9f, 32.9f, 7.5f, 60.4f, 58.1f},
+    // Passes at the load it gives (8.03 kgf: 61.5 <= 63); at the nominal
+    // 8.25 kgf it was refused and the 2.6 mm wire listed (44.6).
+    ListedRowCase{"ExtensionShort_d23_Dc333",   false, extensionShortScan,    8.03f, 2.3f, 33.3f, 10,   61.5f, 44.6f}),
+    [](const ::testing::TestParamInfo<ListedRowCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Searches, InputsThatCannotBeScannedGiveNoRows) {
     const float bad[] = {0, -1, NAN, INFINITY};

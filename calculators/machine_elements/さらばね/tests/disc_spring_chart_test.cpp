@@ -82,4 +82,28 @@ TEST_F(DiscSpringWindow, OpensEmptyOnTheLightSeriesAndDrawsOnStart) {
     EXPECT_FALSE(page_queries::hasTextContaining(Form1, "呼び 30 (31 x 63)"));
 }
 
+// Every text drawn keeps off the others' text and off the series frame:
+// the curve labels (their white boxes) and the axis titles.
+TEST_F(DiscSpringWindow, LabelsAndTitlesStandClearOfEachOtherAndOfTheFrame) {
+    const pm::Control& frame = ctl("fraTYP");
+    const double frameBottom = frame.top() + frame.height();
+    for (int series : {1, 2}) {
+        menu(2);
+        click("optTYP", series);
+        const std::vector<pm::Primitive> boxes = page_queries::drawn(Form1, page_queries::Kind::FilledBox);
+        ASSERT_EQ(boxes.size(), series == 1 ? 13u : 9u);
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const pm::Primitive& p = boxes[a];
+                const pm::Primitive& q = boxes[b];
+                const bool apart = p.x2 <= q.x1 || q.x2 <= p.x1 || p.y2 <= q.y1 || q.y2 <= p.y1;
+                EXPECT_TRUE(apart) << "series " << series << ": labels " << a << " and " << b << " at y " << p.y1
+                                   << " and " << q.y1;
+            }
+        const pm::Primitive* title = page_queries::textNamed(Form1, "荷重 (kgf)");
+        ASSERT_NE(title, nullptr);
+        EXPECT_GT(title->y1, frameBottom) << "series " << series;
+    }
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "coil_spring_chart.h"
+#include "fw/convert.h"
+#include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/root_finders.h"
@@ -34,20 +36,82 @@ TEST(CoilSpringChart, SampleAcceptsTwentyWiresWithTheirClippedLines) {
     EXPECT_FLOAT_EQ(r.lines.back().d, 5.5f);
     EXPECT_FLOAT_EQ(r.Nlow, 4.65f);
     EXPECT_FLOAT_EQ(turnsAxisEnd(r.Nlow, kSample.Nmax), 40);
-    struct Case {
-        float d, nUp, fUp, nLow, fLow;
-    };
-    const Case cases[] = {
-        {0.6f, 4.76f, 0.101f, 4.8f, 0.1f}, {3.5f, 5.56f, 100, 40, 13.9f}, {5.5f, 33.9f, 100, 40, 84.7f}};
-    for (const Case& c : cases) {
-        const ChartLine* l = lineOf(r, c.d);
-        ASSERT_NE(l, nullptr) << c.d;
-        EXPECT_FLOAT_EQ(l->nUp, c.nUp) << c.d;
-        EXPECT_FLOAT_EQ(l->fUp, c.fUp) << c.d;
-        EXPECT_FLOAT_EQ(l->nLow, c.nLow) << c.d;
-        EXPECT_FLOAT_EQ(l->fLow, c.fLow) << c.d;
-    }
     EXPECT_NEAR(r.lines.front().Sa, 78.75f, 1e-4);
+}
+
+// Each line ends where the wire's stress reaches its Smax. Closed forms
+// (St 100, D 30, G 8000, SWPA): the force at the stroke with N turns
+// F = G d^4 St / (8 D^3 N) = K0 / N; the stress tau = kW 8 D F / (pi d^3),
+// kW = (4C - 1) / (4C - 4) + 0.615 / C, C = D / d; so the line's upper end
+// is at Fs = Smax pi d^3 / (8 kW D), N = K0 / Fs, unless the pitch (Nmin =
+// St / (0.72 D - d)) or Fmax ends it first.
+struct StressEndCase {
+    const char* name;
+    ChartInputs in;
+    float d;
+    bool listed;
+    float nUp, fUp, nLow, fLow;
+    const char* before;  // the line shown when only the pitch and Fmax ended it
+};
+
+std::ostream& operator<<(std::ostream& os, const StressEndCase& c) { return os << c.name; }
+
+class StressEnd : public ::testing::TestWithParam<StressEndCase> {};
+
+TEST_P(StressEnd, LineEndsWhereTheStressReachesSmax) {
+    springs::d_SWP();
+    const StressEndCase& c = GetParam();
+    const ChartResult r = chartLines(c.in);
+    const ChartLine* l = lineOf(r, c.d);
+    ASSERT_EQ(l != nullptr, c.listed) << "before: " << c.before;
+    if (!l) return;
+    EXPECT_FLOAT_EQ(l->nUp, c.nUp) << "before: " << c.before;
+    EXPECT_FLOAT_EQ(l->fUp, c.fUp) << "before: " << c.before;
+    EXPECT_FLOAT_EQ(l->nLow, c.nLow);
+    EXPECT_FLOAT_EQ(l->fLow, c.fLow);
+}
+
+constexpr ChartInputs kForcesFrom10{.St = 100, .D = 30, .Fmin = 10, .Fmax = 100, .Nmax = 40, .grade = 1};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(CoilSpringChart, StressEnd, ::testing::Values(
+    //             name            inputs         d     listed nUp    fUp     nLow  fLow     before
+    // kW 1.0276, Fs 0.217 > Fup 0.101: the pitch ends the line.
+    StressEndCase{"Sample_d06",    kSample,       0.6f, true,  4.76f, 0.101f, 4.8f, 0.1f,   "4.76 / 0.101"},
+    // kW 1.0558, Fs 1.537 (Smax 71.75): N 5.00 where the pitch allows 4.9.
+    StressEndCase{"Sample_d12",    kSample,       1.2f, true,  5,     1.54f,  40,   0.192f, "4.9 / 1.57"},
+    // kW 1.1094, Fs 9.044 (Smax 63); at the old end tau was 139.
+    StressEndCase{"Sample_d23",    kSample,       2.3f, true,  11.5f, 9.04f,  40,   2.59f,  "5.18 / 20"},
+    // kW 1.1708, Fs 28.52 (Smax 59.5), K0 555.8: N 19.5; at the old end
+    // (5.56 turns, 100 kgf) tau was 208.6 = 3.5 Smax.
+    StressEndCase{"Sample_d35",    kSample,       3.5f, true,  19.5f, 28.5f,  40,   13.9f,  "5.56 / 100"},
+    // kW 1.2811, Fs 95.20 (Smax 56), K0 3389: N 35.6.
+    StressEndCase{"Sample_d55",    kSample,       5.5f, true,  35.6f, 95.2f,  40,   84.7f,  "33.9 / 100"},
+    // Fs 9.044 below Fmin 10: no part of the line is usable.
+    StressEndCase{"Fmin10_d23",    kForcesFrom10, 2.3f, false, 0,     0,      0,    0,      "5.18 / 20 to 10.4 / 10"},
+    // Fs 12.89 (kW 1.1245, Smax 63) above Fmin 10: from 13.1 turns to 16.9.
+    StressEndCase{"Fmin10_d26",    kForcesFrom10, 2.6f, true,  13.1f, 12.9f,  16.9f, 10,    "5.26 / 32.2 to 16.9 / 10"}),
+    [](const ::testing::TestParamInfo<StressEndCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(CoilSpringChart, NoLinePassesItsWiresSmax) {
+    springs::d_SWP();
+    const ChartInputs inputs[] = {kSample, kForcesFrom10,
+                                  {.St = 40, .D = 12, .Fmin = 0.5f, .Fmax = 50, .Nmax = 60, .grade = 3},
+                                  {.St = 250, .D = 80, .Fmin = 1, .Fmax = 500, .Nmax = 30, .grade = 2}};
+    for (const ChartInputs& in : inputs) {
+        const ChartResult r = chartLines(in);
+        ASSERT_FALSE(r.lines.empty()) << in.St;
+        for (const ChartLine& l : r.lines) {
+            const double C = in.D / l.d;
+            const double kW = (4 * C - 1) / (4 * C - 4) + 0.615 / C;
+            const double tau = kW * 8 * in.D * l.fUp / (3.1416 * l.d * l.d * l.d);
+            // The ends are listed to three significant digits.
+            EXPECT_LE(tau, l.Sa * 1.005) << "St " << in.St << " d " << l.d;
+            const double F = 8000.0 * l.d * l.d * l.d * l.d * in.St / (8.0 * in.D * in.D * in.D * l.nUp);
+            EXPECT_NEAR(F, l.fUp, l.fUp * 0.006) << "St " << in.St << " d " << l.d;
+        }
+    }
 }
 
 TEST(CoilSpringChart, WiresTooThickForTheCoilStayOutOfTheLeastTurnCount) {
@@ -130,6 +194,36 @@ TEST_F(CoilSpringWindow, BadInputGetsItsMessageAndKeepsTheChart) {
         EXPECT_EQ(fw::nCALC, runs) << c.row << " " << c.text;
         // The value to correct has the focus.
         EXPECT_EQ(focus(), &ctl("txtInp", c.row)) << c.row << " " << c.text;
+    }
+}
+
+TEST_F(CoilSpringWindow, ARefusedValueLeftInItsBoxIsAskedForAgainNotCalculated) {
+    // After a calculation, a grade click or the calculate button recalculates;
+    // a box left holding a value the chart cannot take (the refused 0 or
+    // 1e-50, which is 0 in single precision; 1e50, beyond it) sends the user
+    // back to that row once, instead of the next-step routine and the
+    // calculation calling each other without end.
+    for (const char* typed : {"0", "1e-50", "1e50", "-2"}) {
+        menu(3);
+        click("cmdCalc");
+        const int runs = fw::nCALC;
+        ASSERT_GT(runs, 0) << typed;
+        services().boxes.clear();
+        row(2, typed);
+        ASSERT_EQ(titles(), std::vector<std::string>{"Sub Inp_NG"}) << typed;
+        EXPECT_FALSE(usableValue(fw::CSng(fw::Val(ctl("txtInp", 2).text()))))
+            << typed << ": the box reads as what was refused";
+        services().boxes.clear();
+        click("optZAI", 2);
+        EXPECT_EQ(jZAI, 4) << typed;
+        EXPECT_TRUE(services().boxes.empty()) << typed;
+        EXPECT_EQ(focus(), &ctl("txtInp", 2)) << typed;
+        // The calculate button refuses the row as Enter did.
+        ctl("cmdCalc").setVisible(true);
+        click("cmdCalc");
+        EXPECT_EQ(titles(), std::vector<std::string>{"Sub Inp_NG"}) << typed;
+        EXPECT_EQ(focus(), &ctl("txtInp", 2)) << typed;
+        EXPECT_EQ(fw::nCALC, runs) << typed << ": nothing calculated";
     }
 }
 

@@ -34,6 +34,8 @@ float wahlFactor(float C);
 float springRate(float G, float d, float Dc, float N);
 // Corrected shear stress kT 8 Dc P / (pi d^3), pi 3.1416 (kgf/mm^2).
 float shearStress(float kT, float Dc, float P, float d);
+// The load P at which the corrected shear stress reaches T (kgf).
+float loadAtStress(float kT, float Dc, float T, float d);
 
 // Initial stress of a close-wound coil of index C: the mean of the fitted
 // least and greatest values, 85 % of it for the SUS grades.
@@ -61,8 +63,9 @@ struct CompressionInput {
     int ends = 1;  // 1 both ends fixed, 2 both ends free to turn
 };
 // Columns: 1 P2, 2 k, 3 d, 4 Di, 5 Dc, 6 Do, 7 C, 8 N, 9 kT, 10 Sa, 11 T,
-// 12 Hs, 13 H2, 14 H1, 15 Hf. P1, St and Dmax must be above 0 (else no
-// rows).
+// 12 Hs, 13 H2, 14 H1, 15 Hf; P2 the load of the spring with its turn
+// count N, T the stress at that P2 as listed (and at most Sa). P1, St and
+// Dmax must be above 0 (else no rows).
 ScanResult searchCompression(const CompressionInput& in);
 
 struct ExtensionInput {
@@ -74,7 +77,8 @@ struct ExtensionInput {
     int hooks = 1;  // 1 parallel, 2 turned 90 degrees
 };
 // Columns: 1 P2, 2 k, 3 d, 4 Di, 5 Dc, 6 Do, 7 C, 8 Ts, 9 Ps, 10 N, 11 kT,
-// 12 Sa, 13 T, 14 Lf, 15 L1. P1, St and Dmax must be above 0 (else no rows).
+// 12 Sa, 13 T, 14 Lf, 15 L1; P2 and T as in searchCompression. P1, St and
+// Dmax must be above 0 (else no rows).
 ScanResult searchExtension(const ExtensionInput& in);
 
 // R_ rows 1.. := the rows (at most what R_ holds), Ri_MAX their count.

@@ -46,6 +46,9 @@ struct OptionGroup {
 // The wire grade buttons every coil-spring window offers, read by
 // gradeOrMessage.
 OptionGroup wireGradeGroup();
+// The table order buttons "表示" of a coil-spring window, one per caption,
+// standing at left.
+OptionGroup tableOrderGroup(std::vector<std::string_view> captions, double left);
 
 // What a reset (再入力, and the start of both samples) clears.
 enum class ResetRule {
