@@ -308,7 +308,7 @@ TEST_F(LoaderWindow, AdoptedRowOpensTheTransferWindow) {
     pm::Page& form2 = transfer_window::Form2;
     ASSERT_TRUE(form2.loaded());
     EXPECT_EQ(fw::PubObj, &form2);
-    const Configuration& row23 = first(37)[22];
+    const Configuration row23 = first(37)[22];
     const std::pair<const char*, int> boxes[] = {
         {"txtU12", loading_linkage::kU12},       {"txtV12", loading_linkage::kV12},
         {"txtR1", loading_linkage::kColR1},      {"txtL2", loading_linkage::kColL2},

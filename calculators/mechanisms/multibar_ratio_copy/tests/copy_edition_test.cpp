@@ -31,3 +31,21 @@ TEST_F(CopyWindow, ItsOwnNameAndHeader) {
 }
 
 }  // namespace
+
+namespace {
+
+// A length beyond single precision is refused and leaves its row empty: the
+// study then asks for the row instead of sweeping an endless span (it never
+// ended before).
+TEST_F(CopyWindow, ALengthBeyondSinglePrecisionLeavesItsRowEmpty) {
+    menu(3);
+    enter("txtInp", 3, "1e50");
+    EXPECT_EQ(ctl("txtInp", 3).text(), "");
+    ASSERT_FALSE(prompts().empty());
+    EXPECT_NE(prompts().back().find("適正値を入力して下さい"), std::string::npos);
+    const std::size_t shown = prompts().size();
+    click("cmdCalc");
+    EXPECT_GT(prompts().size(), shown);  // asked for the missing dimension
+}
+
+}  // namespace

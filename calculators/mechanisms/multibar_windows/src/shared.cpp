@@ -97,7 +97,13 @@ void rowEnter(pm::Page& window, int i, const RowEntry& entry) {
     if (v == 0 && fw::Inp_Def_Flag(i) == -1) v = fw::Inp_Def(i);
     b->setText(entry.studyText ? studyRowText(v) : fw::Str_Keta8(v));
     switch (firstRowsCheck(i, v, entry.firstRows)) {
-        case Verdict::Reject: fw::refuseAsTyped(i, v); return;
+        case Verdict::Reject:
+            // A value beyond single precision would read back from its text
+            // ("1.#INF") as 1: the row is left empty, so a calculation asks
+            // for it instead of sweeping an endless span.
+            if (!std::isfinite(v)) b->setText("");
+            fw::refuseAsTyped(i, v);
+            return;
         case Verdict::Ask:
             if (!fw::confirmUnusual(i, v)) return;
             break;

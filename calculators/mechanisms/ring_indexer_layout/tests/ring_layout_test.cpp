@@ -2,6 +2,8 @@
 // rows and their checks, the carried result lister.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -147,10 +149,10 @@ TEST_F(RingWindow, SecondWindowAtTwoAndAHalfWithBothViewsOnThePage) {
             EXPECT_LE(right, 204.3) << "stroke 100 inside the frame line";
         }
         // The side view's plate lies under the plan's table circle.
-        const pm::Primitive* plan = nullptr;
+        std::optional<pm::Primitive> plan;  // a copy: drawn() returns a new list
         for (const pm::Primitive& c : page_queries::drawn(fw::Form2, Kind::Circle))
-            if (std::fabs(c.radius - 342.84 / 5) < 0.01) plan = &c;
-        ASSERT_NE(plan, nullptr);
+            if (std::fabs(c.radius - 342.84 / 5) < 0.01) plan = c;
+        ASSERT_TRUE(plan.has_value());
         EXPECT_LT(plan->y1 + plan->radius, 184 - 50 / 2.5);
         click(fw::Form2, names::mnu_Form2, 1);
     }
