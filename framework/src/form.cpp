@@ -19,7 +19,7 @@ constexpr pm::Colour kDarkGreen = 0x8000;
 constexpr pm::Colour kRed = 0xFF;
 
 // Right edge of the working area (the right frame line).
-constexpr double kWorkRight = 204.259;
+constexpr double kWorkRight = kFrameLineX;
 constexpr double kWorkBottom = 190;
 
 constexpr int kGuideLabels = 10;

@@ -138,10 +138,14 @@ void placeLabel(ControlName name, const char* title, int16_t i, float left, floa
     l->setVisible(true);
 }
 
+// A line too long to end before the frame line from its column starts
+// early enough to end there.
 void printDeveloper(float y, const std::string& line) {
     if (!PubObj) return;
     PubObj->setCurrentY(y);
     PubObj->tab(kDeveloperColumn);
+    const double width = PubObj->textWidth(line);
+    if (PubObj->currentX() + width > kFrameLineX) PubObj->setCurrentX(std::max(0.0, kFrameLineX - width));
     PubObj->print(line, true);
 }
 

@@ -289,21 +289,35 @@ TEST_F(Text, LblRemIndexOutOfRangeEnds) {
     EXPECT_EQ(services->boxes[1].prompt, "i は 0 ～ 10 です。    今は i = -1");
 }
 
+// Developer lines start at print column 112 (190.9 mm); one that would run
+// over the frame line (204.26 mm) starts so as to end on it. A half-width
+// character of the page font is 1.72 mm.
 TEST_F(Text, DeveloperLinesAtColumn112) {
     const double column112 = 111 * pm::emMillimetres(9.75) / 2;
+    const double half = pm::emMillimetres(9.75) / 2;
     fw::nCALC = 4;
+    fw::Print_1(50, "a", 1);
     fw::Print_1(55, "Abs(Aoo1)", 3.5f);
     fw::Print_2(60, "a", 1, "b", "x");
     fw::Print_3(65, "a", 1, "b", 2, "c", 0.25);
     fw::Print_nCALC(70);
     auto texts = drawn(Kind::Text);
-    ASSERT_EQ(texts.size(), 4u);
-    const char* expected[] = {"Abs(Aoo1) = 3.5", "a = 1   b = x", "a 1   b 2   c .25", "nCALC = 4"};
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(texts[k].text, expected[k]);
-        EXPECT_NEAR(texts[k].x1, column112, 1e-9);
-        EXPECT_DOUBLE_EQ(texts[k].y1, 55 + 5 * k);
+    ASSERT_EQ(texts.size(), 5u);
+    struct Line {
+        const char* text;
+        double x;
+    };
+    const Line expected[] = {{"a = 1", column112},
+                             {"Abs(Aoo1) = 3.5", 204.259 - 15 * half},
+                             {"a = 1   b = x", 204.259 - 13 * half},
+                             {"a 1   b 2   c .25", 204.259 - 17 * half},
+                             {"nCALC = 4", 204.259 - 9 * half}};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(texts[k].text, expected[k].text);
+        EXPECT_NEAR(texts[k].x1, expected[k].x, 1e-9) << expected[k].text;
+        EXPECT_DOUBLE_EQ(texts[k].y1, 50 + 5 * k);
     }
+    EXPECT_NEAR(texts[4].x1, 188.78, 0.01);
 }
 
 TEST_F(Text, DigitCountersPrintOnThePage) {

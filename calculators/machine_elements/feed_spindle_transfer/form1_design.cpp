@@ -72,7 +72,9 @@ void addOptionFrame(pm::Page& p, const char* frame, int frameIndex, const char* 
 }
 
 void addFrames(pm::Page& p) {
-    addOptionFrame(p, "fraTyp", -1, "搬送 タイプ", 5, 14, 36, "optTyp", 1, {"水平 搬送", "垂直 搬送"});
+    // Right of the printed header's date (x 5 to 7.8, y 9 to 18), which stays
+    // drawn on the page after printing.
+    addOptionFrame(p, "fraTyp", -1, "搬送 タイプ", 8, 14, 33, "optTyp", 1, {"水平 搬送", "垂直 搬送"});
     addOptionFrame(p, "fraSiji", -1, "支持方法", 45, 14, 36, "optSiji", 1, {"固定-自由", "固定-支持", "固定-固定"});
     addOptionFrame(p, "fraEf", 0, "使用条件", 5, 38, 46, "optEf", 1,
                    {"衝撃のない円滑運動", "普通の運動", "衝撃のある運動"});

@@ -75,7 +75,10 @@ std::string trimmedNumber(float v) { return fw::trimSpaces(fw::NumText(v)); }
 }  // namespace
 
 void gHRC_HB() {
-    graphs::Grid_0(130, 180, 130, 180, 40, 60, 350, 650, "HRC", "HB");
+    // Its top 2.5 mm lower: the axis title "HB" stays clear of the guide line
+    // lblSousa(3) along the page's top; the foot stays where it was, over
+    // the graphs' titles.
+    graphs::Grid_0(130, 180, 130, 177.5f, 40, 60, 350, 650, "HRC", "HB");
     for (int k = 1; k <= 5; ++k) {
         const float hrc = 35 + 5 * static_cast<float>(k);
         fw::E_(k, 1) = hrc;

@@ -120,7 +120,10 @@ const fw::GuideTable& guideTable() {
 
 }  // namespace
 
-void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
+void Sousa(const std::string& key) {
+    fw::showGuide(guideTable(), key);
+    chain_service::keepReferenceInWindow(Form1);
+}
 
 void Re_Input() {
     const float Kr = state.Kr;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ constexpr fw::InputTableLayout kTable{.captionWidth = 48, .valueWidth = 18, .uni
 
 // The six option groups down the right side, in the order they are asked.
 void addOptionFrames(pm::Page& p) {
+    constexpr double kFrameWidth = 80;
     struct Frame {
         const OptionGroup& group;
         std::vector<const char*> captions;
@@ -55,15 +57,15 @@ void addOptionFrames(pm::Page& p) {
         const double height = f.stacked ? 5 + 4.5 * n : 9.5;
         auto& frame = p.add(ControlKind::Frame, f.group.frame);
         frame.setText(f.group.caption);
-        frame.move(206, top, 80, height);
+        frame.move(206, top, kFrameWidth, height);
         for (int k = 0; k < n; ++k) {
             auto& o = p.add(ControlKind::OptionButton, f.group.name, f.group.first + k);
             o.setText(f.captions[static_cast<std::size_t>(k)]);
             o.setContainer(f.group.frame);
             if (f.stacked)
                 o.move(3, 4.5 + 4.5 * k, 60, 4.2);
-            else
-                o.move(3 + 20.0 * k, 4.5, 18, 4.2);
+            else  // the fourth of a row stops 1 mm inside the frame
+                o.move(3 + 20.0 * k, 4.5, std::min(18.0, kFrameWidth - 1 - (3 + 20.0 * k)), 4.2);
         }
         top += height + 1.5;
     }

@@ -12,6 +12,9 @@ class Page;
 // and the palette.
 namespace fw {
 
+// The right frame line Line1: the page left of it is what prints.
+inline constexpr double kFrameLineX = 204.259;
+
 // Lays out PubObj as a framework page: moves the design-time defaults of
 // txtInp(1..nInp) into Inp_Def and empties the boxes, then fonts, guide
 // labels, frame lines and the developer label grid. Missing controls are

@@ -193,6 +193,36 @@ bool isMessageBox(std::string_view line) {
     return w.size() < 2 || w[1].find(',') == std::string::npos || w[1][0] == '"';
 }
 
+// The page takes an arc whose ends are equal for a full circle. The
+// drawing kit splits an arc that passes 0 degrees into two pieces meeting
+// there, and a piece may be a sliver below the dump's 0.01 degrees: dumped
+// with equal ends, it is told from a circle by its partner, an arc about
+// the same centre with the same radius that meets it at 0 degrees.
+bool sameAngle(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 2 * kPi);
+    return d < 1e-6 || 2 * kPi - d < 1e-6;
+}
+
+bool isSliverOfSplitArc(const std::vector<DumpedPrimitive>& drawing, std::size_t i) {
+    using K = pm::Primitive::Kind;
+    const pm::Primitive& a = drawing[i].shape;
+    if (a.kind != K::Arc || a.startAngle != a.endAngle || !sameAngle(a.startAngle, 0)) return false;
+    auto partner = [&](std::size_t j, bool before) {
+        const pm::Primitive& b = drawing[j].shape;
+        return b.kind == K::Arc && b.x1 == a.x1 && b.y1 == a.y1 && b.radius == a.radius &&
+               sameAngle(before ? b.endAngle : b.startAngle, a.startAngle);
+    };
+    return (i > 0 && partner(i - 1, true)) || (i + 1 < drawing.size() && partner(i + 1, false));
+}
+
+// A sliver keeps the least span the dump can hide, so it is measured as the
+// point it is.
+void markSplitArcSlivers(std::vector<DumpedPrimitive>& drawing) {
+    constexpr double kSliver = 0.005 * kPi / 180;
+    for (std::size_t i = 0; i < drawing.size(); ++i)
+        if (isSliverOfSplitArc(drawing, i)) drawing[i].shape.endAngle = drawing[i].shape.startAngle + kSliver;
+}
+
 }  // namespace
 
 PageDump readDump(std::string_view text) {
@@ -223,6 +253,7 @@ PageDump readDump(std::string_view text) {
             dump.drawing.push_back(readPrimitive(line, lineNo));
         }
     }
+    markSplitArcSlivers(dump.drawing);
     placeInFrames(dump);
     return dump;
 }

@@ -143,6 +143,33 @@ TEST(LayoutCheck, ReadsPrimitivesAndSkipsMessageBoxes) {
     EXPECT_EQ(page.drawing[1].shape.points.size(), 3u);
 }
 
+// A bowed column drawn as an arc of a large circle centred off the page,
+// from 345 degrees across 0: the kit splits it at 0 and the second piece is
+// a sliver dumped "from 0.00 to 0.00". Only what is drawn is measured; an
+// arc with equal ends and no partner is the page's full circle.
+TEST(LayoutCheck, ArcSplitAtZeroIsMeasuredByItsDrawnPieces) {
+    const std::string split =
+        "arc -12.01,54.00 r=77.27 from 345.00 to 360.00 pen=&H0/2/solid\n"
+        "arc -12.01,54.00 r=77.27 from 0.00 to 0.00 pen=&H0/2/solid\n"
+        "arc 42.00,108.00 r=100.00 from 360.00 to 360.00 pen=&H0/1/solid\n"
+        "arc 42.00,108.00 r=100.00 from 0.00 to 10.00 pen=&H0/1/solid\n";
+    EXPECT_TRUE(check(split).empty()) << faults(check(split));
+
+    const auto circle = check("arc -12.01,54.00 r=77.27 from 0.00 to 0.00 pen=&H0/2/solid\n");
+    ASSERT_EQ(circle.size(), 1u) << faults(circle);
+    EXPECT_EQ(circle[0].fault, Fault::OutsideWindow);
+    EXPECT_NE(circle[0].elements.find("arc at -89.28–65.26 x -23.27–131.27"), std::string::npos) << faults(circle);
+
+    // The partner must meet the sliver at 0 degrees about the same centre.
+    const auto apart = check(
+        "arc -12.01,54.00 r=77.27 from 300.00 to 340.00 pen=&H0/2/solid\n"
+        "arc -12.01,54.00 r=77.27 from 0.00 to 0.00 pen=&H0/2/solid\n"
+        "arc -12.00,54.00 r=77.27 from 0.00 to 20.00 pen=&H0/2/solid\n");
+    ASSERT_EQ(apart.size(), 1u) << faults(apart);
+    EXPECT_NE(apart[0].elements.find("arc at -89.28–65.26 x -23.27–131.27 (line 4)"), std::string::npos)
+        << faults(apart);
+}
+
 TEST(LayoutCheck, MalformedLineNamesItsNumber) {
     try {
         readDump("page Form1 loaded shown\nline 1.00,x 2.00,3.00 pen=&H0/1/solid\n");

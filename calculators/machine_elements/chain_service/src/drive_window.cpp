@@ -1,5 +1,6 @@
 #include "chain_service/drive_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chain_service/service_factor.h"
@@ -101,8 +102,12 @@ void addDriveCommands(pm::Page& page, const DriveCommandPlaces& at) {
     fw::addRowOptions(page, fw::names::optUse, 50, at.adoptRowsLeft, at.adoptRowsTop);
 }
 
+namespace {
+constexpr double kReferenceLeft = 206;
+}
+
 void addDriveWindowEnd(pm::Page& page, std::span<const char* const> menu) {
-    fw::addReferenceBox(page, 206, 160, 80);
+    fw::addReferenceBox(page, kReferenceLeft, 160, 80);
     auto& timer = page.add(pm::ControlKind::Timer, fw::names::Timer1);
     timer.setInterval(2000);
     timer.setEnabled(false);
@@ -118,6 +123,11 @@ void wireDriveWindow(pm::Page& form, const DriveHandlers& h) {
     form.on(pm::Event::Click, fw::names::cmdCalc, [command, calc = h.calc](int) { command(calc); });
     form.on(pm::Event::Click, fw::names::mnu_Form1,
             [command, menu = h.menu](int n) { command([menu, n] { menu(n); }); });
+}
+
+void keepReferenceInWindow(pm::Page& window) {
+    if (pm::Control* box = window.find(fw::names::fraRef))
+        box->setLeft(std::max(0.0, std::min(kReferenceLeft, window.width() - box->width())));
 }
 
 }  // namespace chain_service

@@ -134,9 +134,10 @@ TEST_F(RailWindowTest, EmptyTableIsNotPrinted) {
 // The load graph's Y labels below 1 ton stand on their lines: the plot
 // runs from y 167 (0.1 ton) up 2 decades of D = 56.25 mm, a label's top
 // 1.5 mm above its line, so label v stands at 165.5 - D log10(v / 0.1).
-// Each is 2.82 mm high (size 8): .7, .8 and .9 no longer touch (.8 and .9
-// were 2.81 mm apart at D = 55). The title of the graph keeps clear of the
-// hardness converter's readout beside it.
+// Each is 2.82 mm high (size 8) and stands at least one and a half label
+// heights over the one under it: on decades this short .6, .8 and .9 are
+// left out. The title of the graph keeps clear of the hardness converter's
+// readout beside it.
 TEST_F(RailWindowTest, LoadGraphLabelsStandApart) {
     menu(1);
     click("cmdDraw");
@@ -146,19 +147,23 @@ TEST_F(RailWindowTest, LoadGraphLabelsStandApart) {
         double v;
     };
     // clang-format off
-    const Label labels[] = {{" .1", 0.1}, {" .2", 0.2}, {" .3", 0.3}, {" .4", 0.4}, {" .5", 0.5},
-                            {" .6", 0.6}, {" .7", 0.7}, {" .8", 0.8}, {" .9", 0.9}};
+    const Label labels[] = {{" .1", 0.1}, {" .2", 0.2}, {" .3", 0.3}, {" .4", 0.4}, {" .5", 0.5}, {" .7", 0.7}};
     // clang-format on
-    double below = 1e9;
-    for (const Label& l : labels) {
+    auto find = [](const char* text) {
         const pm::Primitive* t = nullptr;
         for (const pm::Primitive& p : page_queries::drawn(Form1, page_queries::Kind::Text))
-            if (p.text == l.text && p.x1 > 100 && p.x1 < 112) t = &p;
+            if (p.text == text && p.x1 > 100 && p.x1 < 112) t = &p;
+        return t;
+    };
+    double below = 1e9;
+    for (const Label& l : labels) {
+        const pm::Primitive* t = find(l.text);
         ASSERT_NE(t, nullptr) << l.text;
         EXPECT_NEAR(t->y1, 165.5 - D * std::log10(l.v / 0.1), 0.01) << l.text;
-        EXPECT_LT(t->y1 + height, below) << l.text << " touches the label under it";
+        EXPECT_LE(t->y1 + 1.5 * height, below) << l.text << " crowds the label under it";
         below = t->y1;
     }
+    for (const char* left : {" .6", " .8", " .9"}) EXPECT_EQ(find(left), nullptr) << left;
     const pm::Primitive* title = page_queries::textNamed(Form1, "許容荷重 (ton) / ﾎｲｰﾙ有効接触巾 10(mm)");
     ASSERT_NE(title, nullptr);
     const double titleRight = title->x1 + pm::textWidth(title->text, title->font.size);

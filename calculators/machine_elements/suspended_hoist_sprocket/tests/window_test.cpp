@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "chain_service/drive_window.h"
+#include "fw/form.h"
 #include "fw/read_me.h"
 #include "fw/state.h"
 #include "page_queries.h"
@@ -52,6 +54,27 @@ TEST_F(Window, GuidedOrder) {
     click("optRetu_W", 1);
     EXPECT_EQ(focus(), &ctl("txtInp", 1));
     EXPECT_EQ(guidance(1, 1)[0], "吊り下げ重量 を 入力して下さい");
+}
+
+// The example machines of the varying and heavy-shock drives make the
+// reference box wider than the room right of the frame line: it moves left
+// to end at the window's edge (290 mm); a narrower one goes back to its
+// place at 206 mm.
+TEST_F(Window, ReferenceBoxStaysInTheWindow) {
+    click("optKafuka", 1);
+    click("optHz", 1);
+    const pm::Control& box = ctl("fraRef");
+    for (int use : {3, 2}) {
+        click("optKuse", use);
+        ASSERT_TRUE(box.visible()) << use;
+        EXPECT_GT(box.width(), 290 - 206) << use;
+        EXPECT_NEAR(box.left() + box.width(), 290, 1e-9) << use;
+    }
+    fw::Ref_Txt(1) = "参考";
+    fw::Ref_Show();
+    chain_service::keepReferenceInWindow(Form1);
+    EXPECT_LE(box.width(), 290 - 206);
+    EXPECT_DOUBLE_EQ(box.left(), 206);
 }
 
 // The worked example, and adopting its third reducer ratio.

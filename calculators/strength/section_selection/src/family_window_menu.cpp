@@ -38,7 +38,9 @@ void Sample() {
     List_Load();
     if (pm::Control* channels = form().find("optZAI", 3)) channels->setValue(1);
     if (pm::Control* adopt = form().find(names::optUse, kAdoptedSampleRow)) adopt->setValue(1);
-    if (d.sampleNote) fw::Moji_XY(1, 156, 87, 10, d.sampleNote);
+    // Under the result table, at its left edge: beside row 2 the note ran
+    // over the frame line.
+    if (d.sampleNote) fw::Moji_XY(1, 80, 144, 10, d.sampleNote);
     if (d.sampleHidesAdd) show(names::cmdAdd, -1, false);
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "catalogs/steel_catalog.h"
@@ -18,18 +19,23 @@ namespace {
 using pm::ControlKind;
 
 constexpr int kOptionRows = 50;
+constexpr double kAllowanceFrameWidth = 72;
+constexpr double kCaptionWidth = 22;
 
 void addInputRows(pm::Page& p, std::span<const SelectionRow> rows) {
     auto& frame = p.add(ControlKind::Frame, "fraMax");
     frame.setText("許容値 (max)");
-    frame.move(20, 55, 72, 18);
+    frame.move(20, 55, kAllowanceFrameWidth, 18);
     int i = 0;
     for (const SelectionRow& r : rows) {
         ++i;
         auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
         caption.setText(r.caption);
         caption.setBorderless(true);
-        caption.move(r.captionLeft, r.captionTop, 22, 4.5);
+        // A caption in the allowance frame stops at the frame's edge.
+        const double width =
+            r.inAllowanceFrame ? std::min(kCaptionWidth, kAllowanceFrameWidth - r.captionLeft) : kCaptionWidth;
+        caption.move(r.captionLeft, r.captionTop, width, 4.5);
         auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
         box.setText(r.design);
         box.setAlign(pm::TextAlign::Right);

@@ -54,6 +54,11 @@ void addDriveCommands(pm::Page& page, const DriveCommandPlaces& at);
 // The reference box, the guide timer (2 s, off) and the menu.
 void addDriveWindowEnd(pm::Page& page, std::span<const char* const> menu);
 
+// The reference box grows to the right from its place beside the frame
+// line, as wide as its text: one too wide for the rest of the window moves
+// left as far as it must, any other goes back to its place.
+void keepReferenceInWindow(pm::Page& window);
+
 // The handlers the drive windows share: start-up on Load, the guide timer,
 // the input rows (Enter as a command), the start button and the menu, each
 // command run on the window.
