@@ -1,6 +1,8 @@
 // The wheel-on-rail window driven as a user drives it.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 #include <string>
 
@@ -150,20 +152,20 @@ TEST_F(RailWindowTest, LoadGraphLabelsStandApart) {
     const Label labels[] = {{" .1", 0.1}, {" .2", 0.2}, {" .3", 0.3}, {" .4", 0.4}, {" .5", 0.5}, {" .7", 0.7}};
     // clang-format on
     auto find = [](const char* text) {
-        const pm::Primitive* t = nullptr;
+        std::optional<pm::Primitive> t;  // a copy: drawn() returns a new list
         for (const pm::Primitive& p : page_queries::drawn(Form1, page_queries::Kind::Text))
-            if (p.text == text && p.x1 > 100 && p.x1 < 112) t = &p;
+            if (p.text == text && p.x1 > 100 && p.x1 < 112) t = p;
         return t;
     };
     double below = 1e9;
     for (const Label& l : labels) {
-        const pm::Primitive* t = find(l.text);
-        ASSERT_NE(t, nullptr) << l.text;
+        const std::optional<pm::Primitive> t = find(l.text);
+        ASSERT_TRUE(t.has_value()) << l.text;
         EXPECT_NEAR(t->y1, 165.5 - D * std::log10(l.v / 0.1), 0.01) << l.text;
         EXPECT_LE(t->y1 + 1.5 * height, below) << l.text << " crowds the label under it";
         below = t->y1;
     }
-    for (const char* left : {" .6", " .8", " .9"}) EXPECT_EQ(find(left), nullptr) << left;
+    for (const char* left : {" .6", " .8", " .9"}) EXPECT_FALSE(find(left).has_value()) << left;
     const pm::Primitive* title = page_queries::textNamed(Form1, "許容荷重 (ton) / ﾎｲｰﾙ有効接触巾 10(mm)");
     ASSERT_NE(title, nullptr);
     const double titleRight = title->x1 + pm::textWidth(title->text, title->font.size);
