@@ -194,8 +194,10 @@ TEST(Headless, WaitsSkipQuietRoundsExactlyAsSteppingWould) {
 // A paused wait that nothing can release meets its limit at once, not after
 // stepping through a million virtual seconds: the condition is asked a few
 // dozen times.
-TEST(Headless, APausedWaitWithNothingRunningIsFoundStuckAtOnce) {
-    svc::ScopedHeadless h;
+namespace {
+// A wait held for good: it must fail after asking its condition only a few
+// dozen times.
+void expectStuckAtOnce() {
     long asked = 0;
     EXPECT_THROW(svc::services().waitWhile([&] {
         ++asked;
@@ -203,6 +205,12 @@ TEST(Headless, APausedWaitWithNothingRunningIsFoundStuckAtOnce) {
     }),
                  std::runtime_error);
     EXPECT_LT(asked, 200);
+}
+}  // namespace
+
+TEST(Headless, APausedWaitWithNothingRunningIsFoundStuckAtOnce) {
+    svc::ScopedHeadless h;
+    expectStuckAtOnce();
     EXPECT_GT(h->elapsed(), h->maxWait);
 }
 
@@ -234,11 +242,5 @@ TEST(Headless, TicksThatChangeNothingAreSkippedUntilAPageChanges) {
     h->advance(0.02);
     EXPECT_FALSE(page.find("lblHint")->visible());
     // A paused wait under that timer is found stuck at once.
-    long asked = 0;
-    EXPECT_THROW(svc::services().waitWhile([&] {
-        ++asked;
-        return true;
-    }),
-                 std::runtime_error);
-    EXPECT_LT(asked, 200);
+    expectStuckAtOnce();
 }
