@@ -73,4 +73,13 @@ bool showGuide(const GuideTable& table, const std::string& key) {
     return true;
 }
 
+void keepHintClearOfFirstLine(pm::Page& page, double designLeft) {
+    constexpr double kGap = 1;
+    pm::Control* first = page.find(names::lblSousa, 1);
+    pm::Control* hint = page.find(names::lblSousa, 3);
+    if (!first || !hint) return;
+    const double reach = first->visible() ? first->left() + first->width() + kGap : 0;
+    hint->setLeft(std::max(designLeft, reach));
+}
+
 }  // namespace fw

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "coil_spring_chart.h"
-#include "fw/pen.h"
-#include "fw/text.h"
 #include "fw/root_finders.h"
+#include "fw/state.h"
+#include "fw/text.h"
 
 namespace coil_spring_chart {
 namespace {
@@ -12,11 +12,19 @@ struct Text {
     float x, y;
     const char* text;
 };
-struct Bar {
-    float x1, x2, y;
+struct Fraction {
+    float x, bar;
+    const char* prefix;
+    const char* num;
+    const char* den;
+    // A second term "+ num / den" (kT's), when given.
+    const char* plusNum = nullptr;
+    const char* plusDen = nullptr;
 };
 
-// The formula sheet of helical springs: texts and fraction bars, page mm.
+// The formula sheet of helical springs, page mm: the symbols, then each
+// formula as its name with a fraction whose bar stands between numerator
+// and denominator, as wide as the wider of them.
 // clang-format off
 constexpr Text kTexts[] = {
     {16, 11, "d = 線径           (mm)"},
@@ -25,24 +33,13 @@ constexpr Text kTexts[] = {
     {16, 26, "P = 負荷 (kgf)"},
     {16, 31, "G = 横弾性係数 (kgf/mm^2)"},
     {16, 39, "C = ばね指数 = D / d"},
-    {61, 47, "G * d^4"},
-    {16, 48.9f, "K = ばね定数 (kgf/mm) = "},
-    {60, 51, "8 * N * D ^ 3"},
-    {51, 59, "4 * C - 1    0.615"},
-    {16, 60.9f, "kT = 応力修正係数 =           + "},
-    {51, 63, "4 * C - 4     C"},
-    {58, 68, "8 * Kt * P * D"},
-    {58, 72, "π * d^3"},
-    {15, 70, "σ = 応力 (kgf/mm^2) = "},
-    {51, 78, "8 * P * D^3 * N"},
-    {51, 82, "G * d^4"},
-    {15, 80, "δ = たわみ (mm) = "},
-    {51, 88, "G * d^4 * δ"},
-    {51, 92, " 8 * P * D^3"},
-    {16, 90, "N = 有効 巻き数  = "},
 };
-constexpr Bar kBars[] = {
-    {55, 81, 45}, {46, 64, 57}, {69, 81, 57}, {53, 81, 66}, {46, 75, 76}, {46, 71, 86},
+constexpr Fraction kFractions[] = {
+    {16, 48, "K = ばね定数 (kgf/mm) =", "G * d^4", "8 * N * D ^ 3"},
+    {16, 60, "kT = 応力修正係数 =", "4 * C - 1", "4 * C - 4", "0.615", "C"},
+    {15, 69.1f, "σ = 応力 (kgf/mm^2) =", "8 * Kt * P * D", "π * d^3"},
+    {15, 79.1f, "δ = たわみ (mm) =", "8 * P * D^3 * N", "G * d^4"},
+    {16, 89.1f, "N = 有効 巻き数  =", "G * d^4 * δ", "8 * P * D^3"},
 };
 // clang-format on
 
@@ -50,7 +47,10 @@ constexpr Bar kBars[] = {
 
 void Read_Me_Formula() {
     for (const Text& t : kTexts) fw::Moji_XY(0, t.x, t.y, 10, t.text);
-    for (const Bar& b : kBars) fw::LineX(0, b.x1, b.y, b.x2);
+    for (const Fraction& f : kFractions) {
+        fw::Bunsuu_S(0, f.x, f.bar, 10, f.prefix, f.num, f.den);
+        if (f.plusNum) fw::Bunsuu_S(0, fw::LastX, f.bar, 10, "+", f.plusNum, f.plusDen);
+    }
 }
 
 double SAGURI_Func(double x) { return std::exp(x) - 3 * x; }

@@ -36,9 +36,11 @@ constexpr fw::InputTableRow kInputRows[] = {
 // clang-format on
 constexpr double kRowTops[] = {5.3, 10.6, 15.9, 21.2, 26.5, 31.8, 37.0, 42.3};
 
+// The table stands clear of the printout's date column (x 1 to 3.8), its
+// value and unit boxes wide enough for "数値", "単位" and a value of 1000.
 void addInputRows(pm::Page& p) {
     fw::addInputTable(p, kInputRows,
-                      {.left = 2.1, .captionWidth = 17, .valueWidth = 7.4, .unitWidth = 6.5, .centredHeadingValue = true,
+                      {.left = 4.5, .captionWidth = 17, .valueWidth = 9.4, .unitWidth = 8.5, .centredHeadingValue = true,
                        .tops = kRowTops});
     // Rows 4 to 7 come with the reset.
     for (int i = 4; i <= kRows; ++i)

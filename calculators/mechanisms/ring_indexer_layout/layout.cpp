@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "drawing/arcs.h"
@@ -73,6 +75,26 @@ void sideView(const Work& w, float St, const Frame& f) {
     drawing::Gi(1.099f, q - w.ringDo / 2 - 2 * f.Ko, yt, s5 + w.ringDo / 2 + 2 * f.Ko, yt);
 }
 
+// The top of the side view above its base line (model mm): the die, the
+// lifted ring with its centre line, and the transfer line.
+float sideViewTop(const Work& w, float Ko) {
+    const float die = w.dieH + kChamfer;
+    const float lifted = w.dieH - w.pocket + kLift + w.ringH + 2 * Ko;
+    return 50 + std::max({die, lifted, w.dieH + 5});
+}
+
+// The second window draws at 1/2.5 when the plan and the side view under it
+// fit the page left of the frame line; a long stroke or a large die takes
+// the first coarser scale that fits, and the scale text says which.
+float secondScale(const Work& w, float St) {
+    const float width = tableDiameter(w) / 2 + pitchCircle() / 2 + St + w.dieDo / 2;
+    const float room = kPageRight - kPageMargin, tall = static_cast<float>(drawing::kBaseLine) - kPageMargin;
+    const float scales[] = {2.5f, 3, 4, 5, 6, 8, 10, 15, 20, 30, 50, 100};
+    for (const float Ko : scales)
+        if (width / Ko <= room && (tableDiameter(w) + sideViewTop(w, Ko)) / Ko <= tall) return Ko;
+    return scales[std::size(scales) - 1];
+}
+
 }  // namespace
 
 // The main window's plan and side view stand 35 mm (model) further right
@@ -80,14 +102,14 @@ void sideView(const Work& w, float St, const Frame& f) {
 // 200 then lies clear of the stroke options instead of under them.
 Frame mainFrame() { return {.Ko = 3, .Xc = 435, .Yc = 350, .Xs = 435, .Ys = 50}; }
 
-// The second window's offsets (model mm at 1/2.5) bring both views onto
-// its page: the plan's table circle touches the page's top margin and its
-// right edge the frame line, unless the transfer die would then leave the
-// page on the left, when the plan moves right just enough to keep it; the
-// side view stands under the plan on the same centre line, its base line
-// (the centre line's foot) on the page's base line.
+// The second window's offsets bring both views onto its page: the plan's
+// table circle touches the page's top margin and its right edge the frame
+// line, unless the transfer die would then leave the page on the left, when
+// the plan moves right just enough to keep it; the side view stands under
+// the plan on the same centre line, its base line (the centre line's foot)
+// on the page's base line.
 Frame secondFrame(const Work& w, float St) {
-    Frame f{.Ko = 2.5f, .Xc = 600, .Yc = 900, .Xs = 600, .Ys = 50};
+    Frame f{.Ko = secondScale(w, St), .Xc = 600, .Yc = 900, .Xs = 600, .Ys = 50};
     const float right = tableDiameter(w) / 2;
     const float left = pitchCircle() / 2 + St + w.dieDo / 2;
     float xc = kPageRight - right / f.Ko;

@@ -8,7 +8,8 @@
 // work rings in the dies and a transfer position a chosen stroke outside
 // the left-hand station: a plan view and a side view through the two
 // stations on the horizontal centre line. Drawn at 1/3 on the main window
-// and at 1/2.5 on the second window; nothing is checked beyond the inputs.
+// and at 1/2.5 on the second window (coarser when the layout would not fit
+// its page at 1/2.5); nothing is checked beyond the inputs.
 namespace ring_indexer_layout {
 
 // The main window: seven value rows, the stroke options, 作図 and 計算.

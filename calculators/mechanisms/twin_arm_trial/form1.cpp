@@ -35,7 +35,7 @@ constexpr fw::InputTableRow kInputRows[] = {
 
 void addInputRows(pm::Page& p) {
     fw::addInputTable(p, kInputRows,
-                      {.left = 14.8, .top = 9.5, .captionWidth = 22.5, .valueWidth = 15.1, .unitWidth = 7.7,
+                      {.left = 14.8, .top = 9.5, .captionWidth = 22.5, .valueWidth = 15.1, .unitWidth = 8.7,
                        .centredHeadingValue = true, .valueLeft = 37.0, .unitLeft = 51.9});
 }
 

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace pm {
+class Page;
+}
+
 // The guide lines of a main window (its Sousa): for each step of the input
 // the window writes up to six lines into lblSousa(1..6). Each window keeps
 // its own table of keys; writing the lines, showing the non-blank ones and
@@ -63,5 +67,10 @@ GuideEntry toMenuGuide(std::string_view key = "End");
 // key & " の 文字が ない" (critical, the table's title) and leaves the
 // guide labels as they were. Returns whether the key was known.
 bool showGuide(const GuideTable& table, const std::string& key);
+
+// Puts guide line 3 of `page` (the default-value hint, designed at
+// designLeft on line 1's row) at designLeft, or 1 mm right of a shown
+// first line that reaches that far.
+void keepHintClearOfFirstLine(pm::Page& page, double designLeft);
 
 }  // namespace fw

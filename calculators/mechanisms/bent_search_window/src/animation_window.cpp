@@ -38,7 +38,9 @@ using pm::ControlKind;
 
 constexpr pm::Colour kRed = 0xFF;
 constexpr pm::Colour kBlue = 0xFF0000;
-constexpr double kCaptionTop = 13.8, kBoxWidth = 15, kBoxHeight = 5.3, kFirstLeft = 19.1;
+// Boxes 15.5 mm wide hold a length of four digits and three decimals; the
+// row of twelve ends left of the frame line.
+constexpr double kCaptionTop = 13.8, kBoxWidth = 15.5, kBoxHeight = 5.3, kFirstLeft = 16.1;
 
 constexpr std::array<const char*, 17> kCaptions{"ｽﾄﾛ-ｸ",    "R1",     "R2/R1",   "L1/R1", "L2/L1", "aBend",
                                                 "U89/R1",   "V89/R1", "X2-X1",   "Y2-Y1", "Start", "End",

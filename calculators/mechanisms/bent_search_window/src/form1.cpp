@@ -147,14 +147,7 @@ bool testFlagOn() { return testFlag; }
 
 void Sousa(const std::string& key) {
     fw::showGuide(guideTable(), key);
-    // The default-value hint (line 3, at x 88) stands 1 mm right of a first
-    // line long enough to reach it.
-    constexpr double kHintLeft = 88, kGap = 1;
-    pm::Control* first = Form1.find(names::lblSousa, 1);
-    pm::Control* hint = Form1.find(names::lblSousa, 3);
-    if (!first || !hint) return;
-    const double reach = first->visible() ? first->left() + first->width() + kGap : 0;
-    hint->setLeft(std::max(kHintLeft, reach));
+    fw::keepHintClearOfFirstLine(Form1, 88);
 }
 
 void Inp_Reset() {

@@ -30,17 +30,24 @@ void addStrokeGroup(pm::Page& p) {
     static constexpr const char* kRows[][3] = {
         {"項目", "数値", "単位"}, {" ｽﾄﾛ-ｸ", " 1500", "mm"}, {" ﾘﾝｸ角 min", " 15", "deg"}};
     const double tops[] = {8.5, 13.8, 21.2};
-    // " ﾘﾝｸ角 min" takes 17.2 mm: its caption box reaches 3.7 mm further
-    // into its value box, whose right-aligned angle keeps its place.
-    constexpr double kWide = 3.7;
+    // " ﾘﾝｸ角 min" takes 17.2 mm: its caption box reaches 5.5 mm further
+    // into its value box, whose right-aligned angle keeps its place. The
+    // unit boxes are 9 mm wide, room for "単位".
+    constexpr double kWide = 5.5, kUnitWidth = 9;
     for (int i = 0; i <= 2; ++i) {
         const double wider = i == 2 ? kWide : 0;
         addBox(p, "txmSt", i, kRows[i][0], 22.2, tops[i], 13.8 + wider);
         addBox(p, "txtSt", i, kRows[i][1], 36.0 + wider, tops[i], 13.7 - wider).setAlign(pm::TextAlign::Right);
-        addBox(p, "txdSt", i, kRows[i][2], 49.7, tops[i], 8);
+        addBox(p, "txdSt", i, kRows[i][2], 49.7, tops[i], kUnitWidth);
     }
-    addBox(p, "lblNcalc_max", -1, "計算打ち切り OK 個数max", 22.2, 27.5, 27.5);
-    addBox(p, "txtN_OK_max", -1, "80", 49.7, 27.5, 8).setAlign(pm::TextAlign::Right);
+    // The caption is a label over its value box, at 9 pt so that it ends
+    // before the range table.
+    auto& caption = p.add(ControlKind::Label, "lblNcalc_max");
+    caption.setText("計算打ち切り OK 個数max");
+    caption.setAutoSize(true);
+    caption.setFontSize(9);
+    caption.move(22.2, 27.5);
+    addBox(p, "txtN_OK_max", -1, "80", 22.2, 30.7, 15).setAlign(pm::TextAlign::Right);
     addBox(p, "txmN_OK", -1, "OK 個数", 22.2, 36.0, 15, false);
     addBox(p, "txtN_OK", -1, "0", 22.2, 41.3, 15, false).setAlign(pm::TextAlign::Right);
     addBox(p, "txmnCalc", -1, "計算 回数", 40.2, 36.0, 17, false);

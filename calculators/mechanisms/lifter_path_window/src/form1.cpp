@@ -25,6 +25,8 @@ namespace names = fw::names;
 Variant chosen{{"lifter_path_sweep"}, false};
 
 constexpr double kPitch = 5.3, kBoxHeight = 5.3;
+// Room for "単位" with the box's margins.
+constexpr double kUnitWidth = 9;
 constexpr double kRatioColumns[] = {75.1, 90.0, 104.8};
 constexpr double kRatioTops[] = {15.9, 21.2, 26.5};
 
@@ -43,12 +45,12 @@ void addInputs(pm::Page& p) {
         chosen.ranked ? extended_coupler::rankedDefaults() : extended_coupler::plainDefaults();
     box(p, names::txmInp, 0, "項目", 22.2, 10.6, 9.6).setAlign(pm::TextAlign::Center);
     box(p, names::txtInp, 0, "数値", 31.8, 10.6, 13.7).setAlign(pm::TextAlign::Center);
-    box(p, names::txdInp, 0, "単位", 45.5, 10.6, 7).setAlign(pm::TextAlign::Center);
+    box(p, names::txdInp, 0, "単位", 45.5, 10.6, kUnitWidth).setAlign(pm::TextAlign::Center);
     box(p, names::txmInp, 1, " R1", 22.2, 15.9, 9.6);
     auto& r1 = box(p, names::txtInp, 1, std::to_string(static_cast<int>(d.R1)).c_str(), 31.8, 15.9, 13.7);
     r1.setAlign(pm::TextAlign::Right);
     r1.setTabIndex(1);
-    box(p, names::txdInp, 1, "mm", 45.5, 15.9, 7);
+    box(p, names::txdInp, 1, "mm", 45.5, 15.9, kUnitWidth);
     box(p, "Text4", -1, "項目", 57.2, 10.6, 17.9).setAlign(pm::TextAlign::Center);
     box(p, "Text1", -1, "Min", 75.1, 10.6, 14.9).setAlign(pm::TextAlign::Center);
     box(p, "Text2", -1, "Max", 90.0, 10.6, 14.8).setAlign(pm::TextAlign::Center);

@@ -44,6 +44,9 @@ const fw::GuideTable& table() {
 
 }  // namespace
 
-void Sousa(const std::string& key) { fw::showGuide(table(), key); }
+void Sousa(const std::string& key) {
+    fw::showGuide(table(), key);
+    fw::keepHintClearOfFirstLine(Form1, 88);
+}
 
 }  // namespace lifter_path_window

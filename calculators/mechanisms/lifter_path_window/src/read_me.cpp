@@ -19,7 +19,10 @@ namespace ec = extended_coupler;
 
 namespace {
 
-constexpr float kKo = 10;
+// At 1/15 the labelled copy, drawn 110 Ko right of the animated one, ends
+// with its (2) label left of the frame line (at 1/10 its rocker pivot stood
+// at x 230, off the printed page).
+constexpr float kKo = 15;
 constexpr float kStart = -4.5f, kEnd = 172.2f;
 
 void line(float typ, ec::Point a, ec::Point b) { drawing::Gi(typ, a.x, a.y, b.x, b.y); }

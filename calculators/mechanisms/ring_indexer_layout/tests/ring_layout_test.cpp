@@ -125,40 +125,50 @@ TEST_F(RingWindow, AStrokeOptionRedrawsAtOnce) {
     EXPECT_EQ(clear, 0);
 }
 
-TEST_F(RingWindow, SecondWindowAtTwoAndAHalfWithBothViewsOnThePage) {
+TEST_F(RingWindow, SecondWindowAtTwoAndAHalfOrCoarserWithBothViewsOnThePage) {
     menu(2);
-    for (const int option : {1, 5}) {
-        click("optSt", option);
+    // Stroke 100 fits left of the frame line at 1/2.5; stroke 200 would reach
+    // 215 mm wide there, so it is drawn at 1/3.
+    const struct {
+        int option;
+        std::string scale;
+        double Ko;
+    } cases[] = {{1, "Scale = 1/ 2.5", 2.5}, {5, "Scale = 1/ 3", 3}};
+    for (const auto& c : cases) {
+        click("optSt", c.option);
         click(names::cmdDraw);
         ASSERT_EQ(fw::PubObj, &fw::Form2);
-        EXPECT_TRUE(page_queries::hasText(fw::Form2, "Scale = 1/ 2.5"));
-        EXPECT_EQ(page_queries::textCount(fw::Form2, "Scale = 1/ 2.5"), 1) << "drawn once, on a clean page";
-        EXPECT_EQ(circlesOfRadius(fw::Form2, 342.84 / 5), 1);
+        EXPECT_EQ(page_queries::textCount(fw::Form2, c.scale), 1) << "drawn once, on a clean page";
+        EXPECT_EQ(circlesOfRadius(fw::Form2, 342.84 / (2 * c.Ko)), 1) << c.option;
         double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
         for (const pm::Primitive& p : fw::Form2.displayList()) {
-            if (p.kind != Kind::Line) continue;
-            left = std::min({left, p.x1, p.x2});
-            right = std::max({right, p.x1, p.x2});
-            top = std::min({top, p.y1, p.y2});
-            bottom = std::max({bottom, p.y1, p.y2});
+            if (p.kind == Kind::Line) {
+                left = std::min({left, p.x1, p.x2});
+                right = std::max({right, p.x1, p.x2});
+                top = std::min({top, p.y1, p.y2});
+                bottom = std::max({bottom, p.y1, p.y2});
+            } else if (p.kind == Kind::Circle) {
+                left = std::min(left, p.x1 - p.radius);
+                right = std::max(right, p.x1 + p.radius);
+                top = std::min(top, p.y1 - p.radius);
+            }
         }
-        EXPECT_GE(left, 0) << option;
-        EXPECT_GE(top, 0) << option;
-        EXPECT_LE(bottom, 190) << option;
-        if (option == 1) {
-            EXPECT_LE(right, 204.3) << "stroke 100 inside the frame line";
-        }
+        EXPECT_GE(left, 0) << c.option;
+        EXPECT_GE(top, 0) << c.option;
+        EXPECT_LE(bottom, 190) << c.option;
+        EXPECT_LE(right, 204.26) << "inside the frame line, stroke option " << c.option;
         // The side view's plate lies under the plan's table circle.
         std::optional<pm::Primitive> plan;  // a copy: drawn() returns a new list
-        for (const pm::Primitive& c : page_queries::drawn(fw::Form2, Kind::Circle))
-            if (std::fabs(c.radius - 342.84 / 5) < 0.01) plan = c;
+        for (const pm::Primitive& k : page_queries::drawn(fw::Form2, Kind::Circle))
+            if (std::fabs(k.radius - 342.84 / (2 * c.Ko)) < 0.01) plan = k;
         ASSERT_TRUE(plan.has_value());
-        EXPECT_LT(plan->y1 + plan->radius, 184 - 50 / 2.5);
+        EXPECT_LT(plan->y1 + plan->radius, 184 - 50 / c.Ko);
         click(fw::Form2, names::mnu_Form2, 1);
     }
     EXPECT_DOUBLE_EQ(drawing::Xoo, 0);
     EXPECT_DOUBLE_EQ(drawing::Yoo, 0);
     // 作図 again while the second window stays open: one layout, not two.
+    click("optSt", 1);
     click(names::cmdDraw);
     click(names::cmdDraw);
     EXPECT_EQ(page_queries::textCount(fw::Form2, "Scale = 1/ 2.5"), 1);

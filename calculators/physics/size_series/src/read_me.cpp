@@ -7,10 +7,10 @@ namespace size_series {
 
 std::vector<ReadMeLine> readMeLines(bool twoPoints) {
     std::vector<ReadMeLine> lines{
-        // Black bold: the writer's bold is a negative code.
-        {-.1f, 0, -10,
-         "標準品の寸法の内 "
-         "「強度計算で決まる寸法」、「他の部品で決まる寸法」以外に決めなくてはならない寸法があります。"},
+        // Black bold: the writer's bold is a negative code. The first sentence
+        // takes two lines: in one it would run past the frame line.
+        {-.1f, 0, -10, "標準品の寸法の内 「強度計算で決まる寸法」、「他の部品で決まる寸法」以外に"},
+        {-.1f, 0, -10, "決めなくてはならない寸法があります。"},
         {0, 2, 10, "寸法 X が X1 の時　寸法 Y が Y1 にして"},
     };
     if (twoPoints) {
