@@ -16,16 +16,15 @@ constexpr double kChosenLeft = 118.5, kChosenTop = 12.8;
 constexpr double kLefts[] = {0, 118.5, 158, 118.5, 158};
 constexpr double kTops[] = {0, 12.8, 12.8, 44.5, 44.5};
 
-// Line shapes of a picture, numbered on within its frame. Their ends are
-// page mm, so they are laid out from the picture's design place and moved
-// with it.
+// Line shapes of a picture, numbered on within its frame; their ends are
+// measured from the frame's top left, so they move with it.
 class Lines {
 public:
     Lines(pm::Page& p, int s) : page_(p), s_(s), next_(s * 100) {}
     void line(double x1, double y1, double x2, double y2, pm::Colour c = pm::kBlack) {
         auto& l = page_.add(ControlKind::Line, "linSec", next_++);
         l.setContainer("pctG", s_);
-        l.setLine(kLefts[s_] + x1, kTops[s_] + y1, kLefts[s_] + x2, kTops[s_] + y2);
+        l.setLine(x1, y1, x2, y2);
         l.setBorderColor(c);
     }
     void box(double x, double y, double w, double h) {
@@ -61,7 +60,7 @@ private:
 void addAxis(pm::Page& p, int index, double x1, double y1, double x2, double y2, int s) {
     auto& l = p.add(ControlKind::Line, "linPic", index);
     l.setContainer("pctG", s);
-    l.setLine(kLefts[s] + x1, kTops[s] + y1, kLefts[s] + x2, kTops[s] + y2);
+    l.setLine(x1, y1, x2, y2);
     l.setBorderColor(0xFF0000);
 }
 
@@ -115,20 +114,9 @@ void addPictures(pm::Page& p) {
 
 namespace {
 
-void shift(pm::Control* l, double dx, double dy) {
-    if (l) l->setLine(l->x1() + dx, l->y1() + dy, l->x2() + dx, l->y2() + dy);
-}
-
-// Picture s and its lines to (left, top).
+// Picture s, with what it holds, to (left, top).
 void place(int s, double left, double top) {
-    pm::Control* f = Form1.find("pctG", s);
-    if (!f) return;
-    const double dx = left - f->left(), dy = top - f->top();
-    if (dx == 0 && dy == 0) return;
-    f->move(left, top);
-    for (int i = s * 100; i < s * 100 + 100; ++i) shift(Form1.find("linSec", i), dx, dy);
-    shift(Form1.find("linPic", 2 * s + 1), dx, dy);
-    shift(Form1.find("linPic", 2 * s + 2), dx, dy);
+    if (pm::Control* f = Form1.find("pctG", s)) f->move(left, top);
 }
 
 }  // namespace

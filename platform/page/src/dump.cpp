@@ -80,6 +80,8 @@ std::string dump(Page& page) {
         Control& c = *cp;
         if (!c.shown() || c.kind() == ControlKind::Timer) continue;
         o << "control " << kindName(c.kind()) << " " << c.id();
+        // A frame's children are placed from the frame's top left.
+        if (const Control* frame = c.containerControl()) o << " in " << frame->id();
         if (c.kind() == ControlKind::Line) {
             o << " from " << mm(c.x1()) << "," << mm(c.y1()) << " to " << mm(c.x2()) << "," << mm(c.y2())
               << " colour=" << colourText(c.borderColor()) << "\n";

@@ -163,7 +163,9 @@ void paintFrame(QPainter& p, const pm::Control& c, const Place& at) {
 }
 
 void paintLineShape(QPainter& p, const pm::Control& c, double s) {
-    const double x1 = c.x1() * s, y1 = c.y1() * s, x2 = c.x2() * s, y2 = c.y2() * s;
+    // A line in a frame is placed from the frame's top left, as every control is.
+    const double ox = c.originX(), oy = c.originY();
+    const double x1 = (ox + c.x1()) * s, y1 = (oy + c.y1()) * s, x2 = (ox + c.x2()) * s, y2 = (oy + c.y2()) * s;
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
     const int width = std::clamp(c.borderWidth(), 1, kWidestPen);
     QPen pen(toQColor(c.borderColor()), width * pixelScale(s), Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::FlatCap);

@@ -338,6 +338,9 @@ TEST_F(RenderTest, ControlImagesShowTheModelsState) {
             o.move(2, 6 * i, 30, 5);  // from the frame's top left
             o.setText(std::to_string(i) + " 秒");
         }
+        auto& underline = p.add(ControlKind::Line, "linWait");
+        underline.setContainer("fraWait");
+        underline.setLine(2, 23, 35, 23);  // page y 43, from the frame's top left
         p.add(ControlKind::CheckBox, "chkGrid").move(60, 20, 30, 5);
         p.find("chkGrid")->setText("格子");
         auto& v = p.add(ControlKind::VScrollBar, "vscT_Wait");
@@ -413,6 +416,7 @@ TEST_F(RenderTest, ControlImagesShowTheModelsState) {
     EXPECT_TRUE(near(img.pixel(px(99, 49)), QColor(255, 255, 192)));                  // label back colour
     EXPECT_TRUE(near(img.pixel(px(12, 61)), QColor(240, 240, 240)));                  // button face
     EXPECT_TRUE(near(img.pixel(px(150, 75).x(), int(75 * kPx96 + 0.5)), Qt::black));  // line shape
+    EXPECT_TRUE(near(img.pixel(px(30, 43).x(), int(43 * kPx96 + 0.5)), Qt::black));   // line shape in the frame
     EXPECT_FALSE(anyAround(img, px(165, 25), 10, [](QRgb c) { return near(c, Qt::red); }));
     // Scroll bar thumb at Min, the top: right below the upper arrow button.
     const double button = 5 * kPx96;

@@ -65,7 +65,7 @@ TEST(Replay, DrivesTheWholeContractHeadless) {
     EXPECT_EQ(h->boxes[1].answer, svc::kAnswerOk);
 
     std::string after = slurp(out + "/01-after-loop.txt");
-    EXPECT_NE(after.find("control OptionButton optWait(2) text=\"2 秒\" value=1"), std::string::npos) << after;
+    EXPECT_NE(after.find("control OptionButton optWait(2) in fraWait text=\"2 秒\" value=1"), std::string::npos) << after;
     EXPECT_NE(after.find("control VScrollBar vscT_Wait text=\"\" value=29"), std::string::npos);
     EXPECT_NE(after.find("text 10.00,80.00"), std::string::npos);
     EXPECT_NE(after.find("box title=\"cmdLoop\" style=1 icon=none buttons=OKCancel answer=2 text=\"round 1\""),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
@@ -98,6 +99,7 @@ DumpedControl readControl(std::string_view line, int lineNo) {
     if (head.size() < 3) fail(lineNo, "control without kind and name");
     c.kind = head[1];
     c.id = head[2];
+    if (head.size() >= 5 && head[3] == "in") c.frameId = head[4];
     std::vector<std::string> rest;
     if (c.kind == "Line") {
         rest = words(line);
@@ -258,72 +260,31 @@ PageDump readDump(std::string_view text) {
     return dump;
 }
 
-namespace {
-
-struct Rect {
-    double x0, y0, x1, y1;
-};
-
-double overlapArea(const Rect& a, const Rect& b) {
-    const double w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-    const double h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-    return w > 0 && h > 0 ? w * h : 0.0;
-}
-
-// A frame's caption line, in the frame's coordinates.
-Rect captionOf(const DumpedControl& f) {
-    constexpr double kIndent = 7 * 25.4 / 96;
-    if (f.text.empty()) return {0, 0, 0, 0};
-    const std::string caption = pm::splitLines(f.text).front();
-    return {kIndent, 0, kIndent + std::min(pm::textWidth(caption, f.font.size), f.width), pm::textHeight(f.font.size)};
-}
-
-}  // namespace
-
-// Frame children are dumped in their frame's coordinates, without the
-// frame's name. Each control is given the container that explains its
-// place best: a frame dumped before it that it fits in (2 mm of slack), or
-// the page. Of these, the one where it overlaps least what that container
-// already holds (a frame's caption included) wins; on a tie the frame
-// whose controls it follows in the dump (but for a control on the caption
-// line, such as a guide label at the page's top), else the page.
+// Frame children are dumped in their frame's coordinates with the frame's
+// name ("in fraX"); a frame may itself stand in a frame.
 void placeInFrames(PageDump& dump) {
-    constexpr double kSlack = 2.0;
-    std::vector<std::vector<Rect>> held(dump.controls.size());  // per frame, in its coordinates
-    std::vector<Rect> onPage;
-    int previousFrame = -1;  // the frame the previous control was or was held by
-    for (int i = 0; i < static_cast<int>(dump.controls.size()); ++i) {
-        DumpedControl& c = dump.controls[i];
+    std::map<std::string, int> frames;
+    for (int i = 0; i < static_cast<int>(dump.controls.size()); ++i)
+        if (dump.controls[i].kind == "Frame") frames.emplace(dump.controls[i].id, i);
+    for (DumpedControl& c : dump.controls) {
         c.frame = -1;
-        const Rect own{c.left, c.top, c.left + c.width, c.top + c.height};
-        if (c.kind != "Menu" && c.kind != "Line") {
-            double best = 0;
-            for (const Rect& r : onPage) best += overlapArea(own, r);
-            for (int f = 0; f < i; ++f) {
-                const DumpedControl& frame = dump.controls[f];
-                if (frame.kind != "Frame") continue;
-                if (c.left < -0.01 || c.top < -0.01 || own.x1 > frame.width + kSlack || own.y1 > frame.height + kSlack)
-                    continue;
-                double score = overlapArea(own, captionOf(frame));
-                for (const Rect& r : held[f]) score += overlapArea(own, r);
-                // On a tie, a control right after a frame or its children
-                // continues them, unless it starts on the caption line.
-                const bool onCaptionLine = !frame.text.empty() && c.top < 2.0;
-                if (score < best || (score == best && f == previousFrame && !onCaptionLine)) {
-                    best = score;
-                    c.frame = f;
-                }
-            }
+        if (c.frameId.empty()) continue;
+        const auto f = frames.find(c.frameId);
+        if (f == frames.end()) fail(c.line, "in frame " + c.frameId + ", which the dump does not list");
+        c.frame = f->second;
+    }
+    // Page places, outer frames first: a chain longer than the controls is a loop.
+    const int n = static_cast<int>(dump.controls.size());
+    for (DumpedControl& c : dump.controls) {
+        double left = c.left, top = c.top;
+        int depth = 0;
+        for (int f = c.frame; f >= 0; f = dump.controls[f].frame) {
+            if (++depth > n) fail(c.line, "frames hold each other in a loop");
+            left += dump.controls[f].left;
+            top += dump.controls[f].top;
         }
-        const DumpedControl* f = c.frame >= 0 ? &dump.controls[c.frame] : nullptr;
-        c.pageLeft = (f ? f->pageLeft : 0) + c.left;
-        c.pageTop = (f ? f->pageTop : 0) + c.top;
-        if (c.kind == "Menu" || c.kind == "Line") continue;
-        if (c.frame >= 0)
-            held[c.frame].push_back(own);
-        else
-            onPage.push_back({c.pageLeft, c.pageTop, c.pageLeft + c.width, c.pageTop + c.height});
-        previousFrame = c.kind == "Frame" ? i : c.frame;
+        c.pageLeft = left;
+        c.pageTop = top;
     }
 }
 

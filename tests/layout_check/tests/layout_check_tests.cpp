@@ -90,15 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                   Fault::ControlOutsideWindow, {"CommandButton cmdDraw \"画面\" at 275.00–292.00", "right by 2.00 mm"}},
         FaultCase{"OptionPastItsFrame",
                   "control Frame fraKind text=\"種類\" at 210.00,40.00 size 30.00x14.00 fore=&H80000008 "
-                  "back=&H8000000F size=9.75\ncontrol OptionButton optKind(1) text=\"A\" value=1 at 2.00,4.00 size "
-                  "20.00x4.20 fore=&H80000008 back=&H8000000F size=9.75\ncontrol OptionButton optKind(2) text=\"B\" "
+                  "back=&H8000000F size=9.75\ncontrol OptionButton optKind(1) in fraKind text=\"A\" value=1 at 2.00,4.00 size "
+                  "20.00x4.20 fore=&H80000008 back=&H8000000F size=9.75\ncontrol OptionButton optKind(2) in fraKind text=\"B\" "
                   "value=0 at 2.00,10.50 size 20.00x4.20 fore=&H80000008 back=&H8000000F size=9.75\n",
                   Fault::ControlOutsideFrame, {"OptionButton optKind(2) \"B\" at 212.00–232.00 x 50.50–54.70 in fraKind",
                                                "past its frame fraKind"}}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // Touching cells, rows one em apart, erased and repeated texts, glyphs set
-// up the page, children of frames declared before them, and a page of its
+// up the page, children of frames placed in their frames, and a page of its
 // own size: nothing to report.
 TEST(LayoutCheck, CleanPageHasNoViolations) {
     const std::string path = std::string(LAYOUT_FIXTURES) + "/faulty_program/golden";
@@ -111,20 +111,27 @@ TEST(LayoutCheck, CleanPageHasNoViolations) {
     EXPECT_TRUE(found.empty()) << listed;
 }
 
-TEST(LayoutCheck, FrameChildrenDumpedAfterOtherFramesFindTheirOwn) {
+TEST(LayoutCheck, FrameChildrenArePlacedInTheFrameTheDumpNames) {
     const PageDump page = readDump(
         "control Frame fraA text=\"A\" at 10.00,10.00 size 40.00x20.00 fore=&H0 back=&H8000000F size=9.75\n"
         "control Frame fraB text=\"B\" at 60.00,10.00 size 40.00x20.00 fore=&H0 back=&H8000000F size=9.75\n"
-        // A guide label on the caption line after a frame stays on the page.
         "control Label lblSousa(0) text=\"操\" at 5.00,1.00 size 3.53x3.53 fore=&HFF0000 back=none size=10\n"
-        "control TextBox txmInp(1) text=\"応力\" at 2.00,4.00 size 20.00x5.00 fore=&H0 back=&HFFFFFF size=9.75\n"
-        "control TextBox txmInp(2) text=\"撓み\" at 2.00,4.00 size 20.00x5.00 fore=&H0 back=&HFFFFFF size=9.75\n");
-    ASSERT_EQ(page.controls.size(), 5u);
+        "control TextBox txmInp(1) in fraA text=\"応力\" at 2.00,4.00 size 20.00x5.00 fore=&H0 back=&HFFFFFF "
+        "size=9.75\n"
+        "control Frame fraC in fraB text=\"C\" at 1.00,6.00 size 30.00x10.00 fore=&H0 back=&H8000000F size=9.75\n"
+        "control TextBox txmInp(2) in fraC text=\"撓み\" at 2.00,4.00 size 20.00x5.00 fore=&H0 back=&HFFFFFF "
+        "size=9.75\n");
+    ASSERT_EQ(page.controls.size(), 6u);
     EXPECT_EQ(page.controls[2].frame, -1);
     EXPECT_EQ(page.controls[3].frame, 0);
-    EXPECT_EQ(page.controls[4].frame, 1);
-    EXPECT_DOUBLE_EQ(page.controls[4].pageLeft, 62.0);
-    EXPECT_DOUBLE_EQ(page.controls[4].pageTop, 14.0);
+    EXPECT_DOUBLE_EQ(page.controls[3].pageLeft, 12);
+    EXPECT_DOUBLE_EQ(page.controls[3].pageTop, 14);
+    // A frame in a frame: both origins count.
+    EXPECT_EQ(page.controls[5].frame, 4);
+    EXPECT_DOUBLE_EQ(page.controls[5].pageLeft, 63);
+    EXPECT_DOUBLE_EQ(page.controls[5].pageTop, 20);
+    EXPECT_THROW(readDump("control TextBox t in fraNone text=\"x\" at 1.00,1.00 size 5.00x5.00 size=9.75\n"),
+                 std::runtime_error);
 }
 
 TEST(LayoutCheck, ReadsPrimitivesAndSkipsMessageBoxes) {

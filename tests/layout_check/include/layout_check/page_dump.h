@@ -20,6 +20,7 @@ struct DumpedControl {
     pm::FontSpec font;
     std::string align = "left";  // left, right, center
     int line = 0;                // in the dump file
+    std::string frameId;         // the holding frame as dumped ("in fraX"), empty on the page
     int frame = -1;              // index of the holding frame in PageDump::controls, -1 on the page
     // Place on the page (frame origins added).
     double pageLeft = 0, pageTop = 0;
@@ -44,9 +45,9 @@ struct PageDump {
 // naming the line.
 PageDump readDump(std::string_view text);
 
-// Frame children are dumped in their frame's coordinates without naming the
-// frame: a control is taken as held by the latest frame dumped before it
-// whose inside its own top left falls into. Sets frame, pageLeft, pageTop.
+// Frame children are dumped in their frame's coordinates, naming the frame
+// ("in fraX"). Sets frame, pageLeft, pageTop; a control in a frame the dump
+// does not list throws std::runtime_error naming the line.
 void placeInFrames(PageDump& dump);
 
 }  // namespace layout
