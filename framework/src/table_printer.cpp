@@ -49,6 +49,13 @@ int wholePart(double x) {
 // above log10(e), so 9.9999 counts 2.
 double digitLog(double magnitude) { return 0.4343 * std::log(magnitude); }
 
+bool inENotation(float v) { return std::fabs(v) >= 1 && NumTextSigned(v).find('E') != std::string::npos; }
+
+// Integer digits a plain value is aligned by; a value in E notation
+// ("3.25E+10") has none of its own: it starts where the column's widest
+// plain value starts, instead of running right of the column by its exponent.
+int plainDigits(float v) { return inENotation(v) ? 0 : std::max(0, wholePart(digitLog(std::fabs(v)))); }
+
 // Decade of a column's largest value, for the sign-room test.
 double decadeOf(float vmax) {
     struct Step {
@@ -169,15 +176,16 @@ Rows rowsOf(int Ista, int Iend) {
 }
 
 NumberColumn measureColumn(int col, RowRange rows, float M) {
-    float largest = 1, vmin = 1e9f, vmax = -1e9f;
+    int digits = 0;
+    float vmin = 1e9f, vmax = -1e9f;
     for (int r = rows.first; r <= rows.last; ++r) {
         const float v = O_(r, col);
-        if (std::fabs(v) > largest) largest = std::fabs(v);
+        digits = std::max(digits, plainDigits(v));
         if (v < vmin) vmin = v;
         if (v > vmax) vmax = v;
     }
     NumberColumn column;
-    column.digits = wholePart(digitLog(largest)) + 1;
+    column.digits = digits + 1;
     if (vmin < 0 && std::fabs(vmin) > decadeOf(vmax)) column.shift = 1.5f * M;
     return column;
 }
@@ -265,7 +273,7 @@ void TableRun::printAt(double x, const std::string& text) const {
 }
 
 double numberStart(float v, NumberColumn column, float M) {
-    const int d = std::max(0, wholePart(digitLog(std::fabs(v))));
+    const int d = inENotation(v) ? column.digits - 1 : plainDigits(v);
     return (column.digits - 2 - d) * static_cast<double>(M);
 }
 

@@ -154,6 +154,18 @@ TEST_F(PrintTable, LargeNegativeValueShiftsTheColumnForItsSign) {
     EXPECT_NEAR(text("-20 ").x1, 21.916 - M10 + 1.5 * M10, kMm);
 }
 
+// Values printed in E notation start where the column's widest plain value
+// starts, not further right by their exponents.
+TEST_F(PrintTable, ENotationStartsWithTheWidestPlainValue) {
+    fw::O_(1, 1) = 13800, fw::O_(2, 1) = 3.25e10f, fw::O_(3, 1) = 9.53e8f, fw::O_(4, 1) = 25;
+    fw::Col_Keta(1) = 4;
+    fw::PrintJL(20, 30, 10, 0, 0, -1, 4, 1);
+    const double start = text(" 13800 ").x1;
+    EXPECT_NEAR(text(" 3.25E+10 ").x1, start, kMm);
+    EXPECT_NEAR(text(" 9.53E+08 ").x1, start, kMm);
+    EXPECT_NEAR(text(" 25 ").x1, start + 3 * M10, kMm);
+}
+
 // Digit count with the factor 0.4343 (9.9999 counts 2), and the sign room
 // taken only when the smallest value outweighs the decade of the largest.
 TEST_F(PrintTable, DigitCountsAndDecadeThresholds) {
@@ -172,8 +184,8 @@ TEST_F(PrintTable, DigitCountsAndDecadeThresholds) {
         {{-5, 9.99995f}, 2, false},   // from 9.9999: decade 10
         {{-1500, 9999.5f}, 5, true},  // below 10000: decade 1000
         {{-1500, 10000}, 5, false},
-        {{-2e7f, 2e7f}, 8, false},    // from 10^7 the decade is the largest value itself
-        {{-3e7f, 2e7f}, 8, true},
+        {{-2e7f, 2e7f}, 1, false},    // from 10^7 the decade is the largest value itself;
+        {{-3e7f, 2e7f}, 1, true},     // printed "2E+07", they count no digits of their own
         {{}, 1, false},
     };
     // clang-format on

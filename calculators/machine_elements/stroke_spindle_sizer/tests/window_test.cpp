@@ -211,7 +211,9 @@ TEST_F(StrokeSizer, LongListingRunsPageByPage) {
 }
 
 // Each column is as wide as its widest value: its cells end clear of the
-// next column's rule (the rules stand at Col_X), on every page.
+// next column's rule (the rules stand at Col_X), on every page; and the
+// listing ends left of the frame line, also when a light load's lives run
+// to E notation (10 kg, one reciprocation).
 TEST_F(StrokeSizer, ColumnsHoldTheirValues) {
     std::vector<std::string> why;
     auto checkColumns = [&](long) {
@@ -227,12 +229,18 @@ TEST_F(StrokeSizer, ColumnsHoldTheirValues) {
                 if (t.x1 < rule && right > rule - 0.3) why.push_back(t.text + " across the rule at " + std::to_string(rule));
             }
         }
+        if (fw::Col_X(14) > 204.26) why.push_back("the listing ends at " + std::to_string(fw::Col_X(14)));
     };
-    for (int T : {40, 10}) {
+    const struct {
+        std::vector<std::string> rows;
+        int T;
+    } duties[] = {{{"500", "200", "50000"}, 40}, {{"500", "200", "50000"}, 10}, {{"10", "200", "1"}, 40}};
+    for (const auto& d : duties) {
         menu(1);
         services().onWaitBegin = checkColumns;
-        duty({"500", "200", "50000"}, T);
+        duty(d.rows, d.T);
         services().onWaitBegin = nullptr;
+        ASSERT_GT(fw::Ri_MAX, 20) << d.rows[0];
         checkColumns(0);
     }
     EXPECT_TRUE(why.empty()) << (why.empty() ? "" : why.front());

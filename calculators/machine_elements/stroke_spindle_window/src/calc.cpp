@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -40,6 +41,9 @@ namespace names = fw::names;
 
 constexpr int kColumns = 13;
 constexpr float kTableX = 20;
+// The listing ends this far left of the frame line; a wide one (lives of
+// light loads in E notation) moves left for it, down to kLeftmostTableX.
+constexpr float kFrameRight = 204.26f - 1.5f, kLeftmostTableX = 5;
 // Seconds a page of a long listing stands when no display time is chosen.
 constexpr float kPageSeconds = 3;
 
@@ -81,6 +85,15 @@ std::array<int16_t, kColumns + 1> fittedWidths(int rows) {
     return widths;
 }
 
+// Where the listing's left edge stands: kTableX, or left of it as far as a
+// wide listing needs to end left of the frame line.
+float tableLeft(const std::array<int16_t, kColumns + 1>& widths) {
+    const double M = fw::table_print::charWidth(kListingFontSize);
+    double width = 0.8 * M + 0.5;  // the printer's first rule from its x
+    for (int j = 1; j <= kColumns; ++j) width += M * widths[j];
+    return static_cast<float>(std::clamp(kFrameRight - width, double{kLeftmostTableX}, double{kTableX}));
+}
+
 // Rows first..last of the listing as one table (the print table afresh:
 // the factor table of the page shares it).
 void printListing(const PageRows& page, const std::array<int16_t, kColumns + 1>& widths) {
@@ -96,7 +109,7 @@ void printListing(const PageRows& page, const std::array<int16_t, kColumns + 1>&
     for (int i = page.first + 1; i <= page.last; ++i)
         fw::Row_Space(i) = fw::R_(i, 3) != fw::R_(i - 1, 3) ? 0.5f : 0.0f;
     fw::Head_Color(1) = 1;
-    fw::PrintJL_2(kTableX, p.tableY, -10, 0, 2, -page.first, page.last, kColumns);
+    fw::PrintJL_2(tableLeft(widths), p.tableY, -10, 0, 2, -page.first, page.last, kColumns);
 }
 
 // Column numbers and group titles over the header, each on its columns,
