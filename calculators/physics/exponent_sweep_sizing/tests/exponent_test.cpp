@@ -172,6 +172,32 @@ TEST_F(ExponentWindow, TypedListSortedEndButtonAndDeletion) {
     EXPECT_EQ(list().size(), 32u);
 }
 
+// A typed list longer than the window's height goes on in a second column with
+// its own heading and delete marks; nothing runs past the window's foot.
+TEST_F(ExponentWindow, LongTypedListTakesASecondColumn) {
+    click("optBN", 7);
+    for (int v = 10; v <= 450; v += 10) enter("txtInp_E", 1, std::to_string(v));
+    ASSERT_EQ(list().size(), 45u);
+    int headings = 0;
+    double lowest = 0;
+    for (const pm::Primitive& p : Form1.displayList()) {
+        if (p.kind != pm::Primitive::Kind::Text) continue;
+        headings += p.text == "基準数値";
+        lowest = std::max(lowest, p.y1);
+    }
+    EXPECT_EQ(headings, 2);
+    EXPECT_LT(lowest, 186);
+    // Row 34 (340) heads the second column, its delete mark beside it.
+    EXPECT_NEAR(fw::Row_Y(34), fw::Row_Y(1), 1e-3);
+    EXPECT_NEAR(ctl("optCut", 33).left(), ctl("optCut", 1).left(), 1e-3);
+    EXPECT_GT(ctl("optCut", 34).left(), ctl("optCut", 33).left() + 20);
+    EXPECT_NEAR(ctl("optCut", 34).top(), ctl("optCut", 1).top(), 1e-3);
+    EXPECT_TRUE(ctl("optCut", 45).visible());
+    EXPECT_FALSE(ctl("optCut", 46).visible());
+    click("optCut", 34);
+    EXPECT_EQ(list()[33], 350);
+}
+
 TEST_F(ExponentWindow, BadInputIsRefusedWithAMessage) {
     // clang-format off
     const struct { std::string what; std::string prompt; } cases[] = {

@@ -411,23 +411,32 @@ void BaseSeries::List_Inp_Table() {
     std::string heading = style_.listHeading;
     if (heading.empty())
         if (pm::Control* caption = find(names::txmInp_E, 1)) heading = caption->text();
-    fw::Head_Txt(1, 1) = heading;
-    for (int j = 1; j <= n; ++j) {
-        fw::Row_Space(j) = j >= 2 && (j - 1) % 10 == 0 ? 0.5f : 0;
-        fw::Row_Under(j) = 0;
-        fw::Row_Color(j) = 0;
+    // The list goes down to the window's foot (under the heading, rows one
+    // printer pitch apart) and on in further columns to the right, each
+    // with its heading.
+    constexpr double kFoot = 186;
+    constexpr float kColumnStep = 24;
+    const double pitch = 2.2 * fw::table_print::charWidth(10);
+    const int rowsPerColumn = std::max(10, static_cast<int>((kFoot - style_.listY) / pitch) - 1);
+    for (int first = 1, k = 0; first <= n; first += rowsPerColumn, ++k) {
+        const int last = std::min(n, first + rowsPerColumn - 1);
+        const float x = style_.listX + kColumnStep * static_cast<float>(k);
+        for (int j = first; j <= last; ++j) {
+            fw::Row_Space(j) = j > first && (j - 1) % 10 == 0 ? 0.5f : 0;
+            fw::Row_Under(j) = 0;
+            fw::Row_Color(j) = 0;
+        }
+        fw::Head_Txt(1, 1) = heading;  // the printer empties it after each table
+        fw::PrintJL(x, style_.listY, 10, 0, 1, -first, last, lastCol);
+        for (int r = first; r <= std::min(last, kDeleteMarks); ++r)
+            if (pm::Control* o = find(names::optCut, r)) o->move(x - 5, fw::Row_Y(r));
     }
-    fw::PrintJL(style_.listX, style_.listY, 10, 0, 1, -1, n, lastCol);
     if (chosen_ == kTyped) show("cmdRNend", n > 2);
     if (pm::Control* cut = find(names::lblCut)) {
         cut->move(style_.listX + style_.cutDx, style_.listY + style_.cutDy);
         cut->setVisible(true);
     }
-    for (int r = 1; r <= kDeleteMarks; ++r)
-        if (pm::Control* o = find(names::optCut, r)) {
-            if (r <= n) o->move(style_.listX - 5, fw::Row_Y(r));
-            o->setVisible(r <= n);
-        }
+    for (int r = 1; r <= kDeleteMarks; ++r) show(names::optCut, r <= n, r);
 }
 
 }  // namespace size_series
