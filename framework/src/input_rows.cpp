@@ -195,6 +195,10 @@ void Inp_NG(int i, float v) {
     }
     svc::services().msgBox(Msg_Prompt + "\r\r適正値を入力して下さい", svc::kOkOnly | svc::kExclamation, "Sub Inp_NG");
     pm::Control* box = Ctl(Obj_Txt, i);
+    // A number single precision cannot hold is written back as "1.#INF"
+    // (or "-1.#IND"), which would read back as 1: the box is emptied
+    // instead, so the row is asked for again.
+    if (box && box->text().find(".#IN") != std::string::npos) box->setText("");
     focusTo(box);
     setBack(box, kFocusBack);
 }

@@ -1,5 +1,6 @@
 #include "fw/input_rows.h"
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -172,6 +173,25 @@ TEST_F(InputRowsTest, InpNGForAPositiveValueOutOfRangeSaysWhatTheCallerSays) {
     EXPECT_EQ(services->boxes[0].prompt, std::string("断面係数 が 大き過ぎます") + kRetry);
     EXPECT_EQ(services->boxes[1].prompt, std::string(" 断面係数 =  99  です") + kRetry);
     EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 3));
+}
+
+// A value beyond single precision written back as "1.#INF" would read back
+// as 1: the refusal empties the box. A refused finite value stays in sight.
+TEST_F(InputRowsTest, RefusedInfinityIsNotLeftToReadBackAsOne) {
+    fw::Obj_Txm = fw::names::txmInp;
+    fw::Obj_Txt = fw::names::txtInp;
+    const struct {
+        const char* shown;
+        float v;
+        const char* left;
+    } cases[] = {{"  1.#INF", INFINITY, ""}, {" -1.#INF", -INFINITY, ""}, {"-1.#IND", NAN, ""}, {"  -5", -5, "  -5"}};
+    for (const auto& c : cases) {
+        ctl(fw::names::txtInp, 2).setText(c.shown);
+        fw::refuseAsTyped(2, c.v);
+        EXPECT_EQ(ctl(fw::names::txtInp, 2).text(), c.left) << c.shown;
+        EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 2)) << c.shown;
+    }
+    EXPECT_EQ(services->boxes.front().prompt, std::string(" 長さ =  1.#INF  です") + kRetry);
 }
 
 TEST_F(InputRowsTest, ChecksBeforeTheRowGroupIsSetDoNotFail) {

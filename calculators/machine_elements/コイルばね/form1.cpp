@@ -132,9 +132,7 @@ void inputRowEnter(int i) {
     pm::Control& b = box(i);
     fw::beginRowEntry(b, i);
     const float v = fw::CSng(fw::Val(b.text()));
-    // A number single precision cannot hold keeps the text typed: its
-    // "1.#INF" would read back as 1 when the chart is calculated.
-    if (!std::isinf(v)) b.setText(fw::Str_Keta8(v));
+    b.setText(fw::Str_Keta8(v));
     if (!usableValue(v)) {
         fw::refuseAsTyped(i, v);
         return;

@@ -98,10 +98,6 @@ void rowEnter(pm::Page& window, int i, const RowEntry& entry) {
     b->setText(entry.studyText ? studyRowText(v) : fw::Str_Keta8(v));
     switch (firstRowsCheck(i, v, entry.firstRows)) {
         case Verdict::Reject:
-            // A value beyond single precision would read back from its text
-            // ("1.#INF") as 1: the row is left empty, so a calculation asks
-            // for it instead of sweeping an endless span.
-            if (!std::isfinite(v)) b->setText("");
             fw::refuseAsTyped(i, v);
             return;
         case Verdict::Ask:

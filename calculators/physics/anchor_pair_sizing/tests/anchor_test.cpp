@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -145,11 +146,19 @@ TEST_F(AnchorWindow, LongListPrintsWholeWithFiftyDeleteMarks) {
     enter("txtRN", 1, "1");
     enter("txtRN", 2, "100");
     ASSERT_EQ(fw::Ei_MAX, 81);
-    // Every value printed (the heading too), marks beside the first 50.
-    int printed = 0;
-    for (const pm::Primitive& p : Form1.displayList())
-        if (p.kind == pm::Primitive::Kind::Text && p.x1 < 40) ++printed;
-    EXPECT_EQ(printed, 1 + 81);
+    // Every value printed, in three columns of at most 33 under their
+    // headings, inside the window's printed area; marks beside the first 50.
+    int printed = 0, headings = 0;
+    double lowest = 0;
+    for (const pm::Primitive& p : Form1.displayList()) {
+        if (p.kind != pm::Primitive::Kind::Text || p.x1 > 120) continue;
+        ++printed;
+        headings += p.text == "数値";
+        lowest = std::max(lowest, p.y1);
+    }
+    EXPECT_EQ(printed, 3 + 81);
+    EXPECT_EQ(headings, 3);
+    EXPECT_LT(lowest, 186);
     EXPECT_TRUE(ctl("optCut", 50).visible());
     // The last mark deletes value 50: 1.00 .. 9.50 are values 1..40, 10 is
     // value 41, so value 50 is 17 and 18 takes its place.
