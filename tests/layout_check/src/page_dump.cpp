@@ -263,9 +263,8 @@ PageDump readDump(std::string_view text) {
 // Frame children are dumped in their frame's coordinates with the frame's
 // name ("in fraX"); a frame may itself stand in a frame.
 void placeInFrames(PageDump& dump) {
-    std::map<std::string, int> frames;
-    for (int i = 0; i < static_cast<int>(dump.controls.size()); ++i)
-        if (dump.controls[i].kind == "Frame") frames.emplace(dump.controls[i].id, i);
+    std::map<std::string, int> frames;  // any control may hold others; ids are unique on a page
+    for (int i = 0; i < static_cast<int>(dump.controls.size()); ++i) frames.emplace(dump.controls[i].id, i);
     for (DumpedControl& c : dump.controls) {
         c.frame = -1;
         if (c.frameId.empty()) continue;
@@ -273,7 +272,8 @@ void placeInFrames(PageDump& dump) {
         if (f == frames.end()) fail(c.line, "in frame " + c.frameId + ", which the dump does not list");
         c.frame = f->second;
     }
-    // Page places, outer frames first: a chain longer than the controls is a loop.
+    // Page places: the holders' origins added up (a chain longer than the
+    // controls is a loop).
     const int n = static_cast<int>(dump.controls.size());
     for (DumpedControl& c : dump.controls) {
         double left = c.left, top = c.top;
