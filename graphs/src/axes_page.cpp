@@ -89,11 +89,11 @@ std::string trimBlanks(const std::string& s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-void titles(double x, double xTitleTop, const std::string& xTitle, double yTitleTop, const std::string& yTitle) {
+void titles(TitleAt xAt, const std::string& xTitle, TitleAt yAt, const std::string& yTitle) {
     setTextBlack();
     setFontSize(11);
-    text(x, xTitleTop, trimBlanks(xTitle));
-    text(x, yTitleTop, trimBlanks(yTitle));
+    text(xAt.x, xAt.top, trimBlanks(xTitle));
+    text(yAt.x, yAt.top, trimBlanks(yTitle));
 }
 
 void leaveDefaultState() {

@@ -35,8 +35,12 @@ double textHeight();
 void line(double x1, double y1, double x2, double y2, pm::Colour c, int width);
 // Text with its top-left corner at (left, top), in the page's font and colour.
 void text(double left, double top, const std::string& s);
+// Where an axis title's text starts (page mm).
+struct TitleAt {
+    double x, top;
+};
 // The two titles, trimmed of blanks, in black at size 11.
-void titles(double x, double xTitleTop, const std::string& xTitle, double yTitleTop, const std::string& yTitle);
+void titles(TitleAt xAt, const std::string& xTitle, TitleAt yAt, const std::string& yTitle);
 // Black text, font size 10, no underline, pen width 1, Pen_Set 0.
 void leaveDefaultState();
 

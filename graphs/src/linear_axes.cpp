@@ -98,7 +98,10 @@ void Grid_0(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, 
     const double H = textHeight();
     Grid_Left = fw::CSng(a.left);
     Grid_Bottom = fw::CSng(a.bottom);
-    titles(a.left, a.bottom + H + 2, xTitle, a.top - H - 2, yTitle);
+    // The Y title stands on the grid's top line, beside the top tick label:
+    // 2 mm in from the grid's left edge keeps the two apart.
+    constexpr double kYTitleIndent = 2;
+    titles({a.left, a.bottom + H + 2}, xTitle, {a.left + kYTitleIndent, a.top - H - 2}, yTitle);
     leaveDefaultState();
 }
 

@@ -69,7 +69,7 @@ void Grid_LL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin,
         line(Gx0, at, Gx1, at, c, g.width);
         if (labelledY(g, Dy, textHeight())) logYLabel(g.v, at, Gx0);
     });
-    titles(Gx0, Gy0 + 7, xTitle, Gy1 - 5, yTitle);
+    titles({Gx0, Gy0 + 7}, xTitle, {Gx0, Gy1 - 5}, yTitle);
     leaveDefaultState();
 }
 

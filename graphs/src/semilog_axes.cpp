@@ -45,7 +45,7 @@ void Grid_DL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin,
         line(left, at, right, at, c, g.width);
         if (labelledY(g, D, textHeight())) logYLabel(g.v, at, left);
     });
-    titles(Waku_X1 + 12, Gy0 + 7, xTitle, Gy1 - 5, yTitle);
+    titles({Waku_X1 + 12, Gy0 + 7}, xTitle, {Waku_X1 + 12, Gy1 - 5}, yTitle);
     leaveDefaultState();
 }
 

@@ -84,6 +84,10 @@ TEST_F(LinearAxesTest, FullPageWorkedExample) {
     EXPECT_MM(xt->x1, 35);
     EXPECT_MM(xt->y1, 125 + H + 2);
     EXPECT_MM(yt->y1, 12 - H - 2);
+    // The Y title stands on the top tick label's line, 2 mm in from the
+    // grid's edge: clear of " 50", which ends 1 mm before the edge.
+    EXPECT_MM(yt->x1, 35 + 2);
+    EXPECT_GE(yt->x1 - (fifty->x1 + width9(" 50")), 3 - 1e-9);
     EXPECT_DOUBLE_EQ(xt->font.size, 11);
     // The page is left in its default state.
     EXPECT_DOUBLE_EQ(page.font().size, 10);
