@@ -99,8 +99,8 @@ void drawPage(int page, int pages, int rows, float y0) {
     fw::Moji_XY(-3, 60, y0 - 8, 10, fw::NumTextSigned(page) + " / " + fw::NumText(pages));
     fw::Moji_XY(0, 120, y0 - 7, 10, catalog_viewer::signedTableFootnote("rail_carriage_sizer_", rail_carriage_sizer_));
     catalog_viewer::drawHeaderBox(y0, 0, kLastColumn + 1, kBoxDividers);
-    fw::Moji_XY(0, fw::Col_X(4) + 19, y0 - 2, 10,
-                "ガイド                  レ－ル     基本定格荷重     重量       参考");
+    catalog_viewer::writeGroupCaptions(y0 - 2, kBoxDividers, 1,
+                                       "ガイド                  レ－ル     基本定格荷重     重量       参考");
 }
 
 }  // namespace

@@ -125,8 +125,8 @@ void printRodEnds(const RodEndTable& t, float y0) {
     for (int j = 0; j <= last; ++j) catalog_viewer::setPrintColumn(j, t.columns[static_cast<std::size_t>(j)]);
     fw::PrintJL_2(kX0, y0, 10, 0, 2, 1, n, -last);
     fw::Moji_XY(0, kX0, y0 - 6, 8, std::string(t.columnNumbers));
-    fw::Moji_XY(0, fw::Col_X(1) + 0.5f, y0 - 2, 10, std::string(t.groups));
     catalog_viewer::drawHeaderBox(y0, 0, last + 1, t.dividers);
+    catalog_viewer::writeGroupCaptions(y0 - 2, t.dividers, 1, t.groups);
 }
 
 // The lower bound of the safety factor f by the kind of load.

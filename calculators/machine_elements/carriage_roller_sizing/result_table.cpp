@@ -109,7 +109,10 @@ void c_Wheel_O(float Typ_Pin, float Ef, float Fw, float Dwi, float Hw, float Hr,
         return;
     }
     fillTable(check);
-    fw::PrintiL_V(fw::Tbl_X0, fw::Tbl_Y0, -10, 0, 3, -1, kResultRows, kArrangements, 25, 11);
+    // Titles 28 characters wide: 「許容 ﾋﾟﾝ 曲げ応力(kgf/mm^2)」 takes 27, so
+    // 25 put its end across the first value column's rule.
+    constexpr float kTitleWidth = 28;
+    fw::PrintiL_V(fw::Tbl_X0, fw::Tbl_Y0, -10, 0, 3, -1, kResultRows, kArrangements, kTitleWidth, 11);
     printNotes(check);
 }
 

@@ -24,7 +24,11 @@ struct Text {
 constexpr Text kTexts[] = {
     {1, 3, 5, 2, 1.1, 11, "負荷係数"},
     {0, 2, 10, 3, 1.1, 11, "被動機械からの衝撃"},
-    {0, 2, 1, 4, 1.1, 10, "均一負荷 中程度の衝撃 激しい衝撃"},
+    // The driven machine's three headings, each in its own column (as one
+    // text with single blanks, the third ran across its column's rule).
+    {0, 2, 1, 4, 1.1, 10, "均一負荷"},
+    {0, 3, 1, 4, 1.1, 10, "中程度の衝撃"},
+    {0, 4, 1, 4, 1.1, 10, "激しい衝撃"},
     {1, 2, 1, 5, 1.1, 10, "   1         1.25        1.75"},
     {1, 2, 1, 6, 1.1, 10, "   1.25      1.5         2   "},
     {1, 2, 1, 7, 1.1, 10, "   1.5       1.75        2.25"},

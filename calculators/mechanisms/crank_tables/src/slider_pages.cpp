@@ -40,7 +40,11 @@ const CrankListing& sliderListing() {
         .y0 = 70,
         .columns = kColumns,
         .heading = {.dividers = {1, 2, 7, 8, 12},
-                    .texts = {{.column = 4, .dx = 1, .text = "ﾜ-ｸ                      ｺﾝﾛｯﾄﾞ           ｸﾗﾝｸ負荷"}}},
+                    // Each caption over its own group: in one blank-spaced line
+                    // 「ｺﾝﾛｯﾄﾞ」 ran across the rule before its one column.
+                    .texts = {{.column = 4, .dx = 1, .text = "ﾜ-ｸ"},
+                              {.column = 7, .dx = 1.8f, .text = "ｺﾝﾛｯﾄﾞ"},
+                              {.column = 8, .dx = 15, .text = "ｸﾗﾝｸ負荷"}}},
     };
     return kListing;
 }

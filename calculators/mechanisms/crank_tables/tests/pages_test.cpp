@@ -14,6 +14,7 @@
 #include "fw/tables.h"
 #include "page_queries.h"
 #include "pm/page.h"
+#include "pm/text_metrics.h"
 #include "svc/headless.h"
 
 namespace {
@@ -57,7 +58,12 @@ TEST_F(CrankPages, TableListsEveryFifteenDegrees) {
     const auto last = std::find(texts.begin(), texts.end(), " 360 ");
     ASSERT_LT(last + 1, texts.end());
     EXPECT_EQ(last[1], "0");
-    EXPECT_TRUE(page_queries::hasText(page, "ﾜ-ｸ                      ｺﾝﾛｯﾄﾞ           ｸﾗﾝｸ負荷"));
+    // The group captions, 「ｺﾝﾛｯﾄﾞ」 inside its one column.
+    for (const char* caption : {"ﾜ-ｸ", "ｺﾝﾛｯﾄﾞ", "ｸﾗﾝｸ負荷"}) EXPECT_TRUE(page_queries::hasText(page, caption)) << caption;
+    const pm::Primitive* rod = page_queries::textNamed(page, "ｺﾝﾛｯﾄﾞ");
+    ASSERT_NE(rod, nullptr);
+    EXPECT_GT(rod->x1, fw::Col_X(7));
+    EXPECT_LT(rod->x1 + pm::textWidth("ｺﾝﾛｯﾄﾞ", 10), fw::Col_X(8));
     // The heading box: its rule at y 65 over the whole table.
     EXPECT_EQ(page_queries::linesBetween(page, fw::Col_X(1), 65, fw::Col_X(12), 65, .01).size(), 1u);
     EXPECT_TRUE(h->boxes.empty());

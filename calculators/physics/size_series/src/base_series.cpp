@@ -13,6 +13,7 @@
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
+#include "pm/text_metrics.h"
 #include "size_series/base_series.h"
 #include "svc/services.h"
 
@@ -407,10 +408,12 @@ void BaseSeries::List_Inp_Table() {
             fw::O_Txt(j, c) = fw::E_Txt(j, c);
         }
     fw::Col_Keta(1) = static_cast<int16_t>(style_.listDecimals);
-    fw::Col_Width(1) = 8;
     std::string heading = style_.listHeading;
     if (heading.empty())
         if (pm::Control* caption = find(names::txmInp_E, 1)) heading = caption->text();
+    // Eight characters, or one more than the heading takes (「基準数値」 is
+    // eight half-width cells), so the heading ends inside the column's rule.
+    fw::Col_Width(1) = static_cast<int16_t>(std::max(8, pm::cellCount(heading) + 1));
     // The list goes down to the window's foot (under the heading, rows one
     // printer pitch apart) and on in further columns to the right, each
     // with its heading.

@@ -5,6 +5,7 @@
 namespace catalog_viewer {
 
 using fw::drawHeaderBox;
+using fw::writeGroupCaptions;
 using fw::kGreyRule;
 
 }  // namespace catalog_viewer
