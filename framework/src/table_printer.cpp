@@ -49,12 +49,16 @@ int wholePart(double x) {
 // above log10(e), so 9.9999 counts 2.
 double digitLog(double magnitude) { return 0.4343 * std::log(magnitude); }
 
-bool inENotation(float v) { return std::fabs(v) >= 1 && NumTextSigned(v).find('E') != std::string::npos; }
+// Whether the number text of v is in E notation ("3.25E+10"): only a value
+// of seven or more integer digits can be, so the others are not formatted.
+bool inENotation(float v) { return std::fabs(v) >= 1e6f && NumTextSigned(v).find('E') != std::string::npos; }
 
-// Integer digits a plain value is aligned by; a value in E notation
-// ("3.25E+10") has none of its own: it starts where the column's widest
-// plain value starts, instead of running right of the column by its exponent.
-int plainDigits(float v) { return inENotation(v) ? 0 : std::max(0, wholePart(digitLog(std::fabs(v)))); }
+int magnitudeDigits(float v) { return std::max(0, wholePart(digitLog(std::fabs(v)))); }
+
+// Integer digits a plain value is aligned by; a value in E notation has
+// none of its own: it starts where the column's widest plain value starts,
+// instead of running right of the column by its exponent.
+int plainDigits(float v) { return inENotation(v) ? 0 : magnitudeDigits(v); }
 
 // Decade of a column's largest value, for the sign-room test.
 double decadeOf(float vmax) {
@@ -273,7 +277,7 @@ void TableRun::printAt(double x, const std::string& text) const {
 }
 
 double numberStart(float v, NumberColumn column, float M) {
-    const int d = inENotation(v) ? column.digits - 1 : plainDigits(v);
+    const int d = inENotation(v) ? column.digits - 1 : magnitudeDigits(v);
     return (column.digits - 2 - d) * static_cast<double>(M);
 }
 

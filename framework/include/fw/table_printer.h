@@ -105,9 +105,9 @@ struct Rows {
 Rows rowsOf(int Ista, int Iend);
 
 // Alignment of a number column over the printed rows: the integer digits of
-// its largest magnitude (a value printed in E notation counts one), and a
-// shift right that keeps the minus sign of a large negative value off the
-// column's rule.
+// its largest plain value (a value printed in E notation counts none and
+// starts where the widest plain value starts), and a shift right that keeps
+// the minus sign of a large negative value off the column's rule.
 struct NumberColumn {
     int digits = 1;
     float shift = 0;
