@@ -40,6 +40,9 @@ function(suite_add_program name)
   if(EXISTS ${dir}/${name}.replay)
     suite_add_e2e(${name} TARGET ${target})
   endif()
+  if(EXISTS ${dir}/${name}.limits.replay)
+    suite_add_e2e(${name} TARGET ${target} LIMITS)
+  endif()
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
   if(tests)
     suite_add_test(${target}_tests SOURCES ${tests} LIBS ${target}_core ${P_TEST_LIBS} TEST_PREFIX "${test_prefix}")
@@ -90,19 +93,34 @@ endfunction()
 # folder and compares every text dump it writes with golden/ beside it,
 # exactly (cmake/check_e2e.cmake); NAME.expect, when there, adds the lines
 # that state an intent. scripts/update-golden.sh NAME rewrites golden/.
+#
+# With LIMITS it is the program's second replay, NAME.limits.replay: the
+# window driven to the limits it accepts (longest lists, largest and
+# smallest sizes, longest numbers, widest chart ranges), test
+# NAME_limits_e2e, dumps in golden-limits/ and NAME.limits.expect.
 function(suite_add_e2e name)
-  cmake_parse_arguments(E "" "TARGET" "" ${ARGN})
+  cmake_parse_arguments(E "LIMITS" "TARGET" "" ${ARGN})
   if(NOT E_TARGET)
     set(E_TARGET ${name})
   endif()
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
-  add_test(NAME ${name}_e2e
-           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${E_TARGET}>
-                   -DSCRIPT=${dir}/${name}.replay
-                   -DGOLDEN=${dir}/golden
-                   -DEXPECT=${dir}/${name}.expect
-                   -DOUT=${CMAKE_BINARY_DIR}/e2e/${name} -P ${CMAKE_SOURCE_DIR}/cmake/check_e2e.cmake)
-  set_tests_properties(${name}_e2e PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(E_LIMITS)
+    set(test ${name}_limits_e2e)
+    set(script ${dir}/${name}.limits.replay)
+    set(golden ${dir}/golden-limits)
+    set(expect ${dir}/${name}.limits.expect)
+    set(out ${CMAKE_BINARY_DIR}/e2e/${name}-limits)
+  else()
+    set(test ${name}_e2e)
+    set(script ${dir}/${name}.replay)
+    set(golden ${dir}/golden)
+    set(expect ${dir}/${name}.expect)
+    set(out ${CMAKE_BINARY_DIR}/e2e/${name})
+  endif()
+  add_test(NAME ${test}
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${E_TARGET}> -DSCRIPT=${script} -DGOLDEN=${golden}
+                   -DEXPECT=${expect} -DOUT=${out} -P ${CMAKE_SOURCE_DIR}/cmake/check_e2e.cmake)
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # A benchmark binary (Google Benchmark, with its own main): part of the

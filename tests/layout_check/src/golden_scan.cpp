@@ -25,7 +25,7 @@ std::vector<fs::path> goldenFolders(const std::vector<fs::path>& roots) {
                 it.disable_recursion_pending();
                 continue;
             }
-            if (name == "golden") {
+            if (name == "golden" || name == "golden-limits") {
                 out.push_back(it->path());
                 it.disable_recursion_pending();
             }
@@ -47,7 +47,9 @@ std::vector<Finding> checkGoldenFolder(const fs::path& golden, const std::vector
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        const std::string dumpName = file.filename().string();
+        // The limits replay's dumps are named with their folder.
+        const std::string folder = golden.filename().string();
+        const std::string dumpName = (folder == "golden" ? "" : folder + "/") + file.filename().string();
         try {
             const PageDump page = readDump(text.str());
             for (auto& v : checkPage(page, tol)) {

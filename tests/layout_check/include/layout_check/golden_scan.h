@@ -8,13 +8,13 @@
 #include "layout_check/layout_rules.h"
 
 // The layout check over the golden dumps of every program: each folder
-// named golden/ under the roots holds the dumps of the program whose folder
-// holds it.
+// named golden/ or golden-limits/ under the roots holds the dumps of the
+// program whose folder holds it.
 namespace layout {
 
 struct Finding {
     std::string program;
-    std::string dump;  // file name in golden/
+    std::string dump;  // file name in golden/, or golden-limits/NAME
     Violation violation;
     const AllowEntry* allowedBy = nullptr;
 };
