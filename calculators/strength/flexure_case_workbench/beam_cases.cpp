@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <vector>
+
 #include "fw/convert.h"
 #include "fw/number_text.h"
 
@@ -24,42 +26,58 @@ double cube(double v) { return v * v * v; }
 // mirror of the downward one's.
 double larger(double a, double b) { return abs(b) > abs(a) ? b : a; }
 
-// The value of largest magnitude of f over [a, b], with its sign: a scan
-// of the stretch, then the best sample narrowed down by golden sections.
-// A later sample displaces an earlier one only when clearly larger, so of
-// two equal peaks (an antisymmetric curve) the left one is taken.
-double peakOver(const std::function<double(double)>& f, double a, double b) {
+// The place in [a, b] where score is highest: a scan of the stretch, then
+// the best sample narrowed down by golden sections (the sample itself when
+// narrowing finds nothing higher). A later sample displaces an earlier one
+// only when clearly higher, so of two equal peaks the left one is taken.
+double placeOfHighest(const std::function<double(double)>& score, double a, double b) {
     constexpr int kSamples = 400;
     const double h = (b - a) / kSamples;
     int best = 0;
-    double peak = f(a);
+    double high = score(a);
     for (int k = 1; k <= kSamples; ++k) {
-        const double v = f(a + k * h);
-        if (abs(v) > abs(peak) * (1 + 1e-9)) {
+        const double v = score(a + k * h);
+        if (v > high + 1e-9 * abs(high)) {
             best = k;
-            peak = v;
+            high = v;
         }
     }
     double lo = a + std::max(best - 1, 0) * h, hi = a + std::min(best + 1, kSamples) * h;
     const double g = (sqrt(5.0) - 1) / 2;
     double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
-    double f1 = abs(f(x1)), f2 = abs(f(x2));
+    double f1 = score(x1), f2 = score(x2);
     while (hi - lo > 1e-9 * (b - a)) {
         if (f1 < f2) {
             lo = x1;
             x1 = x2;
             f1 = f2;
             x2 = lo + g * (hi - lo);
-            f2 = abs(f(x2));
+            f2 = score(x2);
         } else {
             hi = x2;
             x2 = x1;
             f2 = f1;
             x1 = hi - g * (hi - lo);
-            f1 = abs(f(x1));
+            f1 = score(x1);
         }
     }
-    return larger(peak, f((lo + hi) / 2));
+    const double narrowed = (lo + hi) / 2;
+    return score(narrowed) > high ? narrowed : a + best * h;
+}
+
+// The value of largest magnitude of f over [a, b], with its sign (of two
+// equal peaks, an antisymmetric curve, the left one).
+double peakOver(const std::function<double(double)>& f, double a, double b) {
+    return f(placeOfHighest([&f](double x) { return abs(f(x)); }, a, b));
+}
+
+// The highest value of f over [a, b], its knots (where it jumps or the
+// table lists a point) looked at as well.
+double highestOver(const std::function<double(double)>& f, double a, double b, const std::vector<double>& knots) {
+    double high = f(placeOfHighest(f, a, b));
+    for (double x : knots)
+        if (x >= a && x <= b) high = std::max(high, f(x));
+    return high;
 }
 
 // ---- deflection formulas that Ax and the values at x share ----
@@ -558,10 +576,45 @@ const std::array<Case, kFormulaCases> kCases{{
 
 bool known(int typ) { return typ >= 1 && typ <= kFormulaCases; }
 
+// The magnitude of `value` with the sign of the column's value of largest
+// magnitude (highest and lowest over the beam). Where both signs reach it
+// alike (to far below the digits shown: a symmetric case) the value keeps
+// its own sign, which the column shows there too.
+double signedAsColumn(double value, double highest, double lowest) {
+    const double tie = 1e-6 * std::max(highest, -lowest);
+    if (highest + lowest > tie) return abs(value);
+    if (-lowest - highest > tie) return -abs(value);
+    return value;
+}
+
+// Every maximum with the sign its column of the table (shear, moment,
+// deflection, slope at x) has where it is largest: the formulas give the
+// magnitudes, and some of them a sign of their own (a hogging moment
+// written as sagging, a reaction for the end shear of the other side).
+CaseMaxima signedAsColumns(int typ, const CaseInput& in, CaseMaxima m) {
+    std::vector<double> knots = tablePoints(in.L);
+    for (double x : {in.L1, in.L1 + in.L2, in.L1 + in.L3, in.L - in.L1, in.L / 2}) knots.push_back(x);
+    struct Column {
+        double PointValues::*value;
+        double CaseMaxima::*maximum;
+    };
+    constexpr Column kColumns[] = {{&PointValues::F, &CaseMaxima::Fmax},
+                                   {&PointValues::M, &CaseMaxima::Mmax},
+                                   {&PointValues::y, &CaseMaxima::dmax},
+                                   {&PointValues::i, &CaseMaxima::imax}};
+    for (const Column& c : kColumns) {
+        auto column = [&](double sign) { return [&, sign](double x) { return sign * (caseAt(typ, in, x).*c.value); }; };
+        const double highest = highestOver(column(1), 0, in.L, knots);
+        const double lowest = -highestOver(column(-1), 0, in.L, knots);
+        m.*c.maximum = signedAsColumn(m.*c.maximum, highest, lowest);
+    }
+    return m;
+}
+
 }  // namespace
 
 CaseMaxima caseMaxima(int typ, const CaseInput& in) {
-    return known(typ) ? kCases[static_cast<std::size_t>(typ - 1)].maxima(in) : CaseMaxima{};
+    return known(typ) ? signedAsColumns(typ, in, kCases[static_cast<std::size_t>(typ - 1)].maxima(in)) : CaseMaxima{};
 }
 
 PointValues caseAt(int typ, const CaseInput& in, double x) {

@@ -25,7 +25,9 @@ struct CaseInput {
 };
 
 // Reactions, the shear at the two ends of the loaded beam (cases 12, 13,
-// 18, 21, 22, 23) and the maxima, unrounded.
+// 18, 21, 22, 23) and the maxima, unrounded. Each maximum has the sign its
+// quantity has at x (caseAt) where it is largest in magnitude, so it reads
+// as the table's column does there.
 struct CaseMaxima {
     double R1 = 0, R2 = 0;
     double Fa = 0, Fb = 0;

@@ -239,10 +239,10 @@ void drawShear() {
             break;
         }
         case 14:
+        case 15:
         case 16:
         case 20:
         case 24: o = {{0, full, e, full}}; break;
-        case 15: o = {{0, -full, e, -full}}; break;
         case 17: o = {{0, -full, 40, -full}, {40, full, e, full}}; break;
         case 18:
         case 21:

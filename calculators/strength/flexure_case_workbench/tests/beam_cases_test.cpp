@@ -3,8 +3,10 @@
 // over each case's own curve, and the values the calculation refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "beam_cases.h"
 
@@ -221,11 +223,54 @@ TEST(BeamCases, MaximaAreThoseOfTheCurves) {
     }
 }
 
+// Every maximum has the sign its quantity has where it is largest in
+// magnitude, for every case under loads down and up: a fine scan of the
+// case's values along the beam finds the places within 1e-3 of the largest
+// magnitude (the same to the digits shown), and the maximum's sign is one
+// shown there.
+TEST(BeamCases, MaximaHaveTheSignOfTheirQuantityWhereLargest) {
+    using flexure_case_workbench::CaseMaxima;
+    using flexure_case_workbench::PointValues;
+    struct Quantity {
+        const char* name;
+        double PointValues::*at;
+        double CaseMaxima::*maximum;
+    };
+    const Quantity quantities[] = {{"F", &PointValues::F, &CaseMaxima::Fmax},
+                                   {"M", &PointValues::M, &CaseMaxima::Mmax},
+                                   {"y", &PointValues::y, &CaseMaxima::dmax},
+                                   {"i", &PointValues::i, &CaseMaxima::imax}};
+    constexpr int kSteps = 50000;
+    for (int typ = 1; typ <= 24; ++typ) {
+        for (double direction : {1.0, -1.0}) {
+            CaseInput in = standard(typ);
+            for (double* load : {&in.W, &in.w, &in.Mo, &in.M1, &in.M2}) *load *= direction;
+            const CaseMaxima m = caseMaxima(typ, in);
+            std::vector<PointValues> values;
+            for (int k = 0; k <= kSteps; ++k) values.push_back(caseAt(typ, in, k * in.L / kSteps));
+            for (const Quantity& q : quantities) {
+                SCOPED_TRACE(std::to_string(typ) + (direction > 0 ? " down " : " up ") + q.name);
+                double largest = 0;
+                for (const PointValues& v : values) largest = std::max(largest, std::fabs(v.*q.at));
+                if (largest == 0) continue;  // case 5's shear
+                bool positive = false, negative = false;
+                for (const PointValues& v : values) {
+                    if (std::fabs(v.*q.at) < largest * (1 - 1e-3)) continue;
+                    positive = positive || v.*q.at > 0;
+                    negative = negative || v.*q.at < 0;
+                }
+                const double maximum = m.*q.maximum;
+                EXPECT_TRUE(maximum > 0 ? positive : negative) << maximum << " where the largest is " << largest;
+            }
+        }
+    }
+}
+
 TEST(BeamCases, Case6WorkedExample) {
     const CaseInput in = input(6);
     const auto m = caseMaxima(6, in);
     EXPECT_NEAR(m.dmax, -1.2401, 1e-4);  // -W L^3 / (48 EI)
-    EXPECT_DOUBLE_EQ(m.Mmax, 250000);    // kgf*mm
+    EXPECT_DOUBLE_EQ(m.Mmax, -250000);   // kgf*mm, sagging: top compressed
     EXPECT_DOUBLE_EQ(m.R1, 500);
     EXPECT_DOUBLE_EQ(m.R2, 500);
 }

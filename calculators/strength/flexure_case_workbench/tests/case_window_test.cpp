@@ -66,7 +66,7 @@ TEST_F(CaseWindow, Case6WorkedExample) {
     pm::user::click(form2("optZ", 1));
     enterRows({"1000", "80", "20", "1000"});
     EXPECT_EQ(fcw::caseState.dmax, -1.24f);
-    EXPECT_EQ(fcw::caseState.Mmax, 250.0f);
+    EXPECT_EQ(fcw::caseState.Mmax, -250.0f);  // as the table's M at X 500
     EXPECT_EQ(fcw::caseState.R1, 500.0f);
     EXPECT_EQ(fcw::caseState.R2, 500.0f);
     EXPECT_EQ(fw::Ri_MAX, 21);
@@ -213,8 +213,9 @@ struct ShearRow {
 
 // clang-format off
 const ShearRow kShearRows[] = {
-    // overhang shear -W beside the span's W L1 / L2 = -202
-    {"case8",  8,  {"-850", "150", "30", "2600", "2100"},         -202.0f, -850.0,                                        -850.0f},
+    // the overhang's shear, +850 in the table (whose case 8 shear has the
+    // other sign), beside the span's W L1 / L2 = -202
+    {"case8",  8,  {"-850", "150", "30", "2600", "2100"},         -202.0f, 850.0,                                         850.0f},
     // R2 = w L3 (L1 + L3/2) / L beside R1 = -226
     {"case11", 11, {"-700", "180", "36", "2900", "1500", "1100"}, -226.0f, -0.7 * 1100 * (1500 + 550) / 2900.0,           -544.0f},
     // the span's end shear w L2 / 2 beside the overhang's w L1 = -273
@@ -264,6 +265,79 @@ double case11Deflection(double w, double Ix, double L, double L1, double L3, dou
     };
     return (raw(x) - raw(L) * x / L) / (kE * Ix * 1e4);
 }
+
+// Its slope: EI y' = R1 x^2/2 - w <x-L1>^3/6 + w <x-L1-L3>^3/6 + C.
+double case11Slope(double w, double Ix, double L, double L1, double L3, double x) {
+    const double R1 = w * L3 * (L - L1 - L3 / 2) / L;
+    auto raw = [&](double s, int power) {
+        const double a = std::max(s - L1, 0.0), b = std::max(s - L1 - L3, 0.0);
+        return power == 4 ? R1 * s * s * s / 6 - w * (a * a * a * a - b * b * b * b) / 24
+                          : R1 * s * s / 2 - w * (a * a * a - b * b * b) / 6;
+    };
+    return (raw(x, 3) - raw(L, 4) / L) / (kE * Ix * 1e4);
+}
+
+// A maximum of a case typed as a user types it: the quantity, the X where
+// the table's column has it largest, its closed form there in the table's
+// sign (statics and Euler-Bernoulli; a moment positive when the top of the
+// beam is stretched) and the figure shown, whose sign was the other one.
+struct SignedRow {
+    const char* name;
+    int typ;
+    std::initializer_list<const char*> rows;
+    char quantity;  // 'F' kgf, 'M' kgf*m, 'i' rad
+    double X;
+    double closedForm;
+    float shown;
+};
+
+// clang-format off
+const SignedRow kSignedRows[] = {
+    // the upward load lifts the span: the slope falls to 0 at x = L
+    {"case11Slope",  11, {"-700", "180", "36", "2900", "1500", "1100"}, 'i', 2900,
+     case11Slope(-0.7, 180, 2900, 1500, 1100, 2900),                     -.0094f},
+    // the overhangs of an upward load sag at the supports: w L1^2 / 2
+    {"case12Moment", 12, {"-390", "260", "41", "3100", "700"},          'M', 700, -0.39 * 700 * 700 / 2 / 1000, -95.6f},
+    // the end moment M1 itself
+    {"case16Moment", 16, {"-600", "590", "150", "30", "2400"},           'M', 0, -600,                            -600.0f},
+    // the fixed end nearer the load hogs: W L1^2 L2 / L^2
+    {"case18Moment", 18, {"980", "210", "44", "3000", "2700"},           'M', 3000,
+     980.0 * 2700 * 2700 * 300 / (3000.0 * 3000) / 1000,                                                           238.0f},
+    // the overhang's shear, -W in the table's sign
+    {"case8Shear",   8,  {"850", "150", "30", "2600", "2100"},           'F', 0, -850,                            -850.0f},
+    // left of the load the shear is -R1, R1 = w L3 (L2 + L3/2) / L
+    {"case11Shear",  11, {"700", "180", "36", "2900", "300", "1100"},    'F', 0,
+     -0.7 * 1100 * (2900 - 300 - 550) / 2900.0,                                                                    -544.0f},
+};
+// clang-format on
+
+void PrintTo(const SignedRow& row, std::ostream* os) { *os << row.name; }
+
+class SignedMaximum : public CaseWindow, public ::testing::WithParamInterface<SignedRow> {};
+
+TEST_P(SignedMaximum, HasTheSignOfItsColumnWhereLargest) {
+    const SignedRow& row = GetParam();
+    open(row.typ);
+    pm::user::click(form2("optZ", 1));
+    enterRows(row.rows);
+    const fcw::CaseWindowState& s = fcw::caseState;
+    const fcw::PointValues at = fcw::caseAt(row.typ, s.in, row.X);
+    struct {
+        double exact, column;
+        float shown;
+    } q{};
+    switch (row.quantity) {
+        case 'F': q = {s.exact.Fmax, at.F, s.Fmax}; break;
+        case 'M': q = {s.exact.Mmax / 1000, at.M / 1000, s.Mmax}; break;
+        default: q = {s.exact.imax, at.i, s.imax}; break;
+    }
+    EXPECT_NEAR(q.exact, row.closedForm, 1e-4 * std::fabs(row.closedForm));
+    EXPECT_NEAR(q.column, row.closedForm, 1e-4 * std::fabs(row.closedForm));
+    EXPECT_EQ(q.shown, row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SignedMaximum, ::testing::ValuesIn(kSignedRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The upward load of case 11 lifts the beam: the largest deflection is
 // +7.69 mm (shown 0 before); a downward load shows the same downward.
