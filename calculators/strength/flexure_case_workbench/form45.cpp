@@ -36,6 +36,9 @@ namespace names = fw::names;
 
 constexpr int kDeleteButtons = 50;
 constexpr int kResultRows = 5;
+// The shear note's first line stands this far below the top of the table's
+// last row (clear of its frame), the second one pitch further.
+constexpr float kShearNoteDrop = 8, kShearNotePitch = 4;
 
 // One of the twin windows with its own state.
 struct Window {
@@ -246,6 +249,9 @@ void Print_R(Window& w) {
         fw::Col_Width(j) = static_cast<int16_t>(c.width);
     }
     fw::PrintJL_2(x0, y0, 10, 0, 3, -1, fw::Ri_MAX, 6);
+    // Under the table, which side of a jump its shear column lists.
+    const float noteY = fw::Row_Y(fw::Ri_MAX) + kShearNoteDrop;
+    for (int k = 0; k < 2; ++k) fw::Moji_XY(0, x0 + 1, noteY + kShearNotePitch * k, 10, w.twin.shearSide[k]);
     fw::Row_Flag_Clr();
 }
 

@@ -21,6 +21,9 @@ struct MultiLoadTwin {
     const char* momentHead;
     // Every Enter in an input row forgets an adopted catalog section.
     bool enterForgetsSection;
+    // The note under the point table: which side of a jump (a point load,
+    // a support) its shear is, as the solver lists it.
+    const char* shearSide[2];
 };
 
 // clang-format off
@@ -33,6 +36,7 @@ inline constexpr MultiLoadTwin kForm4Twin{
     .fraTypLeft = 114.83f, .fraTypTop = 9.56f, .fraInpLeft = 114.8f, .fraInpTop = 29.6f,
     .titleX = 26, .titleY = 48, .xDecimals = 0, .momentHead = "ﾓ-ﾒﾝﾄ",
     .enterForgetsSection = false,
+    .shearSide = {"集中荷重 の 位置 の せん断力 F は", "固定端 側 (左側) の値 です"},
 };
 inline constexpr MultiLoadTwin kForm5Twin{
     .form = "Form5", .cantilever = false, .rows = 6,
@@ -43,6 +47,7 @@ inline constexpr MultiLoadTwin kForm5Twin{
     .fraTypLeft = 113, .fraTypTop = 7.41f, .fraInpLeft = 113, .fraInpTop = 25.3f,
     .titleX = 22, .titleY = 51.5f, .xDecimals = 1, .momentHead = " ﾓ-ﾒﾝﾄ",
     .enterForgetsSection = true,
+    .shearSide = {"集中荷重･支点 の 位置 の せん断力 F は", "右支点 までは 右側, 右支点 からは 左側 の値 です"},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 // refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "pm/user_input.h"
 #include "svc/headless.h"
 #include "windows.h"
@@ -82,6 +84,44 @@ TEST_F(MultiLoadWindows, TwoSupportsCentralLoad) {
     EXPECT_TRUE(page_queries::hasTextContaining(Form5, "-1.24"));
     EXPECT_TRUE(page_queries::hasTextContaining(Form5, "-250"));
     EXPECT_TRUE(page_queries::hasText(Form5, "R1= 500"));
+}
+
+// Under the point table each twin names the side of a jump (a point load,
+// a support) its shear column lists: two lines below the table's frame,
+// clear of the diagrams (their labels from x 109) and of the page's foot.
+TEST_F(MultiLoadWindows, ShearNoteNamesTheSideListedUnderTheTable) {
+    struct Row {
+        int typ;
+        pm::Page* page;
+        const char* menu;
+        const char* lines[2];
+    };
+    // clang-format off
+    const Row rows[] = {
+        {25, &Form4, "mnu_Form4", {"集中荷重 の 位置 の せん断力 F は", "固定端 側 (左側) の値 です"}},
+        {26, &Form5, "mnu_Form5", {"集中荷重･支点 の 位置 の せん断力 F は", "右支点 までは 右側, 右支点 からは 左側 の値 です"}},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typ);
+        open(r.typ);
+        pm::user::click(at(*r.page, r.menu, 3));
+        pm::user::click(at(*r.page, "optTest", 1));
+        ASSERT_EQ(fw::Ri_MAX, 21);
+        double frameFoot = 0;
+        for (const pm::Primitive& l : page_queries::drawn(*r.page, page_queries::Kind::Line))
+            if (std::max(l.x1, l.x2) < 105) frameFoot = std::max({frameFoot, l.y1, l.y2});
+        double top = frameFoot;
+        for (const char* line : r.lines) {
+            const pm::Primitive* text = page_queries::textNamed(*r.page, line);
+            ASSERT_NE(text, nullptr) << line;
+            EXPECT_GT(text->y1, top) << line;
+            EXPECT_LT(text->x1 + pm::textWidth(text->text, text->font.size), 109) << line;
+            EXPECT_LT(text->y1 + 4, 190) << line;
+            top = text->y1;
+        }
+        r.page->unloadQuietly();
+    }
 }
 
 // A load beyond the beam is refused at calculation time and stays listed
