@@ -82,4 +82,12 @@ void keepHintClearOfFirstLine(pm::Page& page, double designLeft) {
     hint->setLeft(std::max(designLeft, reach));
 }
 
+pm::Control& addHintTimer(pm::Page& page, int intervalMs, bool enabled) {
+    pm::Control& timer = page.add(pm::ControlKind::Timer, names::Timer1);
+    timer.setInterval(intervalMs);
+    timer.setEnabled(enabled);
+    timer.setIdleTicksSkippable(true);
+    return timer;
+}
+
 }  // namespace fw

@@ -4,6 +4,7 @@
 
 #include "carriage_roller_sizing.h"
 #include "fw/control_names.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "pm/page.h"
 
@@ -142,8 +143,7 @@ void design(pm::Page& p) {
     // Right of the frame line, level with the condition frames: where the
     // window draws no result table under it.
     fw::addReferenceBox(p, 208, mm(2100), 60);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
+    fw::addHintTimer(p, 2000, false);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力",    "       Sample", "       標準仕様",
                                        "       Read Me", "       6300 ﾃﾞ-ﾀ", "       印刷",   "       終了"};
     fw::addMenu(p, names::mnu_Form1, menu);

@@ -5,6 +5,7 @@
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
@@ -82,8 +83,7 @@ void addCommands(pm::Page& p) {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(100);
+    fw::addHintTimer(p, 100, false);
     fw::addReferenceBox(p, 60, 12, 30);
 }
 

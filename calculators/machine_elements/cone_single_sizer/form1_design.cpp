@@ -2,6 +2,7 @@
 
 #include "cone_single_sizer.h"
 #include "fw/control_names.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 #include "pm/page.h"
@@ -107,9 +108,7 @@ void design(pm::Page& p) {
     addNumberBar(p);
     addAdoptOptions(p);
     fw::addReferenceBox(p, 212, 86, 40);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(100);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 100, true);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",       "       再入力",         "       Sample",
                                        "       Sample 2", "       所要寿命の目安", "       印刷",
                                        "       終了"};

@@ -2,6 +2,7 @@
 
 #include "feed_spindle_transfer.h"
 #include "fw/control_names.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "pm/page.h"
 
@@ -112,8 +113,7 @@ void design(pm::Page& p) {
     addInputRows(p);
     addButtonsAndLabels(p);
     fw::addReferenceBox(p, kLeft, kRowsTop + kRowPitch * 18 + 25, 60);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
+    fw::addHintTimer(p, 2000, false);
     static const char* const menu[] = {
         "(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力", "       Sample(水平搬送)", "       Sample 2(垂直搬送)", "　     Read Me",
         "       印刷", "       終了"};

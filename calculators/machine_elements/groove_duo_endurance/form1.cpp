@@ -4,6 +4,7 @@
 #include "catalogs/ball_bearings.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
@@ -61,8 +62,7 @@ void addCommands(pm::Page& p) {
     auto& use = p.add(ControlKind::Label, names::lblUse);
     use.setText("採用");
     use.setVisible(false);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(20000);
+    fw::addHintTimer(p, 20000, false);
 }
 
 void startUp(int) {

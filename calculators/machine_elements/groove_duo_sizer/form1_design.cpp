@@ -3,6 +3,7 @@
 #include "ball_bearings/pair_life.h"
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 #include "groove_duo_sizer.h"
@@ -173,9 +174,7 @@ void design(pm::Page& p) {
     addButtons(p);
     // Below the sketch, where the results go once calculated.
     fw::addReferenceBox(p, 12, 100, 150);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 2000, true);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "        再入力",         "        Sample",
                                        "        計算式", "        所要寿命の目安", "        印刷",
                                        "        終了"};

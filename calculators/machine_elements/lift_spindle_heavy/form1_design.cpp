@@ -4,6 +4,7 @@
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 #include "lift_spindle_heavy.h"
@@ -91,9 +92,7 @@ void design(pm::Page& p) {
     addButtons(p);
     addAdoptOptions(p);
     fw::addReferenceBox(p, 208, 176, 46);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(100);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 100, true);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample", "       Sample 2",
                                        "　     Read Me", "       印刷",   "       終了"};
     fw::addMenu(p, names::mnu_Form1, menu);

@@ -114,9 +114,7 @@ void design(pm::Page& p) {
     calc.move(75, 12, 20, 7);
     calc.setVisible(false);
     fw::addReferenceBox(p, 95, 112, 40);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 2000, true);
     static const char* const captions[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample",
                                            "       Read Me", "       印刷",   "       終了"};
     fw::addMenu(p, names::mnu_Form1, captions);

@@ -1,6 +1,7 @@
 #include "fw/control_names.h"
 #include "fw/display_time_bar.h"
 #include "fw/display_time_options.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 #include "pm/page.h"
@@ -113,9 +114,7 @@ void design(pm::Page& p) {
         l.setAutoSize(true);
         l.move(206, fw::kLabelGridTop);
     }
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(100);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 100, true);
     static const char* const menu[] = {"(ﾒﾆｭ- ﾊﾞｰ)",     "       再入力", "       Sample", "       Sample 2",
                                        "　     Read Me", "       印刷",   "       終了"};
     fw::addMenu(p, names::mnu_Form1, menu);

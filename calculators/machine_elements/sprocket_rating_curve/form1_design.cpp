@@ -1,5 +1,6 @@
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 #include "fw/window_handlers.h"
@@ -131,9 +132,7 @@ void addUnusedControls(pm::Page& p) {
     auto& use = addLabel(p, names::lblUse.c_str(), -1, "採用", 22, 96);
     use.setVisible(false);
     fw::addRowOptions(p, names::optUse, 50, 24, 96);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(100);
-    timer.setEnabled(false);
+    fw::addHintTimer(p, 100, false);
 }
 
 void design(pm::Page& p) {

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "fw/control_names.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 #include "pm/page.h"
@@ -105,9 +106,7 @@ void design(pm::Page& p) {
     addAdoptOptions(p);
     addDriveStage(p);
     fw::addReferenceBox(p, 208, 176, 46);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(20000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 20000, true);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample", "       Sample 2",
                                        "　     Read Me", "       印刷",   "       終了"};
     fw::addMenu(p, names::mnu_Form1, menu);

@@ -3,6 +3,7 @@
 #include "ball_bearings/data_6300.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/messages.h"
 #include "fw/page_design.h"
 #include "fw/printing.h"
@@ -32,9 +33,7 @@ void startUp(int) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 2000, true);
     static const char* const captions[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "       Read Me", "       例題", "       印刷", "       終了"};
     fw::addMenu(p, names::mnu_Form1, captions);
     p.on(pm::Event::Load, "", startUp);

@@ -4,6 +4,7 @@
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
@@ -99,8 +100,7 @@ void addCommands(pm::Page& p) {
     use.setText("採用");
     use.setVisible(false);
     fw::addRowOptions(p, names::optUse, 50, 20, 80);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
+    fw::addHintTimer(p, 2000, false);
     fw::addReferenceBox(p, 120, 50, 80);
 }
 

@@ -6,6 +6,7 @@
 #include "fw/display_time_bar.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/page_design.h"
@@ -93,9 +94,7 @@ void design(pm::Page& p) {
     addCommands(p);
     addTemplateControls(p);
     fw::addReferenceBox(p, 40, 180, 60);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(100);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 100, true);
     static const char* const menu[] = {"(ﾒﾆｭ- ﾊﾞｰ)",     "       再入力", "       Sample", "       Sample 2",
                                        "　     Read Me", "       印刷",   "       終了"};
     fw::addMenu(p, names::mnu_Form1, menu);

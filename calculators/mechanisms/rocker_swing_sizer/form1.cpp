@@ -2,6 +2,7 @@
 
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
@@ -96,8 +97,7 @@ void addUnusedControls(pm::Page& p) {
     use.setVisible(false);
     for (int i = 1; i <= kOptionRows; ++i) p.add(ControlKind::OptionButton, names::optUse, i).setVisible(false);
     p.add(ControlKind::Label, "lblOptIuse").setVisible(false);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
+    fw::addHintTimer(p, 2000, false);
 }
 
 void design(pm::Page& p) {

@@ -2,6 +2,7 @@
 
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
@@ -113,8 +114,7 @@ void design(pm::Page& p) {
     addCommands(p);
     fw::addReferenceBox(p, 70.1, 50.3, 120);
     addUnusedControls(p);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
+    fw::addHintTimer(p, 2000, false);
     static const char* const menu[] = {
         ".",         "        再入力", "     Sample (水平移動)", "     Sample (垂直移動)", "     Read Me",
         "     印刷", "     終了"};

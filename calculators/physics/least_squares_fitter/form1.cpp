@@ -6,6 +6,7 @@
 #include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/page_design.h"
 #include "fw/printing.h"
@@ -171,9 +172,7 @@ void design(pm::Page& p) {
     // The developer grid stays empty here: sized to its (empty) text, it
     // lies over none of the input controls.
     for (int i = 0; i <= 150; ++i) p.add(ControlKind::Label, names::lblOOF, i).setAutoSize(true);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 2000, true);
     const char* menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)", "        再入力", "     Sample", "     Read Me", "     印刷", "     終了"};
     for (int i = 0; i <= 5; ++i) p.add(ControlKind::Menu, names::mnu_Form1, i).setText(menu[i]);
     wireHandlers(p);

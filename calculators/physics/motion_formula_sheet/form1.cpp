@@ -7,6 +7,7 @@
 #include "fw/display_time_options.h"
 #include "fw/form.h"
 #include "fw/form2.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/page_design.h"
@@ -95,9 +96,7 @@ void design(pm::Page& p) {
     addTrialBar(p);
     addResultControls(p);
     fw::addReferenceBox(p, 100, 45, 60);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(100);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 100, true);
     // There is no entry 4.
     const std::pair<int, const char*> menu[] = {{0, "(ﾒﾆｭ- ﾊﾞｰ)"},    {1, "       再入力"}, {2, "       Sample"},
                                                 {3, "　     公式_1"}, {5, "       印刷"},   {6, "       終了"}};

@@ -2,6 +2,7 @@
 
 #include "form1_internal.h"
 #include "fw/control_names.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "multi_series_fitter.h"
 #include "pm/page.h"
@@ -140,8 +141,7 @@ void design(pm::Page& p) {
     addList(p);
     addTypes(p);
     addButtonsAndReference(p);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
+    fw::addHintTimer(p, 2000, false);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",    "     再入力", "     Sample", "     Y のみ変更",
                                        "     Read Me", "     印刷",   "     終了"};
     int n = 0;

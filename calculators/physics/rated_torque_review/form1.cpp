@@ -2,6 +2,7 @@
 
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/messages.h"
 #include "fw/page_design.h"
 #include "fw/page_reset.h"
@@ -110,9 +111,7 @@ void addCommonControls(pm::Page& p) {
     refText.setAutoSize(true);
     refText.setContainer(names::fraRef);
     refText.move(2, 4);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 2000, true);
 }
 
 void design(pm::Page& p) {

@@ -4,6 +4,7 @@
 
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
 #include "fw/state.h"
@@ -153,8 +154,7 @@ void addCommands(pm::Page& p) {
         o.move(15, 101, 4, 3.5);
         o.setVisible(false);
     }
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
+    fw::addHintTimer(p, 2000, false);
     fw::addReferenceBox(p, 40, 88, 160);
 }
 

@@ -4,6 +4,7 @@
 #include "axle_multiload_sizer.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
@@ -150,10 +151,8 @@ void addCommands(pm::Page& p) {
         b.setText(caption);
         b.setVisible(false);
     }
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
     // The guide's lower lines go after a while, as in the beam windows.
-    timer.setInterval(2000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 2000, true);
     fw::addReferenceBox(p, 115, 150, 90);
 }
 

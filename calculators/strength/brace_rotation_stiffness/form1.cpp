@@ -4,6 +4,7 @@
 #include "catalogs/steel_catalog.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
@@ -93,9 +94,7 @@ void design(pm::Page& p) {
     addKinds(p);
     addGivenSection(p);
     addRowButtons(p);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 2000, true);
     fw::addReferenceBox(p, 142, 36, 60);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力", "       Sample",  "       Read Me",
                                        "       公式", "   　　印刷",   "       終了    "};

@@ -3,6 +3,7 @@
 
 #include "euler_member_picker.h"
 #include "fw/control_names.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "pm/page.h"
 
@@ -86,9 +87,7 @@ void design(pm::Page& p) {
     addButtons(p);
     addResultControls(p);
     fw::addReferenceBox(p, 140, 62, 60);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 2000, true);
     addMenu(p);
     wireHandlers(p);
 }

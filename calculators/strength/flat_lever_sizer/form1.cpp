@@ -4,6 +4,7 @@
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
@@ -81,9 +82,7 @@ void addUnusedControls(pm::Page& p) {
     use.setText("採用");
     use.setVisible(false);
     fw::addRowOptions(p, names::optUse, kOptionRows, 19, kTblY);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(20000);
-    timer.setEnabled(false);
+    fw::addHintTimer(p, 20000, false);
     fw::addReferenceBox(p, 102, 52, 30);
 }
 

@@ -791,9 +791,7 @@ void design(Window& w, pm::Page& p) {
         addBox(p, ControlKind::TextBox, "txtRes", i, i == 0 ? "数値" : "", 138, top, 24);
         addBox(p, ControlKind::TextBox, "txdRes", i, kRes[i][1], 162, top, 16);
     }
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(100);
-    timer.setEnabled(t.cantilever);
+    fw::addHintTimer(p, 100, t.cantilever);
 
     static const char* const kMenu[] = {".", "     <--- 戻る", "     再入力", "     Sample", "     印刷", "     終了"};
     fw::addMenu(p, menuName(w), kMenu);

@@ -87,9 +87,7 @@ void addUnusedControls(pm::Page& p) {
         o.move(14, 40 + 4.4 * i, 4, 3.5);
         o.setVisible(false);
     }
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(20000);
-    timer.setEnabled(false);
+    fw::addHintTimer(p, 20000, false);
 }
 
 void design(pm::Page& p) {

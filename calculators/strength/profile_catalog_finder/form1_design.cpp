@@ -1,4 +1,5 @@
 #include "fw/control_names.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "pm/page.h"
 #include "profile_catalog_finder.h"
@@ -71,9 +72,7 @@ void design(pm::Page& p) {
     addOptionFrame(p, "fraNarabi", "表示順", "optNarabi", {"呼び", "重量", "価格", "δY"}, 1, 91);
     addButtons(p);
     fw::addReferenceBox(p, 121, 36, 60);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 2000, true);
     addMenu(p);
     wireHandlers(p);
 }

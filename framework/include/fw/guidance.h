@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace pm {
+class Control;
 class Page;
 }
 
@@ -72,5 +73,12 @@ bool showGuide(const GuideTable& table, const std::string& key);
 // designLeft on line 1's row) at designLeft, or 1 mm right of a shown
 // first line that reaches that far.
 void keepHintClearOfFirstLine(pm::Page& page, double designLeft);
+
+// Adds the window's hint timer Timer1 (interval in ms, running or not),
+// whose ticks the window wires to Sousa_Hide_5 or Sousa_Hide_7 and nothing
+// else. Hiding hints already hidden changes nothing, so it declares its
+// idle ticks skippable (pm::Control::idleTicksSkippable); a timer with any
+// other job is added as a plain timer, every tick delivered.
+pm::Control& addHintTimer(pm::Page& page, int intervalMs, bool enabled);
 
 }  // namespace fw

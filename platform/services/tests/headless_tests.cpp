@@ -214,9 +214,10 @@ TEST(Headless, APausedWaitWithNothingRunningIsFoundStuckAtOnce) {
     EXPECT_GT(h->elapsed(), h->maxWait);
 }
 
-// The usual timer hides the start-up hints: once they are hidden its ticks
-// change nothing, and a long wait under it is not a million handler calls.
-// When the page changes again, the next tick on its grid acts as before.
+// The usual timer hides the start-up hints and says so: once they are
+// hidden its ticks change nothing, and a long wait under it is not a
+// million handler calls. When the page changes again, the next tick on its
+// grid acts as before.
 TEST(Headless, TicksThatChangeNothingAreSkippedUntilAPageChanges) {
     svc::ScopedHeadless h;
     int calls = 0;
@@ -225,6 +226,7 @@ TEST(Headless, TicksThatChangeNothingAreSkippedUntilAPageChanges) {
         auto& t = p.add(pm::ControlKind::Timer, "Timer1");
         t.setInterval(100);
         t.setEnabled(true);
+        t.setIdleTicksSkippable(true);
     });
     page.on(pm::Event::Timer, "Timer1", [&](int) {
         ++calls;
@@ -243,4 +245,35 @@ TEST(Headless, TicksThatChangeNothingAreSkippedUntilAPageChanges) {
     EXPECT_FALSE(page.find("lblHint")->visible());
     // A paused wait under that timer is found stuck at once.
     expectStuckAtOnce();
+}
+
+// Only a timer that declares it has its idle ticks skipped. A handler with
+// its own count changes no page until its fifth tick: undeclared, it gets
+// every tick and shows its count on time; declared, its ticks stop after
+// the first, which changed nothing.
+TEST(Headless, OnlyATimerThatDeclaresItHasItsIdleTicksSkipped) {
+    struct Case {
+        bool declared;
+        int ticks;
+        const char* shown;
+    };
+    for (const Case c : {Case{false, 100, "5 ticks"}, Case{true, 1, ""}}) {
+        SCOPED_TRACE(c.declared ? "declared" : "undeclared");
+        svc::ScopedHeadless h;
+        int ticks = 0;
+        pm::Page page("CountingPage", [&c](pm::Page& p) {
+            p.add(pm::ControlKind::Label, "lblCount");
+            auto& t = p.add(pm::ControlKind::Timer, "Timer1");
+            t.setInterval(100);
+            t.setEnabled(true);
+            t.setIdleTicksSkippable(c.declared);
+        });
+        page.on(pm::Event::Timer, "Timer1", [&](int) {
+            if (++ticks == 5) page.find("lblCount")->setText("5 ticks");
+        });
+        page.load();
+        h->advance(10.05);
+        EXPECT_EQ(ticks, c.ticks);
+        EXPECT_EQ(page.find("lblCount")->text(), c.shown);
+    }
 }

@@ -7,6 +7,7 @@
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
 #include "fw/page_design.h"
@@ -108,9 +109,7 @@ constexpr double kReferenceLeft = 206;
 
 void addDriveWindowEnd(pm::Page& page, std::span<const char* const> menu) {
     fw::addReferenceBox(page, kReferenceLeft, 160, 80);
-    auto& timer = page.add(pm::ControlKind::Timer, fw::names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(false);
+    fw::addHintTimer(page, 2000, false);
     fw::addMenu(page, fw::names::mnu_Form1, menu);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ball_screws/screw_window_controls.h"
 #include "fw/control_names.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 #include "pm/page.h"
@@ -114,9 +115,7 @@ void build(pm::Page& p, const PlatformParams& params) {
     // Shown under the screw table only (the note on the motor rating, 121 mm
     // wide): at the bottom right of the page area, inside the window.
     fw::addReferenceBox(p, 82, 166, 46);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(100);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 100, true);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample", "       Sample 2",
                                        "　     Read Me", "       印刷",   "       終了",   "       DD"};
     fw::addMenu(p, names::mnu_Form1, menu);

@@ -1,5 +1,6 @@
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 #include "pm/page.h"
@@ -146,9 +147,7 @@ void build(pm::Page& p, const StrokeParams& params) {
     addButtons(p);
     addPageControls(p);
     fw::addReferenceBox(p, 208, 176, 46);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(20000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 20000, true);
     const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",  "       再入力", "       Sample", "       Sample 2",
                                 params.menu4, "       印刷",   "       終了"};
     fw::addMenu(p, names::mnu_Form1, menu);

@@ -4,6 +4,7 @@
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/page_design.h"
@@ -82,8 +83,7 @@ void PairSearchWindow::design(pm::Page& p) const {
     use.setText("採用");
     use.setVisible(false);
     fw::addRowOptions(p, names::optUse, kAdoptOptions, 19, 75);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(100);
+    fw::addHintTimer(p, 100, false);
     fw::addReferenceBox(p, 60, 12, 30);
     fw::addMenu(p, names::mnu_Form1, t.menu);
     wire(p);

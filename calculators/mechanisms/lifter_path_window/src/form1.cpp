@@ -5,6 +5,7 @@
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
@@ -146,9 +147,7 @@ void design(pm::Page& p) {
     addCommands(p);
     addPageControls(p);
     fw::addReferenceBox(p, 15.9, 140.8, 60);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(false);
+    fw::addHintTimer(p, 2000, false);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample", "       Sample 2",
                                        "       Read Me", "       印刷",   "       終了"};
     fw::addMenu(p, names::mnu_Form1, menu);

@@ -9,6 +9,7 @@
 #include "drawing/lines.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
@@ -191,8 +192,7 @@ void addTemplateControls(pm::Page& page) {
     use.setVisible(false);
     fw::addRowOptions(page, names::optUse, 50, kListX - 6, kListY);
     fw::addReferenceBox(page, 94, 1, 60);
-    auto& timer = page.add(pm::ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
+    fw::addHintTimer(page, 2000, false);
 }
 
 }  // namespace multibar_windows

@@ -3,6 +3,7 @@
 
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 #include "paired_arm_window/paired_arm_window.h"
@@ -61,7 +62,7 @@ void addUnusedControls(pm::Page& p) {
     use.setText("採用");
     use.setVisible(false);
     fw::addRowOptions(p, std::string(names::optUse), 50, 15, 80);
-    p.add(ControlKind::Timer, names::Timer1).setInterval(100);
+    fw::addHintTimer(p, 100, false);
 }
 
 void design(pm::Page& p) {

@@ -1,6 +1,7 @@
 #include "family_window_internal.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "pm/page.h"
 
@@ -163,9 +164,7 @@ void designWindow(pm::Page& p, const FamilyCheckDesign& d) {
     addSectionFrames(p, d);
     addResultControls(p);
     fw::addReferenceBox(p, 120, 150, 60);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(true);
+    fw::addHintTimer(p, 2000, true);
     fw::addMenu(p, names::mnu_Form1, d.menu);
 }
 

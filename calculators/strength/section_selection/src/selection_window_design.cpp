@@ -4,6 +4,7 @@
 #include "catalogs/steel_catalog.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
@@ -100,9 +101,7 @@ void SelectionWindow::design(pm::Page& p) const {
     addButtons(p, twin_.drawCaption);
     addResultControls(p, twin_.resultNoteLabel);
     fw::addReferenceBox(p, 96, 55, 60);
-    auto& timer = p.add(ControlKind::Timer, names::Timer1);
-    timer.setInterval(2000);
-    timer.setEnabled(twin_.timerEnabled);
+    fw::addHintTimer(p, 2000, twin_.timerEnabled);
     fw::addMenu(p, names::mnu_Form1, twin_.menu);
     wire(p);
 }

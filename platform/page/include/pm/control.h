@@ -110,6 +110,13 @@ public:
     // Counts the timer's restarts: enabling it or changing its interval
     // starts its count anew.
     unsigned timerStarts() const { return timerStarts_; }
+    // The timer declares that its ticks only bring the pages to one state
+    // (they hide the guide's hints): once a tick changed nothing, the next
+    // ones have nothing to do until a page changes, and a run without a
+    // screen may skip them. Off (the default), every tick is delivered, as a
+    // handler with its own count or deadline needs.
+    bool idleTicksSkippable() const { return idleTicksSkippable_; }
+    void setIdleTicksSkippable(bool v) { idleTicksSkippable_ = v; }
 
     // The frame holding this control ("" when on the page itself); frames
     // group their option buttons, and hide and move their children with
@@ -158,6 +165,7 @@ private:
     int borderWidth_ = 1;
     int interval_ = 0;
     unsigned timerStarts_ = 0;
+    bool idleTicksSkippable_ = false;
     std::string container_;
     int containerIndex_ = -1;
     int tabIndex_ = 0;

@@ -100,8 +100,9 @@ private:
         unsigned load = 0;
         unsigned starts = 0;
         // Its last tick changed nothing on any page, which stood at this
-        // count of changes (Pages::changes) since: its ticks are no-ops
-        // until something else changes a page, and are not fired.
+        // count of changes (Pages::changes) since, and the timer declares
+        // such ticks skippable: they are no-ops until something else
+        // changes a page, and are not fired.
         bool idle = false;
         unsigned long long idleAt = 0;
     };

@@ -145,6 +145,8 @@ void HeadlessServices::advance(double seconds) {
             if (auto it = timerDue_.find(nextKey); it != timerDue_.end() && it->second.due < elapsed_)
                 it->second.due = elapsed_ + period;
         };
+        // Read before the tick: its handler may unload the timer's page.
+        const bool skippable = next->idleTicksSkippable();
         const unsigned long long changesBefore = pm::Pages::changes();
         const std::size_t boxesBefore = boxes.size();
         const long waitsBefore = waits_;
@@ -155,11 +157,13 @@ void HeadlessServices::advance(double seconds) {
             throw;
         }
         finished();
-        // A tick that changed nothing (the usual timer hides hints already
-        // hidden) leaves the state its next ones would meet: they are
-        // skipped until a page changes, so long waits under a running
-        // timer take no time.
-        if (pm::Pages::changes() == changesBefore && boxes.size() == boxesBefore && waits_ == waitsBefore)
+        // A tick that changed nothing, of a timer that declares its ticks
+        // only bring the pages to one state (a hint timer finding its hints
+        // hidden), leaves the state its next ones would meet: they are
+        // skipped until a page changes, so long waits under it take no
+        // time. Any other timer's ticks are all delivered.
+        const bool idle = pm::Pages::changes() == changesBefore && boxes.size() == boxesBefore && waits_ == waitsBefore;
+        if (idle && skippable)
             if (auto it = timerDue_.find(nextKey); it != timerDue_.end()) {
                 it->second.idle = true;
                 it->second.idleAt = changesBefore;
