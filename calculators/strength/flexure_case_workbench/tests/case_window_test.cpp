@@ -293,10 +293,10 @@ struct SignedRow {
 
 // clang-format off
 const SignedRow kSignedRows[] = {
-    // the upward load lifts the span: the slope falls to 0 at x = L
+    // the upward load lifts the span, which comes down to the right support
     {"case11Slope",  11, {"-700", "180", "36", "2900", "1500", "1100"}, 'i', 2900,
      case11Slope(-0.7, 180, 2900, 1500, 1100, 2900),                     -.0094f},
-    // the overhangs of an upward load sag at the supports: w L1^2 / 2
+    // an upward load on the overhangs compresses the top at the supports: w L1^2 / 2
     {"case12Moment", 12, {"-390", "260", "41", "3100", "700"},          'M', 700, -0.39 * 700 * 700 / 2 / 1000, -95.6f},
     // the end moment M1 itself
     {"case16Moment", 16, {"-600", "590", "150", "30", "2400"},           'M', 0, -600,                            -600.0f},
