@@ -10,10 +10,6 @@ namespace layout {
 
 namespace {
 
-Box clipTo(const Box& b, const Box& to) {
-    return {std::max(b.x0, to.x0), std::max(b.y0, to.y0), std::min(b.x1, to.x1), std::min(b.y1, to.y1)};
-}
-
 // The part of a control seen: its frames cut it off at their sides.
 Box seenBox(const PageDump& page, const DumpedControl& c) {
     Box b = controlBox(c);

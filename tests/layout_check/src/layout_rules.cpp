@@ -112,10 +112,21 @@ void checkControls(const PageDump& page, const Tolerances& tol, std::vector<Viol
         if (c.kind == "Menu" || c.kind == "Timer") continue;
         const Box b = controlBox(c);
         if (c.frame < 0) {
-            if (outside(b, window, tol.edge))
+            if (outside(b, window, tol.edge)) {
                 out.push_back({Fault::ControlOutsideWindow, c.line,
                                describe(c, page) + ": past the " + windowSize(page) + " window (" + pastWindow(b, page) +
                                    ")"});
+            } else {
+                // Within the control's slack its caption still may not pass the edge at all.
+                for (const auto& line : captionLines(c)) {
+                    const Box seen = clipTo(line.ink, b);
+                    if (seen.width() <= 0 || !outside(seen, window, tol.textEdge)) continue;
+                    out.push_back({Fault::ControlOutsideWindow, c.line,
+                                   describe(c, page) + ": its caption " + shown(line.text) + " past the " +
+                                       windowSize(page) + " window (" + pastWindow(seen, page) + ")"});
+                    break;
+                }
+            }
         } else {
             const DumpedControl& f = page.controls[c.frame];
             if (outside(b, controlBox(f), tol.edge))

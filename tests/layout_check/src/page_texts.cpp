@@ -13,10 +13,6 @@ namespace {
 
 using K = pm::Primitive::Kind;
 
-Box clipTo(const Box& b, const Box& to) {
-    return {std::max(b.x0, to.x0), std::max(b.y0, to.y0), std::min(b.x1, to.x1), std::min(b.y1, to.y1)};
-}
-
 bool inside(const Box& b, const Box& in, double tol) {
     return b.x0 >= in.x0 - tol && b.y0 >= in.y0 - tol && b.x1 <= in.x1 + tol && b.y1 <= in.y1 + tol;
 }

@@ -35,6 +35,10 @@ std::optional<Box> around(const std::vector<pm::Point2>& pts) {
 
 }  // namespace
 
+Box clipTo(const Box& b, const Box& to) {
+    return {std::max(b.x0, to.x0), std::max(b.y0, to.y0), std::min(b.x1, to.x1), std::min(b.y1, to.y1)};
+}
+
 std::optional<Box> inkBox(const std::string& text, double pointSize, double x, double y) {
     std::vector<char32_t> cps;
     for (char32_t c : pm::codePoints(text))

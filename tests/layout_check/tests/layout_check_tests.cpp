@@ -315,11 +315,14 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"texts-run-together.txt",
                  {{Fault::TextsRunTogether, {"\" 1.05E+07 \" at 136.97,56.36", "\" 189000 \"", "gap 0.05 mm"}},
                   {Fault::TextsRunTogether, {"\"12\" at 20.00,110.00", "\"34\" at 23.53,110.00", "gap 0.00 mm"}}}},
-        // Rows overlapping by half a millimetre, and a value 0.2 mm past
-        // the window's edge.
+        // Rows overlapping by half a millimetre, a value 0.2 mm past the
+        // window's edge, and a label within the slack of a control whose
+        // caption passes the edge.
         RuleCase{"tight-limits.txt",
                  {{Fault::TextOverlap, {"\"row 1\" at 10.00,40.00", "\"row 2\" at 10.00,42.94", "x 0.50 mm"}},
-                  {Fault::OutsideWindow, {"\"12345\" at 281.60,10.00", "right by 0.20 mm"}}}}),
+                  {Fault::OutsideWindow, {"\"12345\" at 281.60,10.00", "right by 0.20 mm"}},
+                  {Fault::ControlOutsideWindow, {"Label lblUnit \"kN\" at 286.50–290.40", "its caption \"kN\"",
+                                                 "right by 0.03 mm"}}}}),
     [](const testing::TestParamInfo<RuleCase>& info) {
         std::string name = info.param.dump;
         std::erase_if(name, [](char c) { return c == '-' || c == '.'; });

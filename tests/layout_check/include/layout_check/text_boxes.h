@@ -16,6 +16,9 @@ struct Box {
     double height() const { return y1 - y0; }
 };
 
+// The part of b inside to (empty when width or height is not positive).
+Box clipTo(const Box& b, const Box& to);
+
 // A one-line text with its cells' top left at (x, y); none when blank.
 std::optional<Box> inkBox(const std::string& text, double pointSize, double x, double y);
 
