@@ -80,13 +80,17 @@ double depthIn(const pm::Point2& q, const Box& b) {
     return std::min({q.x - b.x0, b.x1 - q.x, q.y - b.y0, b.y1 - q.y});
 }
 
-// A leader ends at its label: it stops at the rim of the glyph box, not
-// through it.
+// A leader ends at its label: its end lies in the rim of the glyph box (up
+// to leaderDepth deep, or in the inset band) and only its last stretch is
+// inside; a line cutting a corner of the box ends there too.
 bool leaderEnd(const Segment& s, double t0, double t1, const Box& glyphs, const Tolerances& tol) {
-    const double len = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y) * (t1 - t0);
-    if (len > 3 * tol.leaderDepth) return false;
-    return (s.endsPath && t1 >= 1 && depthIn(s.b, glyphs) <= tol.leaderDepth) ||
-           (s.startsPath && t0 <= 0 && depthIn(s.a, glyphs) <= tol.leaderDepth);
+    const double len = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+    auto inRim = [&](const pm::Point2& q) {
+        const double d = depthIn(q, glyphs);
+        return d >= -tol.glyphInset && d <= tol.leaderDepth;
+    };
+    return (s.endsPath && inRim(s.b) && (1 - t0) * len <= 3 * tol.leaderDepth) ||
+           (s.startsPath && inRim(s.a) && t1 * len <= 3 * tol.leaderDepth);
 }
 
 // A text's own underline: level, in the lowest quarter of its glyph box,
