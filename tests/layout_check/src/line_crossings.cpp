@@ -127,10 +127,14 @@ void checkLineCrossings(const PageDump& page, const std::vector<PlacedText>& all
             const Segment* crossing = nullptr;
             for (const Box& word : t.words) {
                 if (crossing) break;
-                const Box inner{word.x0 + tol.glyphInset, word.y0 + tol.glyphInset, word.x1 - tol.glyphInset,
-                                std::min(word.y1 - tol.glyphInset, word.y0 + kBaseline * word.height())};
-                if (inner.width() <= 0 || inner.height() <= 0) continue;
                 for (const auto& s : segments) {
+                    // A level or upright rule along a side of the glyph box is
+                    // the border of the table cell the text stands in.
+                    const bool tableRule = std::abs(s.a.x - s.b.x) < 0.01 || std::abs(s.a.y - s.b.y) < 0.01;
+                    const double inset = tableRule ? std::max(tol.glyphInset, tol.cellRule) : tol.glyphInset;
+                    const Box inner{word.x0 + inset, word.y0 + inset, word.x1 - inset,
+                                    std::min(word.y1 - inset, word.y0 + kBaseline * word.height())};
+                    if (inner.width() <= 0 || inner.height() <= 0) continue;
                     double t0 = 0, t1 = 0;
                     if (!clip(s, inner, t0, t1)) continue;
                     if (std::hypot(s.b.x - s.a.x, s.b.y - s.a.y) * (t1 - t0) < 0.05) continue;

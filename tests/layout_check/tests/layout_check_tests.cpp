@@ -104,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Touching cells, rows one em apart, erased and repeated texts, glyphs set
 // up the page, children of frames placed in their frames, a page of its own
 // size, a leader ending at its label, a line cutting a corner of a text's
-// box, an underline, a box round a text, a rule a row sits on, a rule
-// between two words of one text, lines not seen and a line wiped by a later
+// box, an underline, a box round a text, a rule a row sits on, the rules
+// of the cells a value and a heading stand in 0.2 mm inside their glyph
+// boxes, a rule between two words of one text, lines not seen and a line wiped by a later
 // fill, input rows sharing their borders and a label standing in a frame:
 // nothing to report.
 TEST(LayoutCheck, CleanPageHasNoViolations) {

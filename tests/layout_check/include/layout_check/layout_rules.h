@@ -43,6 +43,8 @@ struct Tolerances {
     double touching = 0.3;       // glyphs of two texts of a row closer than this run together
     double cut = 0.3;            // caption past its control's side
     double glyphInset = 0.1;     // a line this near a glyph box's edge only touches it
+    double cellRule = 0.25;      // a level or upright rule this near a side borders the text's cell
+                                 // (the blank a glyph keeps at its cell's side, about this wide)
     double leaderDepth = 1.0;    // a leader may end this deep in its label's glyph box
 };
 
