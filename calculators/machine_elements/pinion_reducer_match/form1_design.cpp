@@ -88,9 +88,10 @@ void addResultControls(pm::Page& p) {
     use.move(2, 94);
     use.setVisible(false);
     fw::addRowOptions(p, names::optUse, 50, 4, 94);
-    // The foot of the input area.
+    // The foot of the input area: under the required-torque line (ends at
+    // 38.44) and above the table captions (from 38.8).
     auto& foot = p.add(ControlKind::Line, "Line2");
-    foot.setLine(0, 40.5, 203, 40.5);
+    foot.setLine(0, 38.6, 203, 38.6);
     foot.setBorderColor(0x00C000);
 }
 
