@@ -1,17 +1,24 @@
 #include "tapered_pair_windows/pair_figure.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "drawing/dimensions.h"
 #include "drawing/kit_state.h"
 #include "drawing/leaders.h"
 #include "drawing/lines.h"
+#include "drawing/page_mapping.h"
 #include "drawing/scale.h"
 #include "fw/number_text.h"
+#include "fw/rounding.h"
+#include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "tapered_bearings/bearing_drawing.h"
 #include "tapered_bearings/heading_sketch.h"
+#include "pm/page.h"
+#include "pm/text_metrics.h"
 
 namespace tapered_pair {
 namespace {
@@ -20,11 +27,23 @@ constexpr float kAxis = 1.9001f;
 constexpr float kBearingPen = 0.09001f;
 constexpr float kDiameter = 6.0901f;
 
+// The kind of the dimension between the load centres (x1, x2): its label
+// (the distance to two decimals) goes outside on the right (3) when it does
+// not fit between them, unless it would then cross rightEdge; then on the
+// left (2), where the shorter spans of long values still have the load's
+// side of the figure.
+float centresKind(float x1, float x2, float rightEdge) {
+    const double size = fw::PubObj ? fw::PubObj->font().size : pm::FontSpec{}.size;
+    const std::string label = fw::NumTextSigned(fw::Pround(std::fabs(double(x2) - x1), 2));
+    const double right = drawing::textToPage(std::max(x1, x2), 0).x + 4.5 + pm::textWidth(label, size);
+    return right <= rightEdge ? 3.0001f : 2.0001f;
+}
+
 PairBearing bearingInColumn(int k) { return {fw::O_Txt(0, k), fw::O_(2, k), fw::O_(3, k), fw::O_(4, k), fw::O_(9, k)}; }
 
 // Back to back: each bearing's inner ring back face at its end of the
 // spacing, the load centres a1 and U12 - a2 from the left end.
-void backToBack(const PairFigure& p, float X0, float Y0, float Yu, float Yl) {
+void backToBack(const PairFigure& p, float X0, float Y0, float Yu, float Yl, float rightEdge) {
     const PairBearing &L = p.left, &R = p.right;
     const float U12 = p.U12;
     const float A1 = X0 + L.a, A2 = X0 + U12 - R.a;
@@ -32,7 +51,7 @@ void backToBack(const PairFigure& p, float X0, float Y0, float Yu, float Yl) {
     drawing::gSunpo(2.0001f, X0, Yu, X0 + U12, Y0 + R.d / 2, Yu, 3, "U12 =", 1);
     drawing::gSunpo(3.0001f, A1, Y0, X0, Y0 - L.d / 2 - 3, Yl, -1, "a =", 1);
     drawing::gSunpo(2.0001f, A2, Y0 - R.d / 2, X0 + U12, Y0 - R.d / 2, Yl, -2, "a =", 1);
-    drawing::gSunpo(3.0001f, A1, Y0 - R.D / 2, A2, Y0, Yl, -3, "", 2);
+    drawing::gSunpo(centresKind(A1, A2, rightEdge), A1, Y0 - R.D / 2, A2, Y0, Yl, -3, "", 2);
     drawing::gSunpo(kDiameter, X0 + L.T, Y0 - L.d / 2, X0 + L.T, Y0 + L.d / 2, X0 + L.T, 1, "", 0);
     drawing::gSunpo(kDiameter, X0 + L.T, Y0 - L.D / 2, X0 + L.T, Y0 + L.D / 2, X0 + L.T, 2, "", 0);
     drawing::gSunpo(kDiameter, X0 + U12, Y0 - R.d / 2, X0 + U12, Y0 + R.d / 2, X0 + U12, 1.5f, "", 0);
@@ -43,7 +62,7 @@ void backToBack(const PairFigure& p, float X0, float Y0, float Yu, float Yl) {
 
 // Face to face: the outer rings' back faces at the ends of the spacing,
 // the load centres T1 - a1 and U12 - T2 + a2 from the left end.
-void faceToFace(const PairFigure& p, float X0, float Y0, float Yu, float Yl) {
+void faceToFace(const PairFigure& p, float X0, float Y0, float Yu, float Yl, float rightEdge) {
     const PairBearing &L = p.left, &R = p.right;
     const float U12 = p.U12;
     const float A1 = X0 + L.T - L.a, A2 = X0 + U12 - R.T + R.a;
@@ -51,7 +70,7 @@ void faceToFace(const PairFigure& p, float X0, float Y0, float Yu, float Yl) {
     drawing::gSunpo(2.0001f, X0, Yu, X0 + U12, Y0 + R.D / 2, Yu, 3, "U12 =", 1);
     drawing::gSunpo(3.0001f, A1, Y0, X0 + L.T, Y0 - L.d / 2 - 3, Yl, -1, "a =", 1);
     drawing::gSunpo(2.0001f, X0 + U12 - R.T, Y0 - R.d / 2 - 3, A2, Y0 - R.d / 2 - 3, Yl, -2, "a =", 1);
-    drawing::gSunpo(3.0001f, A1, Y0, A2, Y0, Yl, -3, "", 2);
+    drawing::gSunpo(centresKind(A1, A2, rightEdge), A1, Y0, A2, Y0, Yl, -3, "", 2);
     drawing::gSunpo(kDiameter, X0 + L.T - 5, Y0 - L.d / 2, X0 + L.T, Y0 + L.d / 2, X0 + L.T, 1, "", 0);
     drawing::gSunpo(kDiameter, X0 + L.T - 5, Y0 - L.D / 2, X0 + L.T - 5, Y0 + L.D / 2, X0 + L.T, 2, "", 0);
     drawing::gSunpo(kDiameter, X0 + U12, Y0 - R.d / 2, X0 + U12, Y0 + R.d / 2, X0 + U12, 1, "", 0);
@@ -83,9 +102,9 @@ float drawPairFigure(const PairFigure& p, const FigurePlace& place) {
     drawing::gArrow_Bold(-2.9001f, X0 + p.xFr, Y0, 270, 5);
     const float Rmax = std::max(p.left.D, p.right.D) / 2;
     if (p.arrangement == 1)
-        backToBack(p, X0, Y0, Y0 + Rmax, Y0 - Rmax);
+        backToBack(p, X0, Y0, Y0 + Rmax, Y0 - Rmax, place.rightEdge);
     else
-        faceToFace(p, X0, Y0, Y0 + Rmax, Y0 - Rmax);
+        faceToFace(p, X0, Y0, Y0 + Rmax, Y0 - Rmax, place.rightEdge);
     return Ko;
 }
 

@@ -30,10 +30,13 @@ PairFigure pairFromTable(int arrangement, float U12, float xFr);
 
 // Where the figure goes: the scale fits 3.5 times the longer of U12 and
 // U12 - xFr into the page less `margin` steps of 5 mm; the left end of the
-// spacing at page (originX, 109), moved right by a load left of it.
+// spacing at page (originX, 109), moved right by a load left of it; no
+// label of the distance between the load centres right of rightEdge (the
+// frame line before the window's controls).
 struct FigurePlace {
     float originX = 135;
     float margin = 4;
+    float rightEdge = 204;
 };
 
 // The centre line (out to a load on the left), the radial load arrow, the
