@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "fw/convert.h"
+#include "fw/exponent_form.h"
+#include "fw/rounding.h"
 
 namespace fw {
 namespace {
@@ -40,6 +42,11 @@ constexpr int kDoubleDigits = 15;
 std::string NumText(float x) { return generalForm(x, kSingleDigits); }
 std::string NumTextSigned(float x) { return withSignBlank(x, NumText(x)); }
 std::string NumTextD(double x) { return generalForm(x, kDoubleDigits); }
+
+float ShortInExponentForm(float x, int digits) {
+    if (digits <= 0 || NumText(x).find('E') == std::string::npos) return x;
+    return Pround_Sig(x, digits);
+}
 std::string NumTextDSigned(double x) { return withSignBlank(x, NumTextD(x)); }
 
 std::string AnyNumber::text() const { return single_ ? NumText(static_cast<float>(value_)) : NumTextD(value_); }

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
+#include "fw/exponent_form.h"
 #include "fw/header_box.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -78,9 +80,12 @@ bool Print_R(const ResultListing& listing) {
         setPrintColumn(static_cast<int>(j), listing.columnSet[j]);
     for (int i = 1; i <= n; ++i)
         for (int j = 0; j <= last; ++j) {
-            O_(i, j) = R_(i, j);
+            O_(i, j) = ShortInExponentForm(R_(i, j), listing.eNotationDigits);
             O_Txt(i, j) = R_Txt(i, j);
         }
+    if (listing.fitColumns)
+        fitColumnWidths(listing.textColumn ? 0 : 1, last, 1, n, static_cast<float>(listing.headLines),
+                        listing.zerosBlank ? kListFontSize : -kListFontSize);
     if (listing.rulesEveryFive) setRowRules(2, n, [](int r) { return (r - 1) % kEveryFive == 0; });
     if (listing.plainRow > 0) {
         Head_Color(1) = 0;

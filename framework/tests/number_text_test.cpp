@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fw/exponent_form.h"
+
 #include <limits>
 
 namespace {
@@ -23,6 +25,22 @@ TEST(NumText, SingleGeneralForm) {
     };
     // clang-format on
     for (const auto& c : cases) EXPECT_EQ(fw::NumText(c.value), c.text) << c.value;
+}
+
+TEST(NumText, ExponentFormShortenedToItsLeadingDigits) {
+    struct Case {
+        float value;
+        int digits;
+        const char* text;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {83854060.0f, 3, "8.39E+07"}, {99999990.0f, 3, "1E+08"},   {-12345678.0f, 4, "-1.235E+07"},
+        {1.234e-5f, 2, "1.2E-05"},    {9999999.0f, 3, "9999999"},  {3.7465f, 2, "3.7465"},
+        {83854060.0f, 0, "8.385406E+07"},
+    };
+    // clang-format on
+    for (const auto& c : cases) EXPECT_EQ(fw::NumText(fw::ShortInExponentForm(c.value, c.digits)), c.text) << c.value;
 }
 
 TEST(NumText, SignBlankOnlyForValuesNotNegative) {

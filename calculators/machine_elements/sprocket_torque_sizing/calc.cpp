@@ -101,7 +101,12 @@ bool Print_R() {
                                   .columns = kColumns,
                                   .rulesEveryFive = true,
                                   .headLines = 2,
-                                  .columnSet = kListColumns});
+                                  .columnSet = kListColumns,
+                                  // Sprockets inside an 8-digit Doo have 8-digit tooth counts: three
+                                  // digits of them keep the table narrow.
+                                  .eNotationDigits = 3,
+                                  .fitColumns = true});
+    state.tableRight = fw::LastX;  // the printer ends on the table's right rule
     if (insufficient) fw::Moji_XY(1, 80, kTableY - 5, 10, "赤字 の 行 は 所要 ﾄﾙｸ に 足りません (安全率 1.8 未満)");
     return true;
 }

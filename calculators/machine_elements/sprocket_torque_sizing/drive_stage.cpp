@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "chain_drives/drive_geometry.h"
+#include "fw/exponent_form.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/trig.h"
@@ -20,6 +21,23 @@ void label(std::string_view name, int index, const std::string& text, bool visib
 }
 
 std::string valued(const std::string& text, float value) { return text + fw::NumTextSigned(value); }
+
+// The bar's counts in four digits where they are in E notation: the labels
+// moved right by a wide table keep left of the frame line.
+std::string counted(const std::string& text, float teeth) {
+    return valued(text, fw::ShortInExponentForm(teeth, 4));
+}
+
+// The bar, its caption and labels right of the table, 1.5 mm clear of its
+// right rule, where the table reaches under them.
+void placeTeethBar(pm::Control& bar) {
+    constexpr float kClear = 1.5f;
+    const float dx = std::max(0.0f, state.tableRight + kClear - kTeethCaptionX);
+    bar.move(kTeethBarX + dx, bar.top());
+    if (pm::Control* l = Form1.find("lblNt", 0)) l->move(kTeethCaptionX + dx, l->top());
+    for (int i = 1; i <= 3; ++i)
+        if (pm::Control* l = Form1.find("lblNt", i)) l->move(kTeethLabelsX + dx, l->top());
+}
 
 const chain_drives::ChainCandidate* chosenCandidate() {
     if (state.chosen < 1 || state.chosen > static_cast<int>(state.candidates.size())) return nullptr;
@@ -86,9 +104,10 @@ void optRetu_Click(int i) {
     bar->setMin(Z2);
     bar->setMax(kLeastDrivingTeeth);
     bar->setValue(std::min(kStartDrivingTeeth, Z2));
+    placeTeethBar(*bar);
     bar->setVisible(true);
     label("lblNt", 0, "駆動側歯数");
-    label("lblNt", 2, valued("max", static_cast<float>(Z2)));
+    label("lblNt", 2, counted("max", static_cast<float>(Z2)));
     label("lblNt", 3, "min 9");
     vscNt_Change();
 }
@@ -98,7 +117,7 @@ void vscNt_Change() {
     pm::Control* bar = Form1.find("vscNt");
     if (!c || !bar || !bar->visible()) return;
     state.layout = driveLayout(*c, bar->value(), state.requiredC);
-    label("lblNt", 1, valued("Nt =", state.layout.Nt));
+    label("lblNt", 1, counted("Nt =", state.layout.Nt));
     writeDrive(state.layout);
     Sousa("End");
 }

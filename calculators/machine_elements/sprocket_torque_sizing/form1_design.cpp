@@ -86,14 +86,14 @@ void addDriveStage(pm::Page& p) {
         o.setVisible(false);
     }
     auto& bar = p.add(ControlKind::VScrollBar, "vscNt");
-    bar.move(165, 97, 5, 36);
+    bar.move(kTeethBarX, 97, 5, 36);
     bar.setSmallChange(1);
     bar.setLargeChange(5);
     bar.setVisible(false);
-    addLabel(p, "lblNt", 0, "駆動側歯数", 160, 91).setVisible(false);
-    addLabel(p, "lblNt", 1, "", 172, 113).setVisible(false);
-    addLabel(p, "lblNt", 2, "", 172, 97).setVisible(false);
-    addLabel(p, "lblNt", 3, "min 9", 172, 129).setVisible(false);
+    addLabel(p, "lblNt", 0, "駆動側歯数", kTeethCaptionX, 91).setVisible(false);
+    addLabel(p, "lblNt", 1, "", kTeethLabelsX, 113).setVisible(false);
+    addLabel(p, "lblNt", 2, "", kTeethLabelsX, 97).setVisible(false);
+    addLabel(p, "lblNt", 3, "min 9", kTeethLabelsX, 129).setVisible(false);
     for (int i = 0; i <= 5; ++i) addLabel(p, "lblCC", i, "", 20, 136 + 5.0 * i).setVisible(false);
     for (int i = 0; i <= 9; ++i) addLabel(p, "lblRes", i, "", 110, 136 + 5.0 * i).setVisible(false);
 }

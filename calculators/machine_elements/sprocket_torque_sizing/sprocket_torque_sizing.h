@@ -45,6 +45,11 @@ DriveLayout driveLayout(const chain_drives::ChainCandidate& chain, int Nt, float
 
 // ---- the window's routines ----
 
+// The driving-teeth bar beside the table: its caption's left, the bar's
+// left and the left of its labels (max, Nt =, min) as designed; moved right
+// as one where a wide table reaches under them.
+inline constexpr float kTeethCaptionX = 160, kTeethBarX = 165, kTeethLabelsX = 172;
+
 // The page cleared and every result control out of sight: the table's
 // strand buttons, the drive's bar and labels.
 void resetListing();
@@ -67,6 +72,7 @@ struct WindowState {
     std::vector<chain_drives::ChainCandidate> candidates;  // as listed
     int chosen = 0;                                        // candidate row whose strand button is set, 0: none
     DriveLayout layout;                                    // of the chosen candidate at the bar's teeth
+    float tableRight = 0;                                  // right end of the listed table (page mm)
 };
 extern WindowState state;
 

@@ -52,6 +52,12 @@ struct ResultListing {
     bool adoptButtons = false;
     // Zero cells left blank; false prints them as numbers (an angle of 0).
     bool zerosBlank = true;
+    // Values printed in E notation (eight integer digits and more) cut to
+    // this many significant digits ("8.39E+07"); 0: the seven NumText gives.
+    int eNotationDigits = 0;
+    // Columns widened to the longest text they hold (fitColumnWidths); a
+    // column set wider keeps its width.
+    bool fitColumns = false;
 };
 
 // Prints R_ / R_Txt rows 1..Ri_MAX through O_ / O_Txt with PrintJL_2 at
