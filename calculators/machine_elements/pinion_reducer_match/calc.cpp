@@ -1,5 +1,6 @@
 #include <string>
 
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
@@ -81,7 +82,7 @@ void pinionColumns() {
         {{"ﾓｰﾀ        ", "容量", " kw  "}, 4, 6},
         {{"軸径       ", kBlank4, " mm  "}, 4, 5},
         {{"Ns         ", kBlank4, "rpm  "}, 4, 5, kCyan},
-        {{" 修正      ", " Ns ", "rpm  "}, 4, 7, kCyan},
+        {{" 修正      ", " Ns ", "rpm  "}, 4, 6, kCyan},
     };
     for (int j = 1; j <= 17; ++j) fw::setPrintColumn(j, cols[j]);
 }
@@ -135,6 +136,10 @@ void fillPinionRows(const GearPair& pair) {
 // The pinion table; the adopted row (when given) printed again in red over it.
 void printPinionTable(int n, int redRow) {
     pinionColumns();
+    // The reducer names run to 15 characters and more: columns as wide as
+    // what they hold (the last one preset narrow, so that the table keeps
+    // left of the frame line with the longest name).
+    fw::fitColumnWidths(1, 17, 1, n, 3, -10);
     for (int k = 1; k <= 3; ++k) fw::Head_Color(k) = 0;
     fw::setRowRules(1, n, [](int r) { return r > 1 && (r - 1) % 5 == 0; });
     if (redRow > 0) fw::Row_Color(redRow) = 1;
