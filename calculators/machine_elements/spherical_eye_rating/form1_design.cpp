@@ -55,7 +55,7 @@ void addButtons(pm::Page& p) {
     fw::addPauseButton(p, {.left = 134, .top = 21, .width = 18, .height = 6});
     fw::addPauseLabel(p, {.left = 134, .top = 28});
     fw::addDisplayTimeBar(p, {.left = 208, .top = 5, .slowest = 50, .start = 15, .displayTime = &Disp_Time});
-    fw::addDisplayTimeOptions(p, {.left = 184,
+    fw::addDisplayTimeOptions(p, {.left = 182,
                                   .top = 5,
                                   .width = 22,
                                   .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
