@@ -19,13 +19,14 @@ TEST(FitScale, FirstScaleAtWhichBothAxesFit) {
         {{.width = 300, .height = 250, .roomWidth = 135, .roomHeight = 60}, 5},  // the height decides
         {{.width = 1350, .height = 0, .roomWidth = 135, .roomHeight = 60}, 10},
         {{.width = 1351, .height = 0, .roomWidth = 135, .roomHeight = 60}, 11},  // past the ladder: whole numbers
-        {{.width = 99999999, .height = 0, .roomWidth = 100, .roomHeight = 0}, 1e6f},
+        {{.width = 1e8f, .height = 0, .roomWidth = 100, .roomHeight = 0}, 1e6f},
         {{.width = 500, .height = 400, .roomWidth = 0, .roomHeight = 100}, 4},   // width not limited
     };
     for (const auto& c : cases) {
         const float s = drawing::fitScale(c.figure);
         EXPECT_FLOAT_EQ(s, c.scale) << c.figure.width << " x " << c.figure.height;
-        EXPECT_LE(c.figure.width / s, c.figure.roomWidth > 0 ? c.figure.roomWidth : c.figure.width / s);
+        if (c.figure.roomWidth > 0) EXPECT_LE(c.figure.width / s, c.figure.roomWidth);
+        if (c.figure.roomHeight > 0) EXPECT_LE(c.figure.height / s, c.figure.roomHeight);
     }
 }
 
