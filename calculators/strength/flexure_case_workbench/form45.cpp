@@ -236,7 +236,8 @@ void Print_R(Window& w) {
     };
     const Column columns[6] = {{"位置", "  X", "  mm    ", w.twin.xDecimals, 7},
                                {"せん断", "  F", "  kgf   ", 0, 7},
-                               {w.twin.momentHead, "  M", "kgf*m   ", 1, 7},
+                               // A moment and a deflection of 4 digits each stay apart.
+                               {w.twin.momentHead, "  M", "kgf*m   ", 1, 8},
                                {"たわみ", "  δ", "  mm    ", 2, 8},
                                {"傾斜角", "  i", " rad    ", 4, 10},
                                {"応力", " Sm", "Kgf/mm^2", 2, 9}};
