@@ -79,7 +79,7 @@ constexpr Dim kRoundBarHead[] = {
     {"Sc + ScD + [21] + 3*Saba + B_Kn_T/2", 1, X, mwhole(5), E, mpin, -4.2f},
     across("18", x(1), h(18), x(2), 4),
     across("19", x(2, 10), h(19), x(2), 5),
-    across("20", x(4), h(20), x(4), -1),
+    across("20", x(4), h(20), x(4), -0.6f),  // its line clear of Saba + [7]
     across("9", x(7), h(9), x(7), 0.7f),
     across("B Kn T", x(9), bt, x(9), 1.5f),
 };
@@ -124,8 +124,8 @@ constexpr Dim kType4[] = {
     {"U79", 1, x(7), h(18), x(9), h(19), 3.7f},
     {"U711", 1, x(7), h(18), x(12), h(9), 4.5f},
     {"Sc + ScD + [4] + 3*Saba", 1, x(7), mh(18), x(13), mh(9), -2},
-    {"Sc + ScD + [21] + 3*Saba", 1, x(2), mh(9), x(13), mh(9), -3},
-    {"B_Kn_B/2 + Sc + ScD + [21] + 3*Saba + B_Kn_T/2", 1, X, mwhole(5), E, mpin, -4.2f},
+    {"Sc + ScD + [21] + 3*Saba", 1, x(2), mh(9), x(13), mh(9), -3.4f},  // below the tube's outline
+    {"B_Kn_B/2 + Sc + ScD + [21] + 3*Saba + B_Kn_T/2", 1, X, mwhole(5), E, mpin, -4.4f},
     across("B Kn B", x(1), bb, x(1), -1),
     across("9", x(2), h(9), x(2), -0.1f),
     across("18", x(7), h(18), x(7), 1.3f),  // its label right of the wall
