@@ -59,7 +59,11 @@ GraphRange graphRange(const fw::Table2<float>& source, int rows, const Graph& gr
             largest = std::max(largest, v);
         }
     if (least > largest) return {};
-    return {least, largest + .05f * std::fabs(largest)};
+    const float top = largest + .05f * std::fabs(largest);
+    // A flat curve (a load of zero all round) still needs a range to scale
+    // its axis by: without one the graph's points lie at infinity.
+    if (!(top > least)) return {least, least + (least == 0 ? 1 : .1f * std::fabs(least))};
+    return {least, top};
 }
 
 void drawGraphPage(const fw::Table2<float>& source, int rows, const std::vector<Graph>& graphs) {
