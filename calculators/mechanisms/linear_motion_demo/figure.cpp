@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "drawing/arcs.h"
 #include "drawing/dimensions.h"
@@ -39,6 +41,15 @@ void ratioLabel() {
     fw::Moji_XY(3, 24, 57, kSize, "Retio_L2 = 1 の 時 近似直線 に なる");
 }
 
+// The stroke to three decimals, or to three significant digits when it is
+// shorter than a millimetre: a crank of 0.0001 mm has a stroke of 0.000505,
+// which three decimals would show as .001.
+int16_t strokeDecimals(float St) {
+    const float a = std::fabs(St);
+    if (!(a > 0) || a >= 1 || !std::isfinite(a)) return 3;
+    return static_cast<int16_t>(std::max(3, 2 - static_cast<int>(std::floor(std::log10(a)))));
+}
+
 }  // namespace
 
 void Slider_Draw(const Linkage& link, float angle) {
@@ -61,7 +72,7 @@ void drawFigure(const Figure& f) {
     const Point atStart = f.positions.front().tracer;
     const Point atEnd = f.positions.back().tracer;
     line(1.0001f, atEnd, atStart);
-    drawing::gSunpo(1.0001f, atEnd.x, atEnd.y, atStart.x, atStart.y, f.start.y, -1, "St = ", 3);
+    drawing::gSunpo(1.0001f, atEnd.x, atEnd.y, atStart.x, atStart.y, f.start.y, -1, "St = ", strokeDecimals(f.St));
     drawing::gSunpo(8.0001f, atStart.x, atStart.y, f.hPoint.x, f.hPoint.y, f.start.x, 1, "", 0);
 }
 
