@@ -1,6 +1,7 @@
 #include "crank_tables/result_table.h"
 
 #include <cmath>
+#include <vector>
 
 #include "fw/convert.h"
 #include "fw/pen.h"
@@ -9,6 +10,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "svc/services.h"
+#include "table_fit/table_fit.h"
 
 namespace crank_tables {
 namespace {
@@ -46,15 +48,20 @@ bool listCrankTable(const CrankListing& listing, float rows, const std::function
     if (beforeTable) beforeTable();
     const int last = static_cast<int>(listing.columns.size());
     fw::nInp_M = static_cast<int16_t>(last);
-    for (int j = 1; j <= last; ++j) fw::setPrintColumn(j, listing.columns[j - 1].print);
     const fw::Table2<float>& source = *listing.source;
     for (int r = 1; r <= n; ++r) {
         const int k = sourceRow(listing, r);
         for (int j = 1; j <= last; ++j) fw::O_(r, j) = source(k, listing.columns[j - 1].source);
     }
+    // Columns as wide as their longest numbers, the font smaller where they
+    // would run past the frame line.
+    std::vector<fw::PrintColumn> columns;
+    for (const ListedColumn& c : listing.columns) columns.push_back(c.print);
+    const float size = table_fit::fitColumns(columns, 1, n, listing.x0, kFontSize);
+    for (int j = 1; j <= last; ++j) fw::setPrintColumn(j, columns[static_cast<std::size_t>(j - 1)]);
     const auto angleOf = [&](int r) { return fw::CInt(source(sourceRow(listing, r), 1)); };
     fw::setRowRules(3, n, [&](int r) { return angleOf(r - 1) % 90 == 0; });
-    fw::PrintJL_2(listing.x0, listing.y0, kFontSize, 0, kHeadLines, -1, n, last);
+    fw::PrintJL_2(listing.x0, listing.y0, size, 0, kHeadLines, -1, n, last);
     drawHeading(listing, last);
     fw::Row_Flag_Clr();
     return true;

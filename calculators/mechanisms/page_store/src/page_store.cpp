@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "fw/control_names.h"
-#include "fw/form.h"
-#include "fw/number_text.h"
 #include "fw/page_reset.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
@@ -17,6 +15,7 @@
 #include "pm/page.h"
 #include "pm/text_metrics.h"
 #include "svc/services.h"
+#include "table_fit/table_fit.h"
 
 namespace page_store {
 
@@ -28,33 +27,6 @@ constexpr float kTableSize = 10;
 constexpr float kHeadLines = 2;
 
 int storeRow(int page, int row) { return (page - 1) * kPageStride + row; }
-
-// The table as a page shows it: each column at least as wide as its
-// longest number (a long stroke or work writes values in E notation), and
-// the font made smaller, down to the printer's 8 points, while the widened
-// table would run past the frame line.
-struct FittedTable {
-    std::vector<fw::PrintColumn> columns;
-    float size = kTableSize;
-};
-
-FittedTable fitTable(const PageLayout& layout, int rows, int lastCol) {
-    FittedTable t{{layout.columns.begin(), layout.columns.end()}, kTableSize};
-    int total = 0;
-    for (std::size_t j = 1; j < t.columns.size(); ++j) {
-        fw::PrintColumn& c = t.columns[j];
-        if (c.decimals >= 0 && static_cast<int>(j) <= lastCol)
-            for (int i = 1; i <= rows; ++i) {
-                // The number with its sign room, and the gap before the next column.
-                const std::string text = fw::NumTextSigned(fw::Pround(fw::O_(i, static_cast<int>(j)), c.decimals));
-                c.width = std::max(c.width, static_cast<int16_t>(text.size() + 1));
-            }
-        total += c.width;
-    }
-    const double room = fw::kFrameLineX - 2 - layout.x0;
-    while (t.size > 8 && total * fw::table_print::charWidth(t.size) > room) t.size -= 1;
-    return t;
-}
 
 bool inStore(int page) { return page >= 1 && page <= kPages; }
 
@@ -122,11 +94,14 @@ bool PageStore::Print_R(const PageLayout& layout, pm::Page* window, bool adoptBu
     if (fw::PubObj) fw::PubObj->cls();
     fw::Moji_XY(0, layout.titleX, titleLine(layout), layout.titleSize,
                 std::to_string(current_) + " /" + std::to_string(last_) + " ﾍﾟ-ｼﾞ");
-    const FittedTable table = fitTable(layout, r, lastCol);
-    for (std::size_t j = 0; j < table.columns.size(); ++j) fw::setPrintColumn(static_cast<int>(j), table.columns[j]);
+    // Columns as wide as their longest numbers, the font smaller where they
+    // would run past the frame line.
+    std::vector<fw::PrintColumn> columns(layout.columns.begin(), layout.columns.end());
+    const float size = table_fit::fitColumns(columns, 0, r, layout.x0, kTableSize);
+    for (std::size_t j = 0; j < columns.size(); ++j) fw::setPrintColumn(static_cast<int>(j), columns[j]);
     fw::setRowRules(2, r, [](int row) { return row == 6 || row == 11 || row == 16; });
-    const int shown = std::max(1, static_cast<int>(table.columns.size()) - 1);
-    fw::PrintJL_2(layout.x0, layout.y0, table.size, 0, kHeadLines, -1, r, shown);
+    const int shown = std::max(1, static_cast<int>(columns.size()) - 1);
+    fw::PrintJL_2(layout.x0, layout.y0, size, 0, kHeadLines, -1, r, shown);
     if (layout.decorate) layout.decorate();
     fw::Row_Flag_Clr();
     if (adoptButtons && window) {
