@@ -1,7 +1,6 @@
 #include "crank_tables/result_table.h"
 
 #include <cmath>
-#include <vector>
 
 #include "fw/convert.h"
 #include "fw/pen.h"
@@ -53,12 +52,10 @@ bool listCrankTable(const CrankListing& listing, float rows, const std::function
         const int k = sourceRow(listing, r);
         for (int j = 1; j <= last; ++j) fw::O_(r, j) = source(k, listing.columns[j - 1].source);
     }
+    for (int j = 1; j <= last; ++j) fw::setPrintColumn(j, listing.columns[j - 1].print);
     // Columns as wide as their longest numbers, the font smaller where they
     // would run past the frame line.
-    std::vector<fw::PrintColumn> columns;
-    for (const ListedColumn& c : listing.columns) columns.push_back(c.print);
-    const float size = table_fit::fitColumns(columns, 1, n, listing.x0, kFontSize);
-    for (int j = 1; j <= last; ++j) fw::setPrintColumn(j, columns[static_cast<std::size_t>(j - 1)]);
+    const float size = table_fit::fitTable(1, last, n, kHeadLines, listing.x0, kFontSize);
     const auto angleOf = [&](int r) { return fw::CInt(source(sourceRow(listing, r), 1)); };
     fw::setRowRules(3, n, [&](int r) { return angleOf(r - 1) % 90 == 0; });
     fw::PrintJL_2(listing.x0, listing.y0, size, 0, kHeadLines, -1, n, last);

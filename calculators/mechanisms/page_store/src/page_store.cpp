@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "fw/control_names.h"
 #include "fw/page_reset.h"
@@ -94,13 +93,12 @@ bool PageStore::Print_R(const PageLayout& layout, pm::Page* window, bool adoptBu
     if (fw::PubObj) fw::PubObj->cls();
     fw::Moji_XY(0, layout.titleX, titleLine(layout), layout.titleSize,
                 std::to_string(current_) + " /" + std::to_string(last_) + " ﾍﾟ-ｼﾞ");
+    for (std::size_t j = 0; j < layout.columns.size(); ++j) fw::setPrintColumn(static_cast<int>(j), layout.columns[j]);
+    fw::setRowRules(2, r, [](int row) { return row == 6 || row == 11 || row == 16; });
+    const int shown = std::max(1, static_cast<int>(layout.columns.size()) - 1);
     // Columns as wide as their longest numbers, the font smaller where they
     // would run past the frame line.
-    std::vector<fw::PrintColumn> columns(layout.columns.begin(), layout.columns.end());
-    const float size = table_fit::fitColumns(columns, 0, r, layout.x0, kTableSize);
-    for (std::size_t j = 0; j < columns.size(); ++j) fw::setPrintColumn(static_cast<int>(j), columns[j]);
-    fw::setRowRules(2, r, [](int row) { return row == 6 || row == 11 || row == 16; });
-    const int shown = std::max(1, static_cast<int>(columns.size()) - 1);
+    const float size = table_fit::fitTable(1, shown, r, kHeadLines, layout.x0, kTableSize);
     fw::PrintJL_2(layout.x0, layout.y0, size, 0, kHeadLines, -1, r, shown);
     if (layout.decorate) layout.decorate();
     fw::Row_Flag_Clr();
