@@ -1,5 +1,6 @@
 #include "cylinder_dimensions.h"
 
+#include <limits>
 #include <span>
 
 #include "cylinders/cylinder_state.h"
@@ -78,7 +79,7 @@ constexpr Dim kRoundBarHead[] = {
     {"Sc + ScD + [21] + 3*Saba + B_Kn_T/2", 1, X, mwhole(5), E, mpin, -4.2f},
     across("18", x(1), h(18), x(2), 4),
     across("19", x(2, 10), h(19), x(2), 5),
-    across("20", x(4), h(20), x(4), -1),
+    across("20", x(4), h(20), x(4), -0.6f),  // its line clear of Saba + [7]
     across("9", x(7), h(9), x(7), 0.7f),
     across("B Kn T", x(9), bt, x(9), 1.5f),
 };
@@ -103,7 +104,7 @@ constexpr Dim kType2[] = {
     {"B_Kn_B/2 + Sc + ScD + [21] + 3*Saba + B_Kn_T/2", 1, X, mpin, E, mpin, -5.2f},
     across("B Kn B", x(1), bb, x(1), -1),
     across("9", x(2), h(9), x(2), -0.1f),
-    across("20", x(6), h(20), x(6), 0.7f),
+    across("20", x(6), h(20), x(6), 1.3f),  // its label right of the tube walls
     across("18", x(8), h(18), x(9), 4),
     across("19", x(9), h(19), x(9), 5),
     across("20", x(12), h(20), x(12), -1),
@@ -114,7 +115,7 @@ constexpr Dim kType2[] = {
 
 // clang-format off
 constexpr Dim kType4[] = {
-    {"[8]", 2, x(2), bb, x(4), h(9), 5},
+    {"[8]", 2, x(2), bb, x(4), h(9), 4.8f},  // below the formula line
     {"[8]", 1, x(12), h(9), x(13), h(9), 4.1f},
     {"[11]", 3, x(4), h(9), x(7), h(18), 2.9f},
     {"Saba + [7]", 2, x(9), mh(19), x(12), mh(9), 2.9f},
@@ -123,11 +124,11 @@ constexpr Dim kType4[] = {
     {"U79", 1, x(7), h(18), x(9), h(19), 3.7f},
     {"U711", 1, x(7), h(18), x(12), h(9), 4.5f},
     {"Sc + ScD + [4] + 3*Saba", 1, x(7), mh(18), x(13), mh(9), -2},
-    {"Sc + ScD + [21] + 3*Saba", 1, x(2), mh(9), x(13), mh(9), -3},
-    {"B_Kn_B/2 + Sc + ScD + [21] + 3*Saba + B_Kn_T/2", 1, X, mwhole(5), E, mpin, -4.2f},
+    {"Sc + ScD + [21] + 3*Saba", 1, x(2), mh(9), x(13), mh(9), -3.4f},  // below the tube's outline
+    {"B_Kn_B/2 + Sc + ScD + [21] + 3*Saba + B_Kn_T/2", 1, X, mwhole(5), E, mpin, -4.4f},
     across("B Kn B", x(1), bb, x(1), -1),
     across("9", x(2), h(9), x(2), -0.1f),
-    across("18", x(7), h(18), x(7), 1),
+    across("18", x(7), h(18), x(7), 1.3f),  // its label right of the wall
     across("19", x(8), h(19), x(8), 2),
     across("20", x(11), h(20), x(11), -1),
     across("9", x(13), h(9), x(13), 0.7f),
@@ -174,10 +175,14 @@ float heightOf(Ys at) {
 constexpr float kLabelOnly = -11;  // gSunpo: the label alone, no measured value
 constexpr float kBlack = 0.0001f;
 
+// A vertical label keeps off the centre line at y, which runs across every
+// dimension measured across the axis.
 void draw(const Dim& d, float y, float offset) {
-    const float line = d.kind == 6 ? xOf(d.line) : y;
+    const bool vertical = d.kind == 6;
+    const float line = vertical ? xOf(d.line) : y;
+    const float clearAt = vertical ? y : std::numeric_limits<float>::quiet_NaN();
     drawing::gSunpo(static_cast<float>(d.kind) + kBlack, xOf(d.x1), y + heightOf(d.y1), xOf(d.x2), y + heightOf(d.y2),
-                    line, offset, d.label, static_cast<int16_t>(kLabelOnly));
+                    line, offset, d.label, static_cast<int16_t>(kLabelOnly), clearAt);
 }
 
 void drawAll(std::span<const Dim> dims, float y) {

@@ -80,13 +80,12 @@ void labelColour(float Typ) {
 
 float F(double v) { return static_cast<float>(v); }
 
-// The left of a label `width` wide at `left` moved along its line, the
-// least way, so that it keeps clear of the vertical line at x (NaN: none)
-// while staying between lo and hi; where it cannot, it stays.
-double clearOf(double left, double width, float x, double lo, double hi) {
-    constexpr double kGap = 0.5;
-    if (!(x > left - kGap && x < left + width + kGap)) return left;
-    const double right = x + kGap, leftward = x - kGap - width;
+// The start of a label `width` long at `left` moved along its line, the
+// least way, so that it keeps `gap` clear of the line across it at x (NaN:
+// none) while staying between lo and hi; where it cannot, it stays.
+double clearOf(double left, double width, float x, double lo, double hi, double gap = 0.5) {
+    if (!(x > left - gap && x < left + width + gap)) return left;
+    const double right = x + gap, leftward = x - gap - width;
     const bool rightFits = right + width <= hi, leftFits = leftward >= lo;
     if (rightFits && (!leftFits || right - left <= left - leftward)) return right;
     if (leftFits) return leftward;
@@ -101,7 +100,7 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
 }
 
 void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
-            int16_t nDec, float clearX) {
+            int16_t nDec, float clearAt) {
     scaleOrOne();
     const bool older = olderKit();
     // Vertical dimensions run from the lower point.
@@ -137,7 +136,7 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
         if (D > (lw + 1) * Ko) {
             xt = std::min(X1, X2) + D / 2 - Ko * (lw + 0.5) / 2;
             if (D < (lw + 8) * Ko) yt = f + 0.9 * Ko;
-            xt = clearOf(xt, Ko * (lw + 0.5), clearX, std::min(X1, X2), std::max(X1, X2));
+            xt = clearOf(xt, Ko * (lw + 0.5), clearAt, std::min(X1, X2), std::max(X1, X2));
         } else if (kind == 2) {
             xt = std::min(X1, X2) - (lw + 2.5) * Ko;
             Gi(4 + d, F(xt), fl, X1, fl);
@@ -157,6 +156,9 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
         if (fits) {
             yt = Y1 + D / 2 - Ko * (lw + 0.1) / 2;
             if (D < (lw + 8) * Ko) xt = f - 0.9 * Ko;
+            // The vertical glyphs reach about half a page mm below yt: a
+            // page mm of gap keeps them off the line.
+            yt = clearOf(yt, Ko * (lw + 0.1), clearAt, std::min(Y1, Y2), std::max(Y1, Y2), Ko);
         } else if (kind == 7) {
             yt = Y1 - (lw + 2.9) * Ko;
             Gi(4 + d, fl, F(yt), fl, Y1);

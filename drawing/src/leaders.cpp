@@ -55,11 +55,16 @@ LeaderShape leaderShape(float Typ, float X, float Y, float L, const std::string&
     s.ex = static_cast<float>(X + L * fw::CosD(theta));
     s.ey = static_cast<float>(Y + L * fw::SinD(theta));
     const bool right = n == 1 || n == 4 || (!coded && (n <= 90 || n > 270));
-    s.textY = static_cast<float>(s.ey + 0.1 + 0.6 * Ko);
+    // The text's small gaps from the shelf are model millimetres as long as
+    // a model millimetre is no more than a page one; on a figure drawn
+    // larger than full size they are page millimetres, or the text would
+    // stand far off its shelf.
+    const float gap = std::fmin(1.0f, Ko);
+    s.textY = static_cast<float>(s.ey + 0.1 * gap + 0.6 * Ko);
     const auto shelf = static_cast<float>((w + 1) * Ko);
     s.shelfFrom = right ? s.ex : s.ex - shelf;
     s.shelfTo = right ? s.ex + shelf : s.ex;
-    s.textX = right ? s.ex + 1 : s.ex - shelf;
+    s.textX = right ? s.ex + gap : s.ex - shelf;
     return s;
 }
 

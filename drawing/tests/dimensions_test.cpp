@@ -50,6 +50,27 @@ TEST_F(Dimensions, LabelKeepsClearOfALineAcrossIt) {
     EXPECT_NEAR(labelLeft(5, 10), shortCentred, 1e-4);
 }
 
+// A vertical dimension across a part's centre line keeps its label off
+// that line: the label moves along its line to a page mm above it (or
+// below, whichever is the shorter way); one not across it, or with no room
+// on either side, stays centred.
+TEST_F(Dimensions, VerticalLabelKeepsClearOfTheCentreLine) {
+    // The lowest character of the vertical label is printed 2 mm above the
+    // label's start; model y = 0 is page y = 184.
+    auto labelStart = [&](float clearAt, float half = 15) {
+        clear();
+        drawing::gSunpo(6.0001f, 0, -half, 0, half, 10, 0, "H", 0, clearAt);
+        const auto texts = drawn(Kind::Text);
+        return texts.empty() ? std::numeric_limits<double>::quiet_NaN() : 184 - (texts[0].y1 + 2);
+    };
+    const double centred = labelStart(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_LT(centred, 0);  // across the axis
+    EXPECT_NEAR(labelStart(0), 1, 1e-4);
+    EXPECT_NEAR(labelStart(-2), -1, 1e-4);  // nearer its lower end: above
+    EXPECT_NEAR(labelStart(12), centred, 1e-4);  // not across it
+    EXPECT_NEAR(labelStart(0, 6), labelStart(std::numeric_limits<float>::quiet_NaN(), 6), 1e-4);  // no room
+}
+
 TEST_F(Dimensions, ShortLabelsMoveOutside) {
     drawing::gSunpo(1.0001f, 0, 0, 5, 0, 0, 2, "L", 0);
     auto texts = drawn(Kind::Text);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "drawing/arcs.h"
 #include "drawing/dimensions.h"
 #include "drawing/kit_state.h"
@@ -6,6 +10,7 @@
 #include "fw/state.h"
 #include "fw/text.h"
 #include "linear_motion_demo.h"
+#include "pm/text_metrics.h"
 
 namespace linear_motion_demo {
 
@@ -15,13 +20,34 @@ using namespace slider_line_study;
 
 void line(float code, Point a, Point b) { drawing::Gi(code, a.x, a.y, b.x, b.y); }
 
-// What Retio_L2 stands for, as a fraction beside its name.
+// What Retio_L2 stands for, as a fraction beside its name: the bar runs in
+// the gap between numerator and denominator, level with the middle of
+// "Retio_L2 =" and clear of it, as long as the longer of the two.
 void ratioLabel() {
-    fw::Moji_XY(3, 24, 48, 10, "Retio_L2 =");
-    fw::LineX(fw::Color_Pen(3), 40, 44, 54);
-    fw::Moji_XY(3, 45, 45.5, 10, "L2 / L1");
-    fw::Moji_XY(3, 45, 49.8, 10, "L1 / R1");
-    fw::Moji_XY(3, 24, 57, 10, "Retio_L2 = 1 の 時 近似直線 に なる");
+    constexpr double kSize = 10;
+    constexpr float kFractionX = 45;
+    constexpr float kNumeratorY = 45, kDenominatorY = 50;
+    const char* const numerator = "L2 / L1";
+    const char* const denominator = "L1 / R1";
+    fw::Moji_XY(3, 24, 48, kSize, "Retio_L2 =");
+    // The gap between the numerator's foot and the denominator's top.
+    const float numeratorFoot = kNumeratorY - fw::Moji_H(kSize) + static_cast<float>(pm::textHeight(kSize));
+    const float denominatorTop = kDenominatorY - fw::Moji_H(kSize);
+    const float width =
+        static_cast<float>(std::max(pm::textWidth(numerator, kSize), pm::textWidth(denominator, kSize)));
+    fw::LineX(fw::Color_Pen(3), kFractionX - 1, (numeratorFoot + denominatorTop) / 2, kFractionX + width + 1);
+    fw::Moji_XY(3, kFractionX, kNumeratorY, kSize, numerator);
+    fw::Moji_XY(3, kFractionX, kDenominatorY, kSize, denominator);
+    fw::Moji_XY(3, 24, 57, kSize, "Retio_L2 = 1 の 時 近似直線 に なる");
+}
+
+// The stroke to three decimals, or to three significant digits when it is
+// shorter than a millimetre: a crank of 0.0001 mm has a stroke of 0.000505,
+// which three decimals would show as .001.
+int16_t strokeDecimals(float St) {
+    const float a = std::fabs(St);
+    if (!(a > 0) || a >= 1 || !std::isfinite(a)) return 3;
+    return static_cast<int16_t>(std::max(3, 2 - static_cast<int>(std::floor(std::log10(a)))));
 }
 
 }  // namespace
@@ -46,7 +72,7 @@ void drawFigure(const Figure& f) {
     const Point atStart = f.positions.front().tracer;
     const Point atEnd = f.positions.back().tracer;
     line(1.0001f, atEnd, atStart);
-    drawing::gSunpo(1.0001f, atEnd.x, atEnd.y, atStart.x, atStart.y, f.start.y, -1, "St = ", 3);
+    drawing::gSunpo(1.0001f, atEnd.x, atEnd.y, atStart.x, atStart.y, f.start.y, -1, "St = ", strokeDecimals(f.St));
     drawing::gSunpo(8.0001f, atStart.x, atStart.y, f.hPoint.x, f.hPoint.y, f.start.x, 1, "", 0);
 }
 

@@ -82,8 +82,10 @@ void addResults(pm::Page& p) {
 }
 
 void addCommands(pm::Page& p) {
+    // The frame's caption stands on its top edge: the frame starts below
+    // the pause button so the button does not hide it.
     fw::addDisplayTimeOptions(p, {.left = 123.8,
-                                  .top = 7.4,
+                                  .top = 8.6,
                                   .captions = {" 0.1", " 0.5", " 1", " 3", " 5"},
                                   .preset = 3,
                                   .displayTime = &Wait_Time});

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/messages.h"
 #include "fw/printing.h"
@@ -18,7 +19,7 @@ void sample(bool second) {
         pm::Control* b = Form1.find(fw::names::txtInp, i);
         if (!b) continue;
         const int form = second && i >= 6 ? i : 1;
-        b->setText(boxText(form, fw::Inp_Def(i)));
+        fitted_text::setFittedText(*b, boxText(form, fw::Inp_Def(i)));
     }
     Calc_Slider();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
@@ -117,7 +118,7 @@ const fw::GuideTable& guideTable() {
 }
 
 void setRow(int i, float v) {
-    if (pm::Control* b = box(i)) b->setText(rowText(i, v));
+    if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, rowText(i, v));
 }
 
 // The sample inputs: every box its default, then the second sample's own.
@@ -147,8 +148,13 @@ void sample(int which) {
 
 std::string rowText(int i, float v) {
     const std::string s = fw::Str_Keta8(v);
+    // Only blanks of the padding are dropped: a long form such as 1E+08
+    // keeps every character (cut at character 4 it read "+08", and the
+    // search took the work as 8 mm long).
     const std::size_t from = i <= 5 ? 3 : 5;
-    return from < s.size() ? s.substr(from, 10) : s;
+    std::size_t cut = 0;
+    while (cut < from && cut < s.size() && s[cut] == ' ') ++cut;
+    return s.substr(cut);
 }
 
 void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
@@ -162,7 +168,7 @@ void Re_Input() {
     for (const char* c : {"lblEnd", "fraPrint", "fraWait", "lblStart", "lblKosuu"}) show(c, false);
     if (pm::Control* n = Form1.find("txtN")) n->setText("");
     for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = box(i)) b->setText("");
+        if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, "");
     drawExplanatoryFigure();
     if (pm::Control* first = box(1)) Form1.setFocus(*first);
 }
@@ -192,7 +198,7 @@ void inputRowEnter(int i) {
     b->setBackColor(fw::Color_N(0));
     if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
         b->setText(fw::NumText(fw::Inp_Def(i)));
-    b->setText(rowText(i, fw::CSng(fw::Val(b->text()))));
+    fitted_text::setFittedText(*b, rowText(i, fw::CSng(fw::Val(b->text()))));
     Chk_Next();
 }
 

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "drawing/arcs.h"
 #include "drawing/kit_state.h"
 #include "drawing/lines.h"
+#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
@@ -78,6 +80,19 @@ void drawPosition(const multibar::GivenLinkage& g, const multibar::Position& pos
     fw::Moji_XY(0.0001f, 98, 126, 10, kMissingL7);
 }
 
+// One scale for the whole revolution: the pivots and every position's
+// joints placed in the figure's area.
+void placeLinkage(const multibar::GivenLinkage& g, const std::vector<float>& angles) {
+    figure_fit::Extent extent;
+    for (const Point& p : {g.A, g.B(), g.C(), g.D()}) extent.add(p.x, p.y);
+    multibar::RunReference probe;
+    for (float t : angles) {
+        const multibar::Position pos = multibar::Multi_Pos_A(g, t, t == multibar::kCrankStart, probe);
+        if (pos.solved) mw::addPosition(extent, pos);
+    }
+    mw::placeFigure(extent, mw::kGivenFigureArea);
+}
+
 }  // namespace
 
 void Sousa(const std::string& key) {
@@ -102,7 +117,7 @@ void Reset_Given() {
     fw::nCALC = 0;
     fw::Use_Clr(Form1);
     for (int i = 1; i <= kRows; ++i) {
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText("");
+        if (pm::Control* b = Form1.find(names::txtInp, i)) fitted_text::setFittedText(*b, "");
         if (pm::Control* c = Form1.find(names::txmInp, i)) c->setForeColor(fw::Color_N(9));
     }
     if (pm::Control* first = Form1.find(names::txtInp, 1)) Form1.setFocus(*first);
@@ -127,11 +142,11 @@ void Multi_Given() {
         return;
     }
     fw::Cls_Use_Pub(Form1);
-    drawing::Ko = 10;
-    drawing::Xoo = drawing::Yoo = drawing::Aoo = 0;
+    const std::vector<float> angles = multibar::crankAngles(mw::boxValue(Form1, "txtStep"));
+    placeLinkage(g, angles);
     float lo = start.AoC5, hi = start.AoC5;
     Positions_Drawn = 0;
-    for (float t : multibar::crankAngles(mw::boxValue(Form1, "txtStep"))) {
+    for (float t : angles) {
         const bool first = t == multibar::kCrankStart;
         if (Draw_Mode == kOneStep) Form1.cls();
         const multibar::Position pos = multibar::Multi_Pos_A(g, t, first, ref);

@@ -83,24 +83,80 @@ float sideViewTop(const Work& w, float Ko) {
     return 50 + std::max({die, lifted, w.dieH + 5});
 }
 
+// The drawing scales, coarser one after the other: 2.5, 3, 4, 5, 6, 8,
+// 10, 15, 20, 30, 50, 100 and then on by decades (150, 200, 300, 500, ...),
+// so a die of any size the rows take has a scale its layout fits at.
+float scaleStep(int k) {
+    static constexpr float kFirst[] = {2.5f, 3, 4, 5, 6, 8, 10, 15, 20, 30, 50};
+    constexpr int n = static_cast<int>(std::size(kFirst));
+    if (k < n) return kFirst[k];
+    static constexpr float kDecade[] = {1, 1.5f, 2, 3, 5};
+    const int d = k - n;
+    return kDecade[d % 5] * std::pow(10.0f, static_cast<float>(2 + d / 5));
+}
+
+// The first scale from `first` on that `fits`; the coarsest the single
+// range can state when none does.
+template <class Fits>
+float firstScaleThatFits(float first, Fits fits) {
+    int k = 0;
+    while (scaleStep(k) < first) ++k;
+    for (; k < 200; ++k) {
+        const float Ko = scaleStep(k);
+        if (!std::isfinite(Ko)) break;
+        if (fits(Ko)) return Ko;
+    }
+    return scaleStep(k - 1);
+}
+
 // The second window draws at 1/2.5 when the plan and the side view under it
 // fit the page left of the frame line; a long stroke or a large die takes
 // the first coarser scale that fits, and the scale text says which.
 float secondScale(const Work& w, float St) {
     const float width = tableDiameter(w) / 2 + pitchCircle() / 2 + St + w.dieDo / 2;
     const float room = kPageRight - kPageMargin, tall = static_cast<float>(drawing::kBaseLine) - kPageMargin;
-    const float scales[] = {2.5f, 3, 4, 5, 6, 8, 10, 15, 20, 30, 50, 100};
-    for (const float Ko : scales)
-        if (width / Ko <= room && (tableDiameter(w) + sideViewTop(w, Ko)) / Ko <= tall) return Ko;
-    return scales[std::size(scales) - 1];
+    return firstScaleThatFits(2.5f, [&](float Ko) {
+        return width / Ko <= room && (tableDiameter(w) + sideViewTop(w, Ko)) / Ko <= tall;
+    });
+}
+
+// The main window's views at 1/3 stand where the page leaves them room:
+// the plan's centre 145 mm right and 117 mm up from the base line, its
+// table circle inside the frame line and 9 mm below the page's top, the
+// transfer die no further left than 20 mm, the side view under the plan.
+constexpr float kMainScale = 3;
+constexpr float kMainXc = 435, kMainYc = 350, kMainYs = 50;
+constexpr float kMainLeft = 20, kMainTop = 9, kMainRight = 204;
+
+bool mainFits(const Work& w, float St, float Ko) {
+    const float k = Ko / kMainScale;  // the frame's model distances grow with the scale
+    const float xc = kMainXc * k, yc = kMainYc * k, ys = kMainYs * k;
+    const float table = tableDiameter(w) / 2;
+    const float left = pitchCircle() / 2 + St + w.dieDo / 2;
+    const float pageTop = (static_cast<float>(drawing::kBaseLine) - kMainTop) * Ko;
+    return xc + table <= kMainRight * Ko && xc - left >= kMainLeft * Ko && yc + table <= pageTop &&
+           yc - table >= ys + sideViewTop(w, Ko) - 50;
 }
 
 }  // namespace
 
 // The main window's plan and side view stand 35 mm (model) further right
 // than the centre 400 would put them: a transfer die at a stroke of 175 or
-// 200 then lies clear of the stroke options instead of under them.
-Frame mainFrame() { return {.Ko = 3, .Xc = 435, .Yc = 350, .Xs = 435, .Ys = 50}; }
+// 200 then lies clear of the stroke options instead of under them. A die
+// too large for 1/3 takes the first coarser scale its layout fits at, the
+// views' places scaled with it.
+Frame mainFrame(const Work& w, float St) {
+    const float Ko = firstScaleThatFits(kMainScale, [&](float ko) { return mainFits(w, St, ko); });
+    // The views move by the kit's offsets, not by their model centres: the
+    // model stays near its origin, where single precision keeps the stroke
+    // and the dimensions exact at any scale.
+    const float k = Ko / kMainScale;
+    Frame f{.Ko = Ko, .Xc = kMainXc, .Yc = kMainYc, .Xs = kMainXc, .Ys = kMainYs};
+    f.planXoo = f.sideXoo = kMainXc * (k - 1);
+    f.planYoo = kMainYc * (k - 1);
+    f.sideYoo = kMainYs * (k - 1);
+    return f;
+}
 
 // The second window's offsets bring both views onto its page: the plan's
 // table circle touches the page's top margin and its right edge the frame

@@ -32,7 +32,7 @@ struct Frame {
 };
 // The main window's frame, and the second window's, whose offsets bring
 // both views of this work and stroke onto its page.
-Frame mainFrame();
+Frame mainFrame(const Work& w, float St);
 Frame secondFrame(const Work& w, float St);
 
 // The fixed pitch circle diameter, 2 sqrt(2) 100 mm.

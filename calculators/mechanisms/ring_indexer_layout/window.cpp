@@ -2,6 +2,7 @@
 #include <string>
 
 #include "drawing/kit_state.h"
+#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/form2.h"
@@ -89,7 +90,7 @@ const fw::GuideTable& guideTable() {
 void fillDefaults() {
     Inp_Reset();
     for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = box(i)) b->setText(boxText(fw::Inp_Def(i)));
+        if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, boxText(fw::Inp_Def(i)));
 }
 
 }  // namespace
@@ -121,14 +122,17 @@ void Inp_Reset() {
         show(names::txmInp, true, i);
         show(names::txtInp, true, i);
         show(names::txdInp, true, i);
-        if (pm::Control* b = box(i)) b->setText("");
+        if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, "");
         if (pm::Control* caption = Form1.find(names::txmInp, i)) caption->setForeColor(fw::Color_N(9));
     }
     if (pm::Control* first = box(1)) Form1.setFocus(*first);
 }
 
 void inputRowEnter(int i) {
-    if (fw::templateRowEnter({.window = &Form1, .rows = kRows, .droppedBlanks = 5, .check = check}, i)) Inp_Chk_Next();
+    const bool taken = fw::templateRowEnter({.window = &Form1, .rows = kRows, .droppedBlanks = 5, .check = check}, i);
+    // The narrow value column shows a long value whole, written smaller.
+    if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, b->text());
+    if (taken) Inp_Chk_Next();
 }
 
 void Inp_Chk_Next() {
@@ -149,7 +153,9 @@ void Calc_Layout() {
         show(names::cmdDraw, false);
         return;
     }
-    Draw_Index(workFromRows(), selectedStroke(), mainFrame());
+    const Work w = workFromRows();
+    const float St = selectedStroke();
+    Draw_Index(w, St, mainFrame(w, St));
     show(names::cmdDraw, true);
     Sousa("End");
     ++g_layouts;

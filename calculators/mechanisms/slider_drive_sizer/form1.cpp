@@ -97,7 +97,13 @@ void resultTexts() {
     const float power = Slide_(0, crank_tables::slide::kPowerMax) / kMotorMargin;
     fw::Moji_XY(0, 76, 56, 10,
                 "所要 ﾓ-ﾀ ﾊﾟﾜ- = 所要動力max / 1.5 = " + fw::NumTextSigned(fw::Pround_Sig(power, 3)) + " (kw)");
-    fw::Moji_XY(3, 76, 61, -10, "ﾓ-ﾀ 定格 ﾊﾟﾜ- = " + fw::NumTextSigned(motor_ratings::FNPm(power)) + " (kw) で OK");
+    const float rating = motor_ratings::FNPm(power);
+    // Past the largest standard output there is no rating to name: a 0 there
+    // would read as "0 kW is enough".
+    if (rating == 0 && power >= 0.001f)
+        fw::Moji_XY(3, 76, 61, -10, "ﾓ-ﾀ 定格 ﾊﾟﾜ- : 標準 ﾓ-ﾀ の 範囲 を 超えます");
+    else
+        fw::Moji_XY(3, 76, 61, -10, "ﾓ-ﾀ 定格 ﾊﾟﾜ- = " + fw::NumTextSigned(rating) + " (kw) で OK");
 }
 
 }  // namespace

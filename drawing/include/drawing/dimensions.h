@@ -16,12 +16,15 @@ extern float X1n, Y1n, X2n, Y2n, X3n, Y3n;
 // is Text and the length to nDec decimals (nDec < 0: the text alone).
 void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
             int16_t nDec);
-// The same, the label of a horizontal dimension that fits between its
-// extension lines kept clear of the vertical line at x = clearX (another
-// dimension's extension line running past its own dimension line): a
-// label across it moves along its line the least way, 0.5 mm clear.
+// The same, the label of a dimension that fits between its extension lines
+// kept clear of a line across its own dimension line: for a horizontal
+// dimension the vertical line at x = clearAt (another dimension's extension
+// line running past), 0.5 mm clear; for a vertical one the horizontal line
+// at y = clearAt (the part's centre line), a page mm clear. A label across
+// it moves along its line the least way; where neither side has room it
+// stays.
 void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
-            int16_t nDec, float clearX);
+            int16_t nDec, float clearAt);
 // gSunpo from the presets: line at Y3n for kinds 1 to 3, at X3n for 6 to 8.
 // Presets missing (both x or both y zero) end the program.
 void Gnn(float Typ, float Row, const std::string& Text, int16_t nDec);

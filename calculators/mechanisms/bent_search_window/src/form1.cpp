@@ -5,6 +5,7 @@
 
 #include "bent_search_window/bent_search_window.h"
 #include "bent_search_window/data_pages.h"
+#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
@@ -184,7 +185,7 @@ void inputRowEnter(int i) {
     fw::beginRowEntry(*b, i);
     std::string s = fw::Str_Keta8(fw::CSng(fw::Val(b->text())));
     if (variant().cutRangeText && s.size() > variant().cutFrom) s = s.substr(variant().cutFrom, variant().cutLength);
-    b->setText(s);
+    fitted_text::setFittedText(*b, s);
     Inp_Chk_Next();
 }
 
@@ -195,6 +196,8 @@ void strokeEnter(int i) {
     b->setForeColor(fw::Color_N(9));
     if (variant().strokeDefault && fw::trimSpaces(b->text()).empty())
         b->setText(fw::NumText(i == 1 ? strokeDefaultValue : linkAngleDefaultValue));
+    // A long stroke shows whole, written smaller.
+    fitted_text::setFittedText(*b, b->text());
     if (pm::Control* first = box(1)) Form1.setFocus(*first);
 }
 

@@ -28,9 +28,18 @@ void drawCurve(const fw::Table2<float>& source, int rows, const GraphCurve& curv
     fw::Ei_MAX = 0;
 }
 
+// The Y tick labels may stand this far left of a graph's frame: the page
+// edge for the left column of graphs, the plot area of the graph beside it
+// for the right column.
+constexpr float kLabelReach = 6;
+
 void drawGraph(const fw::Table2<float>& source, int rows, const Graph& g) {
     const GraphRange range = graphRange(source, rows, g);
-    graphs::Grid_0(g.x0, g.x0 + g.width, g.y0, g.y0 + g.height, 0, kLastAngle, range.least, range.top,
+    // Labels of long numbers would run further: the frame's left edge moves
+    // right by the overrun, its right edge stays.
+    const double labelLeft = graphs::Grid_0_YLabelLeft(g.x0, g.y0, g.y0 + g.height, range.least, range.top);
+    const float shift = static_cast<float>(std::max(0.0, (g.x0 - kLabelReach) - labelLeft));
+    graphs::Grid_0(g.x0 + shift, g.x0 + g.width, g.y0, g.y0 + g.height, 0, kLastAngle, range.least, range.top,
                    "クランク角度(deg)", g.title);
     for (const GraphCurve& c : g.curves) drawCurve(source, rows - g.rowsLeftOut, c);
     for (const GraphMarker& m : g.markers)
@@ -50,7 +59,11 @@ GraphRange graphRange(const fw::Table2<float>& source, int rows, const Graph& gr
             largest = std::max(largest, v);
         }
     if (least > largest) return {};
-    return {least, largest + .05f * std::fabs(largest)};
+    const float top = largest + .05f * std::fabs(largest);
+    // A flat curve (a load of zero all round) still needs a range to scale
+    // its axis by: without one the graph's points lie at infinity.
+    if (!(top > least)) return {least, least + (least == 0 ? 1 : .1f * std::fabs(least))};
+    return {least, top};
 }
 
 void drawGraphPage(const fw::Table2<float>& source, int rows, const std::vector<Graph>& graphs) {

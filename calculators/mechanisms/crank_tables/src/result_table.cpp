@@ -9,6 +9,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "svc/services.h"
+#include "table_fit/table_fit.h"
 
 namespace crank_tables {
 namespace {
@@ -46,15 +47,18 @@ bool listCrankTable(const CrankListing& listing, float rows, const std::function
     if (beforeTable) beforeTable();
     const int last = static_cast<int>(listing.columns.size());
     fw::nInp_M = static_cast<int16_t>(last);
-    for (int j = 1; j <= last; ++j) fw::setPrintColumn(j, listing.columns[j - 1].print);
     const fw::Table2<float>& source = *listing.source;
     for (int r = 1; r <= n; ++r) {
         const int k = sourceRow(listing, r);
         for (int j = 1; j <= last; ++j) fw::O_(r, j) = source(k, listing.columns[j - 1].source);
     }
+    for (int j = 1; j <= last; ++j) fw::setPrintColumn(j, listing.columns[j - 1].print);
+    // Columns as wide as their longest numbers, the font smaller where they
+    // would run past the frame line.
+    const float size = table_fit::fitTable(1, last, n, kHeadLines, listing.x0, kFontSize);
     const auto angleOf = [&](int r) { return fw::CInt(source(sourceRow(listing, r), 1)); };
     fw::setRowRules(3, n, [&](int r) { return angleOf(r - 1) % 90 == 0; });
-    fw::PrintJL_2(listing.x0, listing.y0, kFontSize, 0, kHeadLines, -1, n, last);
+    fw::PrintJL_2(listing.x0, listing.y0, size, 0, kHeadLines, -1, n, last);
     drawHeading(listing, last);
     fw::Row_Flag_Clr();
     return true;

@@ -1,5 +1,6 @@
 #include "double_link_drawing/double_link_drawing.h"
 
+#include <cmath>
 #include <string>
 
 #include "drawing/arcs.h"
@@ -46,8 +47,18 @@ constexpr const char* kTitle = "Sub gDuble_Link";
 constexpr float kRed = 1.9001f, kGreen = 1.0901f, kBlue = 1.0091f, kYellow = 1.9901f, kBlack = 1.0001f;
 
 void line(float typ, Point a, Point b) { drawing::Gi(typ, a.x, a.y, b.x, b.y); }
+// Leader lengths are model millimetres while a model millimetre is no more
+// than a page one; on a design drawn larger than full size (an arm of a few
+// millimetres) they are page millimetres, or the leaders would run off the
+// page.
+// A length to three decimals; one below a millimetre to three significant
+// digits, so a lever of a fraction of a millimetre does not read 0.
+float lengthShown(float v) { return std::fabs(v) >= 1 ? fw::Pround(v, 3) : fw::Pround_Sig(v, 3); }
+
+float leaderLength(float length) { return length * std::fmin(1.0f, drawing::Ko); }
+
 void leader(float typ, Point p, float length, const std::string& text) {
-    drawing::gLeader(typ, p.x, p.y, length, text);
+    drawing::gLeader(typ, p.x, p.y, leaderLength(length), text);
 }
 
 bool overlap(const drawing::PageRect& a, const drawing::PageRect& b) {
@@ -67,6 +78,7 @@ float mirrored(float typ) {
 // when none does, the label as asked.
 void pointLabel(float typ, Point p, float length, const std::string& text,
                 const std::optional<drawing::PageRect>& keepOff) {
+    length = leaderLength(length);
     if (keepOff && overlap(drawing::gLeaderTextBox(typ, p.x, p.y, length, text), *keepOff)) {
         const float other = mirrored(typ);
         const float step = 0.5f * drawing::Ko;
@@ -78,7 +90,7 @@ void pointLabel(float typ, Point p, float length, const std::string& text,
             break;
         }
     }
-    leader(typ, p, length, text);
+    drawing::gLeader(typ, p.x, p.y, length, text);
 }
 void lever(float typ, Point hub, float hubR, Point eye, float eyeR) {
     lever_drawings::gLever10(typ, hub.x, hub.y, hubR, eye.x, eye.y, eyeR);
@@ -171,9 +183,9 @@ void textBlock(const double_link::Record& d) {
     float y = kTextY;
     fw::Moji_XY_M4(3, kTextX, y, -11, "Lc / R2 = " + fw::NumTextSigned(fw::Pround(d.Lc / d.R2, 3)));
     y += 6;
-    fw::Moji_XY_M4(0, kTextX, y, -10, "R1　 = " + fw::NumTextSigned(fw::Pround(d.R1, 3)));
+    fw::Moji_XY_M4(0, kTextX, y, -10, "R1　 = " + fw::NumTextSigned(lengthShown(d.R1)));
     y += 5;
-    fw::Moji_XY_M4(0, kTextX, y, -10, "Lc   = " + fw::NumTextSigned(fw::Pround(d.Lc, 3)));
+    fw::Moji_XY_M4(0, kTextX, y, -10, "Lc   = " + fw::NumTextSigned(lengthShown(d.Lc)));
     y += 5;
     fw::Moji_XY_M4(0, kTextX, y, -10, "A213 = " + fw::NumTextSigned(fw::Pround(d.A213, 3)) + " (deg)");
     y += 5;

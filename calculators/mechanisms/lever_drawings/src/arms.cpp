@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/kit_state.h"
 #include "drawing/lever_arm.h"
 #include "drawing/lines.h"
 #include "drawing/page_mapping.h"
@@ -28,7 +29,7 @@ void drawArms(float Lin, float Xo, float Yo, float Ro, std::vector<Eye> eyes, co
         // Centre lines from the hub run 1 past each eye.
         for (const Eye& e : eyes)
             drawing::Gi_Angle(1, Xo, Yo, static_cast<float>(fw::Angle_2P(Xo, Yo, e.x, e.y)),
-                              fw::Dist_2P(Xo, Yo, e.x, e.y) + e.r + 1);
+                              fw::Dist_2P(Xo, Yo, e.x, e.y) + e.r + std::fmin(1.0f, drawing::Ko));
         for (const Eye& e : eyes) centreCross(e.x, e.y, fw::Angle_2P(Xo, Yo, e.x, e.y), e.r);
     }
 

@@ -27,8 +27,10 @@ void gLever10(float Lin, float Xo, float Yo, float Ro, float X1, float Y1, float
     drawing::scaleOrOne();
     if (hubRefused(Ro, kTitle)) return;
     R1 = eyeRadius(R1, Ro);
-    // Equal radii would make the tangents exactly parallel to the arm.
-    if (R1 == Ro) R1 = Ro + 0.0001f;
+    // Equal radii would make the tangents exactly parallel to the arm. The
+    // nudge stays small beside the radius: on a lever far smaller than a
+    // millimetre a fixed 0.0001 would outgrow the arm itself.
+    if (R1 == Ro) R1 = Ro + std::fmin(0.0001f, std::fabs(Ro) * 1e-4f);
     const float L = fw::Dist_2P(Xo, Yo, X1, Y1);
     if (L == 0) {
         svc::services().msgBox("Xo - X1 = " + fw::NumText(Xo - X1) + "   Yo - Y1 = " + fw::NumText(Yo - Y1),

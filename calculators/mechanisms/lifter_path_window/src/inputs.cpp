@@ -1,6 +1,7 @@
 #include <string>
 
 #include "extended_coupler/linkage.h"
+#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/input_rows.h"
@@ -48,7 +49,7 @@ void inputRowEnter(int i) {
     pm::Control* b = Form1.find(names::txtInp, i);
     if (!b) return;
     fw::beginRowEntry(*b, i);
-    b->setText(normalised(i, static_cast<float>(fw::Val(b->text()))));
+    fitted_text::setFittedText(*b, normalised(i, static_cast<float>(fw::Val(b->text()))));
     Inp_Chk_Next();
 }
 

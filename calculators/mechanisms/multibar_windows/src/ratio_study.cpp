@@ -1,7 +1,9 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "drawing/kit_state.h"
+#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
@@ -54,7 +56,8 @@ multibar::StudyInput studyInput() {
 
 void showCurrentValues(const multibar::Combination& c) {
     for (std::size_t k = 0; k < c.size(); ++k)
-        if (pm::Control* d = Form1.find("txtData", static_cast<int>(k) + 1)) d->setText(" " + fw::NumText(c[k]));
+        if (pm::Control* d = Form1.find("txtData", static_cast<int>(k) + 1))
+            fitted_text::setFittedText(*d, " " + fw::NumText(c[k]));
 }
 
 // One combination driven from its start to its end angle, each position
@@ -62,9 +65,22 @@ void showCurrentValues(const multibar::Combination& c) {
 // least 1 s).
 void driveCombination(const multibar::Combination& c, float cC5, int divisions) {
     const multibar::LastLoop loop = multibar::studyLoop(cC5, c);
+    const std::vector<float> angles = multibar::drivingAngles(c[multibar::kAcStart], c[multibar::kAcEnd], divisions);
+    // Placed for all its positions, so the figure keeps one scale while it moves.
+    figure_fit::Extent extent;
+    extent.add(loop.C.x, loop.C.y);
+    extent.add(loop.D.x, loop.D.y);
+    multibar::RunReference probe;
+    bool firstProbe = true;
+    for (float ac : angles) {
+        const multibar::Position pos = multibar::Multi_Pos_C(loop, ac, firstProbe, probe);
+        if (pos.solved) mw::addLastLoop(extent, pos);
+        firstProbe = false;
+    }
+    mw::placeFigure(extent, mw::kStudyFigureArea);
     multibar::RunReference ref;
     bool first = true;
-    for (float ac : multibar::drivingAngles(c[multibar::kAcStart], c[multibar::kAcEnd], divisions)) {
+    for (float ac : angles) {
         Form1.cls();
         const multibar::Position pos = multibar::Multi_Pos_C(loop, ac, first, ref);
         mw::drawLastLoop(loop, pos, first);
@@ -87,7 +103,7 @@ void Reset_Multi() {
     fw::nCALC = 0;
     fw::Use_Clr(Form1);
     for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText("");
+        if (pm::Control* b = Form1.find(names::txtInp, i)) fitted_text::setFittedText(*b, "");
     if (pm::Control* first = Form1.find(names::txtInp, 1)) Form1.setFocus(*first);
 }
 
@@ -111,8 +127,6 @@ void Multi_Study() {
     Sousa("Calc");
     ++fw::nCALC;
     fw::Cls_Use_Pub(Form1);
-    drawing::Ko = 10;
-    drawing::Xoo = drawing::Yoo = drawing::Aoo = 0;
     Positions_Drawn = 0;
     multibar::forEachCombination(in, [&in](const multibar::Combination& c) {
         showCurrentValues(c);
@@ -141,7 +155,7 @@ namespace {
 void fillDefaults() {
     Reset_Multi();
     for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText(" " + fw::NumText(fw::Inp_Def(i)));
+        if (pm::Control* b = Form1.find(names::txtInp, i)) fitted_text::setFittedText(*b, " " + fw::NumText(fw::Inp_Def(i)));
 }
 
 }  // namespace

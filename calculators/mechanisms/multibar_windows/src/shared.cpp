@@ -7,6 +7,7 @@
 #include "drawing/kit_state.h"
 #include "drawing/leaders.h"
 #include "drawing/lines.h"
+#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
@@ -29,6 +30,19 @@ using multibar::Point;
 void line(float code, Point a, Point b) { drawing::Gi(code, a.x, a.y, b.x, b.y); }
 
 }  // namespace
+
+void placeFigure(const figure_fit::Extent& extent, const figure_fit::PageArea& area) {
+    figure_fit::applyPlacement(figure_fit::fitFigure(extent, area, {.Ko = 10, .Xoo = 0, .Yoo = 0}));
+}
+
+void addLastLoop(figure_fit::Extent& extent, const multibar::Position& pos) {
+    for (const Point& p : {pos.p5, pos.p6, pos.p7, pos.p8, pos.P}) extent.add(p.x, p.y);
+}
+
+void addPosition(figure_fit::Extent& extent, const multibar::Position& pos) {
+    for (const Point& p : {pos.p1, pos.p2, pos.p3, pos.p4}) extent.add(p.x, p.y);
+    addLastLoop(extent, pos);
+}
 
 void drawPivot(Point p) { drawing::Gc(-1.0001f, p.x, p.y, 1 * drawing::Ko, 0, 360); }
 
@@ -96,7 +110,7 @@ void rowEnter(pm::Page& window, int i, const RowEntry& entry) {
     fw::beginRowEntry(*b, i);
     float v = fw::CSng(fw::Val(b->text()));
     if (v == 0 && fw::Inp_Def_Flag(i) == -1) v = fw::Inp_Def(i);
-    b->setText(entry.studyText ? studyRowText(v) : fw::Str_Keta8(v));
+    fitted_text::setFittedText(*b, entry.studyText ? studyRowText(v) : fw::Str_Keta8(v));
     switch (firstRowsCheck(i, v, entry.firstRows)) {
         case Verdict::Reject:
             fw::refuseAsTyped(i, v);

@@ -14,6 +14,7 @@
 #include "pm/page.h"
 #include "pm/text_metrics.h"
 #include "svc/services.h"
+#include "table_fit/table_fit.h"
 
 namespace page_store {
 
@@ -95,7 +96,10 @@ bool PageStore::Print_R(const PageLayout& layout, pm::Page* window, bool adoptBu
     for (std::size_t j = 0; j < layout.columns.size(); ++j) fw::setPrintColumn(static_cast<int>(j), layout.columns[j]);
     fw::setRowRules(2, r, [](int row) { return row == 6 || row == 11 || row == 16; });
     const int shown = std::max(1, static_cast<int>(layout.columns.size()) - 1);
-    fw::PrintJL_2(layout.x0, layout.y0, kTableSize, 0, kHeadLines, -1, r, shown);
+    // Columns as wide as their longest numbers, the font smaller where they
+    // would run past the frame line.
+    const float size = table_fit::fitTable(1, shown, r, kHeadLines, layout.x0, kTableSize);
+    fw::PrintJL_2(layout.x0, layout.y0, size, 0, kHeadLines, -1, r, shown);
     if (layout.decorate) layout.decorate();
     fw::Row_Flag_Clr();
     if (adoptButtons && window) {

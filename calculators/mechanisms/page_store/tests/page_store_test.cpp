@@ -108,12 +108,13 @@ TEST_F(PageStoreTest, ANewSearchLeavesNoPageOfAnEarlierLongerOne) {
 }
 
 TEST_F(PageStoreTest, PagesBeyondTheStoreAreLeftAlone) {
-    fillList(400);
-    EXPECT_EQ(store.lastPage(), 20);
-    store.Page_Set(21, fw::R_, 420, 15);
-    store.Page_Set(0, fw::R_, 420, 15);
-    EXPECT_EQ(store.lastPage(), 20);
-    EXPECT_EQ(store.rows(21), 0);
-    EXPECT_EQ(store.cell(21, 1, 1), 0);
-    EXPECT_EQ(store.cell(20, 1, 20), 400);
+    // 1000 rows: the whole table of a sweep, 50 pages.
+    fillList(1000);
+    EXPECT_EQ(store.lastPage(), 50);
+    store.Page_Set(51, fw::R_, 1020, 15);
+    store.Page_Set(0, fw::R_, 1020, 15);
+    EXPECT_EQ(store.lastPage(), 50);
+    EXPECT_EQ(store.rows(51), 0);
+    EXPECT_EQ(store.cell(51, 1, 1), 0);
+    EXPECT_EQ(store.cell(50, 1, 20), 1000);
 }

@@ -49,7 +49,7 @@ TEST(RingLayout, PitchCircleTableAndTransferPosition) {
     const ring::Work w;
     EXPECT_NEAR(ring::pitchCircle(), 282.84, 0.005);
     EXPECT_NEAR(ring::tableDiameter(w), 342.84, 0.005);
-    const ring::Frame f = ring::mainFrame();
+    const ring::Frame f = ring::mainFrame(w, 100);
     const ring::Point s1 = ring::station(f, 1), s5 = ring::station(f, 5), s9 = ring::station(f, 9);
     EXPECT_NEAR(s1.x, f.Xc + 141.42, 0.005);
     EXPECT_NEAR(s5.x, f.Xc - 141.42, 0.005);

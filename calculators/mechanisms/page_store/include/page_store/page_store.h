@@ -9,12 +9,13 @@ namespace pm {
 class Page;
 }
 
-// The pages of a search's result list: up to 20 pages of 20 rows, 16
+// The pages of a search's result list: up to 50 pages of 20 rows (the
+// 1000 rows a sweep's table holds, so every row it keeps can be shown), 16
 // columns (0..15) each, filled from the list by Page_Set and shown one at a
 // time as a table with adopt buttons. The store holds the last search only.
 namespace page_store {
 
-inline constexpr int kPages = 20;
+inline constexpr int kPages = 50;
 inline constexpr int kRowsPerPage = 20;
 inline constexpr int kLastColumn = 15;
 inline constexpr const char* kNothingToShow =
@@ -43,9 +44,9 @@ public:
     // Empties every page (a new search): nothing is shown until it is set again.
     void clear();
 
-    // Page p (1..20) takes rows 20 (p - 1) + 1 .. min(20 p, n) of `source`,
+    // Page p (1..50) takes rows 20 (p - 1) + 1 .. min(20 p, n) of `source`,
     // columns 1..columns (at most 15, and what the source holds), and becomes
-    // the last page. A page beyond 20 or below 1 is left alone.
+    // the last page. A page beyond 50 or below 1 is left alone.
     void Page_Set(int p, const fw::Table2<float>& source, int n, int columns);
 
     int rows(int page) const;  // 0 for a page outside the store

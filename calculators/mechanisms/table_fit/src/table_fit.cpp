@@ -1,0 +1,18 @@
+#include "table_fit/table_fit.h"
+
+#include "fw/column_fit.h"
+#include "fw/form.h"
+#include "fw/table_printer.h"
+
+namespace table_fit {
+
+float fitTable(int firstCol, int lastCol, int rows, float nHead, float x0, float size) {
+    fw::fitColumnWidths(firstCol, lastCol, 1, rows, nHead, size);
+    int total = 0;
+    for (int c = firstCol; c <= lastCol; ++c) total += fw::Col_Width(c);
+    const double room = fw::kFrameLineX - 2 - x0;
+    while (size > 8 && total * fw::table_print::charWidth(size) > room) size -= 1;
+    return size;
+}
+
+}  // namespace table_fit
