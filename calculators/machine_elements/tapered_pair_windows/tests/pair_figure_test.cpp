@@ -15,6 +15,7 @@
 #include "fw/state.h"
 #include "page_queries.h"
 #include "pm/page.h"
+#include "pm/text_metrics.h"
 #include "svc/headless.h"
 #include "tapered_bearings/bearing_drawing.h"
 
@@ -70,6 +71,22 @@ TEST_F(PairFigure, LoadCentresAndTurnsFollowTheArrangement) {
             c.arrangement == 1 ? X0 + (170 - R.T + BeaT_(c.right, 8)) / Ko : X0 + (170 - BeaT_(c.right, 8)) / Ko;
         EXPECT_GE(cornersAt(leftCorner, r), 2) << c.arrangement;
         EXPECT_GE(cornersAt(rightCorner, BeaT_(c.right, 8) / Ko), 2) << c.arrangement;
+    }
+}
+
+// Spans of eight digits shrink the figure until the distance between the
+// load centres no longer fits between them: its label goes where it ends
+// before the frame line, for either arrangement, as every other text does.
+TEST_F(PairFigure, CentresLabelOfLongSpansEndsBeforeTheRightEdge) {
+    for (int arrangement : {1, 2}) {
+        page.cls();
+        const tapered_pair::PairFigure pair{arrangement, 12345678, -12345678, bearing(24), bearing(24)};
+        const tapered_pair::FigurePlace place{};
+        tapered_pair::drawPairFigure(pair, place);
+        const auto texts = page_queries::drawn(page, pm::Primitive::Kind::Text);
+        ASSERT_FALSE(texts.empty());
+        for (const pm::Primitive& t : texts)
+            EXPECT_LT(t.x1 + pm::textWidth(t.text, t.font.size), place.rightEdge) << arrangement << " " << t.text;
     }
 }
 
