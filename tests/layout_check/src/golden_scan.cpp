@@ -35,8 +35,8 @@ std::vector<fs::path> goldenFolders(const std::vector<fs::path>& roots) {
     return out;
 }
 
-std::vector<Finding> checkGoldenFolder(const fs::path& golden, const std::vector<AllowEntry>& allow,
-                                       const Tolerances& tol, std::vector<std::string>& errors) {
+std::vector<Finding> checkGoldenFolder(const fs::path& golden, const Lists& lists, const Tolerances& tol,
+                                       std::vector<std::string>& errors) {
     std::vector<Finding> out;
     const std::string program = golden.parent_path().filename().string();
     std::vector<fs::path> dumps;
@@ -54,7 +54,8 @@ std::vector<Finding> checkGoldenFolder(const fs::path& golden, const std::vector
             const PageDump page = readDump(text.str());
             for (auto& v : checkPage(page, tol)) {
                 Finding f{program, dumpName, v};
-                f.allowedBy = allowedBy(allow, program, dumpName, faultName(v.fault), v.elements);
+                f.allowedBy = allowedBy(lists.allow, program, dumpName, faultName(v.fault), v.elements);
+                if (!f.allowedBy) f.knownBy = allowedBy(lists.known, program, dumpName, faultName(v.fault), v.elements);
                 out.push_back(std::move(f));
             }
         } catch (const std::exception& e) {
@@ -64,20 +65,42 @@ std::vector<Finding> checkGoldenFolder(const fs::path& golden, const std::vector
     return out;
 }
 
+namespace {
+
+std::size_t count(const std::vector<Finding>& findings, const AllowEntry* Finding::*by) {
+    return static_cast<std::size_t>(std::count_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.*by; }));
+}
+
+std::string violationLine(const Finding& f) {
+    return "  " + f.program + " " + f.dump + ":" + std::to_string(f.violation.line) + ": " +
+           faultName(f.violation.fault) + ": " + f.violation.elements;
+}
+
+}  // namespace
+
+std::string summaryLine(const std::vector<Finding>& findings) {
+    const std::size_t allowed = count(findings, &Finding::allowedBy), known = count(findings, &Finding::knownBy);
+    return std::to_string(findings.size() - allowed - known) + " violations, " + std::to_string(allowed) +
+           " allowed, " + std::to_string(known) + " known open faults";
+}
+
 void writeReport(std::ostream& out, const std::vector<Finding>& findings, std::size_t dumps) {
     std::map<std::string, int> perFault;
     std::map<std::string, std::map<std::string, std::vector<const Finding*>>> perProgram;
-    std::vector<const Finding*> allowed;
+    std::vector<const Finding*> allowed, known;
     for (const auto& f : findings) {
         if (f.allowedBy) {
             allowed.push_back(&f);
             continue;
         }
+        if (f.knownBy) {
+            known.push_back(&f);
+            continue;
+        }
         ++perFault[faultName(f.violation.fault)];
         perProgram[f.program][faultName(f.violation.fault)].push_back(&f);
     }
-    std::size_t open = findings.size() - allowed.size();
-    out << "Layout check: " << dumps << " dumps, " << open << " violations, " << allowed.size() << " allowed\n";
+    out << "Layout check: " << dumps << " dumps, " << summaryLine(findings) << "\n";
     for (Fault k : kAllFaults)
         if (perFault.count(faultName(k))) out << "  " << faultName(k) << ": " << perFault[faultName(k)] << "\n";
     if (!perProgram.empty()) {
@@ -94,16 +117,19 @@ void writeReport(std::ostream& out, const std::vector<Finding>& findings, std::s
             auto it = faults.find(faultName(k));
             if (it == faults.end()) continue;
             out << "-- " << it->first << " (" << it->second.size() << ")\n";
-            for (const Finding* f : it->second)
-                out << "  " << f->dump << ":" << f->violation.line << ": " << f->violation.elements << "\n";
+            for (const Finding* f : it->second) out << violationLine(*f) << "\n";
         }
     }
     if (!allowed.empty()) {
         out << "\nAllowed:\n";
         for (const Finding* f : allowed)
-            out << "  " << f->program << " " << f->dump << ":" << f->violation.line << ": "
-                << faultName(f->violation.fault) << ": " << f->violation.elements << " [allow-list line "
-                << f->allowedBy->line << ": " << f->allowedBy->reason << "]\n";
+            out << violationLine(*f) << " [allow-list line " << f->allowedBy->line << ": " << f->allowedBy->reason
+                << "]\n";
+    }
+    if (!known.empty()) {
+        out << "\nKnown open faults:\n";
+        for (const Finding* f : known)
+            out << violationLine(*f) << " [known-faults line " << f->knownBy->line << "]\n";
     }
 }
 

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "fw/form.h"
+#include "layout_check/describe.h"
+#include "layout_check/page_texts.h"
 #include "layout_check/text_boxes.h"
 #include "pm/text_metrics.h"
 
@@ -14,126 +17,29 @@ namespace {
 
 using K = pm::Primitive::Kind;
 
-std::string mm(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", std::abs(v) < 0.005 ? 0.0 : v);
-    return buf;
-}
-
-std::string shown(const std::string& text) {
-    std::string out = "\"";
-    const auto cps = pm::codePoints(text);
-    constexpr std::size_t kLongest = 48;
-    std::vector<char32_t> cut(cps.begin(), cps.begin() + std::min(cps.size(), kLongest));
-    for (char c : pm::toUtf8(cut)) out += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
-    return out + (cps.size() > kLongest ? "…\"" : "\"");
-}
-
-std::string span(const Box& b) { return mm(b.x0) + "–" + mm(b.x1) + " x " + mm(b.y0) + "–" + mm(b.y1); }
-
-std::string describe(const DumpedControl& c, const PageDump& page) {
-    std::string s = c.kind + " " + c.id;
-    if (!c.text.empty()) s += " " + shown(c.text);
-    const Box b = controlBox(c);
-    s += " at " + span(b);
-    if (c.frame >= 0) s += " in " + page.controls[c.frame].id;
-    return s + " (line " + std::to_string(c.line) + ")";
-}
-
-const char* primitiveName(K k) {
-    switch (k) {
-        case K::Line: return "line";
-        case K::Point: return "point";
-        case K::Box: return "box";
-        case K::FilledBox: return "fill-box";
-        case K::Arc: return "arc";
-        case K::Circle: return "circle";
-        case K::FilledPolygon: return "fill-polygon";
-        case K::FilledSector: return "fill-sector";
-        case K::Text: return "text";
-    }
-    return "?";
-}
-
-std::string describe(const DumpedPrimitive& d, const Box& b) {
-    std::string s = primitiveName(d.shape.kind);
-    if (d.shape.kind == K::Text)
-        s += " " + shown(d.shape.text) + " at " + mm(d.shape.x1) + "," + mm(d.shape.y1) + " (glyphs " + span(b) + ")";
-    else
-        s += " at " + span(b);
-    return s + " (line " + std::to_string(d.line) + ")";
-}
-
-// Colours a text may be erased with: white and the window background.
-bool invisibleOnPage(pm::Colour c) { return c == pm::kWhite || c == pm::kWindowBackground; }
-
-// A text as the overlap rule sees it.
-struct PlacedText {
-    std::string text;
-    Box ink;
-    double cellsEnd;  // right end of its cells, blanks included
-    std::string what;
-    int line;
-    int owner;  // control index, or -1 for the drawing
-    double anchorX = 0, anchorY = 0;  // where it was printed
-};
-
-Box clipTo(const Box& b, const Box& to) {
-    return {std::max(b.x0, to.x0), std::max(b.y0, to.y0), std::min(b.x1, to.x1), std::min(b.y1, to.y1)};
-}
-
 double overlapOf(double a0, double a1, double b0, double b1) { return std::min(a1, b1) - std::max(a0, b0); }
 
-bool inside(const Box& b, const Box& in, double tol) {
-    return b.x0 >= in.x0 - tol && b.y0 >= in.y0 - tol && b.x1 <= in.x1 + tol && b.y1 <= in.y1 + tol;
+bool numberChar(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９') || c == U'.'; }
+
+// The glyphs at the joint of two texts read as one number: "1.05E+07" and
+// "189000" printed edge to edge.
+bool jointReadsAsNumber(const std::string& left, const std::string& right) {
+    const auto l = pm::codePoints(left), r = pm::codePoints(right);
+    auto blank = [](char32_t c) { return c == U' ' || c == U'\u3000' || c == U'\r' || c == U'\n'; };
+    const auto last = std::find_if_not(l.rbegin(), l.rend(), blank);
+    const auto first = std::find_if_not(r.begin(), r.end(), blank);
+    return last != l.rend() && first != r.end() && numberChar(*last) && numberChar(*first);
 }
 
-bool mostlyUnder(const Box& text, const Box& fill) {
-    const Box in = clipTo(text, fill);
-    return in.width() > 0 && in.height() > 0 && in.width() * in.height() >= 0.5 * text.width() * text.height();
+// One text printed in pieces: the second drawn where the first one's cells
+// end, on the same line. Its pieces read as one word, which they are,
+// unless the joint makes one number of two.
+bool pieceOfOneText(const PlacedText& a, const PlacedText& b) {
+    return a.owner < 0 && b.owner < 0 && std::abs(a.cellsEnd - b.anchorX) < 0.02 &&
+           std::abs(a.anchorY - b.anchorY) < 0.02 && !jointReadsAsNumber(a.text, b.text);
 }
 
-// Texts of the drawing still seen at the end. A filled box drawn over most
-// of a text erases it (pages clear a field that way before writing it
-// anew), unless the box is the background of the text drawn next on it in
-// another place: then the text under it is hidden by that label, which the
-// overlap rule reports.
-std::vector<PlacedText> drawnTexts(const PageDump& page) {
-    std::vector<PlacedText> texts;
-    const auto& drawing = page.drawing;
-    for (std::size_t k = 0; k < drawing.size(); ++k) {
-        const auto& p = drawing[k].shape;
-        if (p.kind == K::FilledBox) {
-            const auto fill = extent(p);
-            std::optional<Box> label;
-            if (k + 1 < drawing.size() && drawing[k + 1].shape.kind == K::Text) {
-                const auto& next = drawing[k + 1].shape;
-                if (auto ink = extent(next); ink && inside(*ink, *fill, 0.5)) label = Box{next.x1, next.y1, 0, 0};
-            }
-            std::erase_if(texts, [&](const PlacedText& t) {
-                if (!mostlyUnder(t.ink, *fill)) return false;
-                return !label || (std::abs(t.anchorX - label->x0) < 0.5 && std::abs(t.anchorY - label->y0) < 0.5);
-            });
-        }
-        if (p.kind != K::Text || invisibleOnPage(p.colour)) continue;
-        if (auto ink = extent(p))
-            texts.push_back({p.text, *ink, p.x1 + pm::textWidth(p.text, p.font.size), describe(drawing[k], *ink),
-                             drawing[k].line, -1, p.x1, p.y1});
-    }
-    return texts;
-}
-
-void checkOverlaps(const PageDump& page, const Tolerances& tol, std::vector<Violation>& out) {
-    std::vector<PlacedText> texts = drawnTexts(page);
-    for (int i = 0; i < static_cast<int>(page.controls.size()); ++i) {
-        const DumpedControl& c = page.controls[i];
-        for (const auto& line : captionLines(c)) {
-            Box seen = clipTo(line.ink, controlBox(c));
-            for (int f = c.frame; f >= 0; f = page.controls[f].frame) seen = clipTo(seen, controlBox(page.controls[f]));
-            if (seen.width() <= 0 || seen.height() <= 0) continue;
-            texts.push_back({line.text, seen, seen.x1, describe(c, page), c.line, i});
-        }
-    }
+void checkOverlaps(std::vector<PlacedText> texts, const Tolerances& tol, std::vector<Violation>& out) {
     std::sort(texts.begin(), texts.end(), [](const PlacedText& a, const PlacedText& b) { return a.ink.x0 < b.ink.x0; });
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const PlacedText& a = texts[i];
@@ -142,23 +48,25 @@ void checkOverlaps(const PageDump& page, const Tolerances& tol, std::vector<Viol
             if (a.owner >= 0 && a.owner == b.owner) continue;
             const double across = overlapOf(a.ink.x0, a.ink.x1, b.ink.x0, b.ink.x1);
             const double down = overlapOf(a.ink.y0, a.ink.y1, b.ink.y0, b.ink.y1);
-            if (down <= tol.overlapDown) continue;
-            // Glyphs of two texts of a line that run into each other read as
-            // one word ("1.05E+07189000") where the first text's cells (its
-            // blanks) reach into the second: a column too narrow for its
-            // values. A text continuing another where its cells end is one
-            // text printed in pieces.
-            const bool runTogether = across > -tol.touching && across <= tol.overlapAcross && a.owner < 0 &&
-                                     b.owner < 0 && a.cellsEnd > b.ink.x0 + tol.overlapAcross;
-            if (across <= tol.overlapAcross && !runTogether) continue;
             // The same text drawn twice in one place reads as one.
             if (a.text == b.text && std::abs(a.ink.x0 - b.ink.x0) < 0.05 && std::abs(a.ink.y0 - b.ink.y0) < 0.05) continue;
             const PlacedText& first = a.line <= b.line ? a : b;
             const PlacedText& second = a.line <= b.line ? b : a;
-            out.push_back({Fault::TextOverlap, first.line,
-                           first.what + " and " + second.what +
-                               (across > tol.overlapAcross ? ": overlap " + mm(across) + " x " + mm(down) + " mm"
-                                                           : ": glyphs run together (gap " + mm(-across) + " mm)")});
+            if (across > tol.overlap + kDumpRounding && down > tol.overlap + kDumpRounding) {
+                out.push_back({Fault::TextOverlap, first.line,
+                               first.what + " and " + second.what + ": overlap " + mm(across) + " x " + mm(down) + " mm"});
+                continue;
+            }
+            // Texts of one row whose glyphs meet read as one word
+            // ("1.05E+07189000"): a column too narrow for its values.
+            const bool oneRow = down >= 0.5 * std::min(a.ink.height(), b.ink.height());
+            if (!oneRow || across <= -tol.touching || across > tol.overlap + kDumpRounding) continue;
+            const PlacedText& left = a.ink.x1 <= b.ink.x1 ? a : b;
+            const PlacedText& right = a.ink.x1 <= b.ink.x1 ? b : a;
+            if (pieceOfOneText(left, right)) continue;
+            out.push_back({Fault::TextsRunTogether, left.line,
+                           left.what + " and " + right.what + ": glyphs run together (gap " + mm(std::max(0.0, -across)) +
+                               " mm)"});
         }
     }
 }
@@ -189,7 +97,7 @@ void checkDrawing(const PageDump& page, const Tolerances& tol, std::vector<Viola
     for (const auto& d : page.drawing) {
         const auto b = extent(d.shape);
         if (!b) continue;
-        if (outside(*b, window, tol.edge))
+        if (outside(*b, window, d.shape.kind == K::Text ? tol.textEdge : tol.edge))
             out.push_back({Fault::OutsideWindow, d.line,
                            describe(d, *b) + ": past the " + windowSize(page) + " window (" + pastWindow(*b, page) + ")"});
         if (hasFrameLine && b->x0 < frameX - tol.edge && b->x1 > frameX + tol.edge)
@@ -204,10 +112,21 @@ void checkControls(const PageDump& page, const Tolerances& tol, std::vector<Viol
         if (c.kind == "Menu" || c.kind == "Timer") continue;
         const Box b = controlBox(c);
         if (c.frame < 0) {
-            if (outside(b, window, tol.edge))
+            if (outside(b, window, tol.edge)) {
                 out.push_back({Fault::ControlOutsideWindow, c.line,
                                describe(c, page) + ": past the " + windowSize(page) + " window (" + pastWindow(b, page) +
                                    ")"});
+            } else {
+                // Within the control's slack its caption still may not pass the edge at all.
+                for (const auto& line : captionLines(c)) {
+                    const Box seen = clipTo(line.ink, b);
+                    if (seen.width() <= 0 || !outside(seen, window, tol.textEdge)) continue;
+                    out.push_back({Fault::ControlOutsideWindow, c.line,
+                                   describe(c, page) + ": its caption " + shown(line.text) + " past the " +
+                                       windowSize(page) + " window (" + pastWindow(seen, page) + ")"});
+                    break;
+                }
+            }
         } else {
             const DumpedControl& f = page.controls[c.frame];
             if (outside(b, controlBox(f), tol.edge))
@@ -235,25 +154,37 @@ const char* faultName(Fault f) {
         case Fault::TextWiderThanControl: return "text-wider-than-control";
         case Fault::ControlOutsideWindow: return "control-outside-window";
         case Fault::ControlOutsideFrame: return "control-outside-frame";
+        case Fault::TextsRunTogether: return "texts-run-together";
+        case Fault::LineThroughText: return "line-through-text";
+        case Fault::TextAcrossRule: return "text-across-rule";
+        case Fault::TextUnderControl: return "text-under-control";
+        case Fault::ControlOverlap: return "control-overlap";
+        case Fault::ControlAcrossFrameLine: return "control-across-frame-line";
     }
     return "?";
 }
 
 bool frameLineX(const PageDump& page, double& x) {
+    bool framework = false;
     for (const auto& c : page.controls) {
-        if (c.kind == "Line" && c.id == "Line1" && std::abs(c.x1 - c.x2) < 0.01) {
+        if (c.kind == "Line" && c.id == "Line1" && std::abs(c.x1 - c.x2) < 0.01 && std::abs(c.y1 - c.y2) >= 0.01) {
             x = c.x1;
             return true;
         }
+        framework = framework || c.id == "Line1" || c.id == "txtEsc";
     }
-    return false;
+    x = fw::kFrameLineX;
+    return framework;
 }
 
 std::vector<Violation> checkPage(const PageDump& page, const Tolerances& tol) {
     std::vector<Violation> out;
     checkDrawing(page, tol, out);
     checkControls(page, tol, out);
-    checkOverlaps(page, tol, out);
+    const std::vector<PlacedText> texts = visibleTexts(page);
+    checkOverlaps(texts, tol, out);
+    checkLineCrossings(page, texts, tol, out);
+    checkControlCover(page, texts, tol, out);
     std::stable_sort(out.begin(), out.end(), [](const Violation& a, const Violation& b) { return a.line < b.line; });
     return out;
 }

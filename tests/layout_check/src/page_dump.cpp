@@ -87,6 +87,7 @@ void penWord(const std::string& w, pm::Primitive& p, int line) {
         p.colour = colour(w, line);
         const auto slash = w.find('/');
         if (slash != std::string::npos) p.width = std::atoi(w.c_str() + slash + 1);
+        if (w.ends_with("/none")) p.style = pm::LineStyle::Transparent;
     } else if (w.rfind("colour=", 0) == 0) {
         p.colour = colour(w, line);
     }
@@ -126,6 +127,8 @@ DumpedControl readControl(std::string_view line, int lineNo) {
             std::tie(c.width, c.height) = pair(rest[++i], 'x', lineNo);
         } else if (w.rfind("align=", 0) == 0) {
             c.align = w.substr(6);
+        } else if (w == "back=none") {
+            c.transparent = true;
         } else {
             fontWord(w, c.font, lineNo);
         }
@@ -187,6 +190,14 @@ DumpedPrimitive readPrimitive(std::string_view line, int lineNo) {
 bool isPrimitiveKeyword(const std::string& w) {
     return w == "line" || w == "point" || w == "box" || w == "fill-box" || w == "circle" || w == "arc" ||
            w == "fill-sector" || w == "fill-polygon" || w == "text";
+}
+
+// Lines the check has no use for: the program's state, written before the
+// page, and the page's caption and focus.
+bool isStateLine(const std::string& w) {
+    static const char* const keys[] = {"pages",  "PubObj",   "Pro_Name", "Pro_Date", "AN_Mode",
+                                       "Pause_On", "nCALC", "LastX",    "caption",  "focus"};
+    return std::find(std::begin(keys), std::end(keys), w) != std::end(keys);
 }
 
 // Message boxes are dumped as "box title=..." or "box "TEXT" ...": no corners.
@@ -253,6 +264,8 @@ PageDump readDump(std::string_view text) {
             continue;
         } else if (isPrimitiveKeyword(key)) {
             dump.drawing.push_back(readPrimitive(line, lineNo));
+        } else if (!isStateLine(key)) {
+            fail(lineNo, "not a dump line: " + std::string(line.substr(0, std::min(line.size(), std::size_t{60}))));
         }
     }
     markSplitArcSlivers(dump.drawing);

@@ -12,6 +12,10 @@ namespace {
 constexpr double kPixel = 25.4 / 96.0;  // one 96-dpi pixel in mm
 constexpr double kPi = 3.14159265358979323846;
 
+// Turned a quarter, a full-width glyph spans across its cell's height only
+// its body, about three fifths of the em.
+constexpr double kVerticalTrim = 0.2;
+
 bool blank(char32_t c) { return c == U' ' || c == U'\u3000' || c == U'\t'; }
 
 int cells(char32_t c) { return pm::isHalfWidth(c) ? 1 : 2; }
@@ -31,6 +35,10 @@ std::optional<Box> around(const std::vector<pm::Point2>& pts) {
 
 }  // namespace
 
+Box clipTo(const Box& b, const Box& to) {
+    return {std::max(b.x0, to.x0), std::max(b.y0, to.y0), std::min(b.x1, to.x1), std::min(b.y1, to.y1)};
+}
+
 std::optional<Box> inkBox(const std::string& text, double pointSize, double x, double y) {
     std::vector<char32_t> cps;
     for (char32_t c : pm::codePoints(text))
@@ -44,6 +52,38 @@ std::optional<Box> inkBox(const std::string& text, double pointSize, double x, d
     for (std::size_t i = first; i < last; ++i) inked += cells(cps[i]);
     const double cell = pm::emMillimetres(pointSize) / 2;
     return Box{x + before * cell, y, x + (before + inked) * cell, y + pm::textHeight(pointSize)};
+}
+
+std::vector<Box> wordBoxes(const std::string& text, double pointSize, double x, double y) {
+    std::vector<Box> out;
+    const double cell = pm::emMillimetres(pointSize) / 2;
+    const double bottom = y + pm::textHeight(pointSize);
+    int at = 0;
+    std::optional<int> start;
+    for (char32_t c : pm::codePoints(text)) {
+        if (c == U'\r' || c == U'\n') continue;
+        if (blank(c)) {
+            if (start) out.push_back({x + *start * cell, y, x + at * cell, bottom});
+            start.reset();
+        } else if (!start) {
+            start = at;
+        }
+        at += cells(c);
+    }
+    if (start) out.push_back({x + *start * cell, y, x + at * cell, bottom});
+    return out;
+}
+
+std::vector<Box> wordBoxes(const pm::Primitive& p) {
+    auto words = wordBoxes(p.text, p.font.size, p.x1, p.y1);
+    if (p.font.vertical()) {
+        const double trim = kVerticalTrim * pm::emMillimetres(p.font.size);
+        for (Box& b : words) {
+            b.y0 += trim;
+            b.y1 -= trim;
+        }
+    }
+    return words;
 }
 
 Box controlBox(const DumpedControl& c) {
@@ -85,7 +125,8 @@ std::vector<CaptionLine> captionLines(const DumpedControl& c) {
     for (const auto& line : lines) {
         const double w = pm::textWidth(line, c.font.size);
         const double x = align == "center" ? (room.x0 + room.x1) / 2 - w / 2 : align == "right" ? room.x1 - w : room.x0;
-        if (auto ink = inkBox(line, c.font.size, x, top)) out.push_back({line, *ink, room});
+        if (auto ink = inkBox(line, c.font.size, x, top))
+            out.push_back({line, *ink, room, wordBoxes(line, c.font.size, x, top)});
         top += em;
     }
     return out;
@@ -121,7 +162,7 @@ std::optional<Box> extent(const pm::Primitive& p) {
             // height only its body, about three fifths of the em: labels set
             // up the page a glyph at a time stand closer than a cell.
             if (ink && p.font.vertical()) {
-                const double trim = 0.2 * pm::emMillimetres(p.font.size);
+                const double trim = kVerticalTrim * pm::emMillimetres(p.font.size);
                 ink->y0 += trim;
                 ink->y1 -= trim;
             }

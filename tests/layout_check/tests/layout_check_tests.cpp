@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "layout_check/allow_list.h"
+#include "layout_check/check_run.h"
 #include "layout_check/golden_scan.h"
 #include "layout_check/layout_rules.h"
 #include "layout_check/page_dump.h"
@@ -24,6 +27,8 @@ std::string faults(const std::vector<Violation>& vs) {
     return s;
 }
 
+}  // namespace
+
 struct FaultCase {
     const char* name;
     const char* body;
@@ -31,11 +36,9 @@ struct FaultCase {
     std::vector<std::string> named;  // what the message must name
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class EachFault : public testing::TestWithParam<FaultCase> {};
-
-}  // namespace
 
 TEST_P(EachFault, IsFoundWithItsElementsNamed) {
     const FaultCase& c = GetParam();
@@ -63,12 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "text 100.00,80.00 size=9.75 colour=&H0 \"Sk_max = 1500\"\ntext 110.00,81.00 size=9.75 "
                   "colour=&H0 \"ω 法\"\n",
                   Fault::TextOverlap, {"\"Sk_max = 1500\" at 100.00,80.00", "\"ω 法\" at 110.00,81.00", "overlap 8.60 x 2.44"}},
-        // A column too narrow for its values: the glyphs of neighbours meet.
+        // A column too narrow for its values: the glyphs of neighbours meet;
+        // a unit printed in two pieces reads as the one word it is.
         FaultCase{"ValuesRunTogether",
                   "text 136.97,56.36 size=10 colour=&H0 \" 1.05E+07 \"\ntext 151.13,56.36 size=10 colour=&H0 \" "
                   "189000 \"\ntext 20.00,100.00 size=10 colour=&H0 \"kgf\"\ntext 25.29,100.00 size=10 colour=&H0 "
                   "\"*m\"\n",
-                  Fault::TextOverlap, {"\" 1.05E+07 \" at 136.97,56.36", "\" 189000 \"", "run together (gap 0.05 mm)"}},
+                  Fault::TextsRunTogether, {"\" 1.05E+07 \" at 136.97,56.36", "\" 189000 \"", "run together (gap 0.05 mm)"}},
         // A label's white background drawn over another label hides it.
         FaultCase{"LabelHiddenUnderAnotherOnesBackground",
                   "text 41.21,64.73 size=10 colour=&HFF \" オイラー (Sk_max = 14)\"\nfill-box 28.90,64.85 94.93,68.35 "
@@ -98,12 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // Touching cells, rows one em apart, erased and repeated texts, glyphs set
-// up the page, children of frames placed in their frames, and a page of its
-// own size: nothing to report.
+// up the page, children of frames placed in their frames, a page of its own
+// size, a leader ending at its label, a line cutting a corner of a text's
+// box, an underline, a box round a text, a rule a row sits on, the rules
+// of the cells a value and a heading stand in 0.2 mm inside their glyph
+// boxes, a rule between two words of one text, lines not seen and a line wiped by a later
+// fill, input rows sharing their borders and a label standing in a frame:
+// nothing to report.
 TEST(LayoutCheck, CleanPageHasNoViolations) {
     const std::string path = std::string(LAYOUT_FIXTURES) + "/faulty_program/golden";
     std::vector<std::string> errors;
-    auto found = checkGoldenFolder(path, {}, {}, errors);
+    auto found = checkGoldenFolder(path, Lists{}, {}, errors);
     ASSERT_TRUE(errors.empty()) << errors.front();
     std::erase_if(found, [](const Finding& f) { return f.dump != "02-clean.txt"; });
     std::string listed;
@@ -189,17 +198,18 @@ TEST(LayoutCheck, MalformedLineNamesItsNumber) {
 TEST(LayoutCheck, AllowListLetsANamedCollisionPassWithItsReason) {
     const auto list = readAllowList(
         "# comment\n"
-        "faulty_program | 01-faults.txt | text-overlap | *6220000* | the values are wider than the column\n");
+        "faulty_program | 01-faults.txt | texts-run-together | *6220000* | the values are wider than the column\n");
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].reason, "the values are wider than the column");
     std::vector<std::string> errors;
-    const auto found = checkGoldenFolder(std::string(LAYOUT_FIXTURES) + "/faulty_program/golden", list, {}, errors);
+    const auto found =
+        checkGoldenFolder(std::string(LAYOUT_FIXTURES) + "/faulty_program/golden", Lists{list, {}}, {}, errors);
     ASSERT_TRUE(errors.empty());
     std::vector<std::string> open;
     for (const auto& f : found) {
         EXPECT_EQ(f.program, "faulty_program");
         if (f.allowedBy)
-            EXPECT_EQ(f.violation.fault, Fault::TextOverlap);
+            EXPECT_EQ(f.violation.fault, Fault::TextsRunTogether);
         else
             open.push_back(std::string(faultName(f.violation.fault)) + " " + f.dump);
     }
@@ -217,12 +227,189 @@ TEST(LayoutCheck, AllowListEntryWithoutReasonIsRefused) {
 
 TEST(LayoutCheck, ReportCountsFirstThenNamesProgramDumpAndLine) {
     std::vector<std::string> errors;
-    const auto found = checkGoldenFolder(std::string(LAYOUT_FIXTURES) + "/faulty_program/golden", {}, {}, errors);
+    const auto found = checkGoldenFolder(std::string(LAYOUT_FIXTURES) + "/faulty_program/golden", Lists{}, {}, errors);
     std::ostringstream out;
     writeReport(out, found, 2);
     const std::string report = out.str();
-    EXPECT_EQ(report.rfind("Layout check: 2 dumps, 6 violations, 0 allowed\n", 0), 0u) << report;
-    EXPECT_NE(report.find("  text-overlap: 1\n"), std::string::npos) << report;
+    EXPECT_EQ(report.rfind("Layout check: 2 dumps, 6 violations, 0 allowed, 0 known open faults\n", 0), 0u) << report;
+    EXPECT_NE(report.find("  texts-run-together: 1\n"), std::string::npos) << report;
     EXPECT_NE(report.find("== faulty_program\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("  01-faults.txt:17: text \" 6220000 \""), std::string::npos) << report;
+    EXPECT_NE(report.find("\n  faulty_program 01-faults.txt:17: texts-run-together: text \" 6220000 \""), std::string::npos)
+        << report;
+}
+
+// One fixture dump per rule: each fault found, and nothing else, with the
+// elements named as a reader finds them in the dump.
+struct Expected {
+    Fault fault;
+    std::vector<std::string> named;
+};
+
+struct RuleCase {
+    const char* dump;  // in fixtures/rules/
+    std::vector<Expected> found;
+};
+
+inline void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.dump; }
+
+class EachRule : public testing::TestWithParam<RuleCase> {};
+
+namespace {
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(LAYOUT_FIXTURES) + "/rules/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST_P(EachRule, FindsItsFaultsNamingTheElements) {
+    const RuleCase& c = GetParam();
+    const std::string text = fixture(c.dump);
+    ASSERT_FALSE(text.empty()) << c.dump;
+    const auto found = checkPage(readDump(text));
+    ASSERT_EQ(found.size(), c.found.size()) << faults(found);
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        EXPECT_EQ(found[k].fault, c.found[k].fault) << faults(found);
+        for (const auto& n : c.found[k].named)
+            EXPECT_NE(found[k].elements.find(n), std::string::npos) << n << " in " << faults(found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LayoutCheck, EachRule,
+    testing::Values(
+        // A slanted line and an arc through the glyphs of two labels.
+        RuleCase{"line-through-text.txt",
+                 {{Fault::LineThroughText, {"line at 45.00–70.00 x 48.00–56.00 (line 4)", "text \"σ = 12.5\" at 50.00,50.00"}},
+                  {Fault::LineThroughText, {"arc at ", "(line 6)", "text \"R 40\" at 100.00,80.00"}}}},
+        // A column rule through a value; the value of the next column starts
+        // right of it.
+        RuleCase{"text-across-rule.txt",
+                 {{Fault::TextAcrossRule,
+                   {"text \"1500 N\" at 55.00,50.00", "across the rule line at 60.00–60.00 x 40.00–70.00 (line 3)",
+                    "at x 60.00"}}}},
+        // A drawn text under a text box; an empty transparent label hides nothing.
+        RuleCase{"text-under-control.txt",
+                 {{Fault::TextUnderControl,
+                   {"text \"荷重\" at 101.00,101.00", "under TextBox txtInp(1) \"  12\" at 100.00–130.00",
+                    "overlap 7.06 x 3.53 mm"}}}},
+        // A button on a text box. A page label standing in a frame, an option
+        // in its frame and a transparent label whose caption is clear of the
+        // box under it hide nothing.
+        RuleCase{"control-overlap.txt",
+                 {{Fault::ControlOverlap,
+                   {"TextBox txtInp(1) \"  12\" at 100.00–130.00 x 100.00–105.30 (line 3)",
+                    "CommandButton cmdCalc \"計算\" at 125.00–145.00", "overlap 5.00 x 5.00 mm"}}}},
+        RuleCase{"control-across-frame-line.txt",
+                 {{Fault::ControlAcrossFrameLine,
+                   {"Label lblRes \"最大応力 = 12.5 N/mm^2\" at 190.00–230.00",
+                    "reaches 25.74 mm past the frame line at x 204.26"}}}},
+        // A page whose Line1 was never laid out has its frame line at the
+        // standard place.
+        RuleCase{"frame-line-not-laid-out.txt",
+                 {{Fault::ControlAcrossFrameLine, {"TextBox txtMax \"100\" at 195.00–215.00", "frame line at x 204.26"}},
+                  {Fault::CrossesFrameLine, {"line at 150.00–250.00", "frame line at x 204.26"}}}},
+        // Two values edge to edge, and two pieces whose joint makes one
+        // number; the pieces of "kgf*m" read as the unit they are.
+        RuleCase{"texts-run-together.txt",
+                 {{Fault::TextsRunTogether, {"\" 1.05E+07 \" at 136.97,56.36", "\" 189000 \"", "gap 0.05 mm"}},
+                  {Fault::TextsRunTogether, {"\"12\" at 20.00,110.00", "\"34\" at 23.53,110.00", "gap 0.00 mm"}}}},
+        // Rows overlapping by half a millimetre, a value 0.2 mm past the
+        // window's edge, and a label within the slack of a control whose
+        // caption passes the edge.
+        RuleCase{"tight-limits.txt",
+                 {{Fault::TextOverlap, {"\"row 1\" at 10.00,40.00", "\"row 2\" at 10.00,42.94", "x 0.50 mm"}},
+                  {Fault::OutsideWindow, {"\"12345\" at 281.60,10.00", "right by 0.20 mm"}},
+                  {Fault::ControlOutsideWindow, {"Label lblUnit \"kN\" at 286.50–290.40", "its caption \"kN\"",
+                                                 "right by 0.03 mm"}}}}),
+    [](const testing::TestParamInfo<RuleCase>& info) {
+        std::string name = info.param.dump;
+        std::erase_if(name, [](char c) { return c == '-' || c == '.'; });
+        return name;
+    });
+
+TEST(LayoutCheck, DumpLineItDoesNotUnderstandNamesItsNumber) {
+    try {
+        readDump("page Form1 loaded shown\nfocus -\ncurve 1.00,2.00 3.00,4.00 pen=&H0/1/solid\n");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("line 3: not a dump line: curve"), std::string::npos) << e.what();
+    }
+}
+
+// The command's exit codes: 0 when every violation is allowed or known,
+// 1 for an open one or a list entry matching nothing, 2 when there is
+// nothing to check or a dump cannot be read.
+namespace {
+
+struct CheckRun {
+    int code;
+    std::string out, err;
+};
+
+CheckRun runOf(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = runCheck(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string lastLine(const std::string& s) {
+    const auto end = s.find_last_not_of('\n');
+    const auto start = s.rfind('\n', end);
+    return s.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+std::string writeList(const std::string& name, const std::string& text) {
+    const auto path = std::filesystem::temp_directory_path() / ("layout_check_" + name);
+    std::ofstream(path) << text;
+    return path.string();
+}
+
+}  // namespace
+
+TEST(LayoutCheckRun, KnownFaultsPassApartAndStaleEntriesFail) {
+    const std::string root = std::string(LAYOUT_FIXTURES) + "/faulty_program";
+    const CheckRun open = runOf({root});
+    EXPECT_EQ(open.code, 1);
+    EXPECT_EQ(lastLine(open.out), "6 violations, 0 allowed, 0 known open faults") << open.out;
+
+    const std::string allow = writeList("allow.txt", "faulty_program | 01-faults.txt | texts-run-together | *6220000* | wide\n");
+    const std::string known = writeList("known.txt", "faulty_program | 01-faults.txt | *outside-* | * | being mended\n"
+                                                     "faulty_program | 01-faults.txt | crosses-frame-line | * | mending\n"
+                                                     "faulty_program | 01-faults.txt | text-wider-than-control | * | m\n");
+    const CheckRun listed = runOf({"--allow", allow, "--known", known, root});
+    EXPECT_EQ(listed.code, 0) << listed.out;
+    EXPECT_EQ(lastLine(listed.out), "0 violations, 1 allowed, 5 known open faults") << listed.out;
+    EXPECT_NE(listed.out.find("\nKnown open faults:\n  faulty_program 01-faults.txt:"), std::string::npos) << listed.out;
+
+    const std::string stale = writeList("stale.txt", "faulty_program | 01-faults.txt | *outside-* | * | mended\n"
+                                                     "faulty_program | 01-faults.txt | crosses-frame-line | * | mending\n"
+                                                     "faulty_program | 01-faults.txt | text-wider-than-control | * | m\n"
+                                                     "faulty_program | 01-faults.txt | texts-run-together | * | m\n"
+                                                     "faulty_program | 09-gone.txt | * | * | mended long ago\n");
+    const CheckRun mended = runOf({"--known", stale, root});
+    EXPECT_EQ(mended.code, 1);
+    EXPECT_NE(mended.out.find("known-faults line 5 matches nothing: faulty_program | 09-gone.txt"), std::string::npos)
+        << mended.out;
+    const CheckRun staleAllow = runOf({"--allow", stale, "--report-only", root});
+    EXPECT_EQ(staleAllow.code, 1) << staleAllow.out;
+}
+
+TEST(LayoutCheckRun, NothingToCheckOrAnUnreadableDumpIsAnError) {
+    const CheckRun missing = runOf({std::string(LAYOUT_FIXTURES) + "/no_such_folder"});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.err.find("no folder"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("no dump found"), std::string::npos) << missing.err;
+
+    const CheckRun empty = runOf({std::string(LAYOUT_FIXTURES) + "/rules"});
+    EXPECT_EQ(empty.code, 2);
+    EXPECT_NE(empty.err.find("no dump found"), std::string::npos) << empty.err;
+
+    const CheckRun bad = runOf({std::string(LAYOUT_FIXTURES) + "/unreadable_program"});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.err.find("unreadable_program/golden/01-start.txt: line 4: not a dump line"), std::string::npos)
+        << bad.err;
 }

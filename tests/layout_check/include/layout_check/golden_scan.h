@@ -16,19 +16,30 @@ struct Finding {
     std::string program;
     std::string dump;  // file name in golden/, or golden-limits/NAME
     Violation violation;
-    const AllowEntry* allowedBy = nullptr;
+    const AllowEntry* allowedBy = nullptr;  // intended: passes
+    const AllowEntry* knownBy = nullptr;    // a known open fault being mended: passes, listed apart
+};
+
+// The two lists a finding is matched against, allow-list first.
+struct Lists {
+    std::vector<AllowEntry> allow, known;
 };
 
 // golden/ folders under the roots, sorted (build folders and hidden ones skipped).
 std::vector<std::filesystem::path> goldenFolders(const std::vector<std::filesystem::path>& roots);
 
 // Every violation in the text dumps of one golden folder; a dump that cannot
-// be read is reported through the error callback.
-std::vector<Finding> checkGoldenFolder(const std::filesystem::path& golden, const std::vector<AllowEntry>& allow,
-                                       const Tolerances& tol, std::vector<std::string>& errors);
+// be read is reported in errors, named with its file and line.
+std::vector<Finding> checkGoldenFolder(const std::filesystem::path& golden, const Lists& lists, const Tolerances& tol,
+                                       std::vector<std::string>& errors);
 
-// The findings grouped by program and fault, counts first; allowed ones
-// are listed at the end with their reasons.
+// The findings grouped by program and fault, counts first, each violation
+// on a line of its own: "  PROGRAM DUMP:LINE: FAULT: ELEMENTS". Allowed
+// ones follow with their reasons, then the known open faults; the last
+// line is "N violations, A allowed, K known open faults".
 void writeReport(std::ostream& out, const std::vector<Finding>& findings, std::size_t dumps);
+
+// The report's last line.
+std::string summaryLine(const std::vector<Finding>& findings);
 
 }  // namespace layout

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "layout_check/page_dump.h"
+#include "layout_check/page_texts.h"
 
 // The layout rules every saved page keeps: nothing drawn or placed outside
-// the window, no drawing of the page area across the frame line, no text
-// on another text, no caption cut by its control.
+// the window, nothing of the page area across the frame line, no text on
+// another text or running into it, no line through a text, no text or
+// control hidden under a control, no caption cut by its control.
 namespace layout {
 
 enum class Fault {
@@ -16,11 +18,18 @@ enum class Fault {
     TextWiderThanControl, // a caption cut at its control's side
     ControlOutsideWindow, // a control (partly) outside the window
     ControlOutsideFrame,  // a control (partly) outside the frame holding it
+    TextsRunTogether,     // two texts of a row with no gap: values read as one
+    LineThroughText,      // a drawn line or curve through a text's glyphs
+    TextAcrossRule,       // a vertical rule (a table's column line) through a text
+    TextUnderControl,     // a drawn text hidden under an opaque control
+    ControlOverlap,       // a control hiding part of another or its caption
+    ControlAcrossFrameLine,  // a control of the page area reaching past the frame line
 };
 
-inline constexpr Fault kAllFaults[] = {Fault::OutsideWindow,        Fault::CrossesFrameLine,
-                                       Fault::TextOverlap,          Fault::TextWiderThanControl,
-                                       Fault::ControlOutsideWindow, Fault::ControlOutsideFrame};
+inline constexpr Fault kAllFaults[] = {
+    Fault::OutsideWindow,    Fault::CrossesFrameLine, Fault::TextOverlap,      Fault::TextWiderThanControl,
+    Fault::ControlOutsideWindow, Fault::ControlOutsideFrame, Fault::TextsRunTogether, Fault::LineThroughText,
+    Fault::TextAcrossRule,   Fault::TextUnderControl, Fault::ControlOverlap,   Fault::ControlAcrossFrameLine};
 
 const char* faultName(Fault f);
 
@@ -28,11 +37,15 @@ const char* faultName(Fault f);
 // the model's character cells, which hold the glyphs with some room: boxes
 // that touch, or whose cells overlap by a sliver, show no collision.
 struct Tolerances {
-    double edge = 0.5;           // past the window, the frame line, a frame
-    double overlapAcross = 0.5;  // text on text, across
-    double overlapDown = 0.9;    // text on text, down
-    double touching = 0.5;       // glyphs of two texts closer than this run together
+    double edge = 0.5;           // drawing and controls past the window, the frame line, a frame
+    double textEdge = 0.005;     // a text past the window (the dump's rounding)
+    double overlap = 0.3;        // text on text, control on control or text, either way
+    double touching = 0.3;       // glyphs of two texts of a row closer than this run together
     double cut = 0.3;            // caption past its control's side
+    double glyphInset = 0.1;     // a line this near a glyph box's edge only touches it
+    double cellRule = 0.25;      // a level or upright rule this near a side borders the text's cell
+                                 // (the blank a glyph keeps at its cell's side, about this wide)
+    double leaderDepth = 1.0;    // a leader may end this deep in its label's glyph box
 };
 
 struct Violation {
@@ -44,7 +57,19 @@ struct Violation {
 std::vector<Violation> checkPage(const PageDump& page, const Tolerances& tol = {});
 
 // The frame line's x, when the page has one: the vertical line control
-// Line1 (the area left of it is what prints).
+// Line1 (the area left of it is what prints). A framework page whose Line1
+// is not laid out (zero length) or hidden (a printout) has it at the
+// standard place, fw::kFrameLineX; a framework page is told by Line1 or the
+// focus sink txtEsc, which stands on the frame line.
 bool frameLineX(const PageDump& page, double& x);
+
+// The dump rounds places to 0.01 mm: a limit is passed by more than this.
+inline constexpr double kDumpRounding = 0.005;
+
+// Rules of their own files, run by checkPage with the page's visible texts.
+void checkLineCrossings(const PageDump& page, const std::vector<PlacedText>& texts, const Tolerances& tol,
+                        std::vector<Violation>& out);
+void checkControlCover(const PageDump& page, const std::vector<PlacedText>& texts, const Tolerances& tol,
+                       std::vector<Violation>& out);
 
 }  // namespace layout

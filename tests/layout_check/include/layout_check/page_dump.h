@@ -19,6 +19,7 @@ struct DumpedControl {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;            // line shapes
     pm::FontSpec font;
     std::string align = "left";  // left, right, center
+    bool transparent = false;    // back=none: what lies under it shows
     int line = 0;                // in the dump file
     std::string frameId;         // the holding frame as dumped ("in fraX"), empty on the page
     int frame = -1;              // index of the holding frame in PageDump::controls, -1 on the page
@@ -40,8 +41,9 @@ struct PageDump {
     std::vector<DumpedPrimitive> drawing;
 };
 
-// Reads a dump. Lines it does not know (program state, message boxes) are
-// skipped; a malformed control or primitive line throws std::runtime_error
+// Reads a dump. The program's state lines (pages, PubObj, Pro_Name, ...),
+// the caption, the focus and message boxes are skipped; a line of another
+// kind, or a malformed control or primitive line, throws std::runtime_error
 // naming the line.
 PageDump readDump(std::string_view text);
 

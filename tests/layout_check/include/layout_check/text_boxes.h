@@ -16,15 +16,26 @@ struct Box {
     double height() const { return y1 - y0; }
 };
 
+// The part of b inside to (empty when width or height is not positive).
+Box clipTo(const Box& b, const Box& to);
+
 // A one-line text with its cells' top left at (x, y); none when blank.
 std::optional<Box> inkBox(const std::string& text, double pointSize, double x, double y);
+
+// The boxes of the words of a one-line text (runs of glyphs between
+// blanks), cells' top left at (x, y): a rule may pass through the blanks.
+std::vector<Box> wordBoxes(const std::string& text, double pointSize, double x, double y);
 
 // A caption line of a control as the front end paints it.
 struct CaptionLine {
     std::string text;
     Box ink;        // where its glyphs stand (may pass the room)
     Box room;       // where the control lets it show
+    std::vector<Box> words;  // the ink word by word
 };
+
+// The word boxes of a drawn text, as extent() trims a vertical font.
+std::vector<Box> wordBoxes(const pm::Primitive& text);
 
 // The caption lines of a control with text, placed on the page.
 std::vector<CaptionLine> captionLines(const DumpedControl& c);

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "layout_check/page_dump.h"
+#include "layout_check/text_boxes.h"
+
+// The texts a page shows: drawn texts still seen at the end and the caption
+// lines of its controls, each with the box of its glyphs on the page.
+namespace layout {
+
+struct PlacedText {
+    std::string text;
+    Box ink;
+    std::vector<Box> words;  // the ink word by word (within ink)
+    double cellsEnd = 0;  // right end of its cells, blanks included
+    std::string what;     // as a violation names it
+    int line = 0;         // in the dump: drawn texts keep the drawing's order
+    int owner = -1;       // control index, or -1 for the drawing
+    double anchorX = 0, anchorY = 0;  // where it was printed
+};
+
+// Drawn texts first, in drawing order, then control captions (clipped to
+// their control and its frames). A filled box drawn over most of a text
+// erases it, unless the box is the background of the text drawn next on
+// it in another place: then the text under it is hidden by that label,
+// which the overlap rule reports.
+std::vector<PlacedText> visibleTexts(const PageDump& page);
+
+// A filled box drawn after dump line `after` over most of the box `b`: what
+// was drawn there before is erased.
+bool erasedLater(const PageDump& page, const Box& b, int after);
+
+// Controls that paint their own background and so hide what is drawn
+// under them (a label only with a back colour).
+bool opaque(const DumpedControl& c);
+
+// A control seen on the page at all: not a menu, a line, an empty
+// transparent label or the focus sink txtEsc, and with an area.
+bool hasArea(const DumpedControl& c);
+
+// Colours a text or line may be erased with: white and the window background.
+bool invisibleOnPage(pm::Colour c);
+
+}  // namespace layout
