@@ -51,7 +51,11 @@ double digitLog(double magnitude) { return 0.4343 * std::log(magnitude); }
 
 // Whether the number text of v is in E notation ("3.25E+10"): only a value
 // of seven or more integer digits can be, so the others are not formatted.
-bool inENotation(float v) { return std::fabs(v) >= 1e6f && NumTextSigned(v).find('E') != std::string::npos; }
+// An infinite value (printed 1.#INF) has no digits to align by either: it
+// starts where an E-notation value does.
+bool inENotation(float v) {
+    return !std::isfinite(v) || (std::fabs(v) >= 1e6f && NumTextSigned(v).find('E') != std::string::npos);
+}
 
 int magnitudeDigits(float v) { return std::max(0, wholePart(digitLog(std::fabs(v)))); }
 

@@ -166,6 +166,15 @@ TEST_F(PrintTable, ENotationStartsWithTheWidestPlainValue) {
     EXPECT_NEAR(text(" 25 ").x1, start + 3 * M10, kMm);
 }
 
+// An infinite value has no digits either: it starts with the widest plain
+// value too, inside its column (not millions of millimetres right of it).
+TEST_F(PrintTable, InfiniteValueStartsWithTheWidestPlainValue) {
+    fw::O_(1, 1) = 13800, fw::O_(2, 1) = INFINITY;
+    fw::Col_Keta(1) = 4;
+    fw::PrintJL(20, 30, 10, 0, 0, -1, 2, 1);
+    EXPECT_NEAR(text(" 1.#INF ").x1, text(" 13800 ").x1, kMm);
+}
+
 // Digit count with the factor 0.4343 (9.9999 counts 2), and the sign room
 // taken only when the smallest value outweighs the decade of the largest.
 TEST_F(PrintTable, DigitCountsAndDecadeThresholds) {

@@ -52,10 +52,11 @@ void addOptions(pm::Page& p, const std::string& frame, int frameIndex, const std
 }
 
 // A hidden box for a typed value inside its frame, right of its option.
-pm::Control& addValueBox(pm::Page& p, const std::string& name, const std::string& frame, double left, double top) {
+pm::Control& addValueBox(pm::Page& p, const std::string& name, const std::string& frame, double left, double top,
+                         double width = 600) {
     auto& b = p.add(ControlKind::TextBox, name);
     b.setContainer(frame);
-    b.move(mm(left), mm(top), mm(600), mm(kOptionHeight + 30));
+    b.move(mm(left), mm(top), mm(width), mm(kOptionHeight + 30));
     b.setAlign(pm::TextAlign::Right);
     b.setVisible(false);
     return b;
@@ -92,7 +93,8 @@ void addLoadFrames(pm::Page& p) {
 void addConditionFrames(pm::Page& p) {
     addFrame(p, "fraHr", -1, "ﾚ-ﾙ", {360, 3300, 1515, 1335});
     addOptions(p, "fraHr", -1, "optHr", {{1, "SS400"}, {2, "軌道用ﾚ-ﾙ"}, {3, "指定硬度"}}, 1300);
-    addValueBox(p, "txtHr", "fraHr", 800, kOptionTop + 3 * kOptionPitch);
+    // On a row of its own: as wide as an eight-digit hardness.
+    addValueBox(p, "txtHr", "fraHr", 500, kOptionTop + 3 * kOptionPitch, 950);
     // 120 twips below the rail frame's top: the factor frames above it hold
     // four options down to 3375.
     addFrame(p, "fraBwe", -1, "接触面 有効幅", {1920, 3420, 1635, 1095});

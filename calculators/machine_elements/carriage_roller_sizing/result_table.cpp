@@ -87,14 +87,15 @@ void fillTable(const WheelCheck& check) {
     }
 }
 
-// Under the table, one line per arrangement that found no bearing.
+// Under the table, one line per arrangement that found no bearing, a
+// table row's pitch apart: all four stay above the foot of the page.
 void printNotes(const WheelCheck& check) {
     float y = fw::Row_Y(kResultRows) + 7;
     for (int k = 1; k <= kArrangements; ++k) {
         if (check.column[k].found) continue;
         fw::Moji_XY(kRed, fw::Tbl_X0, y, kNoteSize,
                     std::string(kHeads[k].line[0]) + " (" + kHeads[k].name + ") は 条件を満たす ﾍﾞｱﾘﾝｸﾞ が ありません");
-        y += 5;
+        y += 3.9f;
     }
 }
 

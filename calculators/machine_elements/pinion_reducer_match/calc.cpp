@@ -56,7 +56,7 @@ void moduleColumns() {
         {{"歯幅  ", kBlank4, "mm   "}, 4, 5},
         {{"ﾎﾞｽ   ", "幅  ", "mm   "}, 4, 5},
         {{"許容  ", "ﾄﾙｸ ", "kgf*m"}, 4, 8, kCyan},
-        {{" FS   ", kBlank4, " kgf "}, 4, 6},
+        {{" FS   ", kBlank4, " kgf "}, 4, 9},  // a thrust in E notation too
         {{" i    ", "max ", kBlank4}, 4, 4},
     };
     for (int j = 0; j <= 12; ++j) fw::setPrintColumn(j, cols[j]);

@@ -14,6 +14,7 @@
 #include "fw/page_reset.h"
 #include "fw/startup.h"
 #include "fw/state.h"
+#include "fw/template_rows.h"
 #include "fw/window_commands.h"
 #include "fw/window_handlers.h"
 #include "gear_drives/gear_drawings.h"
@@ -175,8 +176,8 @@ void normalise(int i) {
     pm::Control* b = Form1.find(names::txtInp, i);
     if (!b) return;
     if (fw::trimSpaces(b->text()).empty()) b->setText(fw::NumText(fw::Inp_Def(i)));
-    const std::string t = fw::Str_Keta8(fw::Val(b->text()));
-    b->setText(t.size() > 3 ? t.substr(3, 10) : t);
+    // Only blanks go: a long number in E notation keeps every digit.
+    b->setText(fw::dropLeadingBlanks(fw::Str_Keta8(fw::Val(b->text())), 3));
 }
 
 void inputRowEnter(int i) {

@@ -19,7 +19,7 @@ constexpr int kSideListLabels = 150;
 constexpr double kFramesTop = 9.5;
 
 // The header row and the four input rows: caption, value (its design text
-// the default) and unit.
+// the default) and unit. The value boxes hold a number in E notation whole.
 void addInputRows(pm::Page& p) {
     constexpr fw::InputTableRow kRows[] = {{"項目", "数値", "単位"},
                                            {" 負荷ﾄﾙｸ", "8", "kgf*m"},
@@ -27,7 +27,7 @@ void addInputRows(pm::Page& p) {
                                            {" 負荷側 外径 max", "150", "mm"},
                                            {" 作図用 負荷側軸径", "30", "mm"}};
     fw::addInputTable(p, kRows,
-                      {.top = 10, .captionWidth = 38, .valueWidth = 18, .unitWidth = 13, .centredHeading = true});
+                      {.top = 10, .captionWidth = 35, .valueWidth = 23, .unitWidth = 12, .centredHeading = true});
 }
 
 pm::Control& addLabel(pm::Page& p, const char* name, int index, const char* caption, double left, double top) {
@@ -88,9 +88,10 @@ void addResultControls(pm::Page& p) {
     use.move(2, 94);
     use.setVisible(false);
     fw::addRowOptions(p, names::optUse, 50, 4, 94);
-    // The foot of the input area.
+    // The foot of the input area: under the required-torque line (ends at
+    // 38.44) and above the table captions (from 38.8).
     auto& foot = p.add(ControlKind::Line, "Line2");
-    foot.setLine(0, 40.5, 203, 40.5);
+    foot.setLine(0, 38.6, 203, 38.6);
     foot.setBorderColor(0x00C000);
 }
 

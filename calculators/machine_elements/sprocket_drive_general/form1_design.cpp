@@ -28,7 +28,8 @@ constexpr fw::InputTableRow kRows[] = {
     {" 駆動側 ｽﾌﾟﾛｹｯﾄ歯数 min",  "15",   "-"},
 };
 // clang-format on
-constexpr fw::InputTableLayout kTable{.captionWidth = 48, .valueWidth = 18, .unitWidth = 12, .centredHeading = true};
+// Value boxes wide enough for an eight-digit value in E notation.
+constexpr fw::InputTableLayout kTable{.captionWidth = 43, .valueWidth = 23, .unitWidth = 12, .centredHeading = true};
 
 void addUseFrame(pm::Page& p) {
     auto& frame = p.add(ControlKind::Frame, "fraKuse");

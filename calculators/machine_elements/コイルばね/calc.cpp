@@ -94,7 +94,8 @@ constexpr fw::PrintColumn kColumns[] = {
     {{"  d"},  4, 8, .997f},
     {{"Smax"}, 1, 8, .899f},
     {{"Nmin"}, 2, 7, .899f},
-    {{"Nmax"}, 5, 6, .899f},
+    // Room for a fraction after the widest whole count (1000 turns).
+    {{"Nmax"}, 5, 8, .899f},
 };
 // clang-format on
 

@@ -41,7 +41,8 @@ void addInputRows(pm::Page& p) {
     const fw::InputTableRow rows[] = {{"項目", "数値", "単位"},          {" ｽﾄﾛ-ｸ", "100", "mm"},
                                       {" ｺｲﾙ 径", "30", "mm"},           {" ばね の 力 min", "0.1", "kgf"},
                                       {" ばね の 力 max", "100", "kgf"}, {" 巻数 max", "40", "mm"}};
-    const fw::InputTableLayout left{.left = 5, .top = 12};
+    // The value boxes hold an eight-digit value in E notation.
+    const fw::InputTableLayout left{.left = 5, .top = 12, .valueWidth = 22.6};
     fw::addInputTable(p, rows, left);
     constexpr double kRightBlock = 72;
     const double shift = kRightBlock - left.left;

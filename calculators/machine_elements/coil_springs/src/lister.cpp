@@ -58,6 +58,9 @@ void showAdoptButtons(const Listing& listing, int n) {
 
 bool listResults(const Listing& listing, int sortKey, bool adopt) {
     if (fw::Ri_MAX <= 0) {
+        // The figure drawn afresh takes the last table off the page: it
+        // belonged to other inputs than the boxes now show.
+        if (listing.figure) listing.figure();
         svc::services().msgBox("プリントする結果がありません", svc::kOkOnly, "Private Sub Print_R");
         return false;
     }

@@ -252,7 +252,8 @@ void design(pm::Page& form, const SpringWindow& windowSpec) {
     std::vector<fw::InputTableRow> table{{"項目", "数値", "単位"}};
     for (const InputRow& r : windowSpec.rows) table.push_back({r.caption, r.value, r.unit});
     fw::addInputTable(form, table,
-                      {.left = 105.8, .top = 9.5, .captionWidth = 25.4, .valueWidth = 21.2, .unitWidth = 14});
+                      // The value boxes hold an eight-digit value in E notation.
+                      {.left = 105.8, .top = 9.5, .captionWidth = 25.4, .valueWidth = 22.6, .unitWidth = 14});
     for (const OptionGroup& g : windowSpec.groups) addOptionGroup(form, g);
     addButtons(form);
     addAdoptOptions(form);

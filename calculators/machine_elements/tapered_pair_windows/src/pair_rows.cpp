@@ -42,8 +42,9 @@ bool unusualValue(const PairRow& r, float v) {
 void addPairInputRows(pm::Page& p, std::span<const PairRow> rows, double left, double top) {
     std::vector<fw::InputTableRow> table{{"項目", "数値", "単位"}};
     for (const PairRow& r : rows) table.push_back({r.caption, r.design, r.unit});
+    // The value boxes hold a negative eight-digit value in E notation whole.
     fw::addInputTable(
-        p, table, {.left = left, .top = top, .captionWidth = 34, .valueWidth = 18, .unitWidth = 13, .pitch = kPitch});
+        p, table, {.left = left, .top = top, .captionWidth = 34, .valueWidth = 24, .unitWidth = 13, .pitch = kPitch});
     int i = 0;
     for (const PairRow& r : rows) {
         pm::Control* caption = p.find(names::txmInp, ++i);
