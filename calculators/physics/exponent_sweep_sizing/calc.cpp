@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "exponent_sweep_sizing.h"
 #include "fw/control_names.h"
@@ -42,11 +44,16 @@ void show(std::string_view name, bool visible) {
 
 float X(int j) { return fw::O_(10 + j, 0); }
 
+// Values from here up print in E notation.
+constexpr float kWideValue = 1e7f;
+
 void printCoefficients() {
     fw::O_Txt(1, 0) = "    a";
     fw::O_Txt(2, 0) = "    b";
     for (int k = 1; k <= kCurves; ++k) {
-        fw::O_(1, k) = Curves[static_cast<std::size_t>(k - 1)].a;
+        // A huge a to 3 significant digits, to fit its column as the values do.
+        const float a = Curves[static_cast<std::size_t>(k - 1)].a;
+        fw::O_(1, k) = std::fabs(a) >= kWideValue ? fw::Pround_Sig(a, 3) : a;
         fw::O_(2, k) = Curves[static_cast<std::size_t>(k - 1)].b;
     }
     fw::Col_Keta(0) = -1;
@@ -80,7 +87,20 @@ void printValues(size_series::ValueRows rows, float X1, int d) {
         fw::Row_Bold(r) = 0;
     }
     fw::Col_Band(0) = 0.997f;
+    // A value from 1e7 up prints in E notation: to 3 significant digits
+    // ("1.13E+07") it fits its 9-character column; in full it ran into the
+    // next. The values themselves stay as they are for the graph.
+    std::vector<std::pair<int, int>> rounded;
+    std::vector<float> kept;
+    for (int j = rows.first; j <= rows.last; ++j)
+        for (int c = 0; c <= kCurves; ++c)
+            if (float& v = fw::O_(10 + j, c); std::fabs(v) >= kWideValue) {
+                rounded.emplace_back(10 + j, c);
+                kept.push_back(v);
+                v = fw::Pround_Sig(v, 3);
+            }
     fw::PrintJL_2(25, 62.9f, 10, 0, 0, -(kFirstRow - 1 + rows.first), 10 + rows.last, -kCurves);
+    for (std::size_t i = 0; i < rounded.size(); ++i) fw::O_(rounded[i].first, rounded[i].second) = kept[i];
 }
 
 // What a page of the results needs again: the reference X, the decimals
@@ -167,7 +187,9 @@ void Calc() {
     }
     // Values beyond single precision would print as no number: refused.
     for (int k = 1; k <= kCurves; ++k) {
-        fw::O_(1, k) = Curves[static_cast<std::size_t>(k - 1)].a;
+        // A huge a to 3 significant digits, to fit its column as the values do.
+        const float a = Curves[static_cast<std::size_t>(k - 1)].a;
+        fw::O_(1, k) = std::fabs(a) >= kWideValue ? fw::Pround_Sig(a, 3) : a;
         fw::O_(2, k) = Curves[static_cast<std::size_t>(k - 1)].b;
     }
     if (!size_series::tableFinite(kCurves)) {
