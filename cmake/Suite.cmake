@@ -25,6 +25,7 @@ function(suite_add_program name)
   list(REMOVE_ITEM sources ${dir}/main.cpp)
   if(sources)
     add_library(${target}_core STATIC ${sources})
+    target_precompile_headers(${target}_core REUSE_FROM suite_program_pch)
     set(scope PUBLIC)
   else()
     add_library(${target}_core INTERFACE)
@@ -34,6 +35,7 @@ function(suite_add_program name)
   target_link_libraries(${target}_core ${scope} ${P_LIBS})
 
   add_executable(${target} ${dir}/main.cpp)
+  target_precompile_headers(${target} REUSE_FROM suite_program_pch)
   target_link_libraries(${target} PRIVATE suite_qt ${target}_core)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin OUTPUT_NAME ${name})
 
@@ -51,9 +53,10 @@ endfunction()
 
 # A test binary: GoogleTest, discovered at test time so discovery runs with the
 # test environment (offscreen Qt platform; the test main finds the build
-# folder from its own path).
+# folder from its own path). NO_SHARED_PCH: the binary parses GoogleTest
+# itself (its flags differ from the shared header's).
 function(suite_add_test name)
-  cmake_parse_arguments(T "" "TEST_PREFIX" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_SHARED_PCH" "TEST_PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest suite_test_main)
   # Test sources are GoogleTest-heavy and run in seconds: no optimisation and
@@ -62,7 +65,9 @@ function(suite_add_test name)
   # built with the same flags), and the sources of a binary compile
   # a few at a time as one unit, so each parses the headers once.
   target_compile_options(${name} PRIVATE ${SUITE_TEST_CODE_FLAGS})
-  target_precompile_headers(${name} REUSE_FROM suite_test_pch)
+  if(NOT T_NO_SHARED_PCH)
+    target_precompile_headers(${name} REUSE_FROM suite_test_pch)
+  endif()
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${SUITE_TEST_UNITY_BATCH})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${T_TEST_PREFIX}"

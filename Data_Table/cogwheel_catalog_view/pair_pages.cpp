@@ -13,7 +13,9 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "gears/helical_gear_catalog.h"
+#include "graphs/axes_state.h"
 #include "graphs/curves.h"
+#include "graphs/label_placer.h"
 #include "graphs/linear_axes.h"
 #include "graphs/markers.h"
 
@@ -74,8 +76,9 @@ void setPairColumns(int columns) {
 }
 
 // Markers at every pair of the column, a straight line from its first to
-// its last pair and the ratio at the last.
-void plotRatio(int j, int rows) {
+// its last pair and the ratio at the last, placed by `labels` clear of the
+// frame's edge, the axis numbers and the other ratios.
+void plotRatio(graphs::LabelPlacer& labels, int j, int rows) {
     int first = 0, last = 0;
     for (int r = 1; r <= rows; ++r) {
         if (fw::O_(r, j) == 0) continue;
@@ -86,7 +89,7 @@ void plotRatio(int j, int rows) {
     if (last == 0) return;
     graphs::Grid_D_Line(kLinePen, fw::D_(first, j), fw::O_(first, j), fw::D_(last, j), fw::O_(last, j));
     const std::string ratio = fw::NumText(NHG_Pair_(0, j));
-    graphs::Grid_D_M(fw::D_(last, j), fw::O_(last, j), 3, 120, j == 1 ? "速比 = " + ratio : ratio);
+    labels.Grid_D_M(fw::D_(last, j), fw::O_(last, j), 3, 120, j == 1 ? "速比 = " + ratio : ratio);
 }
 
 }  // namespace
@@ -124,7 +127,12 @@ void printPairPage(int K) {
 
     graphs::Grid_0(15, 180, -3, 100, x.min, x.max, y.min, y.max, "小歯車 歯数",
                    "正面モジュール = " + fw::NumTextSigned(fw::O_(1, 0)) + " の 時の 中心距離 (mm)");
-    for (int j = 1; j <= block.columns; ++j) plotRatio(j, r);
+    // A ratio ending at the fewest teeth would put its label left of the
+    // frame, over the axis numbers.
+    graphs::LabelPlacer labels({graphs::Waku_X1, graphs::Waku_Y2, graphs::Waku_X2, graphs::Waku_Y1},
+                               graphs::LabelPlacer::Scale::Linear);
+    labels.keepOffTexts();
+    for (int j = 1; j <= block.columns; ++j) plotRatio(labels, j, r);
     fw::Moji_XY(1, 160, 15, -10, "ﾒｰｶｰ ヘリカルギア");
 }
 

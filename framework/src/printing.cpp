@@ -1,6 +1,8 @@
 #include "fw/printing.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "fw/control_names.h"
@@ -14,12 +16,14 @@
 #include "fw/variant.h"
 #include "fw/waiting.h"
 #include "pm/page.h"
+#include "pm/text_metrics.h"
 #include "svc/services.h"
 
 namespace fw {
 namespace {
 
 constexpr float kPreviewSeconds = 5;
+constexpr double kClockSize = 8;
 
 // Where the header goes (page mm); the older framework wrote it lower and
 // further right.
@@ -80,7 +84,28 @@ void writeFileNameLine(const pm::Page& page, const HeaderPlaces& at) {
     Moji_XY(3, at.nameX, at.nameY, 10, "File Name : " + Pro_Name);
 }
 
-void writeHeader(const pm::Page& page) {
+// Whether a drawn text is the clock of an earlier printout: the header's
+// size at the clock's place, "yyyy/mm/dd hh:mm:ss".
+bool isPrintClock(const pm::Primitive& p, const HeaderPlaces& at) {
+    if (p.kind != pm::Primitive::Kind::Text || p.font.size != kClockSize || std::abs(p.x1 - at.clockX) > 0.01) return false;
+    const std::string& t = p.text;
+    return t.size() == 19 && t[4] == '/' && t[7] == '/' && t[13] == ':' && t[16] == ':';
+}
+
+// The header stays on the page after printing; a second printout writes its
+// own time there. The earlier time is covered first, as two times printed
+// over each other read as neither.
+void coverEarlierClock(pm::Page& page, const HeaderPlaces& at) {
+    const auto& drawn = page.displayList();
+    // The latest one: earlier ones are covered already.
+    const auto clock = std::find_if(drawn.rbegin(), drawn.rend(), [&](const pm::Primitive& p) { return isPrintClock(p, at); });
+    if (clock == drawn.rend()) return;
+    const double x0 = clock->x1, y0 = clock->y1;
+    const double x1 = x0 + pm::textWidth(clock->text, clock->font.size), y1 = y0 + pm::textHeight(clock->font.size);
+    page.fillBox(x0, y0, x1, y1, pm::kWhite);
+}
+
+void writeHeader(pm::Page& page) {
     const HeaderPlaces& at = variant().olderPrintHeader ? kOlderHeader : kStandardHeader;
     svc::Services& sv = svc::services();
     Moji_XY(0, at.authorX, at.authorY, 8, Author_Lbl);
@@ -88,7 +113,8 @@ void writeHeader(const pm::Page& page) {
     for (std::size_t k = 0; k < parts.size(); ++k)
         Moji_XY(0, at.dateX, at.dateY + at.dateStep * static_cast<float>(k), 8, parts[k]);
     writeFileNameLine(page, at);
-    Moji_XY(0, at.clockX, at.clockY, 8, mid(sv.now().text(), 1, 19));
+    coverEarlierClock(page, at);
+    Moji_XY(0, at.clockX, at.clockY, kClockSize, mid(sv.now().text(), 1, 19));
 }
 
 }  // namespace
@@ -113,6 +139,8 @@ bool Printer_Print() {
     restoreScreenControls(page);
     return printed;
 }
+
+float printClockLeft() { return (variant().olderPrintHeader ? kOlderHeader : kStandardHeader).clockX; }
 
 bool Printer_Print_Btn() {
     pm::Page* page = PubObj;

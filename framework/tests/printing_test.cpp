@@ -150,6 +150,39 @@ TEST_F(PrintTest, PrintBtnHidesTheAddButtonWhilePrinting) {
     EXPECT_TRUE(ctl(fw::names::cmdAdd).visible());
 }
 
+// The header stays on the page, so a second printout writes its time where
+// the first one's stands: it covers that one first, as two times printed
+// over each other read as neither.
+TEST_F(PrintTest, ASecondPrintoutCoversTheFirstOnesTime) {
+    fw::Printer_Print();
+    services->advance(75);
+    fw::Printer_Print();
+    fw::Printer_Print();
+    const auto& drawn = page.displayList();
+    auto indexOf = [&](const std::string& text, std::size_t from) {
+        for (std::size_t k = from; k < drawn.size(); ++k)
+            if (drawn[k].kind == pm::Primitive::Kind::Text && drawn[k].text == text) return k;
+        return drawn.size();
+    };
+    const std::size_t first = indexOf("2026/12/16 10:00:00", 0);
+    const std::size_t second = indexOf("2026/12/16 10:01:15", first);
+    const std::size_t third = indexOf("2026/12/16 10:01:15", second + 1);
+    ASSERT_LT(third, drawn.size());
+    // Right before each later time, a white box over the time before it.
+    for (auto [earlier, later] : {std::pair{first, second}, std::pair{second, third}}) {
+        const pm::Primitive& cover = drawn[later - 1];
+        const pm::Primitive& old = drawn[earlier];
+        ASSERT_EQ(cover.kind, pm::Primitive::Kind::FilledBox);
+        EXPECT_EQ(cover.colour, pm::kWhite);
+        EXPECT_DOUBLE_EQ(cover.x1, old.x1);
+        EXPECT_DOUBLE_EQ(cover.y1, old.y1);
+        EXPECT_GT(cover.x2, old.x1 + 25);  // nineteen characters of size 8
+        EXPECT_GT(cover.y2, old.y1 + 2.5);
+    }
+    // The first printout had nothing to cover.
+    EXPECT_NE(drawn[first - 1].kind, pm::Primitive::Kind::FilledBox);
+}
+
 // The ending of the program during the preview still puts the frame lines
 // back on a page that is still there.
 TEST_F(PrintTest, ThePreviewInterruptedLeavesTheFrameLinesShown) {

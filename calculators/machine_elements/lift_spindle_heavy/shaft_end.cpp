@@ -4,6 +4,7 @@
 #include "drawing/kit_state.h"
 #include "drawing/lines.h"
 #include "drawing/outlines.h"
+#include "drawing/scale.h"
 #include "fw/number_text.h"
 #include "fw/tables.h"
 #include "fw/text.h"
@@ -21,11 +22,9 @@ namespace {
 constexpr float kX0 = 40, kY0 = 100;
 // Length of screw drawn beyond the nut.
 constexpr float kScrewShown = 100;
-// The figure's scales, 1:2 first, and where it stands on the page whatever
-// the scale: the nut end at x 65 on the axis at y 74 (where the page reset's
-// origin puts them at 1:2); its far end no further right than x 200, inside
-// the frame line.
-constexpr float kScales[] = {2, 2.5f, 3, 4, 5, 6, 8, 10};
+// Where the figure stands on the page whatever its scale: the nut end at
+// x 65 on the axis at y 74 (where the page reset's origin puts them at 1:2);
+// its far end no further right than x 200, inside the frame line.
 constexpr float kNutEndX = 65, kAxisY = 74, kFarEndX = 200;
 
 void point(int row, float x, float y) {
@@ -66,10 +65,7 @@ float outlineLength(const ScrewCandidate& s) { return kBearingSpan + 0.6f * s.d 
 }  // namespace
 
 float shaftEndScale(const ScrewCandidate& screw) {
-    const float length = outlineLength(screw);
-    for (float scale : kScales)
-        if (kNutEndX + length / scale <= kFarEndX) return scale;
-    return std::ceil(length / (kFarEndX - kNutEndX));
+    return drawing::fitScale({.width = outlineLength(screw), .roomWidth = kFarEndX - kNutEndX});
 }
 
 void drawShaftEnd() {

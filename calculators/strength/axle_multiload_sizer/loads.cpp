@@ -220,7 +220,8 @@ void Print_Fuka() {
         for (int j = 1; j <= 4; ++j) fw::O_(i, j) = fw::E_(i, j);
     }
     setColumn(0, "負荷の種類 ", "", -1, 13, .997f);
-    setColumn(1, "負荷       ", "N,N/m", 1, 8, .989f);
+    // A load of eight digits stays clear of its position.
+    setColumn(1, "負荷       ", "N,N/m", 1, 10, .989f);
     setColumn(2, "負荷位置", " mm", 0, 9, .899f);
     setColumn(3, "負荷範囲    ", " mm", 0, 9, .899f);
     setColumn(4, "負荷角度    ", "deg", 1, 9, .899f);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "pm/page.h"
@@ -18,6 +19,8 @@ extern float Ls, T, Tau_a, Theta_a;
 
 // Most masses the list holds (its delete options).
 inline constexpr int kMaxMasses = 50;
+// Decimals the mass columns show (a mass box takes 0.0001 kg).
+inline constexpr int16_t kMassDecimals = 4;
 
 // The adopted diameter for a required one: the nearest multiple of 10
 // (halves up), plus 5 when that is below the requirement (41 -> 45,

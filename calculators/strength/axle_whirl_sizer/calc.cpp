@@ -140,7 +140,8 @@ void Print_R() {
     for (int c = 1; c <= 4; ++c) {
         fw::Head_Txt(1, c) = heads[c - 1][0];
         fw::Head_Txt(2, c) = heads[c - 1][1];
-        fw::Col_Keta(c) = 1;
+        // A mass below 0.05 kg shows its digits rather than 0.
+        fw::Col_Keta(c) = c == 1 ? kMassDecimals : 1;
         fw::Col_Width(c) = widths[c - 1];
     }
     fw::PrintJL_2(95, 75, 10, 0, 2, -1, fw::Ri_MAX, 4);

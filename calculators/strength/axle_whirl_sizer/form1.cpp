@@ -73,7 +73,8 @@ void addCommands(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    fw::addInputTable(p, kRows, {.captionWidth = 32, .unitWidth = 16});
+    // Wide enough for an 8-digit value in E notation.
+    fw::addInputTable(p, kRows, {.captionWidth = 32, .valueWidth = 23, .unitWidth = 16});
     addMassFrame(p);
     addCommands(p);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample",

@@ -69,8 +69,9 @@ void Mass_List() {
     for (int c = 1; c <= 2; ++c) {
         fw::Head_Txt(1, c) = heads[c - 1][0];
         fw::Head_Txt(2, c) = heads[c - 1][1];
-        fw::Col_Keta(c) = 1;
-        fw::Col_Width(c) = 8;
+        // A mass below 0.05 kg shows its digits rather than 0.
+        fw::Col_Keta(c) = c == 1 ? kMassDecimals : 1;
+        fw::Col_Width(c) = c == 1 ? 10 : 8;
     }
     fw::PrintJL_2(28, 115, 10, 0, 2, -1, n, 2);
     if (pm::Control* label = Form1.find(fw::names::lblCut)) {

@@ -37,16 +37,17 @@ struct Heading {
     int decimals, width;
 };
 // Re in the unit of the values shown: Re / 10^9 N*mm^2/rad is kN*m^2/rad.
+// Number columns hold a value in E notation (8 characters) with room.
 // clang-format off
 constexpr Heading kHeadings[] = {
-    {"", "材質　　 　呼び", -1, 28},
+    {"", "材質　　 　呼び", -1, 34},  // given sizes of 8 digits
     {"Re", "kN*m^2/rad", 3, 11},
     {"応力", "N/mm^2", 2, 8},
-    {"重量", "kg", 1, 6},
+    {"重量", "kg", 1, 11},
     {"K1", "", 2, 5},
     {"K2", "", 2, 5},
-    {"Ae", "mm^2", 2, 7},
-    {"Se", "mm", 2, 5},
+    {"Ae", "mm^2", 2, 9},
+    {"Se", "mm", 2, 9},
     {"Re / W", "", 2, 8},
 };
 // clang-format on

@@ -34,7 +34,8 @@ void addKinds(pm::Page& p) {
         auto& l = p.add(ControlKind::Label, name);
         l.setText(text);
         l.setContainer("fraZa");
-        l.move(left, 3, 28, 3.8);
+        // Clear of the frame's caption above.
+        l.move(left, 4, 28, 3.8);
     };
     heading("lblZa_Cat", "市販 形鋼", 3);
     heading("lblZa_Dim", "寸法 指定", 34);
@@ -43,9 +44,9 @@ void addKinds(pm::Page& p) {
         o.setText(kKinds[k]);
         o.setContainer("fraZa");
         if (k <= 7)
-            o.move(3, 7 + 3.9 * (k - 1), 30, 3.8);
+            o.move(3, 8 + 3.9 * (k - 1), 30, 3.8);
         else
-            o.move(34, 7 + 3.9 * (k - 8), 30, 3.8);
+            o.move(34, 8 + 3.9 * (k - 8), 30, 3.8);
     }
 }
 

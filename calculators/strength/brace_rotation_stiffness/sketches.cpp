@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -7,7 +8,9 @@
 #include "drawing/kit_state.h"
 #include "drawing/line_type.h"
 #include "drawing/lines.h"
+#include "drawing/page_mapping.h"
 #include "drawing/rectangle.h"
+#include "drawing/scale.h"
 #include "drawing/texts.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -19,8 +22,10 @@ namespace {
 constexpr float kBlue = 1.0091f;  // round and box sections: blue, with centre lines
 constexpr float kBlack = 1.0001f;
 constexpr float kRed = 1.9001f;
-constexpr float kScale = 10;  // the sketches are 1:10
-constexpr float kGap = 5, kFirstX = 28, kRightEdge = 200, kRowDrop = 30;
+// The sketches are 1:10, or at the first smaller scale at which every
+// member fits a row and the rows stay above the window's foot.
+constexpr std::array<float, 7> kScales{10, 20, 25, 40, 50, 100, 200};
+constexpr float kGap = 5, kFirstX = 28, kRightEdge = 200, kRowDrop = 30, kFoot = 186;
 
 void unscaled() {
     drawing::Ko = 1;
@@ -42,10 +47,10 @@ void channelSketch(float x, float y, float b, float h, float t) {
     drawing::Gi(kBlack, x - 1.5f, y, x + b + 1.5f, y);
 }
 
-// One member's section at 1:10, its left edge at x and its middle at y;
+// One member's section at 1:scale, its left edge at x and its middle at y;
 // gives its width. (Gs anchor 2: the middle of the left side.)
-float memberSketch(int i, float x, float y) {
-    const auto v = [i](int j) { return fw::E_(i, j) / kScale; };
+float memberSketch(int i, float x, float y, float scale) {
+    const auto v = [i, scale](int j) { return fw::E_(i, j) / scale; };
     switch (static_cast<int>(fw::E_(i, kKind))) {
         case kRoundBar: drawing::Gc(-kBlue, x + v(kDiameter) / 2, y, v(kDiameter) / 2, 0, 360); return v(kDiameter);
         case kSgp:
@@ -70,19 +75,57 @@ float memberSketch(int i, float x, float y) {
     }
 }
 
+// A member's width and height in model mm.
+float widthOf(int i) { return fw::E_(i, kKind) <= kSch160 ? fw::E_(i, kDiameter) : fw::E_(i, kDim2); }
+float heightOf(int i) { return fw::E_(i, kKind) <= kSch160 ? fw::E_(i, kDiameter) : fw::E_(i, kDim1); }
+
+// Rows the sketches take at this scale, wrapped as memberSketches wraps them.
+int rowsAt(float scale) {
+    int rows = 1;
+    float x = kFirstX;
+    for (int i = kFirstMember; i <= fw::Ei_MAX; ++i) {
+        const float width = widthOf(i) / scale;
+        if (x > kFirstX && x + width > kRightEdge) {
+            x = kFirstX;
+            ++rows;
+        }
+        x += width + kGap;
+    }
+    return rows;
+}
+
+// The scale of the sketches whose first row's middle lies at page y `top`:
+// the widest member fits a row, the tallest the row's drop, and the last
+// row ends above the foot (when it can: the rows need at least their drops).
+float sketchScale(float top) {
+    float widest = 0, tallest = 0;
+    for (int i = kFirstMember; i <= fw::Ei_MAX; ++i) {
+        widest = std::fmax(widest, widthOf(i));
+        tallest = std::fmax(tallest, heightOf(i));
+    }
+    float scale = drawing::fitScale(
+        {.width = widest, .height = tallest, .roomWidth = kRightEdge - kFirstX, .roomHeight = kRowDrop - kGap},
+        kScales);
+    const auto overflows = [&](float s) { return top + (rowsAt(s) - 1) * kRowDrop + tallest / s / 2 > kFoot; };
+    for (float s : kScales)
+        if (s >= scale && !overflows(s)) return s;
+    return scale;
+}
+
 }  // namespace
 
 void memberSketches(float y) {
     unscaled();
+    const float scale = sketchScale(static_cast<float>(drawing::kBaseLine) - y);
     float x = kFirstX;
     for (int i = kFirstMember; i <= fw::Ei_MAX; ++i) {
-        const float width = (fw::E_(i, kKind) <= kSch160 ? fw::E_(i, kDiameter) : fw::E_(i, kDim2)) / kScale;
+        const float width = widthOf(i) / scale;
         // A row full: the next sketches go below.
         if (x > kFirstX && x + width > kRightEdge) {
             x = kFirstX;
             y -= kRowDrop;
         }
-        x += memberSketch(i, x, y) + kGap;
+        x += memberSketch(i, x, y, scale) + kGap;
     }
     drawing::gPen_Reset();
 }

@@ -26,10 +26,11 @@ constexpr fw::InputTableRow kRows[] = {
     {" L 取り付け長さ", "    2000", "mm"},
     {" Pk 座屈荷重", "   10000", "N"},
 };
-constexpr fw::InputTableLayout kTable{.left = 137,
+// The value boxes hold an 8-digit value in E notation.
+constexpr fw::InputTableLayout kTable{.left = 132,
                                       .top = 14,
                                       .captionWidth = 30,
-                                      .valueWidth = 18,
+                                      .valueWidth = 23,
                                       .unitWidth = 12,
                                       .pitch = 6,
                                       .height = 5.5,

@@ -88,7 +88,8 @@ void addUnusedControls(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    fw::addInputTable(p, kRows);
+    // Wide enough for an 8-digit value in E notation.
+    fw::addInputTable(p, kRows, {.valueWidth = 23});
     addCommands(p);
     addUnusedControls(p);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",      "       再入力", "       Sample", "       Sample 2",

@@ -485,7 +485,8 @@ void design(pm::Page& p) {
     static const RowText inputRows[] = {{"項目", "単位"},      {" 負荷", "kgf"},      {" 材料 Ix", "cm^4"},
                                         {" 材料 Zx", "cm^3"},  {" 梁 長さ  L", "mm"}, {" 負荷位置 L1", "mm"},
                                         {" 負荷位置 L2", "mm"}};
-    addRows(p, names::txmInp, names::txtInp, names::txdInp, 116, 140, 162, 10, 9.5, 6, inputRows, 4);
+    // The value boxes hold an 8-digit value in E notation.
+    addRows(p, names::txmInp, names::txtInp, names::txdInp, 116, 139, 162, 10, 9.5, 6, inputRows, 4);
     if (pm::Control* head = p.find(names::txtInp, 0)) head->setText("数値");
     static const char* const defaults[] = {"", "    1000", "      80", "      20", "    1000", "", ""};
     for (int i = 1; i <= 4; ++i) p.find(names::txtInp, i)->setText(defaults[i]);

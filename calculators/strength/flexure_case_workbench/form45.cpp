@@ -236,7 +236,8 @@ void Print_R(Window& w) {
     };
     const Column columns[6] = {{"位置", "  X", "  mm    ", w.twin.xDecimals, 7},
                                {"せん断", "  F", "  kgf   ", 0, 7},
-                               {w.twin.momentHead, "  M", "kgf*m   ", 1, 7},
+                               // A moment and a deflection of 4 digits each stay apart.
+                               {w.twin.momentHead, "  M", "kgf*m   ", 1, 8},
                                {"たわみ", "  δ", "  mm    ", 2, 8},
                                {"傾斜角", "  i", " rad    ", 4, 10},
                                {"応力", " Sm", "Kgf/mm^2", 2, 9}};
@@ -741,13 +742,14 @@ void design(Window& w, pm::Page& p) {
     // title at y 48 or 55); the values at X take the place of the load
     // frames on the right, which a calculation hides.
     constexpr double kRowTop = 10, kRowPitch = 5;
-    addBox(p, ControlKind::TextBox, names::txmInp, 0, "項目", 15, kRowTop, 25, kRowPitch);
-    addBox(p, ControlKind::TextBox, names::txtInp, 0, "数値", 40, kRowTop, 20, kRowPitch);
+    // The value boxes hold an 8-digit value in E notation.
+    addBox(p, ControlKind::TextBox, names::txmInp, 0, "項目", 15, kRowTop, 22, kRowPitch);
+    addBox(p, ControlKind::TextBox, names::txtInp, 0, "数値", 37, kRowTop, 23, kRowPitch);
     addBox(p, ControlKind::TextBox, names::txdInp, 0, "単位", 60, kRowTop, 18, kRowPitch);
     for (int i = 1; i <= t.rows; ++i) {
         const double top = kRowTop + kRowPitch * i;
-        addBox(p, ControlKind::TextBox, names::txmInp, i, rows[i - 1].caption, 15, top, 25, kRowPitch);
-        addBox(p, ControlKind::TextBox, names::txtInp, i, rows[i - 1].text, 40, top, 20, kRowPitch);
+        addBox(p, ControlKind::TextBox, names::txmInp, i, rows[i - 1].caption, 15, top, 22, kRowPitch);
+        addBox(p, ControlKind::TextBox, names::txtInp, i, rows[i - 1].text, 37, top, 23, kRowPitch);
         addBox(p, ControlKind::TextBox, names::txdInp, i, rows[i - 1].unit, 60, top, 18, kRowPitch);
     }
 

@@ -22,7 +22,7 @@ constexpr fw::InputTableRow kRows[] = {
     {" 所要 Zx", "       60", "cm^3"},
 };
 constexpr fw::InputTableLayout kTable{
-    .top = 16, .captionWidth = 22, .unitWidth = 12, .pitch = 6, .height = 5.5, .centredHeading = true};
+    .top = 16, .captionWidth = 22, .valueWidth = 23, .unitWidth = 12, .pitch = 6, .height = 5.5, .centredHeading = true};
 
 // A frame of option buttons stacked 5.5 mm apart.
 void addOptionFrame(pm::Page& p, const std::string& frame, const char* caption, const std::string& option,

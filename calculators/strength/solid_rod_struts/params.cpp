@@ -26,8 +26,9 @@ const strut_chart::StrutParams& params() {
                  {" D max", "     100", 1, 100},
                  {" L min", "     100", 1, 1000},
                  {" L max", "    2000", 100, 5000}},
-        .columnLefts = {66.7, 80.4, 99.5},
-        .columnWidths = {13.7, 19.1, 9.8},
+        // The value column holds an 8-digit value in E notation.
+        .columnLefts = {65.0, 78.7, 101.1},
+        .columnWidths = {13.7, 22.4, 9.0},
         .headerTop = 8.5,
         .rowTops = {13.8, 19.1, 24.3, 29.6},
         .endConditionFrame = {19.1, 6.4},

@@ -64,7 +64,8 @@ void sectionTable(float D, const BarSection& s) {
         fw::Col_Keta(r) = r == 1 ? 0 : 2;
     }
     fw::Row_Space(2) = 1;
-    fw::PrintiL_V(152, 10, 10, 0, 0, -1, 4, 1, 16, 8);
+    // The value column holds a moment of area in E notation.
+    fw::PrintiL_V(152, 10, 10, 0, 0, -1, 4, 1, 15, 10);
 }
 
 // Where a label that has to make way may go: the graph's frame from its top
@@ -172,7 +173,10 @@ void Calc() {
     sectionTable(D, s);
     const std::string title =
         std::string(end.name) + "  軸径 = " + fw::NumText(D) + " (mm) の 時の 許容 坐屈荷重 (ton)";
-    graphs::Grid_LL(10, 180, 0, 145, kLengthStart, lEnd, range.min, range.max, "長さ (mm)", title);
+    // The axes reach the largest load and length however large: the curves
+    // are drawn to them.
+    graphs::Grid_LL(10, 180, 0, 145, kLengthStart, lEnd, range.min, range.max, "長さ (mm)", title,
+                    std::fmax(graphs::kLogAxisHighest, std::fmax(lEnd, range.max)));
     fw::Moji_XY(0, 25, 31, -11, "丸棒 の 許容 坐屈荷重");
     // Each label clear of those before it and of the axis texts.
     graphs::LabelPlacer labels(labelRoom());

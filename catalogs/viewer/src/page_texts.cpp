@@ -1,7 +1,12 @@
 #include "catalog_viewer/page_texts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "fw/number_text.h"
+#include "fw/printing.h"
 #include "fw/text.h"
+#include "pm/text_metrics.h"
 
 namespace catalog_viewer {
 
@@ -17,6 +22,14 @@ std::string pageMark(int page, int pages) { return fw::NumTextSigned(page) + "/"
 
 std::string nextPageNote(float seconds) { return fw::NumTextSigned(seconds) + " (sec) 後 次の 数値 表示 に 移ります"; }
 
-void drawNextPageNote(float x, float y, float seconds) { fw::Moji_XY(2, x, y, 10, nextPageNote(seconds)); }
+void drawNextPageNote(float x, float y, float seconds) {
+    // A page printed while it waits gets the printout's clock at the top
+    // right: the note moves left as far as it would reach under the clock.
+    constexpr double kSize = 10, kGapToClock = 2;
+    const std::string note = nextPageNote(seconds);
+    const double lastLeft = fw::printClockLeft() - kGapToClock - pm::textWidth(note, kSize);
+    // Whole tenths of a mm, as the pages place their texts.
+    fw::Moji_XY(2, static_cast<float>(std::min<double>(x, std::floor(lastLeft * 10) / 10)), y, kSize, note);
+}
 
 }  // namespace catalog_viewer

@@ -13,6 +13,11 @@ namespace fw {
 // the printer failed: the user has then been told).
 bool Printer_Print();
 
+// Left edge (page mm) of the date and time a printout writes into its
+// header, at the top of the page: texts that must stay readable on a
+// printout end left of it.
+float printClockLeft();
+
 // Printer_Print with cmdAdd hidden while printing.
 bool Printer_Print_Btn();
 

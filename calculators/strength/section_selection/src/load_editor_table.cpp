@@ -23,10 +23,11 @@ const char* kindTitle(float kind) {
 }
 
 // Widths of columns 0..3: the cantilever window's title column is wider
-// and its range column narrower.
+// and its range column narrower. The value column holds five integer
+// digits, a sign and three decimals clear of the position beside it.
 std::array<int16_t, 4> columnWidths(BeamKind beam) {
-    if (beam == BeamKind::Cantilever) return {12, 10, 10, 9};
-    return {11, 10, 10, 10};
+    if (beam == BeamKind::Cantilever) return {12, 11, 10, 9};
+    return {11, 11, 10, 10};
 }
 
 void setColumn(int j, const char* line1, const char* line2, int16_t decimals, int16_t width) {

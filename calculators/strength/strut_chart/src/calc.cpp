@@ -65,6 +65,20 @@ Lengths sweep(const Sweep& s) {
     return l;
 }
 
+// A sweep that runs past the longest column any size reaches within the
+// slenderness limit (L = limit * k * Sqr(n)) ends there instead: its steps
+// then fall where the curves are, whatever length max was typed.
+Lengths withinReach(const Lengths& l, const Chart& c, float n, float lambdaLimit, int steps) {
+    double kMax = 0;
+    for (const Size& s : c.sizes) kMax = std::max(kMax, s.section.k);
+    const float reach = static_cast<float>(lambdaLimit * kMax * std::sqrt(static_cast<double>(n)));
+    if (!(reach > l.xMin) || !(l.xMax > reach)) return l;
+    Lengths capped = l;
+    capped.xMax = reach;
+    capped.lengths = omega_method::sweepLengths(l.xMin, reach, steps);
+    return capped;
+}
+
 void setLabel(int index, const std::string& text) {
     if (pm::Control* l = ctl(names::lblOOF, index)) l->setText(text);
 }
@@ -311,11 +325,12 @@ void Calc() {
         case Family::RoundBar: ready = roundBars(chart); break;
     }
     if (!ready) return;
-    const Lengths lengths = sweep(w.params->sweep);
+    Lengths lengths = sweep(w.params->sweep);
     if (w.params->sweep.step <= 0 && !(lengths.xMax > lengths.xMin)) {
         fw::Msg_2("L_min", lengths.xMin, "L_max", lengths.xMax, "Private Sub CHECK_INPUT");
         return;
     }
+    if (w.params->sweep.step <= 0) lengths = withinReach(lengths, chart, n, w.params->lambdaLimit, w.params->sweep.steps);
     drawChart(chart, lengths, n);
     Sousa("End");
     ++fw::nCALC;

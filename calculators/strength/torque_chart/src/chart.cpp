@@ -110,9 +110,15 @@ void texts(const ChartEdition& e) {
 
 DiameterRange diameterRange(const ChartEdition& e, float tmin, float tmax) {
     const torsion::Edition& lib = *e.library;
-    const float yMax = torsion::DADegM(lib, tmax, 0.25f);
-    const float yMin =
+    float yMax = torsion::DADegM(lib, tmax, 0.25f);
+    float yMin =
         static_cast<float>(fw::Min3(torsion::DSt(lib, tmin, e.stresses[1]), torsion::DADegM(lib, tmin, 0.25f), yMax));
+    // Over wide ranges another line crosses below or above these: the axis
+    // holds every line whole.
+    for (const Line& l : chartLines(e)) {
+        yMin = std::fmin(yMin, l.diameter(tmin));
+        yMax = std::fmax(yMax, l.diameter(tmax));
+    }
     return {yMin, yMax};
 }
 
@@ -127,7 +133,9 @@ void Torque_Chart() {
     fw::Form2.show();
     fw::Form2.cls();
     const DiameterRange y = diameterRange(e, tmin, tmax);
-    graphs::Grid_LL(10, 200, 5, 170, tmin, tmax, y.yMin, y.yMax, e.xTitle, "所要 軸径 (mm)");
+    // The torque axis reaches tmax however high: the lines are drawn to it.
+    graphs::Grid_LL(10, 200, 5, 170, tmin, tmax, y.yMin, y.yMax, e.xTitle, "所要 軸径 (mm)",
+                    std::fmax(graphs::kLogAxisHighest, std::fmax(tmax, y.yMax)));
     drawLines(e, tmin, tmax);
     texts(e);
 }

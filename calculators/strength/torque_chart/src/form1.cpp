@@ -28,7 +28,8 @@ void addInputRows(pm::Page& p) {
     const fw::InputTableRow rows[] = {{"項目", "数値", "単位"},
                                       {" トルク min", g_edition->defaults[0], g_edition->torqueUnit},
                                       {" トルク max", g_edition->defaults[1], g_edition->torqueUnit}};
-    fw::addInputTable(p, rows);
+    // Wide enough for an 8-digit value in E notation.
+    fw::addInputTable(p, rows, {.valueWidth = 23});
 }
 
 void addControls(pm::Page& p) {

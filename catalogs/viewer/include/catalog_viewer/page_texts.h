@@ -16,7 +16,8 @@ std::string signedTableFootnote(std::string_view name, const catalogs::CatalogTa
 std::string pageMark(int page, int pages);
 // " 3 (sec) 後 次の 数値 表示 に 移ります".
 std::string nextPageNote(float seconds);
-// The note in green, size 10, at (x, y).
+// The note in green, size 10, at (x, y), or further left where it would
+// reach the date and time a printout writes at the top of the page.
 void drawNextPageNote(float x, float y, float seconds);
 
 }  // namespace catalog_viewer

@@ -24,12 +24,14 @@ struct LoadTableStyle {
     bool colourLoadGroups;
 };
 
+// The value column holds five integer digits, a sign and three decimals
+// (the values aligned on their units digit) clear of the position beside.
 // Wide columns, unit "  mm", every group coloured (the cantilever pages).
-inline constexpr LoadTableStyle kLoadTableWide{10, 11, 11, "  mm", true};
+inline constexpr LoadTableStyle kLoadTableWide{12, 11, 11, "  mm", true};
 // Narrow columns, unit "mm", every group coloured.
-inline constexpr LoadTableStyle kLoadTableNarrow{9, 10, 10, "mm", true};
+inline constexpr LoadTableStyle kLoadTableNarrow{11, 10, 10, "mm", true};
 // Narrow columns, unit "  mm", only the self weight coloured.
-inline constexpr LoadTableStyle kLoadTableSelfWeightMarked{9, 10, 10, "  mm", false};
+inline constexpr LoadTableStyle kLoadTableSelfWeightMarked{11, 10, 10, "  mm", false};
 
 // Prints the table. A unit mass of 0 shows "梁の単重 = 0 " (title
 // "Sub Print_Input_E_Ww") and prints nothing. Rows of a load type other

@@ -68,7 +68,8 @@ const ChartEdition& edition();
 
 // The diameter axis of a torque range: from the least of the larger
 // stress's diameter at tmin and the 0.25 deg/m diameters at both ends, to
-// the 0.25 deg/m diameter at tmax (mm).
+// the 0.25 deg/m diameter at tmax (mm); widened where another line of the
+// chart leaves that range.
 struct DiameterRange {
     float yMin, yMax;
 };

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+// Column widths of the print table fitted to what the columns hold, so that
+// long numbers and long header texts never run across a rule or into the
+// next column. Settings as for PrintJL / PrintJL_2 (fw/table_printer.h):
+// fill O_ / O_Txt, Head_Txt and Col_Keta first, then fit, then print.
+namespace fw {
+
+// Characters (Col_Width) that print column `col` needs when PrintJL prints
+// rows firstRow..lastRow with nHead header lines at font size Fsize: the
+// column as wide as the longest text it holds, its header lines
+// Head_Txt(1..nHead, col) and every row's cell: O_Txt(r, col) in a text
+// column (Col_Keta(col) < 0), else O_(r, col) at Col_Keta(col) decimals,
+// aligned as the printer aligns it (E notation, minus signs), zeros counted
+// as "0" unless Fsize <= 0 leaves them blank. At least 1.
+int16_t fittedColumnWidth(int col, int firstRow, int lastRow, float nHead, float Fsize);
+
+// Col_Width(c) := fittedColumnWidth(c, ...) for c = firstCol..lastCol where
+// that is wider: a column set wide enough keeps its width.
+void fitColumnWidths(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float Fsize);
+
+}  // namespace fw

@@ -1,0 +1,75 @@
+#include "fw/column_fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "fw/number_text.h"
+#include "fw/rounding.h"
+#include "fw/table_printer.h"
+#include "fw/tables.h"
+#include "pm/text_metrics.h"
+
+namespace fw {
+namespace {
+
+// PrintJL writes a column's cells 2 mm right of its left rule and its header
+// lines 0.7 mm left of the cells; a text keeps this much room before the
+// next rule.
+constexpr double kCellsFromRule = 2, kHeadBeforeCells = 0.7;
+constexpr double kClearCell = 0.5, kClearHead = 0.3;
+
+// Cells of a text as printed: trailing blanks are not printed.
+int cellsOf(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? 0 : pm::cellCount(text.substr(0, end + 1));
+}
+
+// The font size PrintJL prints at.
+double tableFontSize(float Fsize) {
+    const double size = std::fabs(static_cast<double>(Fsize));
+    return size >= 8 && std::isfinite(size) ? size : 8;
+}
+
+}  // namespace
+
+int16_t fittedColumnWidth(int col, int firstRow, int lastRow, float nHead, float Fsize) {
+    using namespace table_print;
+    if (col < 0 || col > std::min({O_.lastCol(), O_Txt.lastCol(), Head_Txt.lastCol(), Col_Keta.upper()})) return 1;
+    const float M = charWidth(tableFontSize(Fsize));
+    // How far right of the cells' x the column's texts reach, their room
+    // before the next rule included.
+    double reach = 0;
+    for (int k = 1; k <= nHead && k <= Head_Txt.lastRow(); ++k)
+        reach = std::max(reach, cellsOf(Head_Txt(k, col)) * static_cast<double>(M) - kHeadBeforeCells + kClearHead);
+    const RowRange rows{std::max(firstRow, 0), std::min({lastRow, O_.lastRow(), O_Txt.lastRow()})};
+    if (Col_Keta(col) < 0) {
+        for (int r = rows.first; r <= rows.last; ++r)
+            reach = std::max(reach, cellsOf(O_Txt(r, col)) * static_cast<double>(M) + kClearCell);
+    } else if (!rows.empty()) {
+        const NumberColumn column = measureColumn(col, rows, M);
+        for (int r = rows.first; r <= rows.last; ++r) {
+            const float v = Pround(O_(r, col), Col_Keta(col));
+            double start = 0;
+            int cells = 0;
+            if (v != 0) {
+                start = numberStart(v, column, M) + column.shift;
+                cells = cellsOf(NumTextSigned(v));
+            } else if (Fsize > 0) {
+                start = (column.digits - 1) * static_cast<double>(M) + column.shift;
+                cells = 1;
+            }
+            if (cells > 0) reach = std::max(reach, start + cells * static_cast<double>(M) + kClearCell);
+        }
+    }
+    const double width = std::ceil((reach + kCellsFromRule) / M - 1e-9);
+    return static_cast<int16_t>(std::clamp(width, 1.0, 500.0));
+}
+
+void fitColumnWidths(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float Fsize) {
+    for (int c = std::max(firstCol, 0); c <= lastCol && c <= Col_Width.upper(); ++c)
+        Col_Width(c) = std::max(Col_Width(c), fittedColumnWidth(c, firstRow, lastRow, nHead, Fsize));
+}
+
+}  // namespace fw

@@ -1,0 +1,79 @@
+// Fitted print-table columns hold their longest texts between their rules.
+#include "fw/column_fit.h"
+
+#include <string>
+
+#include "fw/table_printer.h"
+#include "fw/tables.h"
+#include "main_window_support.h"
+#include "pm/text_metrics.h"
+
+namespace column_fit_test {
+
+using Kind = pm::Primitive::Kind;
+
+class ColumnFit : public MainWindowTest {
+protected:
+    // Every text printed between the first row's top and the last row's
+    // bottom (and the header above) lies between the rules of its column:
+    // the rule left of its start and the next one right of it.
+    void expectTextsInsideRules(int J) const {
+        for (const auto& p : page.displayList()) {
+            if (p.kind != Kind::Text) continue;
+            // Trailing blanks print nothing.
+            const std::string shown = p.text.substr(0, p.text.find_last_not_of(' ') + 1);
+            const double x0 = p.x1, x1 = p.x1 + pm::textWidth(shown, p.font.size);
+            // Glyphs start after the leading blank of a number, which may
+            // stand left of the rule.
+            const double glyphs = p.text.front() == ' ' ? x0 + pm::textWidth(" ", p.font.size) : x0;
+            if (glyphs < fw::Col_X(0)) continue;  // running numbers
+            int c = 0;
+            while (c < J + 1 && fw::Col_X(c + 1) <= glyphs) ++c;
+            EXPECT_GE(glyphs, fw::Col_X(c)) << p.text;
+            EXPECT_LE(x1, fw::Col_X(c + 1) - 0.3) << p.text << " in column " << c << " size " << p.font.size;
+        }
+    }
+};
+
+// Long values in narrow columns: plain digits, E notation, a large negative
+// value, a long designation and a header longer than its values; printed
+// with and without zeros and at the small and the usual sizes.
+TEST_F(ColumnFit, EveryTextStaysBetweenItsRules) {
+    for (float size : {10.f, -10.f, 8.f, 12.f}) {
+        fw::O_Txt(1, 0) = "SR 150 TB-Y HEAVY";
+        fw::O_Txt(2, 0) = "S";
+        fw::O_(1, 1) = 12345678, fw::O_(2, 1) = 0.5f;
+        fw::O_(1, 2) = 3.25e10f, fw::O_(2, 2) = 7;
+        fw::O_(1, 3) = -98765.4321f, fw::O_(2, 3) = 0;
+        fw::O_(1, 4) = 1, fw::O_(2, 4) = 2;
+        fw::Col_Keta(0) = -1;
+        for (int c = 1; c <= 4; ++c) fw::Col_Keta(c) = 3;
+        for (int c = 0; c <= 4; ++c) fw::Col_Width(c) = 2;
+        fw::Head_Txt(1, 4) = "Long header text";
+        fw::fitColumnWidths(0, 4, 1, 2, 1, size);
+        fw::PrintJL(20, 30, size, 0, 1, -1, 2, -4);
+        expectTextsInsideRules(4);
+        page.cls();
+    }
+}
+
+// A column wide enough keeps its width; a narrow one gets just what its
+// longest cell needs. At size 10 (1.77 mm a cell) the units digit of 250.5
+// stands 2 cells right of the cells' x, 2 mm right of the rule: " 250.5"
+// starts 1 cell left of it and, with 0.5 mm to spare, ends 9.35 mm right of
+// it: 11.35 mm, 6.4 cells.
+TEST_F(ColumnFit, WidensOnlyWhatIsTooNarrow) {
+    fw::O_(1, 1) = 250.5f, fw::O_(2, 1) = 3;
+    fw::O_(1, 2) = 250.5f;
+    fw::Col_Keta(1) = 1, fw::Col_Keta(2) = 1;
+    fw::Col_Width(1) = 3, fw::Col_Width(2) = 20;
+    fw::fitColumnWidths(1, 2, 1, 2, 0, 10);
+    EXPECT_EQ(fw::Col_Width(2), 20);
+    EXPECT_EQ(fw::Col_Width(1), 7);
+    EXPECT_EQ(fw::fittedColumnWidth(1, 1, 2, 0, 10), 7);
+    // Rounded to no decimals it is " 251": 2 mm + 3 cells + 0.5 mm, 4.4 cells.
+    fw::Col_Keta(1) = 0;
+    EXPECT_EQ(fw::fittedColumnWidth(1, 1, 2, 0, 10), 5);
+}
+
+}  // namespace column_fit_test
