@@ -7,6 +7,7 @@
 
 #include "drawing/line_type.h"
 #include "fw/state.h"
+#include "graphs/axes_state.h"
 #include "graphs/markers.h"
 #include "label_shape.h"
 #include "mapping.h"
@@ -27,21 +28,29 @@ constexpr int kBlocked = std::numeric_limits<int>::max();
 // How much longer than asked a leader to the other side of the point grows
 // to get away from a lesser conflict, mm.
 constexpr double kNearby = 10;
+// The angles tried last, all round the point, degrees apart.
+constexpr int kAngleStep = 15;
 // Half the side of the square kept clear around a label's dot, mm.
 constexpr double kDot = 0.5;
 
 detail::Axes axes(LabelPlacer::Scale scale) {
-    return scale == LabelPlacer::Scale::Linear ? detail::Axes::Linear : detail::Axes::LogLog;
+    switch (scale) {
+        case LabelPlacer::Scale::Linear: return detail::Axes::Linear;
+        case LabelPlacer::Scale::SemiLog: return detail::Axes::SemiLog;
+        default: return detail::Axes::LogLog;
+    }
 }
 
 PageBox textBox(const detail::LabelShape& s) { return {s.left(), s.top(), s.boxRight(), s.bottom()}; }
 
 // Where the characters of a label stand: the text is drawn with a blank
-// before it, from the top of its box down to 0.5 mm above the rule. A
-// leader that only clips the blank or the rule of another label (as those
-// of a fan of labels do) leaves its text readable.
-PageBox glyphBox(const pm::Page& page, const detail::LabelShape& s) {
-    return {s.left() + page.textWidth(" "), s.top(), s.boxRight(), s.bottom() - 0.5};
+// before it (and the blanks the text itself starts with), from the top of
+// its box down to 0.5 mm above the rule. A leader that only clips the
+// blanks or the rule of another label (as those of a fan of labels do)
+// leaves its text readable.
+PageBox glyphBox(const pm::Page& page, const detail::LabelShape& s, const std::string& text) {
+    const std::string blanks(1 + std::min(text.find_first_not_of(' '), text.size()), ' ');
+    return {s.left() + page.textWidth(blanks), s.top(), s.boxRight(), s.bottom() - 0.5};
 }
 
 bool overlap(const PageBox& a, const PageBox& b, double gap = 0) {
@@ -74,11 +83,25 @@ bool crosses(double x1, double y1, double x2, double y2, const PageBox& b) {
     return true;
 }
 
+// Whether the strokes a-b and c-d cross each other; strokes that only
+// meet at an end (two leaders from one point) do not.
+bool strokesCross(const pm::Point2& a, const pm::Point2& b, const pm::Point2& c, const pm::Point2& d) {
+    auto side = [](const pm::Point2& p, const pm::Point2& q, const pm::Point2& r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    const double d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    constexpr double kEps = 1e-9;
+    return ((d1 > kEps && d2 < -kEps) || (d1 < -kEps && d2 > kEps)) &&
+           ((d3 > kEps && d4 < -kEps) || (d3 < -kEps && d4 > kEps));
+}
+
 }  // namespace
+
+PageBox frameRoom() { return {Waku_X1, Waku_Y2, Waku_X2, Waku_Y1}; }
 
 LabelPlacer::LabelPlacer(PageBox room) : room_(room) {}
 
-int LabelPlacer::conflicts(const detail::LabelShape& shape, float L) const {
+int LabelPlacer::conflicts(const detail::LabelShape& shape, float L, const PageBox& glyphs) const {
     const PageBox box = textBox(shape);
     if (!inside(box, room_)) return kBlocked;
     for (const Placed& p : placed_)
@@ -88,11 +111,26 @@ int LabelPlacer::conflicts(const detail::LabelShape& shape, float L) const {
     for (const Segment& s : strokes_)
         if (crosses(s.x1, s.y1, s.x2, s.y2, box)) return kBlocked;
     int n = 0;
-    if (L > 0)
+    if (L > 0) {
+        const pm::Point2 a = shape.point, b = shape.end;
         for (const Placed& p : placed_)
-            if (crosses(shape.point.x, shape.point.y, shape.end.x, shape.end.y, p.glyphs)) ++n;
+            if (crosses(a.x, a.y, b.x, b.y, p.glyphs)) ++n;
+        // A leader through a tick label or a title.
+        for (const PageBox& t : texts_)
+            if (crosses(a.x, a.y, b.x, b.y, t)) ++n;
+        // Two leaders that cross leave it open which label is whose; one
+        // across the curves makes it hard to follow.
+        for (const Segment& l : leaders_)
+            if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2})) ++n;
+        for (const Segment& l : lines_)
+            if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2})) ++n;
+    }
     for (const pm::Point2& p : points_)
         if (p != shape.point && overlap(box, {p.x - kDot, p.y - kDot, p.x + kDot, p.y + kDot})) ++n;
+    // A curve through the characters makes them misread ("d =.65" read as
+    // "d = 65"): each stretch of line under them counts.
+    for (const Segment& s : lines_)
+        if (crosses(s.x1, s.y1, s.x2, s.y2, glyphs)) ++n;
     return n;
 }
 
@@ -110,9 +148,8 @@ void LabelPlacer::keepClear(float X1, float Y1, float X2, float Y2) {
 void LabelPlacer::keepOffTexts() {
     const pm::Page* page = fw::PubObj;
     if (!page) return;
-    auto keep = [&](const PageBox& box) {
-        if (overlap(box, room_)) texts_.push_back(box);
-    };
+    // Texts outside the room as well: a leader keeps off them.
+    auto keep = [&](const PageBox& box) { texts_.push_back(box); };
     for (const pm::Primitive& p : page->displayList()) {
         if (p.kind != pm::Primitive::Kind::Text || p.text.empty()) continue;
         const pm::TextBlock block = pm::measureBlock(p.text, p.font.size);
@@ -122,12 +159,6 @@ void LabelPlacer::keepOffTexts() {
     for (const auto& c : page->controls())
         if (c->kind() == pm::ControlKind::Label && c->shown() && !c->text().empty())
             keep({c->pageLeft(), c->pageTop(), c->pageLeft() + c->width(), c->pageTop() + c->height()});
-}
-
-int LabelPlacer::linesUnder(const detail::LabelShape& shape) const {
-    const PageBox box = textBox(shape);
-    return static_cast<int>(
-        std::ranges::count_if(lines_, [&](const Segment& s) { return crosses(s.x1, s.y1, s.x2, s.y2, box); }));
 }
 
 void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::string& Text) {
@@ -149,14 +180,13 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
     // mirrored one, up to one across the room; if none of those is free of
     // every conflict, the same with the shoulder turned the other way. Of
     // the places whose text is clear of the others, the one with the fewest
-    // conflicts wins; between equals, the nearest: the least added leader, a
-    // line kept clear under the text counting as some more, the angle asked
-    // for on a tie.
+    // conflicts wins; between equals, the nearest: the least added leader,
+    // the angle asked for on a tie.
+    auto glyphsOf = [&](const detail::LabelShape& s) { return glyphBox(*page, s, Text); };
     detail::LabelShape best = shapeAt(L, Angle);
-    int fewest = conflicts(best, L);
+    int fewest = conflicts(best, L, glyphsOf(best));
     float bestL = L, bestAngle = Angle;
-    constexpr double kLineWeight = 4;  // mm of leader
-    double cost = fewest == kBlocked || fewest == 0 ? 0 : linesUnder(best) * kLineWeight;
+    double cost = 0;
     const double reach = std::hypot(room_.right - room_.left, room_.bottom - room_.top);
     const float base = std::max(L, 0.0f);
     std::vector<float> tried{Angle};
@@ -167,9 +197,9 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
         for (int k = asked ? 1 : 0; k * kLeaderStep <= most; ++k) {
             const auto length = static_cast<float>(base + k * kLeaderStep);
             const detail::LabelShape s = shapeAt(length, angle);
-            const int n = conflicts(s, length);
+            const int n = conflicts(s, length, glyphsOf(s));
             if (n == kBlocked || n > fewest) continue;
-            const double c = linesUnder(s) * kLineWeight + (length - base);
+            const double c = length - base;
             if (n == fewest && c >= cost) continue;
             best = s, fewest = n, cost = c, bestL = length, bestAngle = angle;
         }
@@ -179,23 +209,29 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
         search(-Angle, reach);
     }
     if (fewest != 0) {
-        // A place on the other side that only has fewer lesser conflicts
-        // is taken near the point, where the leader still shows whose
-        // label it is.
+        // A place on the other side, then at any angle, that only has
+        // fewer lesser conflicts is taken near the point, where the leader
+        // still shows whose label it is.
         const double most = fewest == kBlocked ? reach : kNearby;
         search(180 - Angle, most);
         search(180 + Angle, most);
+        for (int k = 1; fewest != 0 && k < 360 / kAngleStep; ++k) search(Angle + k * kAngleStep, most);
     }
     // With no place clear of the others, the label stays where it was asked for.
     if (fewest == kBlocked) best = shapeAt(L, Angle), bestL = L, bestAngle = Angle;
     L = bestL;
     Angle = bestAngle;
-    placed_.push_back({textBox(best), glyphBox(*page, best), Text, P, L, Angle});
+    placed_.push_back({textBox(best), glyphsOf(best), Text, P, L, Angle});
     if (L > 0) {
         strokes_.push_back({best.point.x, best.point.y, best.end.x, best.end.y});
+        leaders_.push_back({best.point.x, best.point.y, best.end.x, best.end.y});
         points_.push_back(best.point);
     }
     strokes_.push_back({best.end.x, best.end.y, best.ruleEnd, best.end.y});
+}
+
+void LabelPlacer::reserve(float X, float Y, float& L, float& Angle, const std::string& Text) {
+    place(X, Y, L, Angle, Text);
 }
 
 std::vector<PageBox> LabelPlacer::boxes() const {
@@ -219,13 +255,25 @@ void LabelPlacer::Grid_LL_M_Typ(float Typ, float X, float Y, float L, float Angl
 LabelPlacer::LabelPlacer(PageBox room, Scale scale) : scale_(scale), room_(room) {}
 
 bool LabelPlacer::mappable(float X, float Y) const {
-    if (scale_ == Scale::Linear) return std::isfinite(X) && std::isfinite(Y);
-    return X > 0 && Y > 0;
+    switch (scale_) {
+        case Scale::Linear: return std::isfinite(X) && std::isfinite(Y);
+        case Scale::SemiLog: return std::isfinite(X) && Y > 0;
+        default: return X > 0 && Y > 0;
+    }
 }
 
 void LabelPlacer::Grid_D_M(float X, float Y, float L, float Angle, const std::string& Text) {
     place(X, Y, L, Angle, Text);
     graphs::Grid_D_M(X, Y, L, Angle, Text);
+}
+
+}  // namespace graphs
+
+namespace graphs {
+
+void LabelPlacer::Grid_DL_M(float X, float Y, float L, float Angle, const std::string& Text) {
+    place(X, Y, L, Angle, Text);
+    graphs::Grid_DL_M(X, Y, L, Angle, Text);
 }
 
 }  // namespace graphs

@@ -29,15 +29,23 @@ constexpr double kPlotLeft = 13;
 
 PlotArea linearPlotArea() { return {Waku_X1 + kPlotLeft, Waku_X2 - 8.0, Waku_Y2 + 7.0, Waku_Y1 - 10.0}; }
 
-// The Y label: the value to five decimals, as a double.
-std::string yLabel(float v) { return fw::NumTextDSigned(std::floor(100000.0 * v + 0.5) / 100000); }
+// Values from here up print in E notation: written out in full they would
+// be wider than the column the labels get.
+constexpr float kYLabelExponent = 1e7f;
+
+// The Y label: the value to five decimals, as a double; a huge one as a
+// single-precision number in E notation ("1.5E+07").
+std::string yLabel(float v) {
+    if (std::fabs(v) >= kYLabelExponent) return fw::NumTextSigned(v);
+    return fw::NumTextDSigned(std::floor(100000.0 * v + 0.5) / 100000);
+}
 
 // Widest label of the column at the page's font size, and 0.28 mm more
 // for every label with a fraction.
 double yLabelColumn(float first, float last, float S, double size) {
     double W = 0;
     walkTicks(first, last, S, true, [&](float v) {
-        W = std::max(W, pm::textWidth(fw::NumTextSigned(v), size));
+        W = std::max({W, pm::textWidth(fw::NumTextSigned(v), size), pm::textWidth(yLabel(v), size)});
         if (v != std::floor(v)) W += 0.28;
     });
     return W;

@@ -1,5 +1,9 @@
 #include "linear_x_axis.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "axes_page.h"
 #include "fw/convert.h"
 #include "fw/number_text.h"
@@ -8,6 +12,18 @@
 #include "tick_rule.h"
 
 namespace graphs::detail {
+namespace {
+
+// Least room between the characters of two X labels, mm.
+constexpr double kLabelGap = 0.3;
+
+// The characters of a label: its text less the blank a positive value
+// gets for a sign.
+double inkWidth(const std::string& label) {
+    return textWidth(label.substr(std::min(label.find_first_not_of(' '), label.size())));
+}
+
+}  // namespace
 
 void drawLinearX(float Xmin, float Xmax, const LinearXPlace& at) {
     const float S = tickStep(static_cast<double>(Xmax) - Xmin, at.frameWidth, 8);
@@ -18,9 +34,20 @@ void drawLinearX(float Xmin, float Xmax, const LinearXPlace& at) {
     Gx0 = fw::CSng(at.left - width * span.first / ticks);
     setFontSize(9);
     const pm::Colour c = gridColour();
+    // Labels wider than the tick step (long or huge values) go on every
+    // second, fifth or tenth tick, so that no two run together.
+    double widest = 0;
+    walkTicks(span.first, span.last, S, true,
+              [&](float v) { widest = std::max(widest, inkWidth(fw::NumTextSigned(v))); });
+    const double pitch = std::fabs(static_cast<double>(Gkx) * S);
+    int every = 1;
+    for (const int k : {2, 5, 10, 20, 50})
+        if (every * pitch < widest + kLabelGap) every = k;
+    int n = 0;
     walkTicks(span.first, span.last, S, true, [&](float v) {
         const double x = Gx0 + static_cast<double>(Gkx) * v;
         line(x, at.gridTop, x, at.bottom + 1, c, 1);
+        if (n++ % every != 0) return;
         const std::string label = fw::NumTextSigned(v);
         text(x - fw::Pround(textWidth(label) / 2, 1) - 0.7, at.bottom + 1.5, label);
     });

@@ -107,11 +107,24 @@ TEST_F(LabelPlacerTest, NoRoomAlongTheAngleTakesTheMirroredOne) {
     EXPECT_GT(boxes[1].bottom, 100);  // its rule below the point
     EXPECT_GE(boxes[1].top, 95);
 
+    // Room for one line of text: the second label stands beside the first.
     page.cls();
-    graphs::LabelPlacer none{{69, 95, 90, 100}};
+    graphs::LabelPlacer row{{69, 95, 90, 100}};
+    row.Grid_LL_M(10, 10, 2, 60, "a");
+    row.Grid_LL_M(10, 10, 2, 60, "b");
+    EXPECT_TRUE(apart(row.boxes()[0], row.boxes()[1]));
+    EXPECT_NEAR(row.boxes()[0].top, row.boxes()[1].top, 1e-3);
+    const graphs::PageBox first = row.boxes()[0];
+
+    // No room at all beside it: the second stays where it was asked for.
+    page.cls();
+    graphs::LabelPlacer none{{first.left, 95, first.right + 0.1, 100}};
     none.Grid_LL_M(10, 10, 2, 60, "a");
     none.Grid_LL_M(10, 10, 2, 60, "b");
-    EXPECT_EQ(none.boxes()[0].top, none.boxes()[1].top);
+    graphs::LabelPlacer alone{{0, 0, 200, 190}};
+    alone.Grid_LL_M(10, 10, 2, 60, "b");
+    EXPECT_EQ(none.boxes()[1].top, alone.boxes()[0].top);
+    EXPECT_EQ(none.boxes()[1].left, alone.boxes()[0].left);
 }
 
 // The same text at the same point (a size in two runs of a chart) lies on
@@ -173,17 +186,17 @@ TEST_F(LabelPlacerTest, ALabelMakingWayKeepsOffLinesKeptClear) {
                          static_cast<float>(std::pow(10.0, (150 - y) / 50))};
     };
     graphs::LabelPlacer above{{0, 0, 200, 99.5}};
-    // A line at y 94, under the first clear place of the climb (its text
-    // 90.92 .. 94.24, 5.5 mm of leader).
-    const auto [x1, y1] = data(60, 94);
-    const auto [x2, y2] = data(120, 94);
+    // A line at y 93, through the characters of the first places of the
+    // climb (5.5 and 6 mm of leader); one under a text's rule strikes none.
+    const auto [x1, y1] = data(60, 93);
+    const auto [x2, y2] = data(120, 93);
     above.keepClear(x1, y1, x2, y2);
     const auto [X, Y] = data(70, 100);
     above.Grid_LL_M(X, Y, 2, 60, "H = 50");
     EXPECT_NEAR(above.boxes()[0].bottom, 100 - 1.732, 0.001);  // where asked for
     const auto [X2, Y2] = data(68, 99);
     above.Grid_LL_M(X2, Y2, 2, 60, "H = 65");
-    EXPECT_NEAR(above.boxes()[1].bottom, 99 - 6 * 0.866, 0.001);  // 6 mm
+    EXPECT_NEAR(above.boxes()[1].bottom, 99 - 6.5 * 0.866, 0.001);  // 6.5 mm
 }
 
 // The data values of a page point (the axes of the fixture).
@@ -236,6 +249,39 @@ TEST_F(LabelPlacerTest, TextsOnThePageAreKeptOffWhenAsked) {
     hidden.keepOffTexts();
     hidden.Grid_LL_M(10, 10, 2, 60, "H = 50");
     EXPECT_FALSE(apart(hidden.boxes()[0], over));
+}
+
+// A curve drawn after the labels that would run through a label's
+// characters moves it, as a curve known before it does (the line through
+// "d =.65" that makes it read "d = 65"); a leader keeps off a tick label.
+TEST_F(LabelPlacerTest, CurvesAndTickLabelsAreKeptOffTheCharacters) {
+    graphs::LabelPlacer blind{{0, 0, 200, 190}};
+    blind.Grid_LL_M(10, 10, 2, 60, "d =.65");
+    const graphs::PageBox asked = blind.boxes()[0];
+    const double midY = (asked.top + asked.bottom - 0.5) / 2;
+    const auto a = dataAt(asked.left - 5, midY + 2);
+    const auto b = dataAt(asked.right + 5, midY - 2);
+
+    page.cls();
+    graphs::LabelPlacer seeing{{0, 0, 200, 190}};
+    seeing.keepClear(a.first, a.second, b.first, b.second);
+    seeing.Grid_LL_M(10, 10, 2, 60, "d =.65");
+    const graphs::PageBox moved = seeing.boxes()[0];
+    EXPECT_NE(moved.top, asked.top);
+    const double y = midY + 2 + (moved.left - (asked.left - 5)) * -4 / (asked.right - asked.left + 10);
+    EXPECT_TRUE(y < moved.top || y > moved.bottom - 0.5);
+
+    // A tick label on the leader's way: the leader goes round it.
+    page.cls();
+    const double tickX = asked.left - 1, tickY = asked.bottom + 0.3;
+    page.setCurrentX(tickX);
+    page.setCurrentY(tickY - 1);
+    page.print("800", true);
+    graphs::LabelPlacer ticked{{0, 0, 200, 190}};
+    ticked.keepOffTexts();
+    ticked.Grid_LL_M(10, 10, 2, 60, "d =.65");
+    const graphs::PageBox clear = ticked.boxes()[0];
+    EXPECT_TRUE(apart(clear, {tickX, tickY - 1, tickX + pm::textWidth("800", 8), tickY - 1 + pm::textHeight(8)}));
 }
 
 // A fan: the second label's point lies left of the first's text, at its

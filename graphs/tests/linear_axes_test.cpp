@@ -264,3 +264,46 @@ TEST_F(LinearAxesTest, YLabelsBeginWhereAskedBeforehand) {
         EXPECT_NEAR(asked, left, 1e-9) << r.low << " " << r.high;
     }
 }
+
+namespace {
+
+// Y labels of values from ten million up: each its own value in E
+// notation, ending left of the plot.
+TEST_F(LinearAxesTest, HugeYLabelsStandApart) {
+    for (const auto& [lo, hi] : {std::pair{0.0f, 5e7f}, std::pair{1.2345e7f, 1.2346e7f}, std::pair{-9e9f, 9e9f}}) {
+        page.cls();
+        Grid_0(10, 180, 10, 175, 0, 1, lo, hi, "X", "Y");
+        std::vector<const pm::Primitive*> labels;
+        for (const auto& p : page.displayList())
+            if (p.kind == pm::Primitive::Kind::Text && p.x1 < graphs::Grid_Left - 5) labels.push_back(&p);
+        ASSERT_GE(labels.size(), 2u);
+        for (const pm::Primitive* l : labels) {
+            SCOPED_TRACE(l->text + " at " + std::to_string(l->x1) + "," + std::to_string(l->y1));
+            EXPECT_LE(l->x1 + pm::textWidth(l->text, l->font.size), graphs::Grid_Left + 1e-6);
+            EXPECT_TRUE(std::fabs(std::stod(l->text)) < 1e7 || l->text.find("E+") != std::string::npos);
+        }
+        for (std::size_t i = 1; i < labels.size(); ++i) EXPECT_NE(labels[i]->text, labels[i - 1]->text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// X labels of huge values, wider than a tick step, stand on every second
+// (fifth, ...) tick instead of running together.
+TEST_F(LinearAxesTest, HugeXLabelsStandApart) {
+    Grid_1(-1e8f, 1e8f, 0, 1, "X", "Y");
+    const auto labels = xLabels(125);
+    ASSERT_GE(labels.size(), 3u);
+    double lastRight = -1;
+    for (const auto& p : drawn(pm::Primitive::Kind::Text)) {
+        if (std::fabs(p.y1 - 126.5) > 1e-9) continue;
+        const std::string ink = p.text.substr(p.text.find_first_not_of(' '));
+        const double left = p.x1 + pm::textWidth(p.text, 9) - pm::textWidth(ink, 9);
+        EXPECT_GT(left, lastRight + 0.3) << p.text;
+        lastRight = p.x1 + pm::textWidth(p.text, 9);
+    }
+}
+
+}  // namespace

@@ -12,7 +12,9 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "graphs/axes_state.h"
 #include "graphs/curves.h"
+#include "graphs/label_placer.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
 #include "svc/services.h"
@@ -67,9 +69,19 @@ std::string chartTitle(const ChartInputs& in) {
 void drawChart(const ChartInputs& in, float Nlow) {
     graphs::Grid_LL(20, 180, 0, 145, Nlow, turnsAxisEnd(Nlow, in.Nmax), in.Fmin, in.Fmax, "有効 巻き数",
                     chartTitle(in));
+    // Every wire's line is known before its label is placed: a label keeps
+    // off the lines drawn after it as off those before.
+    // Labels may stand right of the axes, short of the window's frame line.
+    constexpr float kRoomRight = 200;
+    graphs::LabelPlacer labels({graphs::Gx0, graphs::Gy1, kRoomRight, graphs::Gy0});
+    labels.keepOffTexts();
+    for (int i = 1; i <= fw::Ri_MAX; ++i) {
+        labels.keepClear(fw::R_(i, 3), fw::R_(i, 5), fw::R_(i, 4), fw::R_(i, 6));
+        labels.keepClear(fw::R_(i, 4), fw::R_(i, 6));
+    }
     for (int i = 1; i <= fw::Ri_MAX; ++i) {
         graphs::Grid_LL_Line(kLinePen, fw::R_(i, 3), fw::R_(i, 5), fw::R_(i, 4), fw::R_(i, 6));
-        graphs::Grid_LL_M(fw::R_(i, 4), fw::R_(i, 6), 2, 60, "d =" + fw::NumText(fw::R_(i, 1)));
+        labels.Grid_LL_M(fw::R_(i, 4), fw::R_(i, 6), 2, 60, "d =" + fw::NumText(fw::R_(i, 1)));
     }
     // The lines stop where the wire would be overstressed: say so, under
     // the note on Smax.

@@ -18,6 +18,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "swivel_inertia/materials.h"
+#include "value_pages/value_pages.h"
 
 namespace coaxial_disc_stack {
 namespace {
@@ -25,6 +26,10 @@ namespace {
 namespace names = fw::names;
 constexpr double kPi = 3.14159265358979;
 constexpr float kTableX = 50, kTableY = 60;
+// The table with its totals row ends above the drawing of the parts with
+// 8 parts; more go in pages of 8.
+constexpr value_pages::Split kPartsSplit{8, 8};
+value_pages::Pages Shown(kPartsSplit);
 
 void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
@@ -40,12 +45,12 @@ struct Column {
 // clang-format off
 constexpr Column kColumns[9] = {
     {"", "", 0, 0, 0},
-    {"左端位置",   " mm    ", 1, 9,  0},
-    {"外径",       " mm    ", 3, 6,  .997f},
-    {"内径",       " mm    ", 3, 6,  .997f},
-    {"長さ",       " mm    ", 3, 6,  .997f},
+    {"左端位置",   " mm    ", 1, 10, 0},
+    {"外径",       " mm    ", 3, 9,  .997f},
+    {"内径",       " mm    ", 3, 9,  .997f},
+    {"長さ",       " mm    ", 3, 9,  .997f},
     {"比重",       "       ", 2, 8,  .997f},
-    {"質量",       "kg     ", 3, 8,  .989f},
+    {"質量",       "kg     ", 3, 10, .989f},
     {"慣性ﾓ-ﾒﾝﾄ",  "kg*m^2 ", 7, 12, .899f},
     {"GD^2",       "kgf*m^2", 7, 12, .896f},
 };
@@ -69,7 +74,8 @@ int largestRow() {
     return row;
 }
 
-void placeCutOptions() {
+// The delete marks of the parts on the page, on their rows.
+void placeCutOptions(value_pages::Rows rows) {
     if (pm::Control* label = Form1.find(names::lblCut)) {
         label->move(42, 66);
         label->setVisible(Parts > 0);
@@ -77,8 +83,9 @@ void placeCutOptions() {
     for (int i = 1; i <= swivel_inertia::kMaxParts; ++i) {
         pm::Control* o = Form1.find(names::optCut, i);
         if (!o) continue;
-        o->setVisible(i <= Parts);
-        if (i <= Parts) o->move(46, fw::Row_Y(i));
+        const bool onPage = i >= rows.first && i <= rows.last;
+        o->setVisible(onPage);
+        if (onPage) o->move(46, fw::Row_Y(i - rows.first + 1));
     }
 }
 
@@ -87,7 +94,9 @@ void placeCutOptions() {
 void Draw_Legend() {
     Result_Clear();
     drawing::Ko = 1;
-    drawing::Xoo = 0;
+    // 2 mm right of the page's origin: the leader's text then clears the
+    // material frame on its left.
+    drawing::Xoo = 2;
     drawing::Yoo = 0;
     drawing::gLeader(2.0091f, 50, 160, 3, "基準位置");
     drawing::Gi(1, 48, 160, 80, 160);
@@ -124,33 +133,54 @@ void Calc() {
 void Print_Table() {
     Draw_Legend();
     const int n = Parts;
+    Shown.resize(n);
+    Shown.showControls(Form1);
     if (n <= 0) return;
-    for (int i = 1; i <= n; ++i) {
-        fw::O_Txt(i, 0).clear();
-        for (int c = 1; c <= 7; ++c) fw::O_(i, c) = fw::E_(i, c);
-        fw::O_(i, 8) = 4 * fw::O_(i, 7);
+    const value_pages::Rows rows = Shown.rows();
+    const int shown = rows.last - rows.first + 1;
+    for (int r = 1; r <= shown; ++r) {
+        const int i = rows.first + r - 1;
+        fw::O_Txt(r, 0).clear();
+        for (int c = 1; c <= 7; ++c) fw::O_(r, c) = fw::E_(i, c);
+        fw::O_(r, 8) = 4 * fw::O_(r, 7);
     }
-    for (int i = 1; i <= n + 1; ++i) {
-        fw::Row_Color(i) = 0;
-        fw::Row_Space(i) = i >= 4 && (i - 1) % 3 == 0 ? -.5f : 0;
+    for (int r = 1; r <= shown + 1; ++r) {
+        const int i = rows.first + r - 1;
+        fw::Row_Color(r) = 0;
+        fw::Row_Space(r) = r > 1 && (i - 1) % 3 == 0 ? -.5f : 0;
     }
-    fw::Row_Color(largestRow()) = 1;
+    if (const int largest = largestRow(); largest >= rows.first && largest <= rows.last)
+        fw::Row_Color(largest - rows.first + 1) = 1;
     fw::Moji_XY(1, 54, 54, -10, "慣性ﾓ-ﾒﾝﾄ が max の 部品 を 赤字で表示しています");
     setColumns();
     if (n == 1) {
         fw::PrintJL(kTableX, kTableY, 10, 0, 2, 1, 1, 8);
+    } else if (rows.last < n) {
+        fw::PrintJL_2(kTableX, kTableY, 10, 0, 2, -1, shown, 8);
     } else {
-        for (int c = 0; c <= 8; ++c) fw::O_(n + 1, c) = 0;
-        fw::O_Txt(n + 1, 0).clear();
-        for (int i = 1; i <= n; ++i)
-            for (int c = 6; c <= 8; ++c) fw::O_(n + 1, c) += fw::O_(i, c);
+        // The totals of the whole list, on its last page.
+        const int total = shown + 1;
+        for (int c = 0; c <= 8; ++c) fw::O_(total, c) = 0;
+        fw::O_Txt(total, 0).clear();
+        for (int i = 1; i <= n; ++i) {
+            fw::O_(total, 6) += fw::E_(i, 6);
+            fw::O_(total, 7) += fw::E_(i, 7);
+            fw::O_(total, 8) += 4 * fw::E_(i, 7);
+        }
         fw::Zero_Last_Off = 1;
-        fw::Row_Space(n + 1) = .5f;
-        fw::Row_Color(n + 1) = 3;
-        fw::PrintJL_2(kTableX, kTableY, 10, 0, 2, -1, n + 1, 8);
-        fw::Moji_XY(3, 56, fw::Row_Y(n + 1) + 2.5f, 10, "合計");
+        fw::Row_Space(total) = .5f;
+        fw::Row_Color(total) = 3;
+        fw::PrintJL_2(kTableX, kTableY, 10, 0, 2, -1, total, 8);
+        fw::Moji_XY(3, 56, fw::Row_Y(total) + 2.5f, 10, "合計");
     }
-    placeCutOptions();
+    placeCutOptions(rows);
+}
+
+void turnPartsPage(int option) {
+    value_pages::turnPage(Form1, Shown, option, [] {
+        Print_Table();
+        Draw_Body(2, 60);
+    });
 }
 
 void Draw_Body(float f, float q) {

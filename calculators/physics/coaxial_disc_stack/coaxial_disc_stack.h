@@ -27,7 +27,10 @@ void Draw_Legend();
 void Inp_Next();
 void Sousa(const std::string& key);
 void Calc();
+// The parts table: the rows of the page shown, the totals on the last page.
 void Print_Table();
+// optPrint(option): the first or the next page of the parts table.
+void turnPartsPage(int option);
 // The body to scale: f times the scale that fits it, X = 0 at q mm.
 void Draw_Body(float f, float q);
 void Read_Me_Text();

@@ -11,6 +11,7 @@
 #include "fw/state.h"
 #include "fw/window_commands.h"
 #include "program.h"
+#include "value_pages/value_pages.h"
 #include "swivel_inertia/materials.h"
 
 namespace coaxial_disc_stack {
@@ -89,6 +90,8 @@ void addCommands(pm::Page& p) {
         o.setVisible(false);
     }
     p.add(ControlKind::Timer, names::Timer1).setEnabled(false);
+    // Right of the legend, above the table.
+    value_pages::addPageControls(p, 130, 36);
     fw::addReferenceBox(p, 120, 15, 80);
 }
 
@@ -142,6 +145,11 @@ void designWithHandlers(pm::Page& p) {
     p.on(pm::Event::Click, names::optCut, [command](int k) {
         command([k] {
             if (pm::Control* o = Form1.find(names::optCut, k); o && o->value() != 0) cutPart(k);
+        });
+    });
+    p.on(pm::Event::Click, "optPrint", [command](int k) {
+        command([k] {
+            if (pm::Control* o = Form1.find("optPrint", k); o && o->value() != 0) turnPartsPage(k);
         });
     });
     p.on(pm::Event::Click, names::mnu_Form1, [command](int n) { command([n] { menu(n); }); });

@@ -101,6 +101,7 @@ bool rowAccepted(int i, float v) {
 void Result_Clear() {
     Form1.cls();
     show(names::lblCut, false);
+    show("fraPrint", false);
     for (int i = 1; i <= swivel_inertia::kMaxParts; ++i)
         if (pm::Control* o = Form1.find(names::optCut, i)) {
             o->setValue(0);

@@ -50,7 +50,10 @@ void Page_Clear();
 // Opens the point entry; `relist` prints the list first.
 void Inp_E_Start(bool relist = true);
 void Inp_Next();
+// The points list, in pages of 20 with the page controls under it.
 void List_Inp_Table();
+// optPrint(option): the first or the next page of the list.
+void turnPointsPage(int option);
 void Draw_Graph();
 void Read_Me_Text();
 void Sousa(const std::string& key);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "decade_grid_plotter.h"
+#include "value_pages/value_pages.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/input_rows.h"
@@ -127,6 +128,8 @@ void addCommands(pm::Page& p) {
         u.move(kListX - 11, kListY + 4 * i, 4, 3.5);
         u.setVisible(false);
     }
+    // Under a page of the list.
+    value_pages::addPageControls(p, 1, 172);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setEnabled(false);
     fw::addReferenceBox(p, 120, 12, 60);
@@ -200,6 +203,11 @@ void designWithHandlers(pm::Page& p) {
     p.on(pm::Event::Click, "optWidth", [command](int) { command(Inp_Next); });
     p.on(pm::Event::Click, "optColor", [command](int) { command(Inp_Next); });
     p.on(pm::Event::Click, names::optCut, [command](int i) { command([i] { cutPoint(i); }); });
+    p.on(pm::Event::Click, "optPrint", [command](int i) {
+        command([i] {
+            if (pm::Control* o = Form1.find("optPrint", i); o && o->value() != 0) turnPointsPage(i);
+        });
+    });
     p.on(pm::Event::Click, names::mnu_Form1, [command](int n) { command([n] { menu(n); }); });
 }
 

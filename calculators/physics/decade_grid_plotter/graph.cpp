@@ -16,11 +16,16 @@
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
 #include "svc/services.h"
+#include "value_pages/value_pages.h"
 
 namespace decade_grid_plotter {
 namespace {
 
 namespace names = fw::names;
+
+// The list in pages of 20, the most that end above the page controls.
+constexpr value_pages::Split kListSplit{20, 20};
+value_pages::Pages Listed(kListSplit);
 
 // The axes need a region of at least this size (mm), and reach no further
 // right than the page's graph edge.
@@ -75,23 +80,28 @@ std::optional<std::string> graphRefusal(float xgMin, float xgMax, float ygMin, f
 
 void List_Inp_Table() {
     const int n = fw::Ei_MAX;
+    Listed.resize(std::max(n, 0));
+    Listed.showControls(Form1);
     if (n <= 0) return;
     fw::Sort_E(1, n, 2, 1);
-    for (int r = 1; r <= n; ++r)
+    const value_pages::Rows rows = Listed.rows();
+    const int shown = rows.last - rows.first + 1;
+    for (int r = 1; r <= shown; ++r)
         for (int j = 0; j <= 2; ++j) {
-            fw::O_(r, j) = fw::E_(r, j);
-            fw::O_Txt(r, j) = fw::E_Txt(r, j);
+            fw::O_(r, j) = fw::E_(rows.first + r - 1, j);
+            fw::O_Txt(r, j) = fw::E_Txt(rows.first + r - 1, j);
         }
     for (int j = 1; j <= 2; ++j) {
         fw::Col_Keta(j) = 1;
         fw::Col_Width(j) = 8;
         fw::Head_Txt(1, j) = textOf(names::txmInp_E, j);
     }
-    for (int r = 2; r <= n; ++r) {
-        if ((r - 1) % 3 == 0) fw::Row_Color(r) = 3;
-        if ((r - 1) % 5 == 0) fw::Row_Space(r) = .5f;
+    for (int r = 2; r <= shown; ++r) {
+        const int i = rows.first + r - 1;
+        if ((i - 1) % 3 == 0) fw::Row_Color(r) = 3;
+        if ((i - 1) % 5 == 0) fw::Row_Space(r) = .5f;
     }
-    fw::PrintJL(kListX, kListY, 10, 0, 1, -1, n, 2);
+    fw::PrintJL(kListX, kListY, 10, 0, 1, -1, shown, 2);
     if (pm::Control* cut = find(names::lblCut)) {
         cut->move(kListX - 9, kListY + 1);
         cut->setVisible(true);
@@ -99,9 +109,14 @@ void List_Inp_Table() {
     for (int r = 1; r <= kMaxPoints; ++r) {
         pm::Control* o = find(names::optCut, r);
         if (!o) continue;
-        if (r <= n) o->setTop(fw::Row_Y(r));
-        o->setVisible(r <= n);
+        const bool onPage = r >= rows.first && r <= rows.last;
+        if (onPage) o->setTop(fw::Row_Y(r - rows.first + 1));
+        o->setVisible(onPage);
     }
+}
+
+void turnPointsPage(int option) {
+    value_pages::turnPage(Form1, Listed, option, List_Inp_Table);
 }
 
 void Draw_Graph() {

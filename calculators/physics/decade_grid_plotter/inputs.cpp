@@ -136,6 +136,8 @@ void pointEnter(int i) {
     if (fw::Ei_MAX >= kMaxPoints) {
         svc::services().msgBox("ﾃﾞ-ﾀ は " + fw::NumText(kMaxPoints) + " 個 まで です\r\r追加できません",
                                svc::kOkOnly | svc::kExclamation, "Private Sub txtInp_E_KeyPress");
+        // The full list can still be drawn.
+        show(names::cmdCalc, true);
         return;
     }
     const int row = ++fw::Ei_MAX;

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "exponent_sweep_sizing.h"
 #include "fw/control_names.h"
@@ -16,6 +18,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "graphs/axes_state.h"
+#include "graphs/label_placer.h"
 #include "graphs/linear_axes.h"
 #include "graphs/markers.h"
 #include "size_series/input_rows.h"
@@ -41,11 +44,16 @@ void show(std::string_view name, bool visible) {
 
 float X(int j) { return fw::O_(10 + j, 0); }
 
+// Values from here up print in E notation.
+constexpr float kWideValue = 1e7f;
+
 void printCoefficients() {
     fw::O_Txt(1, 0) = "    a";
     fw::O_Txt(2, 0) = "    b";
     for (int k = 1; k <= kCurves; ++k) {
-        fw::O_(1, k) = Curves[static_cast<std::size_t>(k - 1)].a;
+        // A huge a to 3 significant digits, to fit its column as the values do.
+        const float a = Curves[static_cast<std::size_t>(k - 1)].a;
+        fw::O_(1, k) = std::fabs(a) >= kWideValue ? fw::Pround_Sig(a, 3) : a;
         fw::O_(2, k) = Curves[static_cast<std::size_t>(k - 1)].b;
     }
     fw::Col_Keta(0) = -1;
@@ -79,7 +87,20 @@ void printValues(size_series::ValueRows rows, float X1, int d) {
         fw::Row_Bold(r) = 0;
     }
     fw::Col_Band(0) = 0.997f;
+    // A value from 1e7 up prints in E notation: to 3 significant digits
+    // ("1.13E+07") it fits its 9-character column; in full it ran into the
+    // next. The values themselves stay as they are for the graph.
+    std::vector<std::pair<int, int>> rounded;
+    std::vector<float> kept;
+    for (int j = rows.first; j <= rows.last; ++j)
+        for (int c = 0; c <= kCurves; ++c)
+            if (float& v = fw::O_(10 + j, c); std::fabs(v) >= kWideValue) {
+                rounded.emplace_back(10 + j, c);
+                kept.push_back(v);
+                v = fw::Pround_Sig(v, 3);
+            }
     fw::PrintJL_2(25, 62.9f, 10, 0, 0, -(kFirstRow - 1 + rows.first), 10 + rows.last, -kCurves);
+    for (std::size_t i = 0; i < rounded.size(); ++i) fw::O_(rounded[i].first, rounded[i].second) = kept[i];
 }
 
 // What a page of the results needs again: the reference X, the decimals
@@ -96,33 +117,6 @@ void showResults() {
     printCoefficients();
     if (fw::Ei_MAX > 0) printValues(shown.pages.rows(), shown.X1, shown.d);
     shown.pages.showControls(Form1);
-}
-
-// Leaders of the end labels: 5 mm, longer where curves end so close that
-// their labels would stand on each other; each label at least one label
-// pitch below the one above it.
-template <class PageY>
-std::array<float, kCurves> labelLeaders(int n, PageY py) {
-    constexpr double kDrop = 0.8660254;  // sin 60°
-    constexpr double kPitch = 4.5, kLeast = 5;
-    std::array<int, kCurves> order{};
-    std::array<double, kCurves> end{};
-    for (int k = 0; k < kCurves; ++k) {
-        order[static_cast<std::size_t>(k)] = k;
-        end[static_cast<std::size_t>(k)] = py(fw::O_(10 + n, k + 1));
-    }
-    std::stable_sort(order.begin(), order.end(), [&end](int a, int b) {
-        return end[static_cast<std::size_t>(a)] < end[static_cast<std::size_t>(b)];
-    });
-    std::array<float, kCurves> leaders{};
-    double above = -1e9;
-    for (int k : order) {
-        const double y = end[static_cast<std::size_t>(k)];
-        const double label = std::max(y + kLeast * kDrop, above + kPitch);
-        leaders[static_cast<std::size_t>(k)] = static_cast<float>((label - y) / kDrop);
-        above = label;
-    }
-    return leaders;
 }
 
 }  // namespace
@@ -193,7 +187,9 @@ void Calc() {
     }
     // Values beyond single precision would print as no number: refused.
     for (int k = 1; k <= kCurves; ++k) {
-        fw::O_(1, k) = Curves[static_cast<std::size_t>(k - 1)].a;
+        // A huge a to 3 significant digits, to fit its column as the values do.
+        const float a = Curves[static_cast<std::size_t>(k - 1)].a;
+        fw::O_(1, k) = std::fabs(a) >= kWideValue ? fw::Pround_Sig(a, 3) : a;
         fw::O_(2, k) = Curves[static_cast<std::size_t>(k - 1)].b;
     }
     if (!size_series::tableFinite(kCurves)) {
@@ -224,14 +220,34 @@ void Draw_Graph() {
         for (int j = 1; j < n; ++j)
             fw::Form2.line(px(X(j)), py(fw::O_(10 + j, k)), px(X(j + 1)), py(fw::O_(11 + j, k)), colour);
     }
-    const std::array<float, kCurves> leaders = labelLeaders(n, py);
+    // Each curve's a (red) and b (blue) share one leader: b stands after a,
+    // as far in as the longest a takes. The labels keep off the curves,
+    // the tick labels and each other; they may run right of the axes.
+    constexpr float kRoomRight = 202;  // short of the page's frame line
+    graphs::LabelPlacer labels({graphs::Waku_X1, graphs::Waku_Y2, kRoomRight, graphs::Waku_Y1},
+                               graphs::LabelPlacer::Scale::Linear);
+    labels.keepOffTexts();
+    for (int k = 1; k <= kCurves; ++k)
+        for (int j = 1; j < n; ++j) labels.keepClear(X(j), fw::O_(10 + j, k), X(j + 1), fw::O_(11 + j, k));
+    constexpr float kLeader = 5;
+    constexpr std::size_t kBIndent = 9;
     for (int k = 1; k <= kCurves; ++k) {
         const Curve& c = Curves[static_cast<std::size_t>(k - 1)];
-        const float L = leaders[static_cast<std::size_t>(k - 1)];
-        fw::Form2.setForeColor(kBlue);
-        graphs::Grid_D_M(X(n), fw::O_(10 + n, k), L, -60, "         " + coefficientText(c.b));
+        // b a blank clear of a long a.
+        const std::string a = coefficientText(c.a);
+        const std::size_t indent = std::max(a.size() + 1, kBIndent);
+        const std::string b = std::string(indent, ' ') + coefficientText(c.b);
+        const std::string both = a + b.substr(a.size());
+        float L = kLeader, angle = -60;
+        labels.reserve(X(n), fw::O_(10 + n, k), L, angle, both);
+        // The label drawn as wide as both, a in it; b written into its box.
         fw::Form2.setForeColor(kRed);
-        graphs::Grid_D_M(X(n), fw::O_(10 + n, k), L, -60, coefficientText(c.a));
+        graphs::Grid_D_M(X(n), fw::O_(10 + n, k), L, angle, a + std::string(both.size() - a.size(), ' '));
+        const graphs::PageBox box = labels.boxes().back();
+        fw::Form2.setForeColor(kBlue);
+        fw::Form2.setCurrentX(box.left);
+        fw::Form2.setCurrentY(box.top);
+        fw::Form2.print(" " + b, true);
     }
     fw::Form2.setForeColor(0);
 }

@@ -15,6 +15,7 @@
 #include "fw/state.h"
 #include "fw/text.h"
 #include "least_squares_fitter.h"
+#include "value_pages/value_pages.h"
 #include "program.h"
 #include "window_parts.h"
 
@@ -121,7 +122,8 @@ void addTypeFrame(pm::Page& p) {
 void addSampleFrame(pm::Page& p) {
     auto& frame = p.add(ControlKind::Frame, "fraSample");
     frame.setText("Sample");
-    frame.move(65, 50, 32, 30);
+    // Right of the points list's 13-character columns.
+    frame.move(70, 50, 32, 30);
     frame.setVisible(false);
     const char* samples[] = {"4次式", "Log式 3", "Log式 4", "Log式 5", "ﾎﾞ-ﾙﾍﾞｱﾘﾝｸﾞe", "丸ﾍﾞﾙﾄ張力"};
     for (int k = 1; k <= 6; ++k) {
@@ -130,10 +132,12 @@ void addSampleFrame(pm::Page& p) {
         o.setContainer("fraSample");
         o.move(2, 4.5 + 4.2 * (k - 1), 28, 4);
     }
-    addLabel(p, names::lblRem, -1, "", 65, 83).setVisible(false);
+    addLabel(p, names::lblRem, -1, "", 70, 83).setVisible(false);
 }
 
 void addDeleteColumn(pm::Page& p) {
+    // Under the list's 25 rows of a page.
+    value_pages::addPageControls(p, 2, 172);
     addLabel(p, names::lblCut, -1, "削除", 7, 51).setForeColor(kRed);
     p.find(names::lblCut)->setVisible(false);
     for (int m = 1; m <= kMaxPoints; ++m) {

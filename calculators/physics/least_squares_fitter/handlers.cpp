@@ -140,6 +140,9 @@ void wireHandlers(pm::Page& p) {
         if (isSet("optSample", k)) loadSample(k);
     });
     onClick(p, names::optCut, deletePoint);
+    onClick(p, "optPrint", [](int k) {
+        if (isSet("optPrint", k)) turnPointsPage(k);
+    });
     onClick(p, names::mnu_Form1, menuClicked);
 }
 

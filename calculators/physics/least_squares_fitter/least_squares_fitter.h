@@ -21,7 +21,10 @@ inline constexpr int kMaxPoints = 50;
 
 // ---- the window's routines ----
 void Inp_Clear();
+// The points list, in pages of 25 with the page controls under it.
 void List_Inp_Table();
+// optPrint(option): the first or the next page of the points list.
+void turnPointsPage(int option);
 void Inp_Graph();
 void Typ_Show();
 void Calc_Fit();

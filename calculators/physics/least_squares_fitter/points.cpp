@@ -19,6 +19,7 @@
 #include "least_squares_fitter.h"
 #include "resets/registry.h"
 #include "svc/services.h"
+#include "value_pages/value_pages.h"
 #include "window_parts.h"
 
 namespace least_squares_fitter {
@@ -29,7 +30,15 @@ namespace {
 
 namespace names = fw::names;
 
-void resetTyp() { Typ_No = 0; }
+// The points list in pages of 25 (the most that end above the page
+// controls under it).
+constexpr value_pages::Split kListSplit{25, 25};
+value_pages::Pages Listed(kListSplit);
+
+void resetTyp() {
+    Typ_No = 0;
+    Listed = value_pages::Pages(kListSplit);
+}
 const resets::Entry kReset{"least_squares_fitter type", resets::Layer::Programs, &resetTyp};
 
 // Form1's own developer grid: five columns.
@@ -72,28 +81,34 @@ void Inp_Clear() {
 
 void List_Inp_Table() {
     const int n = pointCount();
+    Listed.resize(n);
+    Listed.showControls(Form1);
     if (n <= 0) return;
     Form1.cls();
     fw::Sort_E(1, n, 2, 1);
-    for (int i = 1; i <= n; ++i) {
-        fw::O_(i, 0) = static_cast<float>(i);
-        fw::O_(i, 1) = fw::E_(i, 1);
-        fw::O_(i, 2) = fw::E_(i, 2);
+    const value_pages::Rows rows = Listed.rows();
+    const int shown = rows.last - rows.first + 1;
+    for (int r = 1; r <= shown; ++r) {
+        const int i = rows.first + r - 1;
+        fw::O_(r, 0) = static_cast<float>(i);
+        fw::O_(r, 1) = fw::E_(i, 1);
+        fw::O_(r, 2) = fw::E_(i, 2);
     }
     fw::Col_Width(0) = 4;
     fw::Col_Keta(0) = 0;
     fw::Head_Txt(1, 0) = "No.";
+    // As wide as an 8-digit value in E notation ("1.199999E+07").
     for (int j = 1; j <= 2; ++j) {
-        fw::Col_Width(j) = 10;
+        fw::Col_Width(j) = 13;
         fw::Col_Keta(j) = 8;
     }
     fw::Head_Txt(1, 1) = "  X";
     fw::Head_Txt(1, 2) = "  Y";
-    for (int i = 2; i <= n; ++i)
-        if ((i - 1) % 5 == 0) fw::Row_Space(i) = -.5f;
+    for (int r = 2; r <= shown; ++r)
+        if ((r - 1) % 5 == 0) fw::Row_Space(r) = -.5f;
     pm::Page* current = fw::PubObj;
     fw::PubObj = &Form1;
-    fw::PrintJL_2(15, 50, 10, 0, 1, -1, n, -2);
+    fw::PrintJL_2(15, 50, 10, 0, 1, -1, shown, -2);
     fw::PubObj = current;
     if (pm::Control* cut = ctl(names::lblCut)) {
         cut->move(7, 51);
@@ -102,9 +117,17 @@ void List_Inp_Table() {
     for (int m = 1; m <= kMaxPoints; ++m) {
         pm::Control* o = ctl(names::optCut, m);
         if (!o) continue;
-        if (m <= n) o->move(10, fw::Row_Y(m));
-        o->setVisible(m <= n);
+        const bool onPage = m >= rows.first && m <= rows.last;
+        if (onPage) o->move(10, fw::Row_Y(m - rows.first + 1));
+        o->setVisible(onPage);
     }
+}
+
+void turnPointsPage(int option) {
+    value_pages::turnPage(Form1, Listed, option, [] {
+        List_Inp_Table();
+        Inp_Graph();
+    });
 }
 
 void Inp_Graph() {
@@ -119,7 +142,8 @@ void Inp_Graph() {
     }
     pm::Page* current = fw::PubObj;
     fw::PubObj = &Form1;
-    graphs::Grid_0(65, 140, 0, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y");
+    // From x 69: its Y labels clear of the list's 13-character columns.
+    graphs::Grid_0(69, 140, 0, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y");
     graphs::Grid_D_Line_E(.9001f);
     if (positive) {
         graphs::Grid_LL(130, 205, -3, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y");

@@ -54,9 +54,11 @@ void Graph_Note(Scale scale, float X, float Y, const std::string& text) {
         X = dataX(scale, left + 4);
         Y = dataY(scale, top + 2 + kNotePitch * static_cast<float>(movedNotes++));
     }
-    if (!std::isfinite(X) || !std::isfinite(Y)) {
-        // No axes to place it by: the note at the upper left of the page.
-        fw::Moji_XY(1, 30, 20 + kNotePitch * static_cast<float>(movedNotes++), 10, text);
+    const bool logY = scale != Scale::Linear, logX = scale == Scale::LogLog;
+    if (!std::isfinite(X) || !std::isfinite(Y) || (logY && !(Y > 0)) || (logX && !(X > 0))) {
+        // No axes to place it by (or a place the log axes cannot show):
+        // the note at the upper left of the plot, clear of the Y labels.
+        fw::Moji_XY(1, 40, 20 + kNotePitch * static_cast<float>(movedNotes++), 10, text);
         return;
     }
     switch (scale) {

@@ -107,7 +107,8 @@ void Graph_All(int t) {
             for (int i = firstRow(K); i <= lastRow(K); ++i)
                 graphs::Grid_LL_Ten(kLogPen, fw::E_(i, 0), fw::E_(i, K), .5f);
             const int n = static_cast<int>(fw::V_(0, K));
-            graphs::Grid_LL_M(fw::V_(n, 0), fw::V_(n, K), 4, -60, label(K));
+            if (n >= 1 && fw::V_(n, 0) > 0 && fw::V_(n, K) > 0)
+                graphs::Grid_LL_M(fw::V_(n, 0), fw::V_(n, K), 4, -60, label(K));
         }
     } else {
         graphs::Grid_DL(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
@@ -119,8 +120,15 @@ void Graph_All(int t) {
             const float a = fw::R_(t - 6, 1), b = fw::R_(t - 6, 2), c = fw::R_(t - 6, 3);
             fittedSeries(K, [=](float X) { return a * std::pow(2.718281828, static_cast<double>(b) * X) + c; });
             graphs::Grid_DL_Line_V(0, 0, K);
-            const int m = fw::CInt(fw::V_(0, K) / 2);
-            graphs::Grid_DL_M(fw::V_(m, 0), fw::V_(m, K), 4, -60, label(K));
+            // At the middle of the fitted curve, or the nearest point after
+            // it that the log axis can show: a fit that falls to 0 or below
+            // there gets no label rather than ending the program.
+            const int n = static_cast<int>(fw::V_(0, K));
+            for (int m = std::max<int>(fw::CInt(fw::V_(0, K) / 2), 1); m <= n; ++m)
+                if (fw::V_(m, K) > 0) {
+                    graphs::Grid_DL_M(fw::V_(m, 0), fw::V_(m, K), 4, -60, label(K));
+                    break;
+                }
         }
     }
     hideReadOut();

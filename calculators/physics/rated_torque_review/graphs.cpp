@@ -10,6 +10,7 @@
 #include "gears/gear_torque.h"
 #include "gears/helical_gear_catalog.h"
 #include "graphs/curves.h"
+#include "graphs/label_placer.h"
 #include "graphs/linear_axes.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
@@ -102,6 +103,13 @@ void Graph_Tor_Ns(int kind) {
         int at[3];
     };
     static const Style kStyles[] = {{0, 9, {8, 8, 8}}, {.9f, 1, {4, 2, 4}}, {.009f, 3, {7, 4, 7}}};
+    using Scale = graphs::LabelPlacer::Scale;
+    const Scale scale = kind == 1 ? Scale::Linear : kind == 2 ? Scale::LogLog : Scale::SemiLog;
+    // Every curve is known before the first label: labels keep off them all.
+    graphs::LabelPlacer labels(graphs::frameRoom(), scale);
+    labels.keepOffTexts();
+    for (int i = gears::Z_Sta(K); i <= last; ++i)
+        for (int J = 1; J < gears::kSpeeds; ++J) labels.keepClear(speed(J), fw::O_(J, i), speed(J + 1), fw::O_(J + 1, i));
     for (int i = gears::Z_Sta(K); i <= last; ++i) {
         if (kind == 1) fw::O_(0, i) = 8;
         const Style& s = kStyles[i % 3];
@@ -110,15 +118,15 @@ void Graph_Tor_Ns(int kind) {
         textColour(s.colour);
         switch (kind) {
             case 1:
-                graphs::Grid_D_M(speed(J), fw::O_(J, i), 2, 60, text);
+                labels.Grid_D_M(speed(J), fw::O_(J, i), 2, 60, text);
                 graphs::Grid_D_Line_O(s.pen, i, 1, 8);
                 break;
             case 2:
-                graphs::Grid_LL_M(speed(J), fw::O_(J, i), 2, 60, text);
+                labels.Grid_LL_M(speed(J), fw::O_(J, i), 2, 60, text);
                 graphs::Grid_LL_Line_O(s.pen, i, 1, 8);
                 break;
             default:
-                graphs::Grid_DL_M(speed(J), fw::O_(J, i), 2, 60, text);
+                labels.Grid_DL_M(speed(J), fw::O_(J, i), 2, 60, text);
                 graphs::Grid_DL_Line_O(s.pen, i, 1, 8);
                 break;
         }
@@ -140,11 +148,16 @@ void Force_Graph() {
         page->print("ﾒｰｶｰ ﾍﾘｶﾙｷﾞｱ  100 (rpm) 時   全面浸炭焼入品 歯面強さ から求めた Dpに於ける  許容接線力 (kgf)");
         page->setFontSize(10);
     }
+    graphs::LabelPlacer labels(graphs::frameRoom());
+    labels.keepOffTexts();
+    for (int K = 1; K <= gears::kModules; ++K)
+        for (int i = gears::Z_Sta(K); i < gears::Z_End(K); ++i)
+            labels.keepClear(fw::O_(i, 0), fw::O_(i, K), fw::O_(i + 1, 0), fw::O_(i + 1, K));
     for (int K = 1; K <= gears::kModules; ++K) {
         const int first = gears::Z_Sta(K), last = gears::Z_End(K);
         fw::O_(0, K) = static_cast<float>(last);
         graphs::Grid_LL_Line_O(.9f, K, first, last);
-        graphs::Grid_LL_M(fw::O_(last, 0), fw::O_(last, K), 3, -60, label(K));
+        labels.Grid_LL_M(fw::O_(last, 0), fw::O_(last, K), 3, -60, label(K));
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "fw/control_names.h"
@@ -9,6 +10,7 @@
 #include "swivel_inertia/materials.h"
 #include "swivel_inertia/swivel_inertia.h"
 #include "turntable_mass_layout.h"
+#include "value_pages/value_pages.h"
 
 namespace turntable_mass_layout {
 namespace {
@@ -16,6 +18,10 @@ namespace {
 namespace names = fw::names;
 constexpr int kLastColumn = 14;
 constexpr float kTableX = 20, kTableY = 95;
+// The table with its totals row ends above the window's bottom edge with
+// 16 parts and the gaps between four sections; more go in pages of 16.
+constexpr value_pages::Split kPartsSplit{16, 16};
+value_pages::Pages Shown(kPartsSplit);
 
 void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
@@ -39,7 +45,7 @@ constexpr Column kColumns[kLastColumn + 1] = {
     {"寸法2",  " mm",     1,  6},
     {"寸法3",  " mm",     1,  6},
     {"長さ",   " mm",     1,  6},
-    {"質量",   "kg",      2,  8},
+    {"質量",   "kg",      2,  10},
     {"重心",   "kg*m^2",  6,  9},
     {"旋回軸", "kg*m^2",  4,  9},
     {"旋回軸", "kgf*m^2", 4,  9},
@@ -67,7 +73,8 @@ void groupTitles() {
         fw::table_print::ruleY(thin, x, 95, 90);
 }
 
-void placeCutOptions(int n) {
+// The delete marks of the parts on the page, on their rows.
+void placeCutOptions(value_pages::Rows rows) {
     if (pm::Control* label = Form1.find(names::lblCut)) {
         label->move(12, 101);
         label->setVisible(true);
@@ -75,8 +82,9 @@ void placeCutOptions(int n) {
     for (int i = 1; i <= swivel_inertia::kMaxParts; ++i) {
         pm::Control* o = Form1.find(names::optCut, i);
         if (!o) continue;
-        o->setVisible(i <= n);
-        if (i <= n) o->move(15, fw::Row_Y(i));
+        const bool onPage = i >= rows.first && i <= rows.last;
+        o->setVisible(onPage);
+        if (onPage) o->move(15, fw::Row_Y(i - rows.first + 1));
     }
     show(names::cmdDraw, true);
 }
@@ -124,34 +132,45 @@ void Print_E() {
     Sousa("Print_E");
     Form1.cls();
     const int n = Parts;
-    for (int i = 1; i <= n; ++i) {
+    Shown.resize(n);
+    const value_pages::Rows rows = Shown.rows();
+    const int shown = rows.last - rows.first + 1;
+    for (int r = 1; r <= shown; ++r) {
+        const int i = rows.first + r - 1;
         for (int c = 0; c <= kLastColumn; ++c) {
-            fw::O_(i, c) = fw::E_(i, c);
-            fw::O_Txt(i, c) = fw::E_Txt(i, c);
+            fw::O_(r, c) = fw::E_(i, c);
+            fw::O_Txt(r, c) = fw::E_Txt(i, c);
         }
-        fw::O_(i, 14) = 4 * fw::O_(i, 13);
-        fw::Row_Color(i) = 0;
-        fw::Row_Space(i) = i > 1 && fw::E_(i, 0) != fw::E_(i - 1, 0) ? -.5f : 0;
+        fw::O_(r, 14) = 4 * fw::O_(r, 13);
+        fw::Row_Color(r) = 0;
+        fw::Row_Space(r) = r > 1 && fw::E_(i, 0) != fw::E_(i - 1, 0) ? -.5f : 0;
     }
     setColumns();
-    int last = 1;
-    if (n != 1) {
-        // The totals row (alone when the list is empty).
-        last = n + 1;
+    int last = std::max(shown, 1);
+    // The totals row (alone when the list is empty) of the whole list, on
+    // its last page.
+    if (n != 1 && rows.last == n) {
+        last = shown + 1;
         for (int c = 0; c <= kLastColumn; ++c) {
             fw::O_(last, c) = 0;
             fw::O_Txt(last, c).clear();
         }
-        for (int i = 1; i <= n; ++i)
-            for (const int c : {11, 13, 14}) fw::O_(last, c) += fw::O_(i, c);
+        for (int i = 1; i <= n; ++i) {
+            fw::O_(last, 11) += fw::E_(i, 11);
+            fw::O_(last, 13) += fw::E_(i, 13);
+            fw::O_(last, 14) += 4 * fw::E_(i, 13);
+        }
         fw::Zero_Last_Off = 1;
         fw::Row_Space(last) = .8f;
         fw::Row_Color(last) = 3;
     }
     fw::PrintJL_2(kTableX, kTableY, 10, 0, 2, -1, last, -kLastColumn);
-    if (n != 1) fw::Moji_XY_M4(3, 26, fw::Row_Y(last) + 6.1f, 10, "合計");
+    if (last > shown && n != 1) fw::Moji_XY_M4(3, 26, fw::Row_Y(last) + 6.1f, 10, "合計");
     groupTitles();
-    placeCutOptions(n);
+    placeCutOptions(rows);
+    Shown.showControls(Form1);
 }
+
+void turnPartsPage(int option) { value_pages::turnPage(Form1, Shown, option, Print_E); }
 
 }  // namespace turntable_mass_layout

@@ -11,6 +11,7 @@
 #include "fw/window_commands.h"
 #include "pictures.h"
 #include "program.h"
+#include "value_pages/value_pages.h"
 #include "swivel_inertia/materials.h"
 #include "turntable_mass_layout.h"
 
@@ -154,6 +155,8 @@ void addCommands(pm::Page& p) {
         o.move(15, 101, 4, 3.5);
         o.setVisible(false);
     }
+    // Left of the buttons, over the table's group titles.
+    value_pages::addPageControls(p, 100, 74.8);
     fw::addHintTimer(p, 2000, false);
     fw::addReferenceBox(p, 40, 88, 160);
 }
@@ -201,6 +204,7 @@ void designWithHandlers(pm::Page& p) {
     p.on(pm::Event::Click, "optSection", onSet("optSection", sectionClick));
     p.on(pm::Event::Click, "optJiku", onSet("optJiku", axisClick));
     p.on(pm::Event::Click, names::optCut, onSet("optCut", cutPart));
+    p.on(pm::Event::Click, "optPrint", onSet("optPrint", turnPartsPage));
     for (const char* box : {"txtEw", "txtW"}) {
         p.on(pm::Event::GotFocus, box, [box](int) {
             if (pm::Control* b = Form1.find(box)) b->setBackColor(fw::Color_N(4));

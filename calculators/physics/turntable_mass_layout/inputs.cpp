@@ -204,7 +204,7 @@ std::string sectionName(int section) {
 
 void Inp_Box_Clear() {
     emptyRows();
-    for (const char* name : {"lblW", "txtW", "cmdCalc", "cmdDraw", "lblCut"}) show(name, false);
+    for (const char* name : {"lblW", "txtW", "cmdCalc", "cmdDraw", "lblCut", "fraPrint"}) show(name, false);
     for (int i = 1; i <= kMaxParts; ++i) show(names::optCut, false, i);
     unset("optJiku", 1, 3);
     unset("optSection", 1, 4);

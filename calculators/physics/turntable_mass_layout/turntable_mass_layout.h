@@ -39,7 +39,10 @@ void Inp_Box_Clear();
 void Step_Next();
 void Sousa(const std::string& key);
 void Calc();
+// The parts table: rows of the page shown, the totals on the last page.
 void Print_E();
+// optPrint(option): the first or the next page of the parts table.
+void turnPartsPage(int option);
 // The plan of the parts round the swivel centre on Form2.
 void Draw_Plan();
 // The outlines of the listed parts on PubObj at the kit's placement.

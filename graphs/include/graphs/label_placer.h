@@ -4,24 +4,26 @@
 
 #include "pm/display_list.h"
 
-// Labels at the ends of a chart's curves that keep out of each other's way.
-// Each label is drawn as the labelled-marker routines draw it (markers.h).
-// A label whose text would land on a label already placed on the chart (its
-// text, leader or rule) gets a longer leader at the same angle, in small
-// steps, and, when that finds nothing within the room given, at the angle
-// mirrored about the horizontal. Among the places whose text is clear, the
-// one reached first with the fewest lesser conflicts wins: its leader
-// through another label's characters (clipping only the blank before them
-// or the rule under them is no conflict), or its text over a dot (a
-// labelled point or one kept clear); between equals, the one over the
-// fewest lines kept clear. When every place at those two angles meets
-// something, the two angles on the other side of the point are tried as
-// well: all along them when no place is clear yet, within a short leader
-// when the places found only have lesser conflicts. A text that leaves the
-// room, or lands on a text already on the page that the chart keeps labels
-// off (keepOffTexts), meets something as a label would. A label that meets
-// nothing keeps the leader it was given; so does one that finds no clear
-// place.
+// Labels at the ends of a chart's curves that keep out of each other's way
+// and off the chart's lines and texts. Each label is drawn as the
+// labelled-marker routines draw it (markers.h). A label whose text would
+// land on a label already placed on the chart (its text, leader or rule)
+// or on a text of the page it keeps off (keepOffTexts) gets a longer
+// leader at the same angle, in small steps, and, when that finds nothing
+// within the room given, at the angle mirrored about the horizontal. Among
+// the places whose text is clear, the one with the fewest lesser conflicts
+// wins, the shortest leader between equals. Lesser conflicts: a line kept
+// clear (a curve) through its characters, its leader through another
+// label's characters (clipping only the blanks before them or the rule
+// under them is no conflict), through a text kept off, across another
+// leader or across a curve, its text over a dot (a labelled point or one
+// kept clear). When every place at those two angles meets something, the
+// two angles on the other side of the point and then every angle round it
+// are tried as well: all along them when no place is clear yet, within a
+// short leader when the places found only have lesser conflicts. A text
+// that leaves the room meets something as a label would. A label that
+// meets nothing keeps the leader it was given; so does one that finds no
+// clear place.
 namespace graphs {
 
 namespace detail {
@@ -33,10 +35,14 @@ struct PageBox {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// The inside of the frame the last axes routine drew: room for labels
+// anywhere on the chart.
+PageBox frameRoom();
+
 class LabelPlacer {
 public:
     // The axes whose mapping the placer reads its points in.
-    enum class Scale { LogLog, Linear };
+    enum class Scale { LogLog, Linear, SemiLog };
 
     // `room`: where a moved label's text must stay.
     explicit LabelPlacer(PageBox room);
@@ -45,8 +51,9 @@ public:
     // A data point (a curve's end) that labels keep their texts off, as they
     // do the dots of the labels placed before them.
     void keepClear(float X, float Y);
-    // A stretch of line (a curve drawn after the labels) that a label
-    // making way keeps its text off where it can; it never moves a label.
+    // A stretch of line (a curve of the chart, drawn before or after the
+    // labels) that labels keep their characters off: one under a label's
+    // text is a lesser conflict that moves it.
     void keepClear(float X1, float Y1, float X2, float Y2);
     // The texts drawn on the page so far and the labels shown on it that
     // reach into the room (an axis title, a tick label, a remark): labels
@@ -57,9 +64,15 @@ public:
     // point as a label already placed lies on that one.
     void Grid_LL_M(float X, float Y, float L, float Angle, const std::string& Text);
     void Grid_LL_M_Typ(float Typ, float X, float Y, float L, float Angle, const std::string& Text);
-    // Grid_D_M on linear axes (a placer made with Scale::Linear), placed
-    // the same way.
+    // Grid_D_M on linear axes (a placer made with Scale::Linear) and
+    // Grid_DL_M on semi-log ones (Scale::SemiLog), placed the same way.
     void Grid_D_M(float X, float Y, float L, float Angle, const std::string& Text);
+    void Grid_DL_M(float X, float Y, float L, float Angle, const std::string& Text);
+
+    // The place for a label the caller draws itself (one in two colours,
+    // its texts over each other): L and Angle come back as the place found,
+    // taken as if Text were drawn there.
+    void reserve(float X, float Y, float& L, float& Angle, const std::string& Text);
 
     // The text boxes placed so far, in order.
     std::vector<PageBox> boxes() const;
@@ -80,9 +93,7 @@ private:
     void place(float X, float Y, float& L, float& Angle, const std::string& Text);
     // How many lesser conflicts a label of this shape has with those placed,
     // or kBlocked when its text lands on one of them.
-    int conflicts(const detail::LabelShape& shape, float L) const;
-    // How many of the lines kept clear run under a label of this shape.
-    int linesUnder(const detail::LabelShape& shape) const;
+    int conflicts(const detail::LabelShape& shape, float L, const PageBox& glyphs) const;
 
     bool mappable(float X, float Y) const;
 
@@ -90,6 +101,7 @@ private:
     PageBox room_;
     std::vector<Placed> placed_;
     std::vector<Segment> strokes_;    // leaders and rules
+    std::vector<Segment> leaders_;    // leaders alone
     std::vector<pm::Point2> points_;  // dots
     std::vector<Segment> lines_;      // lines kept clear
     std::vector<PageBox> texts_;      // texts of the page kept clear

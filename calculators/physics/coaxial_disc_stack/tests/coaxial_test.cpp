@@ -164,8 +164,16 @@ TEST_F(CoaxialTest, TheFiftyFirstPartIsRefused) {
     EXPECT_EQ(Parts, swivel_inertia::kMaxParts);
     ASSERT_EQ(services().boxes.size(), 1u);
     EXPECT_EQ(services().boxes[0].prompt, "部品 は 50 個 まで です\r\r追加できません");
+    // The table in pages of 8: the delete mark of the last part on the last.
     click("cmdCalc");
+    EXPECT_TRUE(ctl("optCut", 1).visible());
+    EXPECT_FALSE(ctl("optCut", 50).visible());
+    EXPECT_EQ(ctl("fraPrint").text(), "結果表示  1 /7 ﾍﾟ-ｼﾞ");
+    for (int page = 2; page <= 7; ++page) click("optPrint", 2);
+    EXPECT_EQ(ctl("fraPrint").text(), "結果表示  7 /7 ﾍﾟ-ｼﾞ");
+    EXPECT_FALSE(ctl("optPrint", 2).visible());
     EXPECT_TRUE(ctl("optCut", 50).visible());
+    EXPECT_FALSE(ctl("optCut", 1).visible());
 }
 
 TEST_F(CoaxialTest, TypedSpecificGravityIsAskedAboutOutsideItsRange) {

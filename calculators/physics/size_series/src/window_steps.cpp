@@ -142,43 +142,8 @@ void openGraphPage() {
     fw::Form2.cls();
 }
 
-int valuePages(int n) { return n <= kValueRowsOnOnePage ? 1 : (n + kValueRowsPerPage - 1) / kValueRowsPerPage; }
+int valuePages(int n) { return kValueSplit.pages(n); }
 
-ValueRows valuePageRows(int n, int page) {
-    if (valuePages(n) == 1) return {1, n};
-    const int p = std::clamp(page, 1, valuePages(n));
-    return {(p - 1) * kValueRowsPerPage + 1, std::min(n, p * kValueRowsPerPage)};
-}
-
-void addPageControls(pm::Page& p, double left, double top) {
-    auto& frame = p.add(pm::ControlKind::Frame, "fraPrint");
-    frame.setText("結果表示");
-    frame.move(left, top, 62, 13);
-    frame.setVisible(false);
-    const char* const captions[] = {"最初のﾍﾟ-ｼﾞ", "次の ﾍﾟ-ｼﾞ"};
-    for (int i = 1; i <= 2; ++i) {
-        auto& o = p.add(pm::ControlKind::OptionButton, "optPrint", i);
-        o.setText(captions[i - 1]);
-        o.setContainer("fraPrint");
-        o.move(2, 4.5 + 4.3 * (i - 1), 40, 4);
-    }
-}
-
-void turnPage(pm::Page& window, ValuePages& pages, int option, const std::function<void()>& show) {
-    fw::PubObj = &window;
-    window.cls();
-    pages.choose(option);
-    show();
-}
-
-void showPageControls(pm::Page& window, int page, int pages) {
-    pm::Control* frame = window.find("fraPrint");
-    if (!frame) return;
-    frame->setVisible(pages > 1);
-    frame->setText("結果表示  " + std::to_string(page) + " /" + std::to_string(pages) + " ﾍﾟ-ｼﾞ");
-    for (int i = 1; i <= 2; ++i)
-        if (pm::Control* o = window.find("optPrint", i)) o->setValue(0);
-    if (pm::Control* next = window.find("optPrint", 2)) next->setVisible(page < pages);
-}
+ValueRows valuePageRows(int n, int page) { return kValueSplit.rows(n, page); }
 
 }  // namespace size_series

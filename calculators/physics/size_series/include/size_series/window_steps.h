@@ -6,6 +6,7 @@
 
 #include "pm/page.h"
 #include "size_series/base_series.h"
+#include "value_pages/value_pages.h"
 
 // Steps both size-series windows take the same way.
 namespace size_series {
@@ -64,36 +65,20 @@ void openGraphPage();
 // in pages of 25 (five blocks of five).
 inline constexpr int kValueRowsOnOnePage = 29;
 inline constexpr int kValueRowsPerPage = 25;
+inline constexpr value_pages::Split kValueSplit{kValueRowsOnOnePage, kValueRowsPerPage};
 // Pages of a table of n values.
 int valuePages(int n);
 // Values first..last (1-based) of page p (clamped to 1..valuePages).
-struct ValueRows {
-    int first = 1, last = 0;
-};
+using ValueRows = value_pages::Rows;
 ValueRows valuePageRows(int n, int page);
-// The page controls of a window whose value table is paged: the frame
-// fraPrint "結果表示" with optPrint(1) "最初のﾍﾟ-ｼﾞ" and optPrint(2)
-// "次の ﾍﾟ-ｼﾞ" (hidden until a table has more than one page).
-void addPageControls(pm::Page& p, double left, double top);
-// The frame shown with "結果表示  p /n ﾍﾟ-ｼﾞ" when the table has more than one
-// page (the next-page option only before the last), hidden otherwise.
-void showPageControls(pm::Page& window, int page, int pages);
+using value_pages::addPageControls;
+using value_pages::showPageControls;
+using value_pages::turnPage;
 
 // The page of its value table a window shows.
-class ValuePages {
+class ValuePages : public value_pages::Pages {
 public:
-    // A new table of n values: its first page.
-    void reset(int n) { n_ = n, page_ = 1; }
-    // optPrint(option): 1 the first page, 2 the next (not past the last).
-    void choose(int option) { page_ = std::clamp(option == 1 ? 1 : page_ + 1, 1, valuePages(n_)); }
-    ValueRows rows() const { return valuePageRows(n_, page_); }
-    void showControls(pm::Page& window) const { showPageControls(window, page_, valuePages(n_)); }
-
-private:
-    int n_ = 0, page_ = 1;
+    ValuePages() : Pages(kValueSplit) {}
 };
-// A page option clicked: the window current and cleared, the page chosen,
-// then `show` writes the results of that page.
-void turnPage(pm::Page& window, ValuePages& pages, int option, const std::function<void()>& show);
 
 }  // namespace size_series
