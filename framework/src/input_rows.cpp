@@ -13,6 +13,7 @@
 #include "fw/tables.h"
 #include "fw/window_commands.h"
 #include "pm/page.h"
+#include "refusal.h"
 #include "resets/registry.h"
 #include "svc/services.h"
 
@@ -185,6 +186,13 @@ std::string typedValuePrompt(int i) {
     return captionOf(i) + " =  " + trimmedBlanks(box ? box->text() : std::string()) + "  です";
 }
 
+void refuseInBox(pm::Control* box, bool empty) {
+    svc::services().msgBox(Msg_Prompt + "\r\r適正値を入力して下さい", svc::kOkOnly | svc::kExclamation, "Sub Inp_NG");
+    if (box && empty) box->setText("");
+    focusTo(box);
+    setBack(box, kFocusBack);
+}
+
 void Inp_NG(int i, float v) {
     // A positive value is refused for a reason only the caller knows: its
     // words are already in Msg_Prompt.
@@ -193,14 +201,10 @@ void Inp_NG(int i, float v) {
     } else if (!(v > 0)) {
         Msg_Prompt = typedValuePrompt(i);
     }
-    svc::services().msgBox(Msg_Prompt + "\r\r適正値を入力して下さい", svc::kOkOnly | svc::kExclamation, "Sub Inp_NG");
-    pm::Control* box = Ctl(Obj_Txt, i);
-    // A number single precision cannot hold is written back as "1.#INF"
-    // (or "-1.#IND"), which would read back as 1: the box is emptied
-    // instead, so the row is asked for again.
-    if (box && box->text().find(".#IN") != std::string::npos) box->setText("");
-    focusTo(box);
-    setBack(box, kFocusBack);
+    // A value single precision cannot hold shows as "1.#INF" (or "-1.#IND"),
+    // which would read back as 1: the box is emptied instead, so the row is
+    // asked for again.
+    refuseInBox(Ctl(Obj_Txt, i), !std::isfinite(v));
 }
 
 void refuseAsTyped(int i, float v) {

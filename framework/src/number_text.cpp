@@ -6,6 +6,7 @@
 #include "fw/convert.h"
 #include "fw/exponent_form.h"
 #include "fw/rounding.h"
+#include "fw/typed_numbers.h"
 
 namespace fw {
 namespace {
@@ -51,11 +52,20 @@ std::string NumTextDSigned(double x) { return withSignBlank(x, NumTextD(x)); }
 
 std::string AnyNumber::text() const { return single_ ? NumText(static_cast<float>(value_)) : NumTextD(value_); }
 
+namespace {
+
+// The zero before the point of a value below 1 in the plain form (".5" ->
+// "0.5"); the exponent form has none to give back (5E-05 -> "       5E-05",
+// not "05E-05").
+std::string zeroBeforePoint(std::string text) { return text.find('E') == std::string::npos ? "0" + text : text; }
+
+}  // namespace
+
 std::string Str_Keta8(double xIn) {
     const float x = CSng(xIn);
     if (x == 0) return "       0";
-    if (x > 0 && x < 1) return "       0" + NumText(x);
-    if (x < 0 && x > -1) return "      -0" + NumText(-x);
+    if (x > 0 && x < 1) return "       " + zeroBeforePoint(NumText(x));
+    if (x < 0 && x > -1) return "      -" + zeroBeforePoint(NumText(-x));
     // Blanks so that the integer part ends in column 8: a positive value of
     // k digits gets 8 - k, a negative one 7 - k (its minus sign takes one).
     int blanks = 0;
@@ -69,7 +79,9 @@ std::string Str_Keta8(double xIn) {
     return std::string(static_cast<std::size_t>(blanks), ' ') + NumText(x);
 }
 
-double Val(std::string_view text) {
+double Val(std::string_view text) { return ValInRange(text).value_or(0); }
+
+std::optional<double> ValInRange(std::string_view text) {
     std::string num;
     bool digits = false, point = false, exponent = false, expDigits = false;
     for (char c : text) {
@@ -100,7 +112,7 @@ double Val(std::string_view text) {
     }
     double v = 0;
     auto [end, ec] = std::from_chars(num.data() + start, num.data() + num.size(), v);
-    if (ec != std::errc{} || !std::isfinite(v)) return 0;
+    if (ec != std::errc{} || !std::isfinite(v)) return std::nullopt;
     return negative ? -v : v;
 }
 

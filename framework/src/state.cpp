@@ -8,7 +8,9 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/time_text.h"
+#include "fw/typed_numbers.h"
 #include "fw/variant.h"
+#include "pm/key_filter.h"
 #include "pm/page.h"
 #include "resets/registry.h"
 
@@ -109,6 +111,9 @@ std::string stateDump() {
 
 namespace {
 const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+// Every program links the framework's state: its boxes get the refusal of
+// a typed number single precision cannot hold from here.
+[[maybe_unused]] const bool kTypedNumbersChecked = (pm::setKeyFilter(&refuseUnfitEnter), true);
 }  // namespace
 
 }  // namespace fw

@@ -175,7 +175,7 @@ TEST_F(Geometry, ParallelLinesAreRefused) {
     ASSERT_EQ(h->boxes.size(), 6u);
     EXPECT_EQ(h->boxes[0].title, "Sub Kouten");
     fw::Kouten(1, 2, 3, 2, 5, 6, 7, 6.5f);
-    EXPECT_EQ(h->boxes.size(), 6u);
+    ASSERT_EQ(h->boxes.size(), 6u);
     EXPECT_THROW(fw::Kouten(1, 2, 3, 2, 5, 6, 7, 6), svc::ProgramEnded);
     EXPECT_EQ(h->boxes.back().prompt,
               "2個の直線 は 平行線です\r\r交点 は 存在しません\r\rX1 = 1   Y1 = 2\rX2 = 3   Y2 = 2\rX3 = 5   Y3 = "

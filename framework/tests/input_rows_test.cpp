@@ -9,9 +9,11 @@
 #include "fw/convert.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
+#include "fw/input_row_guide.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "main_window_support.h"
 #include "pm/user_input.h"
 
@@ -176,7 +178,8 @@ TEST_F(InputRowsTest, InpNGForAPositiveValueOutOfRangeSaysWhatTheCallerSays) {
 }
 
 // A value beyond single precision written back as "1.#INF" would read back
-// as 1: the refusal empties the box. A refused finite value stays in sight.
+// as 1: the refusal empties the box, whatever text the window left in it. A
+// refused finite value stays in sight.
 TEST_F(InputRowsTest, RefusedInfinityIsNotLeftToReadBackAsOne) {
     fw::Obj_Txm = fw::names::txmInp;
     fw::Obj_Txt = fw::names::txtInp;
@@ -184,7 +187,7 @@ TEST_F(InputRowsTest, RefusedInfinityIsNotLeftToReadBackAsOne) {
         const char* shown;
         float v;
         const char* left;
-    } cases[] = {{"  1.#INF", INFINITY, ""}, {" -1.#INF", -INFINITY, ""}, {"-1.#IND", NAN, ""}, {"  -5", -5, "  -5"}};
+    } cases[] = {{"  1.#INF", INFINITY, ""}, {" -1.#INF", -INFINITY, ""}, {"-1.#IND", NAN, ""}, {"1e50", INFINITY, ""}, {"  -5", -5, "  -5"}};
     for (const auto& c : cases) {
         ctl(fw::names::txtInp, 2).setText(c.shown);
         fw::refuseAsTyped(2, c.v);
@@ -192,6 +195,37 @@ TEST_F(InputRowsTest, RefusedInfinityIsNotLeftToReadBackAsOne) {
         EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 2)) << c.shown;
     }
     EXPECT_EQ(services->boxes.front().prompt, std::string(" 長さ =  1.#INF  です") + kRetry);
+}
+
+// A typed number single precision cannot hold never reaches a window's
+// Enter handler: the framework refuses it with the typed text, empties the
+// box and keeps the focus there. Values that fit go on to the handler.
+TEST_F(InputRowsTest, EnterRefusesANumberSinglePrecisionCannotHold) {
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"1e50", true},     {"-1e50", true},   {"1E+39", true},  {"1e-50", true},
+                 {"1e400", true},    {"  2.5e45 ", true}, {"3.4E+38", false}, {"1e-40", false}, {"500", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        services->boxes.clear();
+        services->answers.push_back(svc::kAnswerOk);
+        ctl(fw::names::txtInp, 1).setText("");
+        typeAndEnter(c.typed);
+        if (c.refused) {
+            ASSERT_EQ(services->boxes.size(), 1u);
+            EXPECT_EQ(services->boxes[0].title, "Sub Inp_NG");
+            EXPECT_EQ(services->boxes[0].prompt, " 荷重 =  " + fw::trimSpaces(c.typed) + "  です" + kRetry);
+            EXPECT_EQ(ctl(fw::names::txtInp, 1).text(), "");
+            EXPECT_EQ(ctl(fw::names::txtInp, 1).backColor(), kCyan);
+            EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 1));
+        } else {
+            // The handler's own question (an unusual value) or its next row.
+            for (const auto& b : services->boxes) EXPECT_NE(b.title, "Sub Inp_NG");
+            EXPECT_NE(ctl(fw::names::txtInp, 1).text(), "");
+        }
+        services->answers.clear();
+    }
 }
 
 TEST_F(InputRowsTest, ChecksBeforeTheRowGroupIsSetDoNotFail) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "fw/exponent_form.h"
-
+#include <cmath>
 #include <limits>
+#include <optional>
+
+#include "fw/convert.h"
+#include "fw/exponent_form.h"
+#include "fw/typed_numbers.h"
 
 namespace {
 
@@ -95,6 +99,34 @@ TEST(Val, ReadsTheLeadingNumber) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(fw::Val(c.text), c.value) << '"' << c.text << '"';
 }
 
+// What a typed text gives a single-precision box: its value, or nothing
+// when single precision cannot hold it (Val reads 1e400 as 0 and a single
+// would make 1e50 infinite and 1e-50 zero).
+TEST(SingleValue, RefusesWhatSinglePrecisionCannotHold) {
+    const struct {
+        const char* text;
+        bool fits;
+        float value;
+        // clang-format off
+    } cases[] = {
+        {"1e50", false, 0},  {"-1e50", false, 0},    {"1E+39", false, 0},     {"1e-50", false, 0},
+        {"-1e-50", false, 0}, {"1e400", false, 0},   {"1e-400", false, 0},    {" 1 e 5 0", false, 0},
+        {"3.4E+38", true, 3.4e38f}, {"-3.4E+38", true, -3.4e38f}, {"1e-40", true, 1e-40f},
+        {"0", true, 0},      {"", true, 0},          {"abc", true, 0},
+        {".5", true, 0.5f},  {"5E-05", true, 5e-05f}, {"-12.5", true, -12.5f},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const std::optional<float> v = fw::singleValue(c.text);
+        EXPECT_EQ(v.has_value(), c.fits) << '"' << c.text << '"';
+        if (v && c.fits) {
+            EXPECT_EQ(*v, c.value) << '"' << c.text << '"';
+        }
+    }
+    EXPECT_FALSE(fw::ValInRange("1e999"));
+    EXPECT_EQ(fw::ValInRange("1e50"), 1e50);
+}
+
 TEST(StrKeta8, IntegerPartEndsInColumnEight) {
     const struct {
         double x;
@@ -118,9 +150,21 @@ TEST(StrKeta8, IntegerPartEndsInColumnEight) {
         {-999999, " -999999"},
         {-1000000, "-1000000"},
         {1e300, " 1.#INF"},
+        // A value below 1 in the exponent form has no zero put before it.
+        {5e-05, "       5E-05"},
+        {1.5e-05, "       1.5E-05"},
+        {0.0001, "       0.0001"},
+        {-5e-05, "      -5E-05"},
+        {-1.5e-05, "      -1.5E-05"},
     };
     // clang-format on
-    for (const auto& c : cases) EXPECT_EQ(fw::Str_Keta8(c.x), c.text) << c.x;
+    for (const auto& c : cases) {
+        EXPECT_EQ(fw::Str_Keta8(c.x), c.text) << c.x;
+        // The box text reads back as the value it shows.
+        if (std::isfinite(fw::CSng(c.x))) {
+            EXPECT_EQ(fw::CSng(fw::Val(c.text)), fw::CSng(c.x)) << c.x;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "carriage_loads.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 
@@ -15,6 +16,17 @@ namespace {
 constexpr double kGmm = 9800;
 
 using Rows = std::array<std::array<float, 5>, kVerticalRows + 1>;
+
+// Whether T_Acc + T_Dec is at most T_Way. The three times are typed as
+// decimals and held in single precision, each off by up to half a unit of
+// its last place: 0.4 + 0.3 sums to a hair above 0.7. Ramps that fill the
+// run exactly (a triangle profile, no constant-speed time) are equal within
+// a few such units of T_Way.
+bool rampsFitIntoRun(const LoadInputs& in) {
+    constexpr double kTypedTolerance = 4 * static_cast<double>(FLT_EPSILON);
+    const double ramps = static_cast<double>(in.T_Acc) + in.T_Dec;
+    return ramps <= in.T_Way * (1 + kTypedTolerance);
+}
 
 bool finite(const LoadInputs& in) {
     for (float v : {in.S, in.T_Way, in.T_Acc, in.T_Dec, in.L, in.B, in.dBS})
@@ -172,9 +184,8 @@ LoadError refusal(const LoadInputs& in) {
     if (!(in.S > 0)) return LoadError::NoStroke;
     if (!(in.T_Acc > 0) || !(in.T_Dec > 0)) return LoadError::NoAccelTime;
     // Speeding up and slowing down must fit into the run: beyond it the
-    // constant-speed distance would be negative. Summed in single precision,
-    // as typed: 0.05 + 0.15 fits into 0.2.
-    if (!(in.T_Acc + in.T_Dec <= in.T_Way)) return LoadError::NoConstantRun;
+    // constant-speed distance would be negative.
+    if (!rampsFitIntoRun(in)) return LoadError::NoConstantRun;
     if (in.L == 0 || (in.travel == Travel::Horizontal && in.B == 0)) return LoadError::NoSpacing;
     const double Wt = weight(in.table), Ww = weight(in.work), Wc = weight(in.cradle);
     if (in.travel == Travel::Horizontal) return Wt + Ww == 0 ? LoadError::NoMovingWeight : LoadError::None;
@@ -213,7 +224,9 @@ LoadResult carriageLoads(const LoadInputs& in) {
     r.V_Max = static_cast<float>(in.S / (in.T_Way - (static_cast<double>(in.T_Acc) + in.T_Dec) / 2));
     r.L_Acc = static_cast<float>(in.T_Acc * static_cast<double>(r.V_Max) / 2);
     r.L_Dec = static_cast<float>(in.T_Dec * static_cast<double>(r.V_Max) / 2);
-    r.L_Con = static_cast<float>(static_cast<double>(in.S) - r.L_Acc - r.L_Dec);
+    // Ramps that fill the run within the typing tolerance leave no
+    // constant-speed run, not a sliver of a negative one.
+    r.L_Con = static_cast<float>(std::max(0.0, static_cast<double>(in.S) - r.L_Acc - r.L_Dec));
     // The inertia of everything that moves: in vertical travel the heavier
     // way, with the work (the rows take each way's own).
     double W = weight(in.table) + weight(in.work);

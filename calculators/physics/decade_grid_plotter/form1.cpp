@@ -6,8 +6,10 @@
 #include "decade_grid_plotter.h"
 #include "value_pages/value_pages.h"
 #include "fw/control_names.h"
+#include "fw/convert.h"
 #include "fw/form.h"
 #include "fw/input_rows.h"
+#include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
 #include "fw/state.h"
@@ -156,7 +158,7 @@ void startUp(int) {
                                     fw::nInp_E = 2;
                                     for (int i = 1; i <= 2; ++i)
                                         if (pm::Control* b = Form1.find(names::txtInp_E, i))
-                                            fw::Inp_E_Def(i) = static_cast<float>(std::stod(b->text()));
+                                            fw::Inp_E_Def(i) = fw::CSng(fw::Val(b->text()));
                                 },
                             .title = "",
                             .reset = Inp_Clear,

@@ -219,9 +219,10 @@ TEST(CylinderCatalog, SeriesLoaderKeepsTheColumnCount) {
 
 // The rows as written: the examples of each set's layout.
 TEST(CylinderCatalog, RowsStandAtTheirCharacterPositions) {
-    EXPECT_EQ(kBodyRows12.size(), 10u);
-    EXPECT_EQ(kBodyRows34.size(), 11u);
-    EXPECT_EQ(kBodyRows56.size(), 12u);
+    ASSERT_EQ(kBodyRows12.size(), 10u);
+    ASSERT_EQ(kBodyRows34.size(), 11u);
+    ASSERT_EQ(kBodyRows56.size(), 12u);
+    ASSERT_FALSE(kOwnRows1.empty());
     EXPECT_EQ(kBodyRows12[0], " 40 0.25 20  86  6    0 3 12  31.8  50    22");
     EXPECT_EQ(kOwnRows1[0], " 40 12 110  50");
     EXPECT_EQ(kBodyRows56[1], " 40 0.286 15 171  38 12 17  16    25    16    65  22.4");

@@ -159,7 +159,7 @@ TEST_F(BallBearingPagesTest, FormulaScreenShowsTheLayoutsLinesAndReturns) {
         pm::user::click(*form.find(fw::names::mnu_Form1, 2));
         EXPECT_EQ(fw::PubObj, &fw::Form_Read_Me);
         const std::vector<std::string> lines = texts(fw::Form_Read_Me);
-        EXPECT_EQ(lines.size(), static_cast<std::size_t>(layout->formulaLines));
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(layout->formulaLines));
         EXPECT_EQ(lines.front(), "P 動等価ラジアル荷重 の 計算");
         pm::user::click(*fw::Form_Read_Me.find(fw::names::mnu_Form_Read_Me, 1));
         EXPECT_EQ(fw::PubObj, &form);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pm/key_filter.h"
 #include "pm/text_metrics.h"
 #include "resets/registry.h"
 
@@ -175,12 +176,26 @@ void Page::raise(Event e, const std::string& control, int index) {
     h(index);
 }
 
+namespace {
+KeyFilter& keyFilter() {
+    static KeyFilter filter;
+    return filter;
+}
+}  // namespace
+
+void setKeyFilter(KeyFilter f) { keyFilter() = std::move(f); }
+
 int Page::raiseKey(const std::string& control, int index, int key) {
     if (building_) return key;
     auto it = keyHandlers_.find(control);
     if (it == keyHandlers_.end()) return key;
     KeyHandler h = it->second;
     EventScope scope;
+    if (const KeyFilter& filter = keyFilter()) {
+        if (Control* c = find(control, index)) filter(*c, key);
+        // The filter may have unloaded the page or dropped the key.
+        if (key == 0 || !loaded_) return key;
+    }
     h(index, key);
     return key;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pm/dump.h"
+#include "pm/key_filter.h"
 #include "pm/page.h"
 #include "pm/text_metrics.h"
 #include "pm/user_input.h"
@@ -143,6 +144,27 @@ TEST(Page, TypingGoesKeyByKeyThroughTheHandler) {
     EXPECT_EQ(box.text(), "1");
     EXPECT_EQ(f.log, (std::vector<std::string>{"txtInp(3) GotFocus", "key 49", "txtInp(3) Change", "key 120", "key 50",
                                                "txtInp(3) Change", "key 8", "txtInp(3) Change", "key 13"}));
+}
+
+// The key filter sees every key of a control with a handler first; a key
+// it drops reaches neither the handler nor the text.
+TEST(Page, KeyFilterSeesKeysFirstAndMayDropThem) {
+    Fixture f;
+    std::vector<std::string> seen;
+    setKeyFilter([&seen](Control& c, int& key) {
+        seen.push_back(c.name() + "(" + std::to_string(c.index()) + ") " + std::to_string(key));
+        if (key == '2') key = 0;
+    });
+    Control& box = *f.page.find("txtInp", 3);
+    user::type(box, "12");
+    user::click(*f.page.find("chkC"));
+    setKeyFilter({});
+    user::type(box, "2");
+    EXPECT_EQ(box.text(), "12");
+    EXPECT_EQ(seen, (std::vector<std::string>{"txtInp(3) 49", "txtInp(3) 50"}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"txtInp(3) GotFocus", "key 49", "txtInp(3) Change", "txtInp(3) LostFocus",
+                                               "chkC GotFocus", "chkC Click", "chkC LostFocus", "txtInp(3) GotFocus",
+                                               "key 50", "txtInp(3) Change"}));
 }
 
 TEST(Page, ClickMovesFocusFirst) {

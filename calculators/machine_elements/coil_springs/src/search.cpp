@@ -83,16 +83,18 @@ bool thinnestWire(const std::vector<Wire>& wires, float Ds, Fits fits) {
     return false;
 }
 
-// The largest load a row lists, P2 of the spring with its own turn count
-// to three significant digits, and the stress it causes: the stress and
-// its check belong to the load the row shows, not to the nominal P2 of the
-// scan, which the rounded turn count misses by up to several per cent.
+// The largest load of a row: P2N, the load the spring with its own turn
+// count gives at the stroke (the nominal P2 of the scan misses it by up to
+// several per cent), listed to three significant digits, and the stress
+// that load causes. The stress and its check belong to the load itself,
+// not to its rounded listing: a spring 0.04 kgf above its allowable load
+// must not pass because its P2 rounds down.
 struct ListedLoad {
     float P2, T;
 };
 ListedLoad listedLoad(double P2N, float kT, const Coil& c, float d) {
-    const float P2 = fw::Pround_Sig(static_cast<float>(P2N), 3);
-    return {P2, shearStress(kT, c.Dc, P2, d)};
+    const float P2 = static_cast<float>(P2N);
+    return {fw::Pround_Sig(P2, 3), shearStress(kT, c.Dc, P2, d)};
 }
 
 }  // namespace

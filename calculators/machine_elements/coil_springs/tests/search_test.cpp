@@ -31,11 +31,11 @@ TEST(CompressionSearch, SampleEndsAfterTheSecondPassWith21Rows) {
     EXPECT_EQ(r.Dmax, 100);
     // The outer diameters of the second pass: 10, 23.5, ..., 91 (Do <= Ds).
     for (const SpringRow& row : r.rows) EXPECT_LE(row[6], 91);
-    // From Ds = 64, r = 2.1; the stress at the listed 20.8 kgf (54.9 at
-    // the nominal 21 kgf).
+    // From Ds = 64, r = 2.1; the stress at the 20.77 kgf the spring gives
+    // (54.9 at the nominal 21 kgf, 54.4 at the listed 20.8).
     const SpringRow* row = rowWith(r, 13, 31);
     ASSERT_NE(row, nullptr);
-    expectRow(*row, {20.8f, 0.215f, 4, 56, 60, 64, 15, 5.5f, 1.09f, 59.5f, 54.4f, 28, 31, 81, 127.4f});
+    expectRow(*row, {20.8f, 0.215f, 4, 56, 60, 64, 15, 5.5f, 1.09f, 59.5f, 54.3f, 28, 31, 81, 127.4f});
 }
 
 TEST(CompressionSearch, AllowableStressOfSwpA45IsHeldInSinglePrecision) {
@@ -83,11 +83,11 @@ TEST(ExtensionSearch, SampleEndsAfterTheSecondPassWith30Rows) {
     const ScanResult r = searchExtension(extensionSample());
     EXPECT_EQ(r.passes, 2);
     EXPECT_EQ(r.rows.size(), 30u);
-    // From Ds = 30.3, r = 3.0; the stress at the listed 29.5 kgf (56.4 at
-    // the nominal 30 kgf).
+    // From Ds = 30.3, r = 3.0; the stress at the 29.55 kgf the spring gives
+    // (56.4 at the nominal 30 kgf, 55.5 at the listed 29.5).
     const SpringRow* row = rowWith(r, 15, 183.9f);
     ASSERT_NE(row, nullptr);
-    expectRow(*row, {29.5f, 0.244f, 3.5f, 23, 26.5f, 30, 7.57f, 10.23f, 6.5f, 33, 1.2f, 59.5f, 55.5f, 169.6f, 183.9f});
+    expectRow(*row, {29.5f, 0.244f, 3.5f, 23, 26.5f, 30, 7.57f, 10.23f, 6.5f, 33, 1.2f, 59.5f, 55.6f, 169.6f, 183.9f});
 }
 
 TEST(ExtensionSearch, HooksAt90DegreesGiveHalfTurns) {
@@ -133,16 +133,19 @@ TEST(ClosedForms, RateWahlFactorAndStress) {
 }
 
 // The stress a row lists, and its check against the allowable, belong to
-// the load the row lists: P2 of the spring with its own (rounded) turn
-// count, not the nominal P2 of the scan. Closed form (Wahl):
+// the load the spring really gives: P2 of the spring with its own (rounded)
+// turn count at the stroke, before P2 is rounded for its column. Closed
+// form: k = G d^4 / (8 N Dc^3), P2 = P1 + k St,
 // T = kT 8 Dc P2 / (3.1416 d^3), kT = (4C - 1) / (4C - 4) + 0.615 / C.
 struct ListedRowCase {
     const char* name;
     bool compression;
     ScanResult (*scan)();
-    float P2, d, Dc, N;
-    float T;       // the closed form at P2, to 0.1
-    float before;  // what the row showed: the stress at the nominal P2
+    float P1, St;  // of the scan
+    float d, Dc, N;
+    bool listed;
+    float P2;  // as listed (3 significant digits)
+    float T;   // the closed form at the unrounded P2, to 0.1
 };
 
 ScanResult compressionSampleScan() { return searchCompression(compressionSample()); }
@@ -154,40 +157,65 @@ ScanResult extensionShortScan90() {
     return searchExtension({.P1 = 5, .St = 40, .Dmax = 40, .Lmax = 300, .grade = 1, .hooks = 2});
 }
 
+struct ClosedForm {
+    double k, P2, T;
+};
+ClosedForm closedForm(double P1, double St, double d, double Dc, double N) {
+    const double k = 8000 * std::pow(d, 4) / (8 * N * std::pow(Dc, 3));
+    const double P2 = P1 + k * St;
+    const double C = Dc / d;
+    const double kT = (4 * C - 1) / (4 * C - 4) + 0.615 / C;
+    return {k, P2, kT * 8 * Dc * P2 / (3.1416 * d * d * d)};
+}
+
+// The allowable stress of wire d of grade 1, unrounded.
+double allowable(float d) {
+    for (const Wire& w : wireList(1))
+        if (w.d == d) return w.Sa;
+    return 0;
+}
+
 class ListedRow : public ::testing::TestWithParam<ListedRowCase> {};
 
-TEST_P(ListedRow, StressIsTheClosedFormAtTheListedLoad) {
+TEST_P(ListedRow, LoadAndStressAreTheClosedFormOfTheSpring) {
     const ListedRowCase& c = GetParam();
     const ScanResult r = c.scan();
     const std::size_t colN = c.compression ? 8 : 10, colSa = c.compression ? 10 : 12, colT = c.compression ? 11 : 13;
     const SpringRow* row = nullptr;
     for (const SpringRow& x : r.rows)
         if (x[3] == c.d && x[5] == c.Dc && x[colN] == c.N) row = &x;
-    ASSERT_NE(row, nullptr);
-    EXPECT_FLOAT_EQ((*row)[1], c.P2);
-    EXPECT_FLOAT_EQ((*row)[colT], c.T) << "was " << c.before;
-    // Every row of the scan: its stress is the closed form at its own P2,
-    // within the 0.05 it is rounded by, and within the allowable.
+    if (!c.listed) {
+        EXPECT_EQ(row, nullptr);
+    } else {
+        ASSERT_NE(row, nullptr);
+        EXPECT_FLOAT_EQ((*row)[1], c.P2);
+        EXPECT_FLOAT_EQ((*row)[colT], c.T);
+    }
+    // Every row of the scan: k, P2 and T are the closed form of its d, Dc
+    // and N, each within its rounding, and T within the allowable.
     for (const SpringRow& x : r.rows) {
-        const double C = static_cast<double>(x[5]) / x[3];
-        const double kT = (4 * C - 1) / (4 * C - 4) + 0.615 / C;
-        const double T = kT * 8 * x[5] * x[1] / (3.1416 * x[3] * x[3] * x[3]);
-        EXPECT_NEAR(x[colT], T, 0.051) << "d " << x[3] << " Dc " << x[5] << " P2 " << x[1];
-        EXPECT_LE(x[colT], x[colSa]) << "d " << x[3] << " Dc " << x[5];
+        SCOPED_TRACE(testing::Message() << "d " << x[3] << " Dc " << x[5] << " N " << x[colN]);
+        const ClosedForm f = closedForm(c.P1, c.St, x[3], x[5], x[colN]);
+        EXPECT_NEAR(x[2], f.k, f.k * 0.005);
+        EXPECT_NEAR(x[1], f.P2, f.P2 * 0.005);
+        EXPECT_NEAR(x[colT], f.T, 0.051);
+        EXPECT_LE(f.T, allowable(x[3]) * (1 + 1e-6));
+        EXPECT_NEAR(x[colSa], allowable(x[3]), 0.051);
     }
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Springs, ListedRow, ::testing::Values(
-    //            name                          compr. scan                   P2     d     Dc     N     T      before
-    ListedRowCase{"CompressionSample_d5_Dc86",  true,  compressionSampleScan, 26.4f, 5,    86,    3,    50.0f, 48.3f},
-    ListedRowCase{"CompressionSample_d4_Dc60",  true,  compressionSampleScan, 20.8f, 4,    60,    5.5f, 54.4f, 54.9f},
-    ListedRowCase{"ExtensionSample_d35_Dc265",  false, extensionSampleScan,   29.5f, 3.5f, 26.5f, 33,   55.5f, 56.4f},
-    ListedRowCase{"ExtensionShort_d29_Dc279",   false, extensionShortScan,    14.3f, 2.9f, 27.9f, 14,   47.9f, 50.3f},
-    ListedRowCase{"ExtensionShort90_d29_Dc329", false, extensionShortScan90,  15.6f, 2.9f, 32.9f, 7.5f, 60.4f, 58.1f},
-    // Passes at the load it gives (8.03 kgf: 61.5 <= 63); at the nominal
-    // 8.25 kgf it was refused and the 2.6 mm wire listed (44.6).
-    ListedRowCase{"ExtensionShort_d23_Dc333",   false, extensionShortScan,    8.03f, 2.3f, 33.3f, 10,   61.5f, 44.6f}),
+    //            name                          compr. scan                   P1  St   d     Dc     N     listed P2     T
+    ListedRowCase{"CompressionSample_d5_Dc86",  true,  compressionSampleScan, 10, 50,  5,    86,    3,    true,  26.4f, 50.0f},
+    ListedRowCase{"CompressionSample_d4_Dc60",  true,  compressionSampleScan, 10, 50,  4,    60,    5.5f, true,  20.8f, 54.3f},
+    ListedRowCase{"ExtensionSample_d35_Dc265",  false, extensionSampleScan,   10, 80,  3.5f, 26.5f, 33,   true,  29.5f, 55.6f},
+    // k 0.190478, P2 25.238 kgf: 61.27 above its allowable 61.25. At the
+    // listed 25.2 kgf (61.18) it passed.
+    ListedRowCase{"ExtensionSample_d29_Dc189",  false, extensionSampleScan,   10, 80,  2.9f, 18.9f, 55,   false, 0,     0},
+    ListedRowCase{"ExtensionShort_d29_Dc279",   false, extensionShortScan,    5,  40,  2.9f, 27.9f, 14,   true,  14.3f, 48.0f},
+    ListedRowCase{"ExtensionShort90_d29_Dc329", false, extensionShortScan90,  5,  40,  2.9f, 32.9f, 7.5f, true,  15.6f, 60.3f},
+    ListedRowCase{"ExtensionShort_d23_Dc333",   false, extensionShortScan,    5,  40,  2.3f, 33.3f, 10,   true,  8.03f, 61.5f}),
     [](const ::testing::TestParamInfo<ListedRowCase>& info) { return std::string(info.param.name); });
 // clang-format on
 

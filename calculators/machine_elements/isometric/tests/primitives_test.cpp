@@ -28,7 +28,7 @@ TEST_F(Iso, PaintedBoxByItsLeftCorner) {
     ASSERT_EQ(fills.size(), 3u);
     for (const auto& f : fills) {
         EXPECT_EQ(f.colour, pm::rgb(255, 255, 0));
-        EXPECT_EQ(f.points.size(), 4u);
+        ASSERT_EQ(f.points.size(), 4u);
     }
     // Top face 6-7-8-9 at z 5.
     const std::vector<pm::Point2> top = {at(0, -30, 5), at(5, -30, 5), at(5, 0, 5), at(0, 0, 5)};

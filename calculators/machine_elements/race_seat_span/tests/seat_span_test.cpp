@@ -83,7 +83,7 @@ TEST_F(SeatSpanWindow, PressureEntries) {
         {"300", svc::kAnswerCancel, "?", 120},  // Cancel keeps the pressure
         {"300", svc::kAnswerOk, "?", 300},
         {"abc", 0, "", 100},  // no number: 0, so 100
-        {"1e39", 0, " ﾊｳｼﾞﾝｸﾞ許容面圧 =  1.#INF  です\r\r適正値を入力して下さい", 100},
+        {"1e39", 0, " ﾊｳｼﾞﾝｸﾞ許容面圧 =  1e39  です\r\r適正値を入力して下さい", 100},  // as typed
         {"1e-40", 0, "?", 100},  // every width would overflow
     };
     row(1, "");

@@ -365,6 +365,33 @@ TEST(CarriageLoads, RefusedInputs) {
     }
 }
 
+// A triangle profile (T_Acc + T_Dec = T_Way, typed as decimals): the top
+// speed is V = 2 S / T_Way, reached after T_Acc, and the inertia forces are
+// the moving mass times V / T_Acc and V / T_Dec.
+TEST(CarriageLoads, TriangleProfileFollowsTheClosedForm) {
+    const struct {
+        float T_Way, T_Acc, T_Dec;
+    } cases[] = {{0.7f, 0.4f, 0.3f}, {2.3f, 1.1f, 1.2f}, {0.3f, 0.1f, 0.2f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.T_Acc << " + " << c.T_Dec << " = " << c.T_Way);
+        LoadInputs in = horizontalSample();
+        in.T_Way = c.T_Way;
+        in.T_Acc = c.T_Acc;
+        in.T_Dec = c.T_Dec;
+        const LoadResult r = carriageLoads(in);
+        ASSERT_EQ(r.error, LoadError::None);
+        const double V = 2 * 1450 / static_cast<double>(c.T_Way);
+        const double mass = 800 + 500;  // kg; mm/s^2 to m/s^2 by / 1000
+        EXPECT_NEAR(r.V_Max, V, V * 1e-6);
+        EXPECT_NEAR(r.L_Acc, V * c.T_Acc / 2, 1e-3);
+        EXPECT_NEAR(r.L_Dec, V * c.T_Dec / 2, 1e-3);
+        EXPECT_NEAR(r.L_Con, 0, 1e-3);
+        EXPECT_NEAR(r.F_Acc, mass * V / 1000 / c.T_Acc, 0.05);
+        EXPECT_NEAR(r.F_Dec, -mass * V / 1000 / c.T_Dec, 0.05);
+        EXPECT_EQ(r.rows, 15);
+    }
+}
+
 // The travel of a trapezoidal speed profile: the top speed V is held for
 // T_Way - T_Acc - T_Dec, so the constant-speed distance is V (T_Way - T_Acc
 // - T_Dec) with V = S / (T_Way - (T_Acc + T_Dec) / 2). A profile whose ramps
@@ -384,6 +411,12 @@ TEST(CarriageLoads, MotionProfileMustFitIntoTheRun) {
         {"triangle of the sample",    0.2f, 0.05f, 0.15f, false, 0},
         {"1.5 + 2 in 3 s",            3,    1.5f,  2,     true,  0},  // was 等速距離 -580 mm
         {"just beyond",               3,    1.5f,  1.51f, true,  0},
+        // Triangles typed as decimals: their single-precision sums land a
+        // hair above or below the one-way time.
+        {"0.4 + 0.3 in 0.7 s",        0.7f, 0.4f,  0.3f,  false, 0},
+        {"1.1 + 1.2 in 2.3 s",        2.3f, 1.1f,  1.2f,  false, 0},
+        {"0.1 + 0.2 in 0.3 s",        0.3f, 0.1f,  0.2f,  false, 0},
+        {"0.4 + 0.31 in 0.7 s",       0.7f, 0.4f,  0.31f, true,  0},
     };
     // clang-format on
     for (const Case& c : cases) {

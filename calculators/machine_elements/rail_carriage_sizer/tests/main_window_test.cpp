@@ -197,8 +197,9 @@ TEST_F(MainWindow, RefusedInputsKeepTheEarlierPage) {
         {2, "0.05", 1, "加速時間 .05 (sec) + 減速時間 .15 (sec) > 片道移動時間 .05 (sec)"},
         {4, "2.96", 1, "加速時間 .05 (sec) + 減速時間 2.96 (sec) > 片道移動時間 3 (sec)"},
         {3, "500",  2, "加速時間"},
-        {1, "1e39", 1, "数値 が 大きすぎます"},
-        {12, "1e39", 1, "数値 が 大きすぎます"},
+        // Beyond single precision: refused as typed before the window reads it.
+        {1, "1e39", 1, "ｽﾄﾛ-ｸ =  1e39  です"},
+        {12, "1e39", 1, "質量 =  1e39  です"},
         {9, "-1e39", 1, "-1e39"},
         {8, "3e38", 1, "荷重 が 大きすぎて 計算 できません"},
     };

@@ -234,7 +234,7 @@ TEST_F(Selection, RefusedStartsKeepTheListing) {
     const Case cases[] = {
         {"0",     true,  "所要寿命 を 0 より 大きくして下さい"},
         {"-5",    true,  "所要寿命 を 0 より 大きくして下さい"},
-        {"1e39",  true,  "所要寿命 を 0 より 大きくして下さい"},
+        {"1e39",  true,  "1e39  です\r\r適正値を入力して下さい"},  // refused as typed
         {"100",   false, "荷重係数 を 指定して下さい"},
     };
     // clang-format on

@@ -87,7 +87,7 @@ TEST_F(PairSearch, CombinedLifeRequirement) {
     EXPECT_GE(last.pair, 8700);
     EXPECT_LT(before.pair, 8700);
     // The pair that passed each bearing alone no longer ends the search.
-    EXPECT_GT(steps.size(), 40u);
+    ASSERT_GT(steps.size(), 40u);
     EXPECT_NEAR(steps[39].pair, combined(steps[39].Lh1, steps[39].Lh2), 1);
     EXPECT_LT(steps[39].pair, 8700);
     EXPECT_EQ(steps[39].No_1, 24);

@@ -43,7 +43,7 @@ TEST(MultibarStudy, DrivingAngles) {
     for (const Case c : {Case{0, 2}, Case{1, 2}, Case{5, 6}, Case{50, 51}}) {
         SCOPED_TRACE(c.divisions);
         const std::vector<float> a = multibar::drivingAngles(10, 80, c.divisions);
-        EXPECT_EQ(a.size(), c.positions);
+        ASSERT_EQ(a.size(), c.positions);
         EXPECT_FLOAT_EQ(a.front(), 10);
         EXPECT_NEAR(a.back(), 80, 1e-3);
     }
@@ -107,7 +107,7 @@ TEST(MultibarStudy, CrankAnglesOfARevolution) {
     for (const Case c : {Case{10, 37, 375}, Case{3, 73, 375}, Case{0, 73, 375}, Case{360, 2, 375}, Case{7, 52, 372}}) {
         SCOPED_TRACE(c.typed);
         const std::vector<float> a = multibar::crankAngles(c.typed);
-        EXPECT_EQ(a.size(), c.positions);
+        ASSERT_EQ(a.size(), c.positions);
         EXPECT_FLOAT_EQ(a.front(), 15);
         EXPECT_NEAR(a.back(), c.last, 1e-3);
     }

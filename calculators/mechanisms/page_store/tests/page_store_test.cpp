@@ -83,7 +83,7 @@ TEST_F(PageStoreTest, PastTheLastPageTheMessageShowsAndThePageStays) {
     store.nextPage(layout, &fixture::Form1);
     const std::string shown = pm::dump(fixture::Form1);
     for (int i = 0; i < 30; ++i) EXPECT_FALSE(store.nextPage(layout, &fixture::Form1));  // beyond page 20 too
-    EXPECT_EQ(headless().boxes.size(), 30u);
+    ASSERT_EQ(headless().boxes.size(), 30u);
     EXPECT_EQ(headless().boxes[0].prompt, page_store::kNothingToShow);
     EXPECT_EQ(headless().boxes[0].title, "Private Sub Print_R");
     EXPECT_EQ(pm::dump(fixture::Form1), shown);

@@ -129,7 +129,7 @@ TEST_F(TurntableTest, PrintingBeforeTheCalculationIsRefused) {
     EXPECT_TRUE(services().printed.empty());
     click("cmdCalc");
     menu(4);
-    EXPECT_EQ(services().printed.size(), 1u);
+    ASSERT_EQ(services().printed.size(), 1u);
     EXPECT_EQ(services().printed[0].dump.find("control Line linPic"), std::string::npos);
 }
 

@@ -84,7 +84,7 @@ TEST_F(PickerWindowTest, ZeroNegativeAndHugeValuesAreRefusedAtInput) {
         {1, "0",     " 支持 Type(1～5) = 0 です\r\r適正値を入力して下さい"},
         {2, "-5",    " L 取り付け長さ =  -5  です\r\r適正値を入力して下さい"},
         {3, "0",     " Pk 座屈荷重 = 0 です\r\r適正値を入力して下さい"},
-        {3, "1E+40", " Pk 座屈荷重 =  1.#INF  です\r\r適正値を入力して下さい"},
+        {3, "1E+40", " Pk 座屈荷重 =  1E+40  です\r\r適正値を入力して下さい"},  // as typed
     };
     // clang-format on
     for (const Case& c : cases) {

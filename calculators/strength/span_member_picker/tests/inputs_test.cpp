@@ -97,7 +97,7 @@ TEST_F(WindowTest, RowsRefuseAskOrReplaceAsTheirRulesSay) {
         {5, "-4", "撓み mm =  -4  です" + kRetry, "-4", false},
         {6, "0", "", "250", true},
         {6, "500", "細長比 = 500 でも  OK ?", "500", true},
-        {6, "1e39", "細長比 =  1e39  です" + kRetry, "1e39", false},
+        {6, "1e39", "細長比 =  1e39  です" + kRetry, "", false},  // emptied: never read as 1
     };
     for (const Case& c : cases) {
         Form1.unloadQuietly();

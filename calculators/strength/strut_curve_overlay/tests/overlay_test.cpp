@@ -171,7 +171,7 @@ TEST_F(OverlayTest, RefusedInputsGiveTheirMessagesAndNoCalculation) {
         {2, "0", " 柱 長さ  max = 0 です\r\r適正値を入力して下さい"},
         {1, "-5", " 丸棒 外径 max =  -5  です\r\r適正値を入力して下さい"},
         // Beyond the single range.
-        {1, "1e39", " 丸棒 外径 max =  1.#INF  です\r\r適正値を入力して下さい"},
+        {1, "1e39", " 丸棒 外径 max =  1e39  です\r\r適正値を入力して下さい"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

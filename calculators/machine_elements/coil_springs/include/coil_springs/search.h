@@ -64,8 +64,9 @@ struct CompressionInput {
 };
 // Columns: 1 P2, 2 k, 3 d, 4 Di, 5 Dc, 6 Do, 7 C, 8 N, 9 kT, 10 Sa, 11 T,
 // 12 Hs, 13 H2, 14 H1, 15 Hf; P2 the load of the spring with its turn
-// count N, T the stress at that P2 as listed (and at most Sa). P1, St and
-// Dmax must be above 0 (else no rows).
+// count N at the stroke (listed to 3 significant digits), T the stress at
+// that load before its rounding (at most Sa). P1, St and Dmax must be
+// above 0 (else no rows).
 ScanResult searchCompression(const CompressionInput& in);
 
 struct ExtensionInput {

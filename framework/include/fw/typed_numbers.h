@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+namespace pm {
+class Control;
+}
+
+// The numbers typed into boxes that single precision cannot hold. Read
+// through Val and CSng, 1e50 would become infinity, shown as "1.#INF" and
+// read back as 1, and 1e-50 would become 0; Val reads 1e400 as 0.
+namespace fw {
+
+// Val, with nothing for a number beyond the double range (which Val reads
+// as 0).
+std::optional<double> ValInRange(std::string_view text);
+
+// The value of a typed text as single precision holds it: Val of the text,
+// or nothing when that number does not fit a single: beyond its range
+// (1e50, -1e50, 1E+39, 1e400) or so close to 0 that it would become 0
+// (1e-50).
+std::optional<float> singleValue(std::string_view text);
+
+// Enter in a text box whose text has no singleValue: refused as Inp_NG
+// refuses a value ("caption =  typed  です", the caption being txmX(i) of a
+// box txtX(i); "typed  です" for a box without one), the box emptied and
+// focused, the key dropped. The framework
+// installs it as the page model's key filter, so no Enter handler of any
+// window ever reads such a value.
+void refuseUnfitEnter(pm::Control& box, int& key);
+
+}  // namespace fw

@@ -1,0 +1,32 @@
+#include "fw/typed_numbers.h"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "fw/input_row_guide.h"
+#include "fw/state.h"
+#include "pm/page.h"
+#include "refusal.h"
+
+namespace fw {
+
+std::optional<float> singleValue(std::string_view text) {
+    const std::optional<double> v = ValInRange(text);
+    if (!v || std::fabs(*v) > FLT_MAX) return std::nullopt;
+    const float single = static_cast<float>(*v);
+    if (single == 0 && *v != 0) return std::nullopt;
+    return single;
+}
+
+void refuseUnfitEnter(pm::Control& box, int& key) {
+    if (key != pm::kKeyEnter || box.kind() != pm::ControlKind::TextBox || singleValue(box.text())) return;
+    key = 0;
+    // The caption of a value box txtX(i) is txmX(i) on its page.
+    const std::string& name = box.name();
+    const pm::Control* caption = name.rfind("txt", 0) == 0 ? box.page().find("txm" + name.substr(3), box.index()) : nullptr;
+    Msg_Prompt = (caption ? caption->text() + " =  " : std::string()) + trimSpaces(box.text()) + "  です";
+    refuseInBox(&box, true);
+}
+
+}  // namespace fw
