@@ -67,6 +67,7 @@ bool showGuide(const GuideTable& table, const std::string& key) {
         pm::Control* label = Ctl(names::lblSousa, i);
         if (!label) continue;
         label->setText(g(i));
+        keepGuideInsidePage(*label);
         label->setVisible(!blank(g(i)));
     }
     Ref_Show();
@@ -80,6 +81,12 @@ void keepHintClearOfFirstLine(pm::Page& page, double designLeft) {
     if (!first || !hint) return;
     const double reach = first->visible() ? first->left() + first->width() + kGap : 0;
     hint->setLeft(std::max(designLeft, reach));
+}
+
+void keepGuideInsidePage(pm::Control& label) {
+    constexpr double kGap = 1, kPageLeft = 1;
+    const double limit = kFrameLineX - kGap - label.width();
+    if (label.left() > limit) label.setLeft(std::max(kPageLeft, limit));
 }
 
 pm::Control& addHintTimer(pm::Page& page, int intervalMs, bool enabled) {

@@ -7,6 +7,7 @@
 #include "fw/convert.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
+#include "fw/paged_run.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/page_reset.h"
@@ -16,6 +17,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/waiting.h"
 #include "lift_spindle_heavy.h"
 #include "svc/services.h"
 #include "tapered/pair_life.h"
@@ -28,11 +30,15 @@ namespace names = fw::names;
 
 constexpr float kTableX = 10, kTableY = 60;
 constexpr int kColumns = 15;
-// The rows that fit on the page with the bearing lines under them; the
-// longest lives beyond them are left out, and the table says how many.
-constexpr int kListedRows = 25;
+// The rows a page holds with the bearing lines under them; a longer list
+// runs a page at a time, the window's display time apart.
+constexpr int kPageRows = 25;
 
-int listedRows() { return std::min(static_cast<int>(state.list.rows.size()), kListedRows); }
+int candidateCount() { return static_cast<int>(state.list.rows.size()); }
+int pageCount() { return (candidateCount() + kPageRows - 1) / kPageRows; }
+int pageOf(int row) { return (row - 1) / kPageRows + 1; }
+int firstRowOf(int page) { return (page - 1) * kPageRows + 1; }
+int rowsOn(int page) { return std::clamp(candidateCount() - firstRowOf(page) + 1, 0, kPageRows); }
 
 void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
@@ -183,55 +189,85 @@ void Calc() {
     fw::takeChosenDisplayTime(Form1, tapered::Disp_Time);
     state.duty = duty;
     state.list = liftCandidates(duty);
-    fw::Ri_MAX = static_cast<int16_t>(listedRows());
-    show(names::cmdPause, false);
-    show(names::lblPause, false);
+    state.page = 0;
+    fw::Ri_MAX = static_cast<int16_t>(candidateCount());
     if (state.list.rows.empty()) {
+        show(names::cmdPause, false);
+        show(names::lblPause, false);
         reportNoCandidate(duty);
         return;
     }
-    Print_R(true);
+    // Counted before the pages run: a change made while they show
+    // recalculates at once.
     Sousa("End");
     ++fw::nCALC;
+    const float seconds = tapered::Disp_Time;
+    fw::runPages(
+        Form1,
+        [seconds] {
+            show(names::cmdPause, pageCount() > 1);
+            show(names::lblPause, pageCount() > 1);
+            for (int page = 1; page <= pageCount(); ++page) {
+                if (page > 1) {
+                    fw::Wait_Sec(seconds);
+                    Form1.cls();
+                }
+                state.page = page;
+                Print_R(true);
+            }
+        },
+        [] {
+            show(names::cmdPause, false);
+            show(names::lblPause, false);
+        });
 }
 
 void Print_R(bool adoptButtons) {
-    const int rows = listedRows();
+    const int rows = state.page >= 1 ? rowsOn(state.page) : 0;
     if (rows == 0) {
         svc::services().msgBox("ﾌﾟﾘﾝﾄする結果がありません\r\rRi_MAX = 0 And R_(0, 0) = 0", svc::kOkOnly,
                                "Private Sub Print_R");
         return;
     }
+    const int first = firstRowOf(state.page);
     tableHeader();
-    for (int i = 1; i <= rows; ++i) {
-        fillPrintRow(i, state.list.rows[static_cast<std::size_t>(i - 1)]);
-        if (i % 5 == 1 && i > 1) fw::Row_Space(i) = .5f;
+    for (int k = 1; k <= rows; ++k) {
+        fillPrintRow(k, state.list.rows[static_cast<std::size_t>(first + k - 2)]);
+        if (k % 5 == 1 && k > 1) fw::Row_Space(k) = .5f;
     }
-    if (state.adopted >= 1 && state.adopted <= rows) fw::Row_Color(state.adopted) = 1;
+    const int adoptedHere = state.adopted - first + 1;
+    if (adoptedHere >= 1 && adoptedHere <= rows) fw::Row_Color(adoptedHere) = 1;
     fw::PrintJL(kTableX, kTableY, 10, 0, 2, -1, rows, kColumns);
     state.tableBottom = fw::Row_Y(rows) + 4;
     tableTitles(state.list.P);
-    const int leftOut = static_cast<int>(state.list.rows.size()) - rows;
-    if (leftOut > 0) fw::Moji_XY(1, 15, 45, 10, "寿命 の 長い 残り" + fw::NumTextSigned(leftOut) + " 件 は 省略");
+    if (pageCount() > 1)
+        fw::Moji_XY(3, 15, 45, 10,
+                    std::to_string(state.page) + " / " + std::to_string(pageCount()) + " ﾍﾟ-ｼﾞ   (全 " +
+                        std::to_string(candidateCount()) + " 件 : " + std::to_string(first) + " ～ " +
+                        std::to_string(first + rows - 1) + ")");
     fw::Row_Flag_Clr();
     if (!adoptButtons) return;
     show(names::lblUse, true);
     if (pm::Control* use = Form1.find(names::lblUse)) use->move(2, 65);
-    for (int k = 1; k <= rows; ++k)
+    // The buttons stand beside the rows of this page; the others are hidden.
+    for (int k = 1; k <= kPageRows; ++k)
         if (pm::Control* o = Form1.find(names::optUse, k)) {
-            o->move(5, fw::Row_Y(k));
-            o->setVisible(true);
+            if (k <= rows) o->move(5, fw::Row_Y(k));
+            o->setVisible(k <= rows);
         }
 }
 
-void optUse_Click(int i) {
-    if (i < 1 || i > listedRows()) return;
+// Button k stands beside the k-th row of the page shown.
+void optUse_Click(int k) {
+    if (state.page < 1 || k < 1 || k > rowsOn(state.page)) return;
     focusEsc();
     Sousa("End");
-    state.adopted = i;
+    state.adopted = firstRowOf(state.page) + k - 1;
     state.bearings = {};
-    // The table again, the adopted row red; its bearings are still to find.
+    // The adopted row's page again, the row red; its bearings are still to
+    // find.
     Form1.cls();
+    state.page = pageOf(state.adopted);
     Print_R(true);
     show("cmdBea", true);
     show(names::cmdDraw, false);
