@@ -56,10 +56,14 @@ function(suite_add_test name)
   cmake_parse_arguments(T "" "TEST_PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest suite_test_main)
-  # Test sources are GoogleTest-heavy and run in seconds: light optimisation
-  # and no debug information cut their compile time by a third. The code
-  # under test keeps the build's own flags.
+  # Test sources are GoogleTest-heavy and run in seconds: no optimisation and
+  # no debug information make them compile fastest; the code under test keeps
+  # the build's own flags. GoogleTest comes precompiled (suite_test_pch,
+  # built with the same flags), and the sources of a binary compile
+  # a few at a time as one unit, so each parses the headers once.
   target_compile_options(${name} PRIVATE ${SUITE_TEST_CODE_FLAGS})
+  target_precompile_headers(${name} REUSE_FROM suite_test_pch)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${SUITE_TEST_UNITY_BATCH})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${T_TEST_PREFIX}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

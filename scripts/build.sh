@@ -11,6 +11,10 @@ jobs=${JOBS:-$(nproc)}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+# The test binaries include a precompiled GoogleTest header: ccache caches
+# such units only with these relaxations (the header's time stamps and the
+# macros defined by the compiler itself).
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 if [ "${SANITIZE:-0}" = 1 ]; then
   dir=build-asan
   cmake -S . -B $dir -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON \

@@ -9,6 +9,8 @@
 #include "page_queries.h"
 #include "pm/page.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace table_printer_titled_test {
 namespace {
 
 using Kind = pm::Primitive::Kind;
@@ -191,3 +193,4 @@ TEST_F(PrintTitled, RefusedCallsEndTheProgramBeforeDrawing) {
 }
 
 }  // namespace
+}  // namespace table_printer_titled_test

@@ -13,6 +13,8 @@
 #include "bearings/tapered_roller_rows.h"
 #include "resets/registry.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace tapered_roller_catalog_test {
 namespace {
 
 using bearings::BeaT_;
@@ -266,3 +268,4 @@ TEST(TaperedRollerReset, RegistryEmptiesTheCatalog) {
     EXPECT_EQ(bearings::BeaT_(0, 0), 0);
     EXPECT_EQ(bearings::BeaTm_(0, 0), "");
 }
+}  // namespace tapered_roller_catalog_test

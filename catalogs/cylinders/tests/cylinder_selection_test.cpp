@@ -5,6 +5,8 @@
 #include "cylinder_test.h"
 #include "drawing/kit_state.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace cylinder_selection_test {
 namespace {
 
 using namespace cylinders;
@@ -225,3 +227,4 @@ TEST_F(CylinderSelection, ResetsForgetTheCandidates) {
 }
 
 }  // namespace
+}  // namespace cylinder_selection_test

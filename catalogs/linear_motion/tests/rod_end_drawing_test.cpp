@@ -13,6 +13,8 @@
 #include "pm/page.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace rod_end_drawing_test {
 namespace {
 
 using Kind = pm::Primitive::Kind;
@@ -187,3 +189,4 @@ TEST_F(RodEndDrawing, SizeOutsideTheListEndsTheProgram) {
 }
 
 }  // namespace
+}  // namespace rod_end_drawing_test

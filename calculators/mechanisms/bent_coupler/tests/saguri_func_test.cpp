@@ -7,6 +7,8 @@
 #include "fw/root_finders.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace saguri_func_test {
 namespace {
 
 svc::HeadlessServices& headless() { return static_cast<svc::HeadlessServices&>(svc::services()); }
@@ -22,3 +24,4 @@ TEST(BentSaguri, BothFindersFindTheRootOfTheTarget) {
 }
 
 }  // namespace
+}  // namespace saguri_func_test

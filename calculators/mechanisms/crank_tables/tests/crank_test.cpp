@@ -9,6 +9,8 @@
 #include "fw/trig.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace crank_test {
 namespace {
 
 using namespace crank_tables;
@@ -157,3 +159,4 @@ TEST(Crank, MotionAgainstTheClosedForm) {
 }
 
 }  // namespace
+}  // namespace crank_test

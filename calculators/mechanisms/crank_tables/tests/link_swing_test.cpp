@@ -7,6 +7,8 @@
 
 #include "fw/tables.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace link_swing_test {
 namespace {
 
 using namespace crank_tables;
@@ -92,3 +94,4 @@ TEST(LinkSwing, RefusedInputs) {
 }
 
 }  // namespace
+}  // namespace link_swing_test

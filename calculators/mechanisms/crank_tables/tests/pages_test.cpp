@@ -17,6 +17,8 @@
 #include "pm/text_metrics.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace pages_test {
 namespace {
 
 using namespace crank_tables;
@@ -178,3 +180,4 @@ TEST(CrankGraphRange, TopLiesFivePercentAboveTheLargestValue) {
 }
 
 }  // namespace
+}  // namespace pages_test

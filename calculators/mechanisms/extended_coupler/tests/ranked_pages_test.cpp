@@ -13,6 +13,8 @@
 #include "pm/dump.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace ranked_pages_test {
 namespace {
 
 namespace ec = extended_coupler;
@@ -127,3 +129,4 @@ TEST_F(RankedPagesTest, SortingNothingGivesBothMessagesAndANewSweepEmptiesThePag
 }
 
 }  // namespace
+}  // namespace ranked_pages_test

@@ -12,6 +12,8 @@
 #include "fw/tables.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace sweeps_test {
 namespace {
 
 namespace ec = extended_coupler;
@@ -306,3 +308,4 @@ TEST(ExtendedCouplerRankedSweep, TheSamplesStraightLineRowsOfL1R1OnePointThree) 
 }
 
 }  // namespace
+}  // namespace sweeps_test

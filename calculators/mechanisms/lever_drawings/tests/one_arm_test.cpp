@@ -6,6 +6,8 @@
 #include "lever_drawings/lever_drawings.h"
 #include "lever_test.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace one_arm_test {
 namespace {
 
 using OneArm = LeverTest;
@@ -147,3 +149,4 @@ TEST_F(OneArm, RefusedInputDrawsNothing) {
 }
 
 }  // namespace
+}  // namespace one_arm_test

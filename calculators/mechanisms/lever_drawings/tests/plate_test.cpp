@@ -7,6 +7,8 @@
 #include "lever_test.h"
 #include "svc/services.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace plate_test {
 namespace {
 
 using Plate = LeverTest;
@@ -145,3 +147,4 @@ TEST_F(Plate, ConstructionWhenDebugging) {
 }
 
 }  // namespace
+}  // namespace plate_test

@@ -9,6 +9,8 @@
 #include "fw/rounding.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace solver_load_cases_test {
 namespace {
 
 using beam_test::kSI;
@@ -148,3 +150,4 @@ TEST_F(LoadCases, RowZeroIsTheSumOfTheRows) {
 }
 
 }  // namespace
+}  // namespace solver_load_cases_test

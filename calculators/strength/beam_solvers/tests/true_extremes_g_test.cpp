@@ -9,6 +9,8 @@
 #include "beam_units.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace true_extremes_g_test {
 namespace {
 
 using beam_test::kGravity;
@@ -111,3 +113,4 @@ TEST_F(TrueExtremesG, RefusedBeams) {
 }
 
 }  // namespace
+}  // namespace true_extremes_g_test

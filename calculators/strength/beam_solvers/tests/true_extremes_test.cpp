@@ -12,6 +12,8 @@
 #include "fw/rounding.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace true_extremes_test {
 namespace {
 
 using beam_test::kSI;
@@ -141,3 +143,4 @@ TEST_F(TrueExtremes, ReadsOnly) {
 }
 
 }  // namespace
+}  // namespace true_extremes_test

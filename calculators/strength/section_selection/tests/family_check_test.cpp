@@ -14,6 +14,8 @@
 #include "fw/tables.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace family_check_test {
 namespace {
 
 using namespace section_selection;
@@ -216,3 +218,4 @@ TEST_F(FamilyCheck, CantileverUsesItsLength) {
 }
 
 }  // namespace
+}  // namespace family_check_test

@@ -24,6 +24,8 @@
 #include "pm/user_input.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace load_editor_test {
 namespace {
 
 namespace names = section_selection::names;
@@ -472,3 +474,4 @@ TEST_F(LoadEditorTest, TheSketchDrawsAnyLoadListAtAnyPlace) {
 }
 
 }  // namespace
+}  // namespace load_editor_test

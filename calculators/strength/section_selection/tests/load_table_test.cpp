@@ -14,6 +14,8 @@
 #include "pm/page.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace load_table_test {
 namespace {
 
 using section_selection::Print_Input_E_Ww;
@@ -140,3 +142,4 @@ TEST_F(LoadTable, RowsOfAnUnknownTypeAreLeftOut) {
 }
 
 }  // namespace
+}  // namespace load_table_test

@@ -18,6 +18,8 @@
 #include "fw/tables.h"
 #include "svc/headless.h"
 
+// Its own namespace: the binary compiles its test files together.
+namespace section_search_test {
 namespace {
 
 using catalogs::CatalogTable;
@@ -394,3 +396,4 @@ TEST_F(SectionSearch, WalkOrderLimitsAndSkipRule) {
 }
 
 }  // namespace
+}  // namespace section_search_test

@@ -1,0 +1,1 @@
+// Only compiles the precompiled header every test binary reuses.
