@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "ball_screws/listing_columns.h"
 #include "drawing/kit_state.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
@@ -28,7 +29,16 @@ namespace {
 
 namespace names = fw::names;
 
-constexpr float kTableX = 10, kTableY = 60;
+constexpr float kTableX = 10, kTableY = 60, kLeftmostTableX = 8;
+constexpr float kFontSize = 10;
+// A table too wide for the page at kFontSize is printed at the first of
+// these that fits (the last when none does).
+constexpr float kSmallerFontSizes[] = {9, 8};
+// The size the table is printed at: set with its column widths.
+float listingFontSize = kFontSize;
+// Room left between the table's last rule and the frame line.
+constexpr double kClearOfFrame = 1.5;
+constexpr int kDecimals = 4;
 constexpr int kColumns = 15;
 // The rows a page holds with the bearing lines under them; a longer list
 // runs a page at a time, the window's display time apart.
@@ -80,6 +90,19 @@ void fillPrintRow(int i, const ScrewCandidate& c) {
     for (int j = 2; j <= kColumns; ++j) fw::O_(i, j) = values[j - 2];
 }
 
+// Width in mm of a table of columns that many characters wide in all,
+// from the printer's x to its last rule.
+double tableWidth(int characters, float fontSize = listingFontSize) {
+    const double M = fw::table_print::charWidth(fontSize);
+    return 0.8 * M + 0.5 + M * characters;
+}
+
+// The header and the column styles. Each column keeps its designed width
+// unless what it holds over the whole list (lives in E notation, long
+// designations) needs more; when those widths would run the table across
+// the frame line, every column is as wide as it needs and no wider. Every
+// page has the same columns: the whole list is in the print table when
+// this runs.
 void tableHeader() {
     struct Column {
         int width;
@@ -105,15 +128,45 @@ void tableHeader() {
         {5,  "幅",       " mm  "},
     };
     // clang-format on
+    int fitted[kColumns + 1] = {}, widened[kColumns + 1] = {};
+    int widenedTotal = 0;
+    for (int j = 1; j <= kColumns; ++j) {
+        const Column& c = columns[j - 1];
+        fitted[j] = ball_screws::fittedColumnWidth(j, candidateCount(), j == 1, kFontSize, kDecimals,
+                                                   {c.line1, c.line2});
+        widened[j] = std::max(c.width, fitted[j]);
+        widenedTotal += widened[j];
+    }
+    constexpr double kRoom = fw::kFrameLineX - kClearOfFrame - kLeftmostTableX;
+    const bool tight = tableWidth(widenedTotal, kFontSize) > kRoom;
+    listingFontSize = kFontSize;
+    if (tight) {
+        int fittedTotal = 0;
+        for (int j = 1; j <= kColumns; ++j) fittedTotal += fitted[j];
+        if (tableWidth(fittedTotal, kFontSize) > kRoom)
+            for (float size : kSmallerFontSizes) {
+                listingFontSize = size;
+                if (tableWidth(fittedTotal, size) <= kRoom) break;
+            }
+    }
     for (int j = 1; j <= kColumns; ++j) {
         const Column& c = columns[j - 1];
         fw::Head_Txt(1, j) = c.line1;
         fw::Head_Txt(2, j) = c.line2;
-        fw::Col_Width(j) = static_cast<int16_t>(c.width);
-        fw::Col_Keta(j) = static_cast<int16_t>(j == 1 ? -1 : 4);
+        fw::Col_Width(j) = static_cast<int16_t>(tight ? fitted[j] : widened[j]);
+        fw::Col_Keta(j) = static_cast<int16_t>(j == 1 ? -1 : kDecimals);
         fw::Col_Band(j) = j == 1 ? .997f : j <= 5 ? .989f : j <= 11 ? .899f : 0;
     }
     fw::Head_Color(1) = 1;
+}
+
+// The table's left edge: kTableX, or left of it as far as a wide table
+// needs to end before the frame line (the adopt buttons stay left of it).
+float tableLeft() {
+    int characters = 0;
+    for (int j = 1; j <= kColumns; ++j) characters += fw::Col_Width(j);
+    const double room = fw::kFrameLineX - kClearOfFrame - tableWidth(characters);
+    return static_cast<float>(std::clamp(room, double{kLeftmostTableX}, double{kTableX}));
 }
 
 // The group titles, the notes and the motor rating above the table.
@@ -230,6 +283,7 @@ void Print_R(bool adoptButtons) {
         return;
     }
     const int first = firstRowOf(state.page);
+    for (int i = 1; i <= candidateCount(); ++i) fillPrintRow(i, state.list.rows[static_cast<std::size_t>(i - 1)]);
     tableHeader();
     for (int k = 1; k <= rows; ++k) {
         fillPrintRow(k, state.list.rows[static_cast<std::size_t>(first + k - 2)]);
@@ -237,7 +291,8 @@ void Print_R(bool adoptButtons) {
     }
     const int adoptedHere = state.adopted - first + 1;
     if (adoptedHere >= 1 && adoptedHere <= rows) fw::Row_Color(adoptedHere) = 1;
-    fw::PrintJL(kTableX, kTableY, 10, 0, 2, -1, rows, kColumns);
+    const float left = tableLeft();
+    fw::PrintJL(left, kTableY, listingFontSize, 0, 2, -1, rows, kColumns);
     state.tableBottom = fw::Row_Y(rows) + 4;
     tableTitles(state.list.P);
     if (pageCount() > 1)
@@ -248,11 +303,11 @@ void Print_R(bool adoptButtons) {
     fw::Row_Flag_Clr();
     if (!adoptButtons) return;
     show(names::lblUse, true);
-    if (pm::Control* use = Form1.find(names::lblUse)) use->move(2, 65);
+    if (pm::Control* use = Form1.find(names::lblUse)) use->move(left - 8, 65);
     // The buttons stand beside the rows of this page; the others are hidden.
     for (int k = 1; k <= kPageRows; ++k)
         if (pm::Control* o = Form1.find(names::optUse, k)) {
-            if (k <= rows) o->move(5, fw::Row_Y(k));
+            if (k <= rows) o->move(left - 5, fw::Row_Y(k));
             o->setVisible(k <= rows);
         }
 }
