@@ -67,6 +67,7 @@ bool showGuide(const GuideTable& table, const std::string& key) {
         pm::Control* label = Ctl(names::lblSousa, i);
         if (!label) continue;
         label->setText(g(i));
+        keepGuideInsidePage(*label);
         label->setVisible(!blank(g(i)));
     }
     Ref_Show();
@@ -80,6 +81,37 @@ void keepHintClearOfFirstLine(pm::Page& page, double designLeft) {
     if (!first || !hint) return;
     const double reach = first->visible() ? first->left() + first->width() + kGap : 0;
     hint->setLeft(std::max(designLeft, reach));
+}
+
+namespace {
+
+// The text broken into two lines at the blank nearest its middle; as it
+// was when it has no blank inside.
+std::string brokenInTwo(const std::string& text) {
+    const std::size_t middle = text.size() / 2;
+    std::size_t best = std::string::npos;
+    for (std::size_t i = text.find(' ', 1); i != std::string::npos && i + 1 < text.size(); i = text.find(' ', i + 1))
+        if (best == std::string::npos || (i > middle ? i - middle : middle - i) < (best > middle ? best - middle : middle - best))
+            best = i;
+    if (best == std::string::npos) return text;
+    return text.substr(0, best) + "\r" + text.substr(best + 1);
+}
+
+}  // namespace
+
+void keepGuideInsidePage(pm::Control& label) {
+    constexpr double kGap = 1, kPageLeft = 1;
+    // The first guide line on the same row stays clear of it.
+    double leftmost = kPageLeft;
+    if (label.index() != 1)
+        if (const pm::Control* first = label.page().find(names::lblSousa, 1);
+            first && first->visible() && !first->text().empty() && first->top() == label.top() &&
+            first->left() < label.left())
+            leftmost = first->left() + first->width() + kGap;
+    const auto limit = [&] { return kFrameLineX - kGap - label.width(); };
+    if (label.left() <= limit()) return;
+    if (limit() < leftmost && label.text().find('\r') == std::string::npos) label.setText(brokenInTwo(label.text()));
+    if (label.left() > limit()) label.setLeft(std::max(leftmost, limit()));
 }
 
 pm::Control& addHintTimer(pm::Page& page, int intervalMs, bool enabled) {

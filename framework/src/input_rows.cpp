@@ -7,6 +7,7 @@
 #include "fw/convert.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
+#include "fw/guidance.h"
 #include "fw/number_text.h"
 #include "fw/sorting.h"
 #include "fw/state.h"
@@ -36,6 +37,7 @@ void showDefaultHint(const Table1<float>& defaults, int i) {
     if (!defaults.contains(i)) return;
     if (pm::Control* hint = Ctl(names::lblSousa, 3)) {
         hint->setText(defaultHint(defaults(i)));
+        keepGuideInsidePage(*hint);
         hint->setVisible(true);
     }
 }

@@ -4,6 +4,7 @@
 #include "fw/convert.h"
 #include "fw/form.h"
 #include "fw/state.h"
+#include "pm/text_metrics.h"
 
 namespace fw {
 namespace {
@@ -30,6 +31,12 @@ pm::Control& addHiddenLabel(pm::Page& page, ControlName name, const char* captio
 }
 
 }  // namespace
+
+double keta8BoxWidth(double pointSize) {
+    constexpr int kLongestCells = 13;
+    constexpr double kBordersAndMargins = 6 * 25.4 / 96;  // 3 px a side
+    return kLongestCells * pm::emMillimetres(pointSize) / 2 + kBordersAndMargins;
+}
 
 void addFrameworkControls(pm::Page& page, const FrameworkControls& options) {
     for (int i = 0; i < kGuideLabels; ++i) {

@@ -31,6 +31,7 @@ float Efo = -2;
 int16_t Menu_No = 0;
 int nFuka = 0;
 float Fuka_X = 150, Fuka_Y = 40;
+int Fuka_Page = 1;
 
 namespace {
 
@@ -52,6 +53,7 @@ void resetWindowState() {
     nFuka = 0;
     Fuka_X = 150;
     Fuka_Y = 40;
+    Fuka_Page = 1;
     acceptedText = {};
 }
 const resets::Entry kReset{"groove_duo_sizer", resets::Layer::Programs, &resetWindowState};
@@ -208,6 +210,7 @@ void wireOptions(pm::Page& form) {
     form.on(pm::Event::Click, "optEf3", [](int i) { command([i] { optEf_Click(3, i); }); });
     form.on(pm::Event::Click, "optEfo", [](int i) { command([i] { optEfo_Click(i); }); });
     form.on(pm::Event::Click, names::optCut, [](int i) { command([i] { cutLoad(i); }); });
+    form.on(pm::Event::Change, "vscFuka", [](int) { command(vscFuka_Change); });
 }
 
 }  // namespace

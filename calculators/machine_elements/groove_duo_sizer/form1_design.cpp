@@ -127,6 +127,15 @@ void addLoadEntry(pm::Page& p) {
         o.move(0, 0, 4, 3.5);
         o.setVisible(false);
     }
+    // Pages through a load list longer than the printed list shows.
+    auto& pages = p.add(ControlKind::VScrollBar, "vscFuka");
+    pages.move(0, 0, 4.5, 20);
+    pages.setMin(1);
+    pages.setMax(1);
+    pages.setSmallChange(1);
+    pages.setLargeChange(1);
+    pages.setValue(1);
+    pages.setVisible(false);
 }
 
 void addButtons(pm::Page& p) {

@@ -18,6 +18,9 @@ extern pm::Page Form1;
 
 // Most loads the list holds.
 inline constexpr int kMaxLoads = 50;
+// Loads the printed list shows at a time: the rows that fit between its top
+// and the result table; a longer list is paged with the scroll bar vscFuka.
+inline constexpr int kLoadsShown = 8;
 
 // Window state.
 extern int16_t Typ_Keiretu;   // 1 "同じ", 2 "指定する", 3 "おまかせ"; -1 none chosen
@@ -27,6 +30,7 @@ extern float Efo;             // least static safety; -2 none chosen
 extern int16_t Menu_No;       // the menu entry chosen last
 extern int nFuka;             // loads in E_ rows 1..nFuka (1 load kgf, 2 position mm)
 extern float Fuka_X, Fuka_Y;  // top left of the printed load list
+extern int Fuka_Page;         // page of the load list shown, from 1
 
 // The resultant of the load list: total F and its position xF. False when
 // the loads sum to 0 (no position) or are not finite numbers.
@@ -64,6 +68,7 @@ void loadBoxEnter(int i);
 void loadBoxGotFocus(int i);
 void loadBoxLostFocus(int i);
 void cutLoad(int i);
+void vscFuka_Change();
 void optTyp_Click(int i);
 void optShokku_Click(int i);
 void optEf_Click(int cls, int i);

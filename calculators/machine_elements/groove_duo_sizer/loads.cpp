@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
+#include "fw/text.h"
 #include "groove_duo_sizer.h"
 #include "svc/services.h"
 
@@ -77,6 +79,7 @@ void loadBoxEnter(int i) {
     }
     if (loadListFull()) return;
     ++nFuka;
+    Fuka_Page = (nFuka + kLoadsShown - 1) / kLoadsShown;
     for (int k = 1; k <= 2; ++k) {
         fw::E_(nFuka, k) = fw::CSng(fw::Val(loadBox(k)->text()));
         loadBox(k)->setText("");
@@ -134,14 +137,20 @@ void cutLoad(int i) {
     Chk_Next();
 }
 
+int loadPages() { return std::max(1, (nFuka + kLoadsShown - 1) / kLoadsShown); }
+
 void Print_Fuka_Fr() {
     fw::PubObj = &Form1;
     Midasi_BeaBa();
+    pm::Control* pages = Form1.find("vscFuka");
     if (nFuka <= 0) {
         show(names::lblCut, false);
         for (int m = 1; m <= kMaxLoads; ++m) show(names::optCut, false, m);
+        if (pages) pages->setVisible(false);
         return;
     }
+    Fuka_Page = std::clamp(Fuka_Page, 1, loadPages());
+    const int first = (Fuka_Page - 1) * kLoadsShown + 1, last = std::min(nFuka, first + kLoadsShown - 1);
     for (int r = 0; r <= nFuka; ++r)
         for (int c = 0; c <= 2; ++c) {
             fw::O_(r, c) = fw::E_(r, c);
@@ -155,11 +164,11 @@ void Print_Fuka_Fr() {
     fw::Col_Width(2) = 10;
     fw::Head_Txt(1, 2) = "負荷位置";
     fw::Head_Txt(2, 2) = " mm";
-    for (int r = 2; r <= nFuka; ++r) {
+    for (int r = first + 1; r <= last; ++r) {
         fw::Row_Color(r) = 0;
-        fw::Row_Space(r) = (r - 1) % 5 == 0 ? .5f : 0;
+        fw::Row_Space(r) = (r - first) % 5 == 0 ? .5f : 0;
     }
-    fw::PrintJL_2(Fuka_X, Fuka_Y, 10, 0, 2, -1, nFuka, 2);
+    fw::PrintJL_2(Fuka_X, Fuka_Y, 10, 0, 2, -first, last, 2);
     if (pm::Control* cut = Form1.find(names::lblCut)) {
         cut->move(Fuka_X - 8, Fuka_Y + 5);
         cut->setVisible(true);
@@ -167,12 +176,38 @@ void Print_Fuka_Fr() {
     for (int m = 1; m <= kMaxLoads; ++m) {
         pm::Control* o = Form1.find(names::optCut, m);
         if (!o) continue;
-        if (m <= nFuka) {
+        const bool shown = m >= first && m <= last;
+        if (shown) {
             o->setLeft(Fuka_X - 5);
             o->setTop(fw::Row_Y(m));
         }
-        o->setVisible(m <= nFuka);
+        o->setVisible(shown);
     }
+    if (!pages) return;
+    pages->setVisible(loadPages() > 1);
+    if (loadPages() <= 1) return;
+    // Beside the list, with the loads shown above it.
+    const float right = fw::Col_X(3);
+    pages->move(right + 1, Fuka_Y, 4.5, fw::Row_Y(last) + fw::Moji_H(10) + 1.5f - Fuka_Y);
+    if (pages->max() != loadPages()) pages->setMax(loadPages());
+    if (pages->value() != Fuka_Page) pages->setValue(Fuka_Page);
+    fw::Moji_XY(3, Fuka_X, Fuka_Y - .5f, 8,
+                "負荷 " + std::to_string(first) + " ～ " + std::to_string(last) + " / " + std::to_string(nFuka) +
+                    " 個");
+}
+
+void vscFuka_Change() {
+    const pm::Control* pages = Form1.find("vscFuka");
+    if (!pages || static_cast<int>(pages->value()) == Fuka_Page) return;
+    Fuka_Page = static_cast<int>(pages->value());
+    // The page is drawn afresh: the list's rows are not drawn over the
+    // page shown before.
+    if (fw::nCALC > 0) {
+        Calc();
+        return;
+    }
+    Cls_Cut();
+    Print_Fuka_Fr();
 }
 
 }  // namespace groove_duo_sizer

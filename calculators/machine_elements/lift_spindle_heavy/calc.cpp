@@ -2,11 +2,13 @@
 #include <cmath>
 #include <string>
 
+#include "ball_screws/listing_columns.h"
 #include "drawing/kit_state.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/display_time_options.h"
 #include "fw/form.h"
+#include "fw/paged_run.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/page_reset.h"
@@ -16,6 +18,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/waiting.h"
 #include "lift_spindle_heavy.h"
 #include "svc/services.h"
 #include "tapered/pair_life.h"
@@ -26,13 +29,26 @@ namespace {
 
 namespace names = fw::names;
 
-constexpr float kTableX = 10, kTableY = 60;
+constexpr float kTableX = 10, kTableY = 60, kLeftmostTableX = 8;
+constexpr float kFontSize = 10;
+// A table too wide for the page at kFontSize is printed at the first of
+// these that fits (the last when none does).
+constexpr float kSmallerFontSizes[] = {9, 8};
+// The size the table is printed at: set with its column widths.
+float listingFontSize = kFontSize;
+// Room left between the table's last rule and the frame line.
+constexpr double kClearOfFrame = 1.5;
+constexpr int kDecimals = 4;
 constexpr int kColumns = 15;
-// The rows that fit on the page with the bearing lines under them; the
-// longest lives beyond them are left out, and the table says how many.
-constexpr int kListedRows = 25;
+// The rows a page holds with the bearing lines under them; a longer list
+// runs a page at a time, the window's display time apart.
+constexpr int kPageRows = 25;
 
-int listedRows() { return std::min(static_cast<int>(state.list.rows.size()), kListedRows); }
+int candidateCount() { return static_cast<int>(state.list.rows.size()); }
+int pageCount() { return (candidateCount() + kPageRows - 1) / kPageRows; }
+int pageOf(int row) { return (row - 1) / kPageRows + 1; }
+int firstRowOf(int page) { return (page - 1) * kPageRows + 1; }
+int rowsOn(int page) { return std::clamp(candidateCount() - firstRowOf(page) + 1, 0, kPageRows); }
 
 void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
@@ -74,6 +90,19 @@ void fillPrintRow(int i, const ScrewCandidate& c) {
     for (int j = 2; j <= kColumns; ++j) fw::O_(i, j) = values[j - 2];
 }
 
+// Width in mm of a table of columns that many characters wide in all,
+// from the printer's x to its last rule.
+double tableWidth(int characters, float fontSize = listingFontSize) {
+    const double M = fw::table_print::charWidth(fontSize);
+    return 0.8 * M + 0.5 + M * characters;
+}
+
+// The header and the column styles. Each column keeps its designed width
+// unless what it holds over the whole list (lives in E notation, long
+// designations) needs more; when those widths would run the table across
+// the frame line, every column is as wide as it needs and no wider. Every
+// page has the same columns: the whole list is in the print table when
+// this runs.
 void tableHeader() {
     struct Column {
         int width;
@@ -99,15 +128,45 @@ void tableHeader() {
         {5,  "幅",       " mm  "},
     };
     // clang-format on
+    int fitted[kColumns + 1] = {}, widened[kColumns + 1] = {};
+    int widenedTotal = 0;
+    for (int j = 1; j <= kColumns; ++j) {
+        const Column& c = columns[j - 1];
+        fitted[j] = ball_screws::fittedColumnWidth(j, candidateCount(), j == 1, kFontSize, kDecimals,
+                                                   {c.line1, c.line2});
+        widened[j] = std::max(c.width, fitted[j]);
+        widenedTotal += widened[j];
+    }
+    constexpr double kRoom = fw::kFrameLineX - kClearOfFrame - kLeftmostTableX;
+    const bool tight = tableWidth(widenedTotal, kFontSize) > kRoom;
+    listingFontSize = kFontSize;
+    if (tight) {
+        int fittedTotal = 0;
+        for (int j = 1; j <= kColumns; ++j) fittedTotal += fitted[j];
+        if (tableWidth(fittedTotal, kFontSize) > kRoom)
+            for (float size : kSmallerFontSizes) {
+                listingFontSize = size;
+                if (tableWidth(fittedTotal, size) <= kRoom) break;
+            }
+    }
     for (int j = 1; j <= kColumns; ++j) {
         const Column& c = columns[j - 1];
         fw::Head_Txt(1, j) = c.line1;
         fw::Head_Txt(2, j) = c.line2;
-        fw::Col_Width(j) = static_cast<int16_t>(c.width);
-        fw::Col_Keta(j) = static_cast<int16_t>(j == 1 ? -1 : 4);
+        fw::Col_Width(j) = static_cast<int16_t>(tight ? fitted[j] : widened[j]);
+        fw::Col_Keta(j) = static_cast<int16_t>(j == 1 ? -1 : kDecimals);
         fw::Col_Band(j) = j == 1 ? .997f : j <= 5 ? .989f : j <= 11 ? .899f : 0;
     }
     fw::Head_Color(1) = 1;
+}
+
+// The table's left edge: kTableX, or left of it as far as a wide table
+// needs to end before the frame line (the adopt buttons stay left of it).
+float tableLeft() {
+    int characters = 0;
+    for (int j = 1; j <= kColumns; ++j) characters += fw::Col_Width(j);
+    const double room = fw::kFrameLineX - kClearOfFrame - tableWidth(characters);
+    return static_cast<float>(std::clamp(room, double{kLeftmostTableX}, double{kTableX}));
 }
 
 // The group titles, the notes and the motor rating above the table.
@@ -183,55 +242,87 @@ void Calc() {
     fw::takeChosenDisplayTime(Form1, tapered::Disp_Time);
     state.duty = duty;
     state.list = liftCandidates(duty);
-    fw::Ri_MAX = static_cast<int16_t>(listedRows());
-    show(names::cmdPause, false);
-    show(names::lblPause, false);
+    state.page = 0;
+    fw::Ri_MAX = static_cast<int16_t>(candidateCount());
     if (state.list.rows.empty()) {
+        show(names::cmdPause, false);
+        show(names::lblPause, false);
         reportNoCandidate(duty);
         return;
     }
-    Print_R(true);
+    // Counted before the pages run: a change made while they show
+    // recalculates at once.
     Sousa("End");
     ++fw::nCALC;
+    const float seconds = tapered::Disp_Time;
+    fw::runPages(
+        Form1,
+        [seconds] {
+            show(names::cmdPause, pageCount() > 1);
+            show(names::lblPause, pageCount() > 1);
+            for (int page = 1; page <= pageCount(); ++page) {
+                if (page > 1) {
+                    fw::Wait_Sec(seconds);
+                    Form1.cls();
+                }
+                state.page = page;
+                Print_R(true);
+            }
+        },
+        [] {
+            show(names::cmdPause, false);
+            show(names::lblPause, false);
+        });
 }
 
 void Print_R(bool adoptButtons) {
-    const int rows = listedRows();
+    const int rows = state.page >= 1 ? rowsOn(state.page) : 0;
     if (rows == 0) {
         svc::services().msgBox("ﾌﾟﾘﾝﾄする結果がありません\r\rRi_MAX = 0 And R_(0, 0) = 0", svc::kOkOnly,
                                "Private Sub Print_R");
         return;
     }
+    const int first = firstRowOf(state.page);
+    for (int i = 1; i <= candidateCount(); ++i) fillPrintRow(i, state.list.rows[static_cast<std::size_t>(i - 1)]);
     tableHeader();
-    for (int i = 1; i <= rows; ++i) {
-        fillPrintRow(i, state.list.rows[static_cast<std::size_t>(i - 1)]);
-        if (i % 5 == 1 && i > 1) fw::Row_Space(i) = .5f;
+    for (int k = 1; k <= rows; ++k) {
+        fillPrintRow(k, state.list.rows[static_cast<std::size_t>(first + k - 2)]);
+        if (k % 5 == 1 && k > 1) fw::Row_Space(k) = .5f;
     }
-    if (state.adopted >= 1 && state.adopted <= rows) fw::Row_Color(state.adopted) = 1;
-    fw::PrintJL(kTableX, kTableY, 10, 0, 2, -1, rows, kColumns);
+    const int adoptedHere = state.adopted - first + 1;
+    if (adoptedHere >= 1 && adoptedHere <= rows) fw::Row_Color(adoptedHere) = 1;
+    const float left = tableLeft();
+    fw::PrintJL(left, kTableY, listingFontSize, 0, 2, -1, rows, kColumns);
     state.tableBottom = fw::Row_Y(rows) + 4;
     tableTitles(state.list.P);
-    const int leftOut = static_cast<int>(state.list.rows.size()) - rows;
-    if (leftOut > 0) fw::Moji_XY(1, 15, 45, 10, "寿命 の 長い 残り" + fw::NumTextSigned(leftOut) + " 件 は 省略");
+    if (pageCount() > 1)
+        fw::Moji_XY(3, 15, 45, 10,
+                    std::to_string(state.page) + " / " + std::to_string(pageCount()) + " ﾍﾟ-ｼﾞ   (全 " +
+                        std::to_string(candidateCount()) + " 件 : " + std::to_string(first) + " ～ " +
+                        std::to_string(first + rows - 1) + ")");
     fw::Row_Flag_Clr();
     if (!adoptButtons) return;
     show(names::lblUse, true);
-    if (pm::Control* use = Form1.find(names::lblUse)) use->move(2, 65);
-    for (int k = 1; k <= rows; ++k)
+    if (pm::Control* use = Form1.find(names::lblUse)) use->move(left - 8, 65);
+    // The buttons stand beside the rows of this page; the others are hidden.
+    for (int k = 1; k <= kPageRows; ++k)
         if (pm::Control* o = Form1.find(names::optUse, k)) {
-            o->move(5, fw::Row_Y(k));
-            o->setVisible(true);
+            if (k <= rows) o->move(left - 5, fw::Row_Y(k));
+            o->setVisible(k <= rows);
         }
 }
 
-void optUse_Click(int i) {
-    if (i < 1 || i > listedRows()) return;
+// Button k stands beside the k-th row of the page shown.
+void optUse_Click(int k) {
+    if (state.page < 1 || k < 1 || k > rowsOn(state.page)) return;
     focusEsc();
     Sousa("End");
-    state.adopted = i;
+    state.adopted = firstRowOf(state.page) + k - 1;
     state.bearings = {};
-    // The table again, the adopted row red; its bearings are still to find.
+    // The adopted row's page again, the row red; its bearings are still to
+    // find.
     Form1.cls();
+    state.page = pageOf(state.adopted);
     Print_R(true);
     show("cmdBea", true);
     show(names::cmdDraw, false);

@@ -114,7 +114,8 @@ void writeBearingLines(float x, float y);
 struct WindowState {
     float Kf = 0;           // 0 until a load factor is chosen
     float T = 0;            // time of one stroke, the scroll bar
-    int adopted = 0;        // adopted row, 0: none
+    int adopted = 0;        // adopted row of the whole list, 0: none
+    int page = 0;           // page of the list shown (25 rows each), 0: none
     LiftDuty duty;          // the duty the table was calculated for
     CandidateList list;     // the window's own candidate table
     SupportPair bearings;   // of the adopted row, after 軸受

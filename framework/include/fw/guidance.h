@@ -74,6 +74,11 @@ bool showGuide(const GuideTable& table, const std::string& key);
 // first line that reaches that far.
 void keepHintClearOfFirstLine(pm::Page& page, double designLeft);
 
+// Keeps a guide label inside the page area: one that would run across the
+// frame line moves left until it ends 1 mm before it (never left of the
+// page's edge). Its left stays where it is when it fits.
+void keepGuideInsidePage(pm::Control& label);
+
 // Adds the window's hint timer Timer1 (interval in ms, running or not),
 // whose ticks the window wires to Sousa_Hide_5 or Sousa_Hide_7 and nothing
 // else. Hiding hints already hidden changes nothing, so it declares its

@@ -79,6 +79,11 @@ struct InputTableLayout {
     std::span<const double> tops{};
 };
 
+// Width in mm of a value box that shows whole the longest text Str_Keta8
+// writes (a signed single in E notation, "-1.234568E+08": 13 characters)
+// at the box's point size, its borders and margins included.
+double keta8BoxWidth(double pointSize);
+
 // Adds rows 0.. of the table in that order, each row's caption, value and
 // unit side by side: the values right-aligned, rows 1.. in the tab order.
 void addInputTable(pm::Page& page, std::span<const InputTableRow> rows, const InputTableLayout& layout = {});

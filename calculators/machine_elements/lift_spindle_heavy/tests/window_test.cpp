@@ -101,19 +101,24 @@ TEST_F(LiftWindow, NoScrewIsReportedAndNothingListed) {
     EXPECT_FALSE(has("BLK 5050-7.2"));
 }
 
-// A light load passes most of the catalog: the 25 shortest lives are
-// listed, the rest counted; the bearing lines of the last row stay on the
-// page.
-TEST_F(LiftWindow, LongListKeepsToThePage) {
+// A light load passes most of the catalog: the list runs a page of 25
+// rows at a time and the last page stays, its buttons beside its own rows;
+// a row adopted there keeps its bearing lines on the page.
+TEST_F(LiftWindow, LongListRunsInPages) {
     worked(2, {"10", "200", "10"});
     const int passing = static_cast<int>(
         lift_spindle_heavy::liftCandidates({.F = 10, .S = 200, .T = 30, .Kf = 1.2f, .N = 10}).rows.size());
     ASSERT_GT(passing, 25);
-    EXPECT_EQ(fw::Ri_MAX, 25);
-    EXPECT_TRUE(has("寿命 の 長い 残り " + std::to_string(passing - 25) + " 件 は 省略"));
-    EXPECT_TRUE(ctl("optUse", 25).visible());
-    EXPECT_FALSE(ctl("optUse", 26).visible());
-    click("optUse", 25);
+    EXPECT_EQ(fw::Ri_MAX, passing);
+    const int pages = (passing + 24) / 25, lastRows = passing - 25 * (pages - 1);
+    EXPECT_EQ(state.page, pages);
+    EXPECT_TRUE(page_queries::hasTextContaining(Form1, std::to_string(pages) + " / " + std::to_string(pages) +
+                                                           " ﾍﾟ-ｼﾞ   (全 " + std::to_string(passing) + " 件"));
+    EXPECT_TRUE(ctl("optUse", lastRows).visible());
+    EXPECT_FALSE(ctl("optUse", lastRows + 1).visible());
+    click("optUse", lastRows);
+    EXPECT_EQ(state.adopted, passing);
+    EXPECT_EQ(state.page, pages);
     click("cmdBea");
     for (const pm::Primitive& p : page_queries::drawn(Form1, page_queries::Kind::Text)) EXPECT_LE(p.y1, 184) << p.text;
     EXPECT_TRUE(page_queries::hasTextContaining(Form1, "L_min ="));

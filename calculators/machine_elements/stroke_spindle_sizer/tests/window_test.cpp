@@ -68,12 +68,19 @@ TEST_F(StrokeSizer, SpeedGivesTheLoadFactor) {
         int T;
         float V, Kf;
     };
-    const Case cases[] = {{"200", 40, 0.005f, 1}, {"6000", 10, 0.6f, 1.3f}, {"60000", 10, 6, 3.5f}};
+    const Case cases[] = {
+        {"200", 40, 0.005f, 1}, {"1234", 10, 0.123f, 1.1f}, {"6000", 10, 0.6f, 1.3f}, {"60000", 10, 6, 3.5f}};
     for (const Case& c : cases) {
         menu(1);
         duty({"500", c.S, "1"}, c.T);
         EXPECT_EQ(results().V, c.V) << c.S;
         EXPECT_EQ(results().Kf, c.Kf) << c.S;
+        // The speed block beside the time bar ends before it, whatever its
+        // digits.
+        const pm::Control& bar = ctl("vscT1");
+        for (const pm::Primitive& t : page_queries::drawn(Form1, page_queries::Kind::Text))
+            if (t.y1 > bar.top() && t.y1 < bar.top() + bar.height() && t.x1 < bar.left())
+                EXPECT_LE(t.x1 + pm::textWidth(t.text, t.font.size), bar.left()) << c.S << ": " << t.text;
     }
     // The bar's ends: 60 s at the top, 10 s at the bottom.
     EXPECT_EQ(ctl("vscT1").min(), 60);
@@ -93,7 +100,9 @@ TEST_F(StrokeSizer, SampleListsTheScrewsAndTheirMotor) {
     EXPECT_EQ(results().P, fw::Pround_Sig(fw::R_(1, 8) / 974.0 * nm, 3));
     EXPECT_EQ(results().P, 0.325f);
     EXPECT_EQ(results().Pm, 0.4f);
-    for (const char* text : {"V = .005 (m/sec)    負荷係数 = 1", "ﾓｰﾀ 所要定格出力 = .325 (kW)",
+    // The speed and the load factor on lines of their own: one line would run
+    // under the time bar.
+    for (const char* text : {"V = .005 (m/sec)", "負荷係数 = 1", "ﾓｰﾀ 所要定格出力 = .325 (kW)",
                              "ﾓｰﾀ     定格出力 = .4 (kW)", "J = 14 は Dp (mm)", "ねじ効率 = 0.95"})
         EXPECT_TRUE(page_queries::hasText(Form1, text)) << text;
     EXPECT_EQ(results().slenderRows, 0);

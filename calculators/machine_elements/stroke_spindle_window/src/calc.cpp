@@ -156,17 +156,30 @@ void markSlenderRows(const PageRows& page, float Typ, float footY) {
         fw::Moji_XY(1, kTableX, footY, 10, kSlenderMark + " 相当細長比 250 超 : ｵﾒｶﾞ法 の 適用範囲外 (参考値)");
 }
 
-// What a page of the listing shows besides the table: the speed and the
-// motor of the first screw, the notes on efficiency and buckling.
+// A line of the speed block at (x, y), moved left as far as it must to end
+// before the time bar when it stands beside it (a long speed or rating).
+void speedBlockLine(int colour, float x, float y, const std::string& text) {
+    constexpr float kClearOfBar = 1;
+    const double width = pm::textWidth(text, 10);
+    if (const pm::Control* bar = ctl("vscT1")) {
+        const bool beside = y > bar->top() && y - fw::Moji_H(10) < bar->top() + bar->height();
+        if (beside && x < bar->left()) x = std::min(x, static_cast<float>(bar->left() - kClearOfBar - width));
+    }
+    fw::Moji_XY(colour, x, y, 10, text);
+}
+
+// What a page of the listing shows besides the table: the speed (and the
+// load factor on a line of its own) and the motor of the first screw, the
+// notes on efficiency and buckling.
 void pageNotes(float Typ) {
     const StrokeParams& p = params();
     const Results& r = state().results;
     const float dy = p.tableY - 80;
-    std::string speed = "V = " + fw::NumText(r.V) + " (m/sec)";
-    if (p.speedLineShowsKf) speed += "    負荷係数 = " + fw::NumText(r.Kf);
-    fw::Moji_XY(0, p.speedX, p.speedY, 10, speed);
-    fw::Moji_XY(1, p.speedX, p.speedY + 5, 10, "ﾓｰﾀ 所要定格出力 = " + fw::NumText(r.P) + " (kW)");
-    fw::Moji_XY(1, p.speedX, p.speedY + 10, 10, "ﾓｰﾀ     定格出力 = " + fw::NumText(r.Pm) + " (kW)");
+    float y = p.speedY;
+    speedBlockLine(0, p.speedX, y, "V = " + fw::NumText(r.V) + " (m/sec)");
+    if (p.speedLineShowsKf) speedBlockLine(0, p.speedX, y += 5, "負荷係数 = " + fw::NumText(r.Kf));
+    speedBlockLine(1, p.speedX, y += 5, "ﾓｰﾀ 所要定格出力 = " + fw::NumText(r.P) + " (kW)");
+    speedBlockLine(1, p.speedX, y += 5, "ﾓｰﾀ     定格出力 = " + fw::NumText(r.Pm) + " (kW)");
     fw::Moji_XY(3, 20, 65 + dy, 10, "ねじ効率 = 0.95");
     // The safety factor right after the title, on its line inside the page.
     const std::string omega = "ｵﾒｶﾞ法坐屈計算";

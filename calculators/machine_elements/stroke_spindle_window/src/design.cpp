@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
 #include "fw/guidance.h"
@@ -17,7 +19,8 @@ namespace names = fw::names;
 constexpr double kRowsLeft = 5, kRowsTop = 12, kRowPitch = 5.3;
 
 // The header row and the three input rows: caption, value (its design text
-// the default) and unit.
+// the default) and unit. The value boxes hold the longest number the window
+// writes back (E notation); the captions give them the room.
 void addInputRows(pm::Page& p) {
     struct Row {
         const char* caption;
@@ -26,19 +29,23 @@ void addInputRows(pm::Page& p) {
     };
     const Row rows[] = {
         {"項目", "数値", "単位"}, {" 負荷", "6300", "kg"}, {" ｽﾄﾛｰｸ", "200", "mm"}, {" 所要往復回数", "50000", "回"}};
+    constexpr double kRowsWidth = 62, kUnitWidth = 12;
     for (int i = 0; i <= 3; ++i) {
         const double top = kRowsTop + kRowPitch * i;
         auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
+        // Every box of the rows has the page's box font.
+        const double valueWidth = std::ceil(fw::keta8BoxWidth(caption.font().size));
+        const double captionWidth = kRowsWidth - kUnitWidth - valueWidth;
         caption.setText(rows[i].caption);
-        caption.move(kRowsLeft, top, 30, kRowPitch);
+        caption.move(kRowsLeft, top, captionWidth, kRowPitch);
         auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
         box.setText(rows[i].design);
         box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + 30, top, 20, kRowPitch);
+        box.move(kRowsLeft + captionWidth, top, valueWidth, kRowPitch);
         if (i > 0) box.setTabIndex(i);
         auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
         unit.setText(rows[i].unit);
-        unit.move(kRowsLeft + 50, top, 12, kRowPitch);
+        unit.move(kRowsLeft + captionWidth + valueWidth, top, kUnitWidth, kRowPitch);
         if (i == 0) {
             caption.setAlign(pm::TextAlign::Center);
             unit.setAlign(pm::TextAlign::Center);

@@ -274,11 +274,14 @@ void fillPairTable(const PairLife& life, int No_1, int No_2) {
 }
 
 void showPairTable() {
-    if (Disp_Time > 0) {
+    // The counter is printed on a page just cleared: a search whose steps
+    // are not shown would print every step's count over the one before.
+    const bool cleared = Disp_Time > 0;
+    if (cleared) {
         if (pm::Page* main = fw::MainForm ? fw::MainForm : fw::PubObj) main->cls();
     }
     ++fw::nCALC;
-    fw::Print_nCALC(0);
+    if (cleared) fw::Print_nCALC(0);
     tableStyles();
     if (Lh_Print != 0) printTable();
 }
