@@ -30,15 +30,15 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs"
 seed=${TEST_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}
 mapfile -t binaries < <(ctest --test-dir build-asan --show-only=json-v1 | grep -o "\"$PWD/build-asan/tests/[^\"/]*\"" | tr -d '"' | sort -u \
   | while read -r f; do [ -f "$f" ] && [ -x "$f" ] && echo "$f"; done)
-# The list must hold every test binary ctest knows: the first word of each
-# test's command, less the end-to-end scripts (cmake -P) and the programs
-# run as tests (build-asan/bin); a binary never built stands as its
-# NAME_NOT_BUILT test. An empty or short list would let the runs pass
-# without running anything.
+# The list must hold every test binary ctest knows: each test command that
+# runs a binary of build-asan/tests/ (the end-to-end scripts, shell checks
+# and programs run as tests are not test binaries); a binary never built
+# stands as its NAME_NOT_BUILT test. An empty or short list would let the
+# runs pass without running anything.
 json=$(ctest --test-dir build-asan --show-only=json-v1)
 known=$({
   printf '%s\n' "$json" | awk '/"command" : *$/ { getline; getline; print }' | tr -d ' ",' \
-    | grep -v -e '/cmake$' -e "^$PWD/build-asan/bin/" || true
+    | grep "^$PWD/build-asan/tests/" || true
   printf '%s\n' "$json" | grep -o '"name" : "[^"]*_NOT_BUILT"' || true
 } | sort -u | grep -c . || true)
 if [ "${#binaries[@]}" -eq 0 ] || [ "${#binaries[@]}" -lt "$known" ]; then
