@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fw/number_text.h"
 #include "fw/rounding.h"
@@ -34,29 +35,30 @@ double tableFontSize(float Fsize) {
 
 }  // namespace
 
-int16_t fittedColumnWidth(int col, int firstRow, int lastRow, float nHead, float Fsize) {
+int16_t fittedColumnWidth(int col, int firstRow, int lastRow, const ColumnLook& look,
+                          std::span<const std::string_view> heads) {
     using namespace table_print;
-    if (col < 0 || col > std::min({O_.lastCol(), O_Txt.lastCol(), Head_Txt.lastCol(), Col_Keta.upper()})) return 1;
-    const float M = charWidth(tableFontSize(Fsize));
+    if (col < 0 || col > std::min(O_.lastCol(), O_Txt.lastCol())) return 1;
+    const float M = charWidth(look.fontSize);
     // How far right of the cells' x the column's texts reach, their room
     // before the next rule included.
     double reach = 0;
-    for (int k = 1; k <= nHead && k <= Head_Txt.lastRow(); ++k)
-        reach = std::max(reach, cellsOf(Head_Txt(k, col)) * static_cast<double>(M) - kHeadBeforeCells + kClearHead);
+    for (std::string_view head : heads)
+        reach = std::max(reach, cellsOf(head) * static_cast<double>(M) - kHeadBeforeCells + kClearHead);
     const RowRange rows{std::max(firstRow, 0), std::min({lastRow, O_.lastRow(), O_Txt.lastRow()})};
-    if (Col_Keta(col) < 0) {
+    if (look.textColumn) {
         for (int r = rows.first; r <= rows.last; ++r)
             reach = std::max(reach, cellsOf(O_Txt(r, col)) * static_cast<double>(M) + kClearCell);
     } else if (!rows.empty()) {
         const NumberColumn column = measureColumn(col, rows, M);
         for (int r = rows.first; r <= rows.last; ++r) {
-            const float v = Pround(O_(r, col), Col_Keta(col));
+            const float v = Pround(O_(r, col), look.decimals);
             double start = 0;
             int cells = 0;
             if (v != 0) {
                 start = numberStart(v, column, M) + column.shift;
                 cells = cellsOf(NumTextSigned(v));
-            } else if (Fsize > 0) {
+            } else if (look.zerosShown) {
                 start = (column.digits - 1) * static_cast<double>(M) + column.shift;
                 cells = 1;
             }
@@ -65,6 +67,17 @@ int16_t fittedColumnWidth(int col, int firstRow, int lastRow, float nHead, float
     }
     const double width = std::ceil((reach + kCellsFromRule) / M - 1e-9);
     return static_cast<int16_t>(std::clamp(width, 1.0, 500.0));
+}
+
+int16_t fittedColumnWidth(int col, int firstRow, int lastRow, float nHead, float Fsize) {
+    if (col < 0 || col > std::min(Head_Txt.lastCol(), static_cast<int>(Col_Keta.upper()))) return 1;
+    std::vector<std::string_view> heads;
+    for (int k = 1; k <= nHead && k <= Head_Txt.lastRow(); ++k) heads.push_back(Head_Txt(k, col));
+    const ColumnLook look{.textColumn = Col_Keta(col) < 0,
+                          .decimals = Col_Keta(col),
+                          .zerosShown = Fsize > 0,
+                          .fontSize = tableFontSize(Fsize)};
+    return fittedColumnWidth(col, firstRow, lastRow, look, heads);
 }
 
 void fitColumnWidths(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float Fsize) {

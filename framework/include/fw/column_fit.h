@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 // Column widths of the print table fitted to what the columns hold, so that
 // long numbers and long header texts never run across a rule or into the
@@ -15,6 +17,20 @@ namespace fw {
 // aligned as the printer aligns it (E notation, minus signs), zeros counted
 // as "0" unless Fsize <= 0 leaves them blank. At least 1.
 int16_t fittedColumnWidth(int col, int firstRow, int lastRow, float nHead, float Fsize);
+
+// How a column is printed, for a table whose header and decimals are not
+// (yet) in Head_Txt and Col_Keta.
+struct ColumnLook {
+    bool textColumn = false;  // O_Txt from the column's left, else O_
+    int decimals = 0;         // O_ rounded to
+    bool zerosShown = true;   // a 0 printed as "0", else left blank
+    double fontSize = 8;      // points
+};
+
+// The same width for a column printed as `look` says under these header
+// lines.
+int16_t fittedColumnWidth(int col, int firstRow, int lastRow, const ColumnLook& look,
+                          std::span<const std::string_view> heads);
 
 // Col_Width(c) := fittedColumnWidth(c, ...) for c = firstCol..lastCol where
 // that is wider: a column set wide enough keeps its width.
