@@ -61,8 +61,12 @@ GraphRange graphRange(const fw::Table2<float>& source, int rows, const Graph& gr
     if (least > largest) return {};
     const float top = largest + .05f * std::fabs(largest);
     // A flat curve (a load of zero all round) still needs a range to scale
-    // its axis by: without one the graph's points lie at infinity.
-    if (!(top > least)) return {least, least + (least == 0 ? 1 : .1f * std::fabs(least))};
+    // its axis by: without one the graph's points lie at infinity. So does
+    // a range too small for the axis steps to resolve (values of 1E-38 from
+    // the least inputs): it is drawn as the flat curve it is for any use.
+    constexpr float kLeastSpan = 1e-30f;
+    if (!(top - least > kLeastSpan))
+        return {least, least + (std::fabs(least) <= kLeastSpan ? 1 : .1f * std::fabs(least))};
     return {least, top};
 }
 
