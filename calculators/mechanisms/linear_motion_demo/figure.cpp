@@ -72,7 +72,12 @@ void drawFigure(const Figure& f) {
     const Point atStart = f.positions.front().tracer;
     const Point atEnd = f.positions.back().tracer;
     line(1.0001f, atEnd, atStart);
-    drawing::gSunpo(1.0001f, atEnd.x, atEnd.y, atStart.x, atStart.y, f.start.y, -1, "St = ", strokeDecimals(f.St));
+    // The stroke's dimension under the path: a long extension swings the
+    // path below its ends, where the dimension would cross it.
+    float lowest = f.start.y;
+    for (const Position& p : f.positions)
+        if (std::isfinite(p.tracer.y)) lowest = std::min(lowest, p.tracer.y);
+    drawing::gSunpo(1.0001f, atEnd.x, atEnd.y, atStart.x, atStart.y, lowest, -1, "St = ", strokeDecimals(f.St));
     drawing::gSunpo(8.0001f, atStart.x, atStart.y, f.hPoint.x, f.hPoint.y, f.start.x, 1, "", 0);
 }
 
