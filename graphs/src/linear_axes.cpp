@@ -19,15 +19,8 @@ namespace {
 
 using namespace detail;
 
-// Plot area inside the frame.
-struct PlotArea {
-    double left, right, top, bottom;
-};
-
 // The plot area's left edge from the frame's.
 constexpr double kPlotLeft = 13;
-
-PlotArea linearPlotArea() { return {Waku_X1 + kPlotLeft, Waku_X2 - 8.0, Waku_Y2 + 7.0, Waku_Y1 - 10.0}; }
 
 // Values from here up print in E notation: written out in full they would
 // be wider than the column the labels get.
@@ -93,6 +86,8 @@ void drawLinearY(float Ymin, float Ymax, const PlotArea& a, double frameHeight) 
 }
 
 }  // namespace
+
+PlotArea linearPlotArea() { return {Waku_X1 + kPlotLeft, Waku_X2 - 8.0, Waku_Y2 + 7.0, Waku_Y1 - 10.0}; }
 
 void Grid_0(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, float Xmax, float Ymin, float Ymax,
             const std::string& xTitle, const std::string& yTitle) {
