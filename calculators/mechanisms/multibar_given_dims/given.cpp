@@ -76,8 +76,10 @@ void drawPosition(const multibar::GivenLinkage& g, const multibar::Position& pos
         mw::label(pos.p4, 200, 5, "(4)");
     }
     mw::drawLastLoop(g.lastLoop(), pos, first);
-    // 3 mm left of x 101, where the note's end ran past the printed area.
-    fw::Moji_XY(0.0001f, 98, 126, 10, kMissingL7);
+    // Under the figure's area, where no position of the linkage crosses
+    // it, and under the guide lines at the page's foot.
+    constexpr float kNoteX = 10, kNoteY = 181.5f;
+    fw::Moji_XY(0.0001f, kNoteX, kNoteY, 10, kMissingL7);
 }
 
 // One scale for the whole revolution: the pivots and every position's
