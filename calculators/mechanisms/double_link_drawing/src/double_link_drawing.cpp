@@ -9,6 +9,7 @@
 #include "drawing/kit_state.h"
 #include "drawing/leaders.h"
 #include "drawing/lines.h"
+#include "drawing/page_mapping.h"
 #include "drawing/texts.h"
 #include "fw/form.h"
 #include "fw/geometry.h"
@@ -98,7 +99,10 @@ void pointLabel(float typ, Point p, float length, const std::string& text,
         const drawing::PageRect box = drawing::gLeaderTextBox(t, p.x, p.y, L, text);
         if (keepOff && overlap(box, *keepOff)) return kBlocked;
         if (box.right > fw::kFrameLineX - 0.5 || box.left < 0 || box.top < 0) return kBlocked;
-        return detail::strokesThrough(drawn, box);
+        // The leader runs from the point to the shelf's near end under the text.
+        const drawing::PagePoint at = drawing::toPage(p.x, p.y);
+        const double shelfX = std::fabs(at.x - box.left) < std::fabs(at.x - box.right) ? box.left : box.right;
+        return detail::strokesThrough(drawn, box) + detail::textsCrossed(drawn, at.x, at.y, shelfX, box.bottom);
     };
     length = leaderLength(length);
     float bestTyp = typ, bestL = length;

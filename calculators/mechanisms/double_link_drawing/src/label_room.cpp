@@ -8,12 +8,17 @@
 namespace double_link_drawing::detail {
 namespace {
 
+// A text's box on the page; none for a text of blanks.
+bool textBox(const pm::Primitive& t, drawing::PageRect& box) {
+    if (t.text.find_first_not_of(' ') == std::string::npos) return false;
+    box = {t.x1, t.y1, t.x1 + pm::textWidth(t.text, t.font.size), t.y1 + pm::textHeight(t.font.size)};
+    return true;
+}
+
 // Whether a text drawn on the page overlaps the box (blanks included).
 bool textOver(const drawing::PageRect& b, const pm::Primitive& t) {
-    if (t.text.find_first_not_of(' ') == std::string::npos) return false;
-    const double right = t.x1 + pm::textWidth(t.text, t.font.size);
-    const double bottom = t.y1 + pm::textHeight(t.font.size);
-    return t.x1 < b.right && b.left < right && t.y1 < b.bottom && b.top < bottom;
+    drawing::PageRect r;
+    return textBox(t, r) && r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom;
 }
 
 // Whether the segment crosses the box: clipped against each edge in turn
@@ -70,6 +75,14 @@ int strokesThrough(const std::vector<pm::Primitive>& drawn, const drawing::PageR
         }
         n += through ? 1 : 0;
     }
+    return n;
+}
+
+int textsCrossed(const std::vector<pm::Primitive>& drawn, double x1, double y1, double x2, double y2) {
+    int n = 0;
+    drawing::PageRect r;
+    for (const pm::Primitive& p : drawn)
+        if (p.kind == pm::Primitive::Kind::Text && textBox(p, r) && segmentThrough(r, x1, y1, x2, y2)) ++n;
     return n;
 }
 
