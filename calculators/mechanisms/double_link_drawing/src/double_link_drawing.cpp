@@ -1,6 +1,7 @@
 #include "double_link_drawing/double_link_drawing.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "drawing/lines.h"
 #include "drawing/page_mapping.h"
 #include "drawing/texts.h"
+#include "fw/exponent_form.h"
 #include "fw/form.h"
 #include "fw/geometry.h"
 #include "fw/messages.h"
@@ -242,7 +244,10 @@ void motionStudy(const double_link::Record& d, const Placement& at, const Ends& 
     }
     fw::Moji_XY_M4(0, 90, 170, -10, "(9) は (7)(8) の 延長線");
     textBlock(d);
-    drawing::gSunpo(1.0001f, p[1].x, p[1].y, p[2].x, p[2].y, p[1].y, -2, "", 3);
+    // Three decimals, or three significant digits for pivots less than a
+    // millimetre apart (an arm of 0.0001 mm), which would read 0.
+    const auto spanDecimals = static_cast<int16_t>(fw::DecimalsToKeep(std::fabs(p[2].x - p[1].x), 3, 3));
+    drawing::gSunpo(1.0001f, p[1].x, p[1].y, p[2].x, p[2].y, p[1].y, -2, "", spanDecimals);
     tableColumns();
     // The end positions over the construction.
     line(kRed, p[1], p[3]);
