@@ -173,6 +173,20 @@ TEST_F(MainWindow, ADutyThatCannotRunListsNothing) {
     }
 }
 
+// A refused value left in its box is refused again when another row is
+// entered: nothing is calculated from it.
+TEST_F(MainWindow, ARefusedValueIsNotCalculatedFrom) {
+    menu(2);
+    const int calculations = fw::nCALC;
+    row(15, "-5");
+    services().boxes.clear();
+    row(16, "0.02");
+    ASSERT_EQ(services().boxes.size(), 1u);
+    EXPECT_EQ(services().boxes[0].title, "Sub Inp_NG");
+    EXPECT_EQ(focusName(), "txtInp(15)");
+    EXPECT_EQ(fw::nCALC, calculations);
+}
+
 // Masses no screw carries: the titles stand alone, framed: each ends left
 // of the table's right rule.
 TEST_F(MainWindow, TitlesWithoutAScrewStayInsideTheirFrame) {
