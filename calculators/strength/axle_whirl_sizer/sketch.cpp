@@ -83,7 +83,7 @@ void Shaft_Sketch() {
 
 void Mass_List() {
     const int n = fw::Ei_MAX;
-    if (n <= 0) return;
+    if (n <= 0) return showMassPageControls();
     Shaft_Sketch();
     fw::Moji_XY(0, 31, 112.5f, 10, "   単体質量  ");
     const value_pages::Rows rows = massesShown();
