@@ -133,9 +133,43 @@ void logGridPass(float low, float high, double D, long limit, bool logLog,
     }
 }
 
-bool labelled(const GridValue& g, double D) {
+XLabel xLabelAt(float v, int d1, double x) {
+    if (d1 == 1) {
+        std::string label = fw::NumTextSigned(v);
+        const double left = x - static_cast<double>(trimBlanks(label).size()) / 2 - 2;
+        return {left, std::move(label)};
+    }
+    return {x - 2.4, fw::NumTextSigned(d1)};
+}
+
+bool labelledX(const GridValue& g, double D, const std::function<double(const std::string&)>& width) {
     if (g.d2 != 0) return false;
-    return !(D <= 50 && (g.d1 == 6 || g.d1 == 8 || g.d1 == 9));
+    if (g.d1 == 1) return true;
+    // Where the glyphs of a label stand, its blanks left out, with the
+    // decade's own line at 0.
+    struct Ink {
+        double from, to;
+    };
+    auto inkOf = [&](const XLabel& l) {
+        const std::size_t first = l.text.find_first_not_of(' ');
+        const std::size_t last = l.text.find_last_not_of(' ');
+        if (first == std::string::npos) return Ink{l.left, l.left};
+        return Ink{l.left + width(l.text.substr(0, first)), l.left + width(l.text.substr(0, last + 1))};
+    };
+    const int k = static_cast<int>(std::lround(std::log10(static_cast<double>(g.v) / g.d1)));
+    auto decade = [&](int e) { return inkOf(xLabelAt(fw::CSng(std::pow(10.0, e)), 1, e == k ? 0 : D)); };
+    auto digit = [&](int m) { return inkOf(xLabelAt(0, m, D * std::log10(static_cast<double>(m)))); };
+    // The mantissas by importance, after the decade labels on both sides.
+    constexpr int kOrder[] = {2, 5, 3, 4, 7, 6, 8, 9};
+    std::vector<Ink> kept{decade(k), decade(k + 1)};
+    for (int m : kOrder) {
+        const Ink at = digit(m);
+        const bool clear = std::ranges::all_of(
+            kept, [&](const Ink& o) { return at.from >= o.to + kXLabelGap || o.from >= at.to + kXLabelGap; });
+        if (m == g.d1) return clear;
+        if (clear) kept.push_back(at);
+    }
+    return false;
 }
 
 bool labelledY(const GridValue& g, double D, double height) {

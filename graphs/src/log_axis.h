@@ -39,9 +39,23 @@ struct GridValue {
 void logGridPass(float low, float high, double D, long limit, bool logLog,
                  const std::function<void(const GridValue&)>& line);
 
-// Whether a value line gets a label: whole mantissas, except 6, 8 and 9
-// times 10^k when the decade is 50 mm or shorter.
-bool labelled(const GridValue& g, double D);
+// An X label as drawn under the plot: its text and the page x it starts
+// at, for the line at page x. A decade value (d1 1) stands centred under
+// its line, a digit just left of it.
+struct XLabel {
+    double left;
+    std::string text;
+};
+XLabel xLabelAt(float v, int d1, double x);
+
+// Whether an X value line gets a label, D mm a decade, texts measured by
+// `width` (page mm of a text in the labels' font): whole mantissas, the
+// decade's 1 always; each other digit only where its glyphs keep a clear
+// gap (kXLabelGap) to the glyphs of every label more important than it
+// (the decade labels on both sides, then 2, 5, 3, 4, 7, 6, 8, 9). A wide
+// decade keeps every digit, a narrow one the decade labels alone.
+inline constexpr double kXLabelGap = 0.6;
+bool labelledX(const GridValue& g, double D, const std::function<double(const std::string&)>& width);
 
 // Whether a Y value line gets a label, the labels `height` mm high: whole
 // mantissas, each kept only where it lies at least one and a half label

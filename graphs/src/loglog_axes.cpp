@@ -17,13 +17,13 @@ using namespace detail;
 
 // X labels under the plot: a decade value with a tick, or its digit.
 void xLabel(const GridValue& g, double x, double D) {
-    if (!labelled(g, D)) return;
+    if (!labelledX(g, D, textWidth)) return;
+    const XLabel l = xLabelAt(g.v, g.d1, x);
     if (g.d1 == 1) {
         line(x, Gy0, x, Gy0 + 3, gridColour(), g.width);
-        const std::string label = fw::NumTextSigned(g.v);
-        text(x - trimBlanks(label).size() / 2.0 - 2, Gy0 + 3.5, label);
+        text(l.left, Gy0 + 3.5, l.text);
     } else {
-        text(x - 2.4, Gy0 + 1, fw::NumTextSigned(g.d1));
+        text(l.left, Gy0 + 1, l.text);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "graphs/loglog_axes.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "fw/convert.h"
 #include "fw/trig.h"
 #include "log_axis.h"
 #include "log_grid_support.h"
@@ -51,7 +54,8 @@ TEST_F(LogLogTest, FullPageWorkedExample) {
     EXPECT_EQ(underPlot(3.5), (std::vector<std::string>{" 1", " 10", " 100", " 1000"}));
     std::vector<std::string> digits;
     for (int k = 0; k < 3; ++k)
-        for (int d = 2; d <= 9; ++d) digits.push_back(" " + std::to_string(d));
+        for (int d = 2; d <= 8; ++d) digits.push_back(" " + std::to_string(d));
+    // 9 stands too near the next decade's label.
     EXPECT_EQ(underPlot(1), digits);
     // Decade label: left edge x - c/2 - 2, with a 3 mm tick below the axis.
     const pm::Primitive* hundred = textNamed(" 100");
@@ -158,6 +162,55 @@ TEST(LogYLabels, SpacingDecidesWhichDigitsAreLabelled) {
         EXPECT_EQ(labelled, c.digits) << c.D << " mm a decade";
         // Lines between whole mantissas never carry a label.
         EXPECT_FALSE(graphs::detail::labelledY({2.5f, 2, 5, 2}, c.D, height));
+    }
+}
+
+// Which whole mantissas of a decade get an X label, for decades of several
+// lengths and label widths (font size 8): the decade labels always, each
+// digit only clear of them and of the digits before it, and no two labels
+// shown ever closer than the gap at which glyphs run together.
+TEST(LogXLabels, SpacingDecidesWhichDigitsAreLabelled) {
+    struct Case {
+        double D;
+        int decade;  // the decade's power of ten
+        std::vector<int> digits;
+    };
+    const Case cases[] = {
+        {4, 0, {1}},                               // 2.1 mm between " 1" and " 10": no room for a digit
+        {8, 3, {1}},                               // " 1000" and " 10000" leave no digit room
+        {10, 0, {1, 2, 5}},                        // 3 lies 0.35 mm from 2
+        {10, 3, {1, 3}},                           // the longer decade labels crowd 2 and 5 out
+        {20, 0, {1, 2, 3, 5, 7}},                  // 4 lies 0.5 mm from 5
+        {20, 6, {1, 3, 5}},                        // " 1000000" runs over 2
+        {28, -4, {1, 2, 3, 4, 5, 7}},              // 6 lies 0.46 mm from 7
+        {45, 3, {1, 2, 3, 4, 5, 6, 7, 8}},         // 9 runs into " 10000"
+        {55, 0, {1, 2, 3, 4, 5, 6, 7, 8}},         // 9 lies 0.5 mm from " 10"
+        {70, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {70, 6, {1, 2, 3, 4, 5, 6, 7, 8}},         // 9 runs into " 1E+07"
+        {90, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {200, -4, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    const auto width = [](const std::string& s) { return pm::textWidth(s, 8); };
+    for (const Case& c : cases) {
+        const double p = std::pow(10.0, c.decade);
+        std::vector<int> shown;
+        // Glyph extents of the labels shown, the decade's line at 0.
+        std::vector<std::pair<double, double>> inks;
+        for (int d = 1; d <= 10; ++d) {
+            const float v = fw::CSng(d * p);
+            const bool decade = d == 1 || d == 10;
+            const graphs::detail::GridValue g{v, decade ? 1 : d, 0, 2};
+            if (!graphs::detail::labelledX(g, c.D, width)) continue;
+            if (d < 10) shown.push_back(d);
+            const auto l = graphs::detail::xLabelAt(v, g.d1, c.D * std::log10(d));
+            const auto first = l.text.find_first_not_of(' '), last = l.text.find_last_not_of(' ');
+            inks.emplace_back(l.left + width(l.text.substr(0, first)), l.left + width(l.text.substr(0, last + 1)));
+        }
+        EXPECT_EQ(shown, c.digits) << c.D << " mm a decade from 10^" << c.decade;
+        for (std::size_t i = 1; i < inks.size(); ++i)
+            EXPECT_GE(inks[i].first - inks[i - 1].second, 0.3) << c.D << " mm a decade from 10^" << c.decade;
+        // Lines between whole mantissas never carry a label.
+        EXPECT_FALSE(graphs::detail::labelledX({fw::CSng(2.5 * p), 2, 5, 2}, c.D, width));
     }
 }
 
