@@ -27,6 +27,7 @@
 #include "multiload_calc.h"
 #include "resets/registry.h"
 #include "svc/services.h"
+#include "table_fit/table_fit.h"
 #include "value_pages/value_pages.h"
 #include "windows.h"
 
@@ -42,6 +43,8 @@ constexpr int kResultRows = 5;
 // diagrams; its page options stand under the diagrams.
 constexpr value_pages::Split kLoadPageSplit{5, 5};
 constexpr double kLoadPagesLeft = 115, kLoadPagesTop = 173;
+// The result table ends short of the load list's delete options at 108.
+constexpr double kResultTableRight = 106;
 // The shear note's first line stands this far below the top of the table's
 // last row (clear of its frame), the second one pitch further.
 constexpr float kShearNoteDrop = 8, kShearNotePitch = 4;
@@ -164,7 +167,7 @@ void List_Load(Window& w) {
     const value_pages::Rows shown = w.loadPages.rows();
     fw::PrintJL_2(115, 70, 10, 0, 2, -shown.first, shown.last, -3);
     if (pm::Control* cut = ctl(w, names::lblCut)) {
-        cut->move(108, 76);
+        cut->move(108, 74.5);
         cut->setVisible(true);
     }
     for (int i = 1; i <= kDeleteButtons; ++i) {
@@ -192,8 +195,11 @@ void printExtremeTable(float x, float y, const char* const* captions, const floa
     fw::Col_Width(1) = 8;
     fw::Col_Keta(2) = 5;
     fw::Col_Width(2) = 11;
+    // A value column widened for its longest value takes the room from the
+    // empty one, so that the table keeps its right edge.
+    fw::fitColumnWidths(2, 2, 1, rows, 0, 10);
     fw::Col_Keta(3) = -1;
-    fw::Col_Width(3) = unitWidth;
+    fw::Col_Width(3) = static_cast<int16_t>(std::max(1, unitWidth - (fw::Col_Width(2) - 11)));
     fw::PrintJL(x, y, 10, 0, 0, -1, rows, 3);
 }
 
@@ -263,7 +269,11 @@ void Print_R(Window& w) {
         fw::Col_Keta(j) = static_cast<int16_t>(c.decimals);
         fw::Col_Width(j) = static_cast<int16_t>(c.width);
     }
-    fw::PrintJL_2(x0, y0, 10, 0, 3, -1, fw::Ri_MAX, 6);
+    // Columns as wide as their longest value (E notation for extreme
+    // beams), the font smaller where the table would reach the load list's
+    // delete options.
+    const float size = table_fit::fitTableBefore(1, 6, fw::Ri_MAX, 3, x0, kResultTableRight, 10);
+    fw::PrintJL_2(x0, y0, size, 0, 3, -1, fw::Ri_MAX, 6);
     // Under the table, which side of a jump its shear column lists.
     const float noteY = fw::Row_Y(fw::Ri_MAX) + kShearNoteDrop;
     for (int k = 0; k < 2; ++k) fw::Moji_XY(0, x0 + 1, noteY + kShearNotePitch * k, 10, w.twin.shearSide[k]);
@@ -810,7 +820,8 @@ void design(Window& w, pm::Page& p) {
     addBox(p, ControlKind::CommandButton, names::cmdAdd, -1, "負荷 追加", 135, 58, 20, 7);
     addBox(p, ControlKind::CommandButton, "cmdZAI", -1, "材料表", 157, 58, 20, 7);
     addBox(p, ControlKind::CommandButton, names::cmdCalc, -1, "計算", 179, 58, 20, 7);
-    addBox(p, ControlKind::Label, names::lblCut, -1, "削除", 108, 76, 8, 4);
+    // Above the first delete option.
+    addBox(p, ControlKind::Label, names::lblCut, -1, "削除", 108, 74.5, 8, 4);
     for (int i = 1; i <= kDeleteButtons; ++i) addBox(p, ControlKind::OptionButton, names::optCut, i, "", 110, 80, 4, 4);
     value_pages::addPageControls(p, kLoadPagesLeft, kLoadPagesTop);
 
