@@ -785,14 +785,16 @@ void design(Window& w, pm::Page& p) {
     // frames on the right, which a calculation hides.
     constexpr double kRowTop = 10, kRowPitch = 5;
     // The value boxes hold an 8-digit value in E notation.
+    // The units end at 78, before the test loads' frame.
+    const double valueWidth = std::ceil(fw::keta8BoxWidth(9.75)), unitLeft = 37 + valueWidth, unitWidth = 78 - unitLeft;
     addBox(p, ControlKind::TextBox, names::txmInp, 0, "項目", 15, kRowTop, 22, kRowPitch);
-    addBox(p, ControlKind::TextBox, names::txtInp, 0, "数値", 37, kRowTop, 23, kRowPitch);
-    addBox(p, ControlKind::TextBox, names::txdInp, 0, "単位", 60, kRowTop, 18, kRowPitch);
+    addBox(p, ControlKind::TextBox, names::txtInp, 0, "数値", 37, kRowTop, valueWidth, kRowPitch);
+    addBox(p, ControlKind::TextBox, names::txdInp, 0, "単位", unitLeft, kRowTop, unitWidth, kRowPitch);
     for (int i = 1; i <= t.rows; ++i) {
         const double top = kRowTop + kRowPitch * i;
         addBox(p, ControlKind::TextBox, names::txmInp, i, rows[i - 1].caption, 15, top, 22, kRowPitch);
-        addBox(p, ControlKind::TextBox, names::txtInp, i, rows[i - 1].text, 37, top, 23, kRowPitch);
-        addBox(p, ControlKind::TextBox, names::txdInp, i, rows[i - 1].unit, 60, top, 18, kRowPitch);
+        addBox(p, ControlKind::TextBox, names::txtInp, i, rows[i - 1].text, 37, top, valueWidth, kRowPitch);
+        addBox(p, ControlKind::TextBox, names::txdInp, i, rows[i - 1].unit, unitLeft, top, unitWidth, kRowPitch);
     }
 
     addBox(p, ControlKind::Frame, "fraTyp_Fuka", -1, "負荷", t.fraTypLeft, t.fraTypTop, 75, 14);
