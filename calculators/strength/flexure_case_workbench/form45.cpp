@@ -6,6 +6,7 @@
 #include <string>
 
 #include "beam_solvers/beam_g.h"
+#include "drawing/dimensions.h"
 #include "drawing/kit.h"
 #include "fw/column_fit.h"
 #include "fw/control_names.h"
@@ -359,9 +360,16 @@ void drawResult(Window& w) {
             drawing::gSunpo(1.0001f, 0, wy, 80, wy, 0, -3, "U15 =" + fw::NumTextSigned(U15), -1);
         }
         const float a = sx * in.U12, b = sx * (in.U12 + in.U24);
-        if (in.U12 > 0) drawing::gSunpo(1.0001f, 0, 0, a, 0, 0, -2, fw::NumTextSigned(in.U12), -1);
-        drawing::gSunpo(1.0001f, a, 0, b, 0, 0, -2, fw::NumTextSigned(in.U24), -1);
-        if (in.U45 > 0) drawing::gSunpo(1.0001f, b, 0, 80, 0, 0, -2, fw::NumTextSigned(in.U45), -1);
+        // A length whose value does not fit between its extension lines
+        // keeps its name above alone: outside them it would run into its
+        // neighbour's value or across the frame line.
+        auto length = [](float from, float to, float value) {
+            const std::string text = fw::NumTextSigned(value);
+            return to - from > drawing::dimensionLabelWidth(text) + 1 ? text : std::string();
+        };
+        if (in.U12 > 0) drawing::gSunpo(1.0001f, 0, 0, a, 0, 0, -2, length(0, a, in.U12), -1);
+        drawing::gSunpo(1.0001f, a, 0, b, 0, 0, -2, length(a, b, in.U24), -1);
+        if (in.U45 > 0) drawing::gSunpo(1.0001f, b, 0, 80, 0, 0, -2, length(b, 80, in.U45), -1);
         if (in.U12 > 0) drawing::gSunpo(1.0001f, 0, 0, a, 0, 0, 1.5f, "U12", -1);
         drawing::gSunpo(1.0001f, a, 0, b, 0, 0, 1.5f, "U24", -1);
         if (in.U45 > 0) drawing::gSunpo(1.0001f, b, 0, 80, 0, 0, 1.5f, "U45", -1);
