@@ -1,5 +1,6 @@
 #include "fw/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -49,6 +50,34 @@ float ShortInExponentForm(float x, int digits) {
     return Pround_Sig(x, digits);
 }
 std::string NumTextDSigned(double x) { return withSignBlank(x, NumTextD(x)); }
+
+namespace {
+
+// Decimal exponent of the leading digit of a finite non-zero x; a power of
+// ten held as a single a little below itself (1E-05 as 9.99999975E-06)
+// keeps its own decade.
+int leadingExponent(double x) { return static_cast<int>(std::floor(std::log10(std::fabs(x)) + 1e-6)); }
+
+// Whether `decimals` decimals keep `digits` significant digits of x; a
+// value from 1 up keeps its whole part at least, which is enough.
+bool decimalsKeep(float x, int decimals, int digits) {
+    if (x == 0 || !std::isfinite(x)) return true;
+    const int e = leadingExponent(x);
+    return e >= 0 || e + decimals + 1 >= digits;
+}
+
+}  // namespace
+
+float KeepSignificant(float x, int decimals, int digits) {
+    if (decimalsKeep(x, decimals, digits)) return Pround(x, decimals);
+    return Pround_Sig(x, digits);
+}
+
+int DecimalsToKeep(float x, int decimals, int digits) {
+    if (decimalsKeep(x, decimals, digits)) return decimals;
+    const float kept = Pround_Sig(x, digits);
+    return kept == 0 ? decimals : std::max(decimals, digits - 1 - leadingExponent(kept));
+}
 
 std::string AnyNumber::text() const { return single_ ? NumText(static_cast<float>(value_)) : NumTextD(value_); }
 

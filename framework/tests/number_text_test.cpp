@@ -47,6 +47,33 @@ TEST(NumText, ExponentFormShortenedToItsLeadingDigits) {
     for (const auto& c : cases) EXPECT_EQ(fw::NumText(fw::ShortInExponentForm(c.value, c.digits)), c.text) << c.value;
 }
 
+TEST(NumText, SmallValuesKeepTheirLeadingDigits) {
+    struct Case {
+        float value;
+        int decimals;
+        const char* text;
+        int decimalsNeeded;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {2.76e-7f, 5, "2.76E-07", 9},  // 5 decimals would print it as 0
+        {-2.76e-7f, 5, "-2.76E-07", 9},
+        {0.0518f, 1, ".0518", 4},      // 1 decimal would print .1
+        {0.0281f, 1, ".0281", 4},
+        {0.00001f, 1, "1E-05", 7},
+        {0.5f, 1, ".5", 3},             // one digit is all it has
+        {0.1234f, 3, ".123", 3},        // 3 decimals keep 3 digits
+        {1.234f, 1, "1.2", 1},          // a whole part is enough
+        {12345.67f, 1, "12345.7", 1},
+        {0.0f, 5, "0", 5},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        EXPECT_EQ(fw::NumText(fw::KeepSignificant(c.value, c.decimals, 3)), c.text) << c.value;
+        EXPECT_EQ(fw::DecimalsToKeep(c.value, c.decimals, 3), c.decimalsNeeded) << c.value;
+    }
+}
+
 TEST(NumText, SignBlankOnlyForValuesNotNegative) {
     EXPECT_EQ(fw::NumTextSigned(45.0f), " 45");
     EXPECT_EQ(fw::NumTextSigned(0.0f), " 0");

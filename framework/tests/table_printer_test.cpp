@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/significant_cells.h"
 #include "fw/tables.h"
 #include "main_window_support.h"
 #include "page_queries.h"
@@ -207,6 +208,24 @@ TEST_F(PrintTable, DigitCountsAndDecadeThresholds) {
         EXPECT_EQ(column.digits, c.digits) << name;
         EXPECT_FLOAT_EQ(column.shift, c.shifted ? 1.5f * M10 : 0) << name;
     }
+}
+
+// A column of 1 decimal prints a small value with 3 significant digits
+// while SignificantCells lives; its end puts the values and decimals back.
+TEST_F(PrintTable, SmallValuesPrintTheirLeadingDigits) {
+    fw::O_(1, 1) = 0.0281f, fw::O_(2, 1) = 12.5f, fw::O_(3, 1) = 2.76e-7f;
+    fw::Col_Keta(1) = 1, fw::Col_Width(1) = 10;
+    {
+        const fw::SignificantCells kept(1, 3, 1, 1);
+        fw::PrintJL(20, 30, 10, 0, 0, -1, 3, 1);
+    }
+    EXPECT_TRUE(hasText(" .0281 "));
+    EXPECT_TRUE(hasText(" 12.5 "));
+    EXPECT_TRUE(hasText(" 2.76E-07 "));
+    EXPECT_FALSE(hasText("0"));
+    EXPECT_EQ(fw::O_(1, 1), 0.0281f);
+    EXPECT_EQ(fw::O_(3, 1), 2.76e-7f);
+    EXPECT_EQ(fw::Col_Keta(1), 1);
 }
 
 TEST_F(PrintTable, RowSpaceGapsAndRules) {

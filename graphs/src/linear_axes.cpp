@@ -19,15 +19,8 @@ namespace {
 
 using namespace detail;
 
-// Plot area inside the frame.
-struct PlotArea {
-    double left, right, top, bottom;
-};
-
 // The plot area's left edge from the frame's.
 constexpr double kPlotLeft = 13;
-
-PlotArea linearPlotArea() { return {Waku_X1 + kPlotLeft, Waku_X2 - 8.0, Waku_Y2 + 7.0, Waku_Y1 - 10.0}; }
 
 // Values from here up print in E notation: written out in full they would
 // be wider than the column the labels get.
@@ -41,13 +34,16 @@ std::string yLabel(float v) {
 }
 
 // Widest label of the column at the page's font size, and 0.28 mm more
-// for every label with a fraction.
+// for every label with a fraction. The labels are drawn from the ticks as
+// stepped, which in E notation can carry the step's rounding in their last
+// digits ("-7.400001E+24"): those are measured too.
 double yLabelColumn(float first, float last, float S, double size) {
     double W = 0;
     walkTicks(first, last, S, true, [&](float v) {
         W = std::max({W, pm::textWidth(fw::NumTextSigned(v), size), pm::textWidth(yLabel(v), size)});
         if (v != std::floor(v)) W += 0.28;
     });
+    walkTicks(first, last, S, false, [&](float v) { W = std::max(W, pm::textWidth(yLabel(v), size)); });
     return W;
 }
 
@@ -90,6 +86,8 @@ void drawLinearY(float Ymin, float Ymax, const PlotArea& a, double frameHeight) 
 }
 
 }  // namespace
+
+PlotArea linearPlotArea() { return {Waku_X1 + kPlotLeft, Waku_X2 - 8.0, Waku_Y2 + 7.0, Waku_Y1 - 10.0}; }
 
 void Grid_0(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, float Xmax, float Ymin, float Ymax,
             const std::string& xTitle, const std::string& yTitle) {

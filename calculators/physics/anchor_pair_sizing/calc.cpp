@@ -11,6 +11,7 @@
 #include "fw/form2.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/significant_cells.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -60,6 +61,8 @@ void printCoefficients() {
     fw::Row_Color(1) = 1;
     fw::Row_Color(2) = 3;
     fw::Moji_XY(0, 38, 53, 10, "a*X+b    a*X^b   a*e^(b*X)");
+    // A coefficient below 10^-5 shows its leading digits, not 0.
+    const fw::SignificantCells kept(1, 2, 1, 3);
     fw::PrintJL(20, 55, 10, 0, 0, -1, 2, -3);
     fw::Moji_XY(0, 24, 61, 10, "X");
 }
@@ -79,6 +82,7 @@ void printValues(size_series::ValueRows rows, float X1, float X2, int d) {
         fw::Row_Bold(r) = 0;
     }
     fw::Col_Band(0) = 0.997f;
+    const fw::SignificantCells kept(10 + rows.first, 10 + rows.last, 0, 3);
     fw::PrintJL_2(20, 62.9f, 10, 0, 0, -(10 + rows.first), 10 + rows.last, -3);
 }
 

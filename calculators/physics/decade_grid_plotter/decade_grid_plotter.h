@@ -17,6 +17,9 @@ extern pm::Page Form1;
 
 // Points the list holds (its delete marks).
 inline constexpr int kMaxPoints = 50;
+// The largest point value: the decade grid reaches it on both axes, and
+// the entry refuses anything larger.
+inline constexpr float kMostPoint = 100000000;
 // Place of the printed list (mm).
 inline constexpr float kListX = 25, kListY = 80;
 

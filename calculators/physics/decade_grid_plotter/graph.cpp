@@ -6,6 +6,7 @@
 #include "decade_grid_plotter.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/exponent_form.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/sorting.h"
@@ -26,6 +27,24 @@ namespace names = fw::names;
 // The list in pages of 20, the most that end above the page controls.
 constexpr value_pages::Split kListSplit{20, 20};
 value_pages::Pages Listed(kListSplit);
+
+// The list's two columns between its delete marks and the graph's tick
+// labels (a region from x 55): 10 characters of 8 points each.
+constexpr float kListFont = 8;
+// Rows as far apart as the delete marks (3.5 mm high) need.
+constexpr float kListPitch = 3.9f;
+constexpr int16_t kListColumn = 10;
+// Characters a listed value takes at most, right-aligned in its column.
+constexpr std::size_t kListValueWidth = 8;
+
+// A point value in the list: to one decimal, a value below 1 to 3
+// significant digits (.0281, 1.84E-05, never 0), one longer than its
+// column to 3 significant digits in E notation (1.23E+07).
+std::string listText(float v) {
+    std::string t = fw::NumText(fw::KeepSignificant(v, 1, 3));
+    if (t.size() > kListValueWidth) t = fw::NumText(fw::Pround_Sig(v, 3));
+    return std::string(kListValueWidth - std::min(t.size(), kListValueWidth), ' ') + t;
+}
 
 // The axes need a region of at least this size (mm), and reach no further
 // right than the page's graph edge.
@@ -89,11 +108,11 @@ void List_Inp_Table() {
     for (int r = 1; r <= shown; ++r)
         for (int j = 0; j <= 2; ++j) {
             fw::O_(r, j) = fw::E_(rows.first + r - 1, j);
-            fw::O_Txt(r, j) = fw::E_Txt(rows.first + r - 1, j);
+            fw::O_Txt(r, j) = j == 0 ? fw::E_Txt(rows.first + r - 1, j) : listText(fw::O_(r, j));
         }
     for (int j = 1; j <= 2; ++j) {
-        fw::Col_Keta(j) = 1;
-        fw::Col_Width(j) = 8;
+        fw::Col_Keta(j) = -1;
+        fw::Col_Width(j) = kListColumn;
         fw::Head_Txt(1, j) = textOf(names::txmInp_E, j);
     }
     for (int r = 2; r <= shown; ++r) {
@@ -101,7 +120,7 @@ void List_Inp_Table() {
         if ((i - 1) % 3 == 0) fw::Row_Color(r) = 3;
         if ((i - 1) % 5 == 0) fw::Row_Space(r) = .5f;
     }
-    fw::PrintJL(kListX, kListY, 10, 0, 1, -1, shown, 2);
+    fw::PrintJL(kListX, kListY, kListFont, kListPitch, 1, -1, shown, 2);
     if (pm::Control* cut = find(names::lblCut)) {
         cut->move(kListX - 9, kListY + 1);
         cut->setVisible(true);
@@ -145,7 +164,7 @@ void Draw_Graph() {
         yMax = std::max(yMax, fw::E_(i, 2));
     }
     const float pen = penCode();
-    graphs::Grid_LL(xgMin, xgMax, ygMin, ygMax, xMin, xMax, yMin, yMax, xTitle, yTitle);
+    graphs::Grid_LL(xgMin, xgMax, ygMin, ygMax, xMin, xMax, yMin, yMax, xTitle, yTitle, kMostPoint);
     for (int i = 1; i < n; ++i)
         graphs::Grid_LL_Line(pen, fw::E_(i, 1), fw::E_(i, 2), fw::E_(i + 1, 1), fw::E_(i + 1, 2));
     for (int i = 1; i <= n; ++i) graphs::Grid_LL_Ten(.0001f, fw::E_(i, 1), fw::E_(i, 2), .8f);

@@ -64,6 +64,7 @@ bool pointAccepted(int i, float v, bool confirmLarge = true) {
     if (!(v > 0)) return refuse(i, v, fw::typedValuePrompt(i));
     if (!std::isfinite(v)) return refuse(i, v, fw::typedValuePrompt(i));
     if (v < kLeastPoint) return refuse(i, v, fw::typedValuePrompt(i) + "\r\r0.00001 以上 の数値 を 入力して下さい");
+    if (v > kMostPoint) return refuse(i, v, fw::typedValuePrompt(i) + "\r\r100000000 以下 の数値 を 入力して下さい");
     if (confirmLarge && v > kUsualPoint) {
         fw::Inp_Chk_OK(i, v);
         if (fw::Ans_OK == 1) return true;

@@ -52,9 +52,9 @@ void printCoefficients() {
     fw::O_Txt(2, 0) = "    b";
     for (int k = 1; k <= kCurves; ++k) {
         // A huge a to 3 significant digits, to fit its column as the values do.
-        const float a = Curves[static_cast<std::size_t>(k - 1)].a;
-        fw::O_(1, k) = std::fabs(a) >= kWideValue ? fw::Pround_Sig(a, 3) : a;
-        fw::O_(2, k) = Curves[static_cast<std::size_t>(k - 1)].b;
+        const Curve& c = Curves[static_cast<std::size_t>(k - 1)];
+        fw::O_(1, k) = std::fabs(c.a) >= kWideValue ? fw::Pround_Sig(c.exactA, 3) : c.a;
+        fw::O_(2, k) = c.b;
     }
     fw::Col_Keta(0) = -1;
     fw::Col_Width(0) = 7;
@@ -97,7 +97,7 @@ void printValues(size_series::ValueRows rows, float X1, int d) {
             if (float& v = fw::O_(10 + j, c); std::fabs(v) >= kWideValue) {
                 rounded.emplace_back(10 + j, c);
                 kept.push_back(v);
-                v = fw::Pround_Sig(v, 3);
+                v = c == 0 ? fw::Pround_Sig(v, 3) : shortCurveValue(Curves[static_cast<std::size_t>(c - 1)], X(j), 3);
             }
     fw::PrintJL_2(25, 62.9f, 10, 0, 0, -(kFirstRow - 1 + rows.first), 10 + rows.last, -kCurves);
     for (std::size_t i = 0; i < rounded.size(); ++i) fw::O_(rounded[i].first, rounded[i].second) = kept[i];
@@ -126,7 +126,8 @@ std::array<Curve, kCurves> sweepCurves(float X1, float Y1, float bMin, float bMa
     for (int k = 1; k <= kCurves; ++k) {
         Curve& c = out[static_cast<std::size_t>(k - 1)];
         c.b = fw::Pround_Sig(static_cast<double>(bMin) + (k - 1) * (static_cast<double>(bMax) - bMin) / 9, 3);
-        c.a = fw::Pround_Sig(Y1 / std::pow(static_cast<double>(X1), static_cast<double>(c.b)), 4);
+        c.exactA = Y1 / std::pow(static_cast<double>(X1), static_cast<double>(c.b));
+        c.a = fw::Pround_Sig(c.exactA, 4);
     }
     return out;
 }
@@ -135,12 +136,16 @@ float curveValue(const Curve& c, float X) {
     return fw::CSng(c.a * std::pow(static_cast<double>(X), static_cast<double>(c.b)));
 }
 
-std::string coefficientText(float v) {
+float shortCurveValue(const Curve& c, float X, int digits) {
+    return fw::Pround_Sig(c.exactA * std::pow(static_cast<double>(X), static_cast<double>(c.b)), digits);
+}
+
+std::string coefficientText(float v, double exact) {
     if (v > -1 && v < 1 && v != 0) {
         const std::string t = fw::NumText(v);
         return v < 0 ? "-0" + t.substr(1) : "0" + t;
     }
-    return fw::NumText(fw::Pround_Sig(v, 3));
+    return fw::NumText(fw::Pround_Sig(exact, 3));
 }
 
 bool graphDrawable() {
@@ -188,9 +193,9 @@ void Calc() {
     // Values beyond single precision would print as no number: refused.
     for (int k = 1; k <= kCurves; ++k) {
         // A huge a to 3 significant digits, to fit its column as the values do.
-        const float a = Curves[static_cast<std::size_t>(k - 1)].a;
-        fw::O_(1, k) = std::fabs(a) >= kWideValue ? fw::Pround_Sig(a, 3) : a;
-        fw::O_(2, k) = Curves[static_cast<std::size_t>(k - 1)].b;
+        const Curve& c = Curves[static_cast<std::size_t>(k - 1)];
+        fw::O_(1, k) = std::fabs(c.a) >= kWideValue ? fw::Pround_Sig(c.exactA, 3) : c.a;
+        fw::O_(2, k) = c.b;
     }
     if (!size_series::tableFinite(kCurves)) {
         size_series::refuseOverflow("X1, Y1, b min, b max");
@@ -234,7 +239,7 @@ void Draw_Graph() {
     for (int k = 1; k <= kCurves; ++k) {
         const Curve& c = Curves[static_cast<std::size_t>(k - 1)];
         // b a blank clear of a long a.
-        const std::string a = coefficientText(c.a);
+        const std::string a = coefficientText(c.a, c.exactA);
         const std::size_t indent = std::max(a.size() + 1, kBIndent);
         const std::string b = std::string(indent, ' ') + coefficientText(c.b);
         const std::string both = a + b.substr(a.size());

@@ -17,18 +17,27 @@ extern size_series::BaseSeries Series;
 
 inline constexpr int kCurves = 10;
 
-// One curve: a to four and b to three significant digits.
+// One curve: a to four and b to three significant digits; exactA is
+// Y1 / X1^b before that rounding, from which a shorter text of a or of the
+// curve's values is rounded (rounding the four digits again could move the
+// last digit shown: 12345678 to 1.235E+07 to 1.24E+07).
 struct Curve {
     float a = 0, b = 0;
+    double exactA = 0;
 };
 // The ten curves through (X1, Y1): b_k = b min + (k - 1)(b max - b min)/9
 // to 3 digits, a_k = Y1 / X1^b_k (in double) to 4 digits.
 std::array<Curve, kCurves> sweepCurves(float X1, float Y1, float bMin, float bMax);
 // Y of a curve at X, in single precision.
 float curveValue(const Curve& c, float X);
-// The label text of a coefficient: to 3 significant digits, or, between
-// -1 and 1, as stored with its leading zero ("0.1598").
-std::string coefficientText(float v);
+// A value of the curve at X to `digits` significant digits, rounded once
+// from the curve through the reference point itself.
+float shortCurveValue(const Curve& c, float X, int digits);
+// The label text of a coefficient: to 3 significant digits, rounded from
+// `exact` (the value before it was stored shorter), or, between -1 and 1,
+// as stored with its leading zero ("0.1598").
+std::string coefficientText(float v, double exact);
+inline std::string coefficientText(float v) { return coefficientText(v, v); }
 
 // The curves of the last calculation and the range of their values.
 extern std::array<Curve, kCurves> Curves;

@@ -140,6 +140,23 @@ TEST_F(AnchorWindow, ReadMeOfTheTwoPointWindow) {
     click(fw::Form_Read_Me, "mnu_Form_Read_Me", 1);
 }
 
+// Anchors (0.0001, 0.0001) and (99999999, 99999999): b of the exponential
+// is 2.76E-07, which its column's 5 decimals would print as 0.
+TEST_F(AnchorWindow, ATinyCoefficientShowsItsDigits) {
+    click("optBN", 6);
+    click("optRN", 4);
+    enter("txtRN", 1, "1");
+    enter("txtRN", 2, "95000");
+    rows({"0.0001", "0.0001", "99999999", "99999999", "8"});
+    click("cmdCalc");
+    ASSERT_EQ(fw::nCALC, 1);
+    const float b = fw::O_(2, 3);
+    EXPECT_NEAR(b, 2.76e-7f, 0.005e-7f);
+    EXPECT_EQ(textsOn(Form1, " 2.76E-07 "), 1);
+    // The value itself stays whole for the graphs.
+    EXPECT_EQ(fw::O_(2, 3), Curves[2].b);
+}
+
 TEST_F(AnchorWindow, LongListPrintsWholeWithFiftyDeleteMarks) {
     click("optBN", 6);
     click("optRN", 4);

@@ -195,9 +195,15 @@ void drawPoints(pm::Page& page, const Fit& f) {
                 graphs::Grid_DL_Ten(.0001f, fw::E_(i, f.Ix), fw::E_(i, f.Iy), 1);
         }
     } else {
+        // The Y range follows the curves and the X range may be narrower
+        // than the points: a point outside the plot area is left out
+        // rather than drawn over the tick labels or off the page; one on
+        // its edge, a marker's radius out, still shows.
+        constexpr double kRadius = 0.9;
+        const graphs::PlotArea area = graphs::linearPlotArea();
         for (int i = f.Ista; i <= f.Iend; ++i) {
             const pm::Point2 p = toPage(fw::E_(i, f.Ix), fw::E_(i, f.Iy));
-            page.circle(p.x, p.y, 0.9, pm::rgb(0, 0, 0));
+            if (area.holds(p.x, p.y, kRadius)) page.circle(p.x, p.y, kRadius, pm::rgb(0, 0, 0));
         }
     }
     page.setDrawWidth(1);

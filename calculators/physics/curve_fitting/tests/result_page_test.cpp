@@ -11,6 +11,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "graphs/graph_pages.h"
+#include "graphs/linear_axes.h"
 #include "page_queries.h"
 #include "svc/headless.h"
 
@@ -88,6 +89,21 @@ TEST_F(ResultPage, AllOrdersPage) {
     EXPECT_FALSE(hasText(page, " 計算値"));
     EXPECT_FALSE(boxVisible(1));
     EXPECT_FALSE(boxVisible(2));
+}
+
+// A graph X range narrower than the points: only the points inside the
+// plot area get a marker, none stands over the tick labels or off the page.
+TEST_F(ResultPage, MarkersStayInsideThePlotArea) {
+    for (int i = 1; i <= 10; ++i) {
+        fw::E_(i, 1) = static_cast<float>(i);
+        fw::E_(i, 2) = static_cast<float>(3 * i + (i % 2));
+    }
+    curve_fitting::Siki_D(1, 0, 1, 2, 1, 10, 4, 6, "X", "Y");
+    const graphs::PlotArea area = graphs::linearPlotArea();
+    const auto markers = page_queries::drawn(graphs::Form_Grid, pm::Primitive::Kind::Circle);
+    for (const pm::Primitive& p : markers) EXPECT_TRUE(area.holds(p.x1, p.y1, p.radius)) << p.x1 << ", " << p.y1;
+    EXPECT_GE(markers.size(), 1u);
+    EXPECT_LT(markers.size(), 10u);
 }
 
 // The power-law page on log-log axes, and the all-types page whose Y range

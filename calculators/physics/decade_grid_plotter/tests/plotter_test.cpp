@@ -11,6 +11,7 @@
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "graphs/axes_state.h"
 #include "page_queries.h"
 #include "svc/headless.h"
 #include "window_fixture.h"
@@ -109,7 +110,7 @@ TEST_F(PlotterTest, PointsAreListedAndJoinedInAscendingXWithTiesInEntryOrder) {
 
 TEST_F(PlotterTest, BadPointsAreRefusedAndNothingIsAdded) {
     fillHeader();
-    for (const char* bad : {"0", "-3", "0.000001", "1e999"}) {
+    for (const char* bad : {"0", "-3", "0.000001", "1e999", "1.5e8"}) {
         services().boxes.clear();
         point(bad, "5");
         EXPECT_EQ(fw::Ei_MAX, 0) << bad;
@@ -121,6 +122,30 @@ TEST_F(PlotterTest, BadPointsAreRefusedAndNothingIsAdded) {
     EXPECT_EQ(ctl("txtInp_E", 1).text(), "");
     enter("txtInp_E", 2, "5");
     EXPECT_EQ(fw::Ei_MAX, 0);
+}
+
+// Points from 1E-05 to 1E+08, the widest the entry takes: the decade grid
+// reaches both ends on both axes, every marker inside it; the list shows
+// the small values with their digits, none as 0.
+TEST_F(PlotterTest, TheGridCoversEveryValueTheEntryTakes) {
+    fillHeader();
+    for (const char* v : {"0.00001", "0.0281", "0.0518", "1e8"}) point(v, v);
+    ASSERT_EQ(fw::Ei_MAX, 4);
+    for (const char* shown : {"   1E-05", "   .0281", "   .0518", "   1E+08"})
+        EXPECT_EQ(page_queries::textCount(Form1, shown), 2) << shown;
+    EXPECT_EQ(page_queries::textCount(Form1, "0"), 0);
+    services().boxes.clear();
+    click("cmdCalc");
+    EXPECT_EQ(fw::nCALC, 1);
+    EXPECT_TRUE(services().boxes.empty());
+    const auto markers = page_queries::drawn(Form1, pm::Primitive::Kind::Circle);
+    ASSERT_EQ(markers.size(), 4u);
+    for (const pm::Primitive& m : markers) {
+        EXPECT_GE(m.x1, graphs::Gx0 - 0.01) << m.x1;
+        EXPECT_LE(m.x1, graphs::Gx1 + 0.01) << m.x1;
+        EXPECT_LE(m.y1, graphs::Gy0 + 0.01) << m.y1;
+        EXPECT_GE(m.y1, graphs::Gy1 - 0.01) << m.y1;
+    }
 }
 
 TEST_F(PlotterTest, GuidanceModeEntersTheNthPairAsElevenAndTwentyTwoTimesN) {

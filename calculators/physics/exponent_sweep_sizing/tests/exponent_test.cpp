@@ -38,6 +38,19 @@ TEST(SweepCurves, LabelTexts) {
     for (const auto& c : cases) EXPECT_EQ(coefficientText(c.v), c.text) << c.v;
 }
 
+// Y1 = 12345678 at X1 = 1: a is stored as 1.235E+07, but its 3-digit
+// text and the 3-digit values are rounded once, from the curve through the
+// point itself: 1.23E+07, not 1.24E+07.
+TEST(SweepCurves, ShortTextsRoundOnceFromTheExactCurve) {
+    const auto c = sweepCurves(1, 12345678, -1.5f, 1.5f);
+    EXPECT_FLOAT_EQ(c[0].a, 12350000);
+    EXPECT_EQ(coefficientText(c[0].a, c[0].exactA), "1.23E+07");
+    EXPECT_FLOAT_EQ(shortCurveValue(c[0], 1, 3), 12300000);
+    // 1234.5678 stored as 1235: its label 1230, not 1240.
+    const auto d = sweepCurves(1, 1234.5678f, 1, 2);
+    EXPECT_EQ(coefficientText(d[0].a, d[0].exactA), "1230");
+}
+
 class ExponentWindow : public WindowFixture {
 protected:
     ExponentWindow() : WindowFixture(Form1) {}
