@@ -99,6 +99,8 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
     gSunpo(Typ, X1, Y1, X2, Y2, Pos, Row, Text, nDec, std::numeric_limits<float>::quiet_NaN());
 }
 
+double dimensionLabelWidth(const std::string& label) { return labelWidth(trimBlanks(label)); }
+
 void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
             int16_t nDec, float clearAt) {
     scaleOrOne();

@@ -34,13 +34,16 @@ std::string yLabel(float v) {
 }
 
 // Widest label of the column at the page's font size, and 0.28 mm more
-// for every label with a fraction.
+// for every label with a fraction. The labels are drawn from the ticks as
+// stepped, which in E notation can carry the step's rounding in their last
+// digits ("-7.400001E+24"): those are measured too.
 double yLabelColumn(float first, float last, float S, double size) {
     double W = 0;
     walkTicks(first, last, S, true, [&](float v) {
         W = std::max({W, pm::textWidth(fw::NumTextSigned(v), size), pm::textWidth(yLabel(v), size)});
         if (v != std::floor(v)) W += 0.28;
     });
+    walkTicks(first, last, S, false, [&](float v) { W = std::max(W, pm::textWidth(yLabel(v), size)); });
     return W;
 }
 

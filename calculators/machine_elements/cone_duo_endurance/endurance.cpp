@@ -40,9 +40,10 @@ void show(std::string_view name, bool visible) {
     if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
 }
 
-// The sketch stands 2 mm higher than in the search windows: its two lines
-// move up with it, clear of the sketch's xFr=0 leader.
-void heading() { tapered_pair::drawPairHeading(Haiti, 132, 6, 24); }
+// The sketch stands 5 mm higher than in the search windows, its xF
+// dimension above the table's top rule; its two lines move up with it, clear
+// of the sketch's xFr=0 leader.
+void heading() { tapered_pair::drawPairHeading(Haiti, 135, 6, 21); }
 
 void setBar(int k, int no) {
     if (pm::Control* bar = Form1.find("vscNo", k)) bar->setValue(no);

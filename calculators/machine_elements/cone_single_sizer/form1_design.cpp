@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "cone_single_sizer.h"
@@ -5,6 +6,7 @@
 #include "fw/guidance.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
+#include "pm/font.h"
 #include "pm/page.h"
 
 namespace cone_single_sizer {
@@ -102,7 +104,11 @@ void addAdoptOptions(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    fw::addInputTable(p, kRows, {.captionWidth = 30, .unitWidth = 12, .centredHeading = true});
+    fw::addInputTable(p, kRows,
+                      {.captionWidth = 30,
+                       .valueWidth = std::ceil(fw::keta8BoxWidth(pm::FontSpec{}.size)),
+                       .unitWidth = 12,
+                       .centredHeading = true});
     addButtons(p);
     addListingFrames(p);
     addNumberBar(p);

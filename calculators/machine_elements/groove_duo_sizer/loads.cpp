@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
@@ -164,6 +165,8 @@ void Print_Fuka_Fr() {
     fw::Col_Width(2) = 10;
     fw::Head_Txt(1, 2) = "負荷位置";
     fw::Head_Txt(2, 2) = " mm";
+    // Loads of eight digits in E notation widen their column.
+    fw::fitColumnWidths(1, 2, first, last, 2, 10);
     for (int r = first + 1; r <= last; ++r) {
         fw::Row_Color(r) = 0;
         fw::Row_Space(r) = (r - first) % 5 == 0 ? .5f : 0;
@@ -191,7 +194,8 @@ void Print_Fuka_Fr() {
     pages->move(right + 1, Fuka_Y, 4.5, fw::Row_Y(last) + fw::Moji_H(10) + 1.5f - Fuka_Y);
     if (pages->max() != loadPages()) pages->setMax(loadPages());
     if (pages->value() != Fuka_Page) pages->setValue(Fuka_Page);
-    fw::Moji_XY(3, Fuka_X, Fuka_Y - .5f, 8,
+    // Above the list's top rule.
+    fw::Moji_XY(3, Fuka_X, Fuka_Y - 1.8f, 8,
                 "負荷 " + std::to_string(first) + " ～ " + std::to_string(last) + " / " + std::to_string(nFuka) +
                     " 個");
 }

@@ -15,6 +15,7 @@
 #include "fw/printing.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/table_printer.h"
 #include "fw/table_printer_titled.h"
 #include "fw/text.h"
 #include "fw/window_commands.h"
@@ -27,7 +28,10 @@ namespace {
 
 namespace names = fw::names;
 
-constexpr float kSheetX = 25, kSheetY = 90;
+// The sheet and the sample notes keep below and left of the reference box
+// (67..104 mm down, right of x 82), which a new shock class shows over them.
+constexpr float kSheetX = 25, kSheetY = 106;
+constexpr float kNotesX = 5, kNotesY = 88;
 constexpr int kSample1 = 2, kSample2 = 3;
 
 float rowValue(int i) { return fw::rowValue(Form1, i); }
@@ -57,10 +61,10 @@ void sampleNotes() {
     if (Menu_Last != kSample1 && Menu_Last != kSample2) return;
     const bool first = Menu_Last == kSample1;
     fw::Moji_XY(
-        first ? 1 : 3, 51, 71, -11,
+        first ? 1 : 3, kNotesX, kNotesY, -11,
         first ? "ｶﾀﾛｸﾞの (例1) ｽﾗｽﾄ負荷の ない時の ｻﾝﾌﾟﾙ です" : "ｶﾀﾛｸﾞの (例2) ｽﾗｽﾄ負荷の ある時の ｻﾝﾌﾟﾙ です");
-    fw::Moji_XY(0, 51, 76, -10, "呼び が 6208 の列が ｻﾝﾌﾟﾙと同じﾃﾞｰﾀです");
-    fw::Moji_XY(0, 51, 81, -10, first ? "Sample 2  をｸﾘｯｸしてみて下さい" : "Sample 1  をｸﾘｯｸしてみて下さい");
+    fw::Moji_XY(0, kNotesX, kNotesY + 5, -10, "呼び が 6208 の列が ｻﾝﾌﾟﾙと同じﾃﾞｰﾀです");
+    fw::Moji_XY(0, kNotesX, kNotesY + 10, -10, first ? "Sample 2  をｸﾘｯｸしてみて下さい" : "Sample 1  をｸﾘｯｸしてみて下さい");
 }
 
 // Every input box its default; the choices of the catalog's examples.
@@ -72,6 +76,13 @@ void sample(bool withAxialLoad) {
     for (const auto& [name, index] : {std::pair<const char*, int>{"optTyp", 1}, {"optEf1", 1}, {"optEfo", 2}})
         if (pm::Control* o = Form1.find(name, index)) o->setValue(1);
     Calc();
+}
+
+// Whether a series of the last sheet carries the failure marks.
+bool failureMarked() {
+    for (int s = 1; s <= 3; ++s)
+        if (!fw::Head_Txt(2, s).empty()) return true;
+    return false;
 }
 
 }  // namespace
@@ -112,7 +123,9 @@ void Calc() {
     // A refused argument has had its message: no sheet, not the last one
     // again as if it were the new result.
     if (!ball::cBeaBa_1(dMin, Ef, Efo, Fr, Fa, n, Lh)) return;
-    fw::PrintiL_V(kSheetX, kSheetY, 10, 0, 1, 1, 18, 3, 15, 15);
+    // The printer prints header lines 1 and 2 with row 1 on line 2: the
+    // failure marks of a series take a second header line.
+    fw::PrintiL_V(kSheetX, kSheetY, 10, 0, failureMarked() ? 2 : 1, 1, 18, 3, 15, 15);
     sampleNotes();
     Sousa("End");
 }

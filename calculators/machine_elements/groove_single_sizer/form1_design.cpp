@@ -1,9 +1,11 @@
+#include <cmath>
 #include <string>
 
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/page_design.h"
 #include "groove_single_sizer.h"
+#include "pm/font.h"
 #include "pm/page.h"
 
 namespace groove_single_sizer {
@@ -25,7 +27,12 @@ constexpr fw::InputTableRow kRows[] = {
     {" 所要寿命",    "5000",  "h"},
 };
 // clang-format on
-constexpr fw::InputTableLayout kTable{.left = 75, .captionWidth = 25, .unitWidth = 10, .centredHeading = true};
+const fw::InputTableLayout kTable{.left = 75,
+                                  .captionWidth = 25,
+                                  .valueWidth = std::ceil(fw::keta8BoxWidth(pm::FontSpec{}.size)),
+                                  .unitWidth = 10,
+                                  .centredHeading = true};
+
 
 void addInputRows(pm::Page& p) {
     fw::addInputTable(p, kRows, kTable);
@@ -91,10 +98,9 @@ void design(pm::Page& p) {
     calc.setText("計算");
     calc.move(162, 40, 20, 7);
     calc.setVisible(false);
-    // Right of the result sheet (25, 90) and of the sample notes, under the
-    // safety frame: a new shock class asks for a load factor with the last
-    // sheet still on the page.
-    fw::addReferenceBox(p, 140, 67, 120);
+    // Under the safety frame, ending at the frame line: the load-factor
+    // table it shows is 120 mm wide.
+    fw::addReferenceBox(p, fw::kFrameLineX - 122, 67, 120);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setInterval(2000);
     timer.setEnabled(false);

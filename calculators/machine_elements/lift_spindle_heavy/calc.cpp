@@ -90,27 +90,13 @@ void fillPrintRow(int i, const ScrewCandidate& c) {
     for (int j = 2; j <= kColumns; ++j) fw::O_(i, j) = values[j - 2];
 }
 
-// Width in mm of a table of columns that many characters wide in all,
-// from the printer's x to its last rule.
-double tableWidth(int characters, float fontSize = listingFontSize) {
-    const double M = fw::table_print::charWidth(fontSize);
-    return 0.8 * M + 0.5 + M * characters;
-}
-
-// The header and the column styles. Each column keeps its designed width
-// unless what it holds over the whole list (lives in E notation, long
-// designations) needs more; when those widths would run the table across
-// the frame line, every column is as wide as it needs and no wider. Every
-// page has the same columns: the whole list is in the print table when
-// this runs.
-void tableHeader() {
-    struct Column {
-        int width;
-        const char* line1;
-        const char* line2;
-    };
+// The header and the column styles, each column its designed width unless
+// what it holds over the whole list (lives in E notation, long
+// designations) needs more (ball_screws::planListing). Every page has the
+// same columns: the whole list is in the print table when this runs.
+float tableHeader() {
     // clang-format off
-    const Column columns[] = {
+    static constexpr ball_screws::ListingColumn kListing[] = {
         {15, "呼び",     "               "},
         {4,  "Do",       "mm   "},
         {5,  "ﾘｰﾄﾞ",     " mm  "},
@@ -128,45 +114,19 @@ void tableHeader() {
         {5,  "幅",       " mm  "},
     };
     // clang-format on
-    int fitted[kColumns + 1] = {}, widened[kColumns + 1] = {};
-    int widenedTotal = 0;
+    const ball_screws::ListingPlan plan =
+        ball_screws::planListing(kListing, candidateCount(), kDecimals, kFontSize, kSmallerFontSizes,
+                                 {kTableX, kLeftmostTableX, fw::kFrameLineX - kClearOfFrame});
+    listingFontSize = plan.fontSize;
     for (int j = 1; j <= kColumns; ++j) {
-        const Column& c = columns[j - 1];
-        fitted[j] = ball_screws::fittedColumnWidth(j, candidateCount(), j == 1, kFontSize, kDecimals,
-                                                   {c.line1, c.line2});
-        widened[j] = std::max(c.width, fitted[j]);
-        widenedTotal += widened[j];
-    }
-    constexpr double kRoom = fw::kFrameLineX - kClearOfFrame - kLeftmostTableX;
-    const bool tight = tableWidth(widenedTotal, kFontSize) > kRoom;
-    listingFontSize = kFontSize;
-    if (tight) {
-        int fittedTotal = 0;
-        for (int j = 1; j <= kColumns; ++j) fittedTotal += fitted[j];
-        if (tableWidth(fittedTotal, kFontSize) > kRoom)
-            for (float size : kSmallerFontSizes) {
-                listingFontSize = size;
-                if (tableWidth(fittedTotal, size) <= kRoom) break;
-            }
-    }
-    for (int j = 1; j <= kColumns; ++j) {
-        const Column& c = columns[j - 1];
-        fw::Head_Txt(1, j) = c.line1;
-        fw::Head_Txt(2, j) = c.line2;
-        fw::Col_Width(j) = static_cast<int16_t>(tight ? fitted[j] : widened[j]);
+        fw::Head_Txt(1, j) = kListing[j - 1].line1;
+        fw::Head_Txt(2, j) = kListing[j - 1].line2;
+        fw::Col_Width(j) = plan.widths[static_cast<std::size_t>(j)];
         fw::Col_Keta(j) = static_cast<int16_t>(j == 1 ? -1 : kDecimals);
         fw::Col_Band(j) = j == 1 ? .997f : j <= 5 ? .989f : j <= 11 ? .899f : 0;
     }
     fw::Head_Color(1) = 1;
-}
-
-// The table's left edge: kTableX, or left of it as far as a wide table
-// needs to end before the frame line (the adopt buttons stay left of it).
-float tableLeft() {
-    int characters = 0;
-    for (int j = 1; j <= kColumns; ++j) characters += fw::Col_Width(j);
-    const double room = fw::kFrameLineX - kClearOfFrame - tableWidth(characters);
-    return static_cast<float>(std::clamp(room, double{kLeftmostTableX}, double{kTableX}));
+    return plan.left;
 }
 
 // The group titles, the notes and the motor rating above the table.
@@ -284,14 +244,13 @@ void Print_R(bool adoptButtons) {
     }
     const int first = firstRowOf(state.page);
     for (int i = 1; i <= candidateCount(); ++i) fillPrintRow(i, state.list.rows[static_cast<std::size_t>(i - 1)]);
-    tableHeader();
+    const float left = tableHeader();
     for (int k = 1; k <= rows; ++k) {
         fillPrintRow(k, state.list.rows[static_cast<std::size_t>(first + k - 2)]);
         if (k % 5 == 1 && k > 1) fw::Row_Space(k) = .5f;
     }
     const int adoptedHere = state.adopted - first + 1;
     if (adoptedHere >= 1 && adoptedHere <= rows) fw::Row_Color(adoptedHere) = 1;
-    const float left = tableLeft();
     fw::PrintJL(left, kTableY, listingFontSize, 0, 2, -1, rows, kColumns);
     state.tableBottom = fw::Row_Y(rows) + 4;
     tableTitles(state.list.P);

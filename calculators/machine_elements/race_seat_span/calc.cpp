@@ -9,12 +9,19 @@
 
 namespace race_seat_span {
 
+namespace {
+// The table's left edge and the sketches' left edge, page mm.
+constexpr float kTableLeft = 15, kTableRight = 158;
+}  // namespace
+
 void Calc_Bh() {
     fw::PubObj = &Form1;
     if (pm::Control* esc = Form1.find(fw::names::txtEsc)) Form1.setFocus(*esc);
     if (pm::Control* calc = Form1.find(fw::names::cmdCalc)) calc->setVisible(false);
     Form1.cls();
     fillSeatTable(pa > 0 ? pa : kDefaultPressure);
+    // The table keeps left of the sketches.
+    const float fontSize = seatTableFontSize(kTableRight - kTableLeft - 2);
     // The sketches in the free column right of the table (placed higher,
     // they ran off the top of the page): at 2.2 model mm a page mm with
     // their origin at page (170, 60), then the seat widths at scale 1.
@@ -23,7 +30,7 @@ void Calc_Bh() {
     drawSeatWidths(185, 74);
     fw::Moji_XY(1.0001f, 36, 38, -10, "           62 系            ");
     fw::Moji_XY(1.0001f, 100, 38, -10, "           63 系             ");
-    fw::PrintJL_2(15, 40, 10, 0, 2, -1, 32, 13);
+    fw::PrintJL_2(kTableLeft, 40, fontSize, 0, 2, -1, 32, 13);
     Sousa("Calc");
     ++fw::nCALC;
 }

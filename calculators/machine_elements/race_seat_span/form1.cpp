@@ -13,6 +13,7 @@
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/page_design.h"
+#include "pm/font.h"
 #include "fw/printing.h"
 #include "fw/secondary_page.h"
 #include "fw/startup.h"
@@ -98,7 +99,10 @@ void startUp(int) {
 // Input row 1 under its header row 0, and the fixed note under it.
 void addInputRow(pm::Page& p) {
     constexpr fw::InputTableRow kRows[] = {{"項目", "数値", "単位"}, {" ﾊｳｼﾞﾝｸﾞ許容面圧", "100", "N/mm^2"}};
-    constexpr fw::InputTableLayout kTable{.captionWidth = 32, .unitWidth = 14, .centredHeading = true};
+    const fw::InputTableLayout kTable{.captionWidth = 32,
+                                      .valueWidth = std::ceil(fw::keta8BoxWidth(pm::FontSpec{}.size)),
+                                      .unitWidth = 14,
+                                      .centredHeading = true};
     fw::addInputTable(p, kRows, kTable);
     auto& note = p.add(ControlKind::TextBox, "txmRem");
     note.setText("受圧面積は 安全のため 投影面積の１/２で 計算しています");

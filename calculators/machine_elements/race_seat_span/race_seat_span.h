@@ -26,8 +26,13 @@ float seatWidth(float CorN, float D, float pressure);
 bool widthsRepresentable(float pressure);
 
 // The 32 rows of both series into the print table O_ with its headers,
-// decimals, widths, bands and rules (columns 1-7 series 62, 8-13 series 63).
+// decimals, widths, bands and rules (columns 1-7 series 62, 8-13 series 63),
+// each column as wide as its longest number.
+inline constexpr float kTableFontSize = 10;
 void fillSeatTable(float pressure);
+// The font size (points) at which the filled table is at most `room` mm
+// wide: kTableFontSize, smaller for the long widths of a tiny pressure.
+float seatTableFontSize(float room);
 
 // The window's routines.
 void Calc_Bh();

@@ -162,7 +162,8 @@ void drawSeatWidths(float x, float y) {
     const Size s = drawnBearing();
     const float R = s.R, b = s.b, k = b / 3;
     drawing::Gi(1.0001f, x, y - R - 2, x, y - 5);
-    drawing::gSunpo(1.0001f, x - k, y - R, x + k, y - R, y - R, 0, "Bh", -1);
+    // Below the housing: its label, outside to the right, clear of the wall.
+    drawing::gSunpo(1.0001f, x - k, y - R, x + k, y - R, y - R - 8, 0, "Bh", -1);
     drawing::gSunpo(1.0001f, x - b, y - R, x + b, y - R, y - 4, 0, "Bb", -1);
     drawing::gSunpo(1.0001f, x - b - 1, y - R, x + b + 1, y - R, y, 0, "Bho", -1);
     const float points[6][2] = {{-k, -R},        {-k, -R - 1},    {-b - 1, -R - 1},

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "catalogs/ball_bearings.h"
+#include "fw/column_fit.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "race_seat_span.h"
@@ -81,6 +82,18 @@ void fillSeatTable(float pressure) {
         fw::Col_Band(col) = c.band;
     }
     for (int row = 1; row <= kRows; row += 4) fw::Row_Space(row) = .5f;
+    // Near-zero pressures give seat widths of many digits: the columns
+    // widen to hold them.
+    fw::fitColumnWidths(1, 13, 1, kRows, 2, kTableFontSize);
+}
+
+float seatTableFontSize(float room) {
+    float width = 0;
+    for (int col = 1; col <= 13; ++col) width += fw::Col_Width(col);
+    // Whole points, as the printer counts them, down to its smallest.
+    float size = kTableFontSize;
+    while (size > 8 && width * fw::table_print::charWidth(size) > room) --size;
+    return size;
 }
 
 }  // namespace race_seat_span

@@ -19,7 +19,8 @@ constexpr pm::Colour kRed = 0xFF;
 // The input column at the right of the drawing area.
 constexpr double kLeft = 208, kRowsTop = 15, kRowPitch = 5.3;
 // The mass grid: row heads, then four value columns.
-constexpr double kGridTop = 64, kGridPitch = 5, kHeadWidth = 14, kCellWidth = 14;
+// The cells hold a signed eight-digit number and end inside the window.
+constexpr double kGridTop = 64, kGridPitch = 5, kHeadWidth = 12, kCellWidth = 17.2;
 
 // Input rows 0..7: caption, value box (its design text the horizontal
 // sample) and unit.

@@ -116,11 +116,13 @@ const fw::GuideTable& guideTable() {
 // This window's guide lines.
 void Sousa2(const std::string& key) { fw::showGuide(guideTable(), key); }
 
+// Under the factor frames, left of the boxes: room for loads of eight
+// digits in E notation.
 void loadLines() {
-    const float x = 135;
-    fw::Moji_XY_M4(3, x, 15, 10, "ｽﾄﾛ-ｸ (mm) =" + fw::NumTextSigned(fw::V_(0, 0)));
-    fw::Moji_XY_M4(3, x, 20, 10, "動荷重 (N) =" + fw::NumTextSigned(fw::V_(0, 1)));
-    fw::Moji_XY_M4(3, x, 25, 10, "静荷重 (N) =" + fw::NumTextSigned(fw::V_(0, 2)));
+    const float x = 112;
+    fw::Moji_XY_M4(3, x, 54, 10, "ｽﾄﾛ-ｸ (mm) =" + fw::NumTextSigned(fw::V_(0, 0)));
+    fw::Moji_XY_M4(3, x, 59, 10, "動荷重 (N) =" + fw::NumTextSigned(fw::V_(0, 1)));
+    fw::Moji_XY_M4(3, x, 64, 10, "静荷重 (N) =" + fw::NumTextSigned(fw::V_(0, 2)));
 }
 
 void load(int) {

@@ -83,7 +83,8 @@ void addBoxes(pm::Page& p) {
         addLabel(p, "lblBox", k + 1, captions[k], kBoxesLeft, top + 0.5);
         auto& b = p.add(ControlKind::TextBox, boxes[k]);
         b.setAlign(pm::TextAlign::Right);
-        b.move(kBoxesLeft + 20, top, 14, 5);
+        // Wide enough for eight digits, left of "k回".
+        b.move(kBoxesLeft + 18.5, top, 16, 5);
         b.setTabIndex(k + 1);
     }
     addLabel(p, "lblBox", 4, "k回", kBoxesLeft + 35, 24.5);

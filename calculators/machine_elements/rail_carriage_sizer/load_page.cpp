@@ -1,7 +1,11 @@
 // The result page of a load calculation: travel distances, inertia forces
 // and speed beside the figures, and the load table of the four blocks.
+#include <algorithm>
 #include <string>
+#include <string_view>
 
+#include "fw/column_fit.h"
+#include "fw/form.h"
 #include "fw/input_row_guide.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
@@ -19,6 +23,27 @@ namespace rail_carriage_sizer {
 namespace {
 
 constexpr float kTableX = 85, kTableY = 85;
+constexpr float kTitleWidth = 24, kValueWidth = 8, kFontSize = 10;
+
+// Characters a value column of the load table needs: 8, more for the long
+// loads of heavy masses (E notation, a minus sign).
+float valueColumnWidth(int last) {
+    int width = static_cast<int>(kValueWidth);
+    const fw::ColumnLook look{.decimals = 0, .fontSize = kFontSize};
+    for (int c = 1; c <= last; ++c) {
+        const std::string_view head = fw::Head_Txt(1, c);
+        width = std::max<int>(width, fw::fittedColumnWidth(c, 1, fw::Ri_MAX, look, {&head, 1}));
+    }
+    return static_cast<float>(width);
+}
+
+// The table's left edge: where it is designed, further left where wide
+// value columns would carry it across the frame line.
+float tableLeft(int last, float valueWidth) {
+    const float M = fw::table_print::charWidth(kFontSize);
+    const float width = 2 + M * kTitleWidth + 4 + M * valueWidth * static_cast<float>(last) + 2;
+    return std::min(kTableX, static_cast<float>(fw::kFrameLineX) - 1 - width);
+}
 
 // Rows a rule stands above, by travel.
 constexpr int kRulesHorizontal[] = {2, 4, 6, 8, 10, 11, 15};
@@ -71,7 +96,9 @@ void Print_R() {
         fw::O_Txt(r, 0) = fw::R_Txt(r, 0);
         for (int c = 0; c <= last; ++c) fw::O_(r, c) = fw::R_(r, c);
     }
-    fw::PrintiL_V(kTableX, kTableY, 10, 4.8f, 1, -1, fw::Ri_MAX, last, 24, 8);
+    const float valueWidth = valueColumnWidth(last);
+    fw::PrintiL_V(tableLeft(last, valueWidth), kTableY, kFontSize, 4.8f, 1, -1, fw::Ri_MAX, last, kTitleWidth,
+                  valueWidth);
     fw::Row_Flag_Clr();
 }
 

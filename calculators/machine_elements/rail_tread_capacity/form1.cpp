@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "fw/control_names.h"
@@ -9,6 +10,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/window_commands.h"
+#include "pm/font.h"
 #include "program.h"
 #include "rail_tread_capacity.h"
 
@@ -64,10 +66,10 @@ void addConverter(pm::Page& p) {
     addLabel(p, "Label1", -1, "硬度変換", 184, 4);
     auto& bar = p.add(ControlKind::VScrollBar, "vsc1");
     bar.move(186, 10, 4.5, 34);
-    // The readout under the bar's left edge, clear of the load graph's title
-    // (which ends at x 185.8).
-    addLabel(p, "lblVsc1", 0, "HRC HB", 186, 45);
-    addLabel(p, "lblVsc1", 1, "", 186, 49);
+    // The readout under the bar, clear of the load graph's title (whose
+    // glyphs end at x 185.8).
+    addLabel(p, "lblVsc1", 0, "HRC HB", 187.5, 45);
+    addLabel(p, "lblVsc1", 1, "", 187.5, 49);
     addLabel(p, "lblVsc1", 2, "10", 191, 10);
     addLabel(p, "lblVsc1", 3, "60", 191, 40);
 }
@@ -91,7 +93,14 @@ void addResultControls(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    fw::addInputTable(p, kRows, {.left = 5, .top = 10, .captionWidth = 24, .valueWidth = 18, .unitWidth = 12});
+    // Values of eight digits in E notation show whole; the units end left of
+    // the results at x 60.
+    fw::addInputTable(p, kRows,
+                      {.left = 5,
+                       .top = 10,
+                       .captionWidth = 19,
+                       .valueWidth = std::ceil(fw::keta8BoxWidth(pm::FontSpec{}.size)),
+                       .unitWidth = 9});
     fw::setInputRowsVisible(p, 4, 6, false);
     addButtons(p);
     addConverter(p);

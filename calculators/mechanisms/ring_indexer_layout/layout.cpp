@@ -83,6 +83,12 @@ float sideViewTop(const Work& w, float Ko) {
     return 50 + std::max({die, lifted, w.dieH + 5});
 }
 
+// How far the plan reaches from the table's centre: to the table's edge,
+// or to a station ring's edge where the ring is larger than its die; and
+// to the left, to the transfer position's die or ring.
+float planReach(const Work& w) { return std::max(tableDiameter(w), pitchCircle() + w.ringDo) / 2; }
+float planLeft(const Work& w, float St) { return pitchCircle() / 2 + St + std::max(w.dieDo, w.ringDo) / 2; }
+
 // The drawing scales, coarser one after the other: 2.5, 3, 4, 5, 6, 8,
 // 10, 15, 20, 30, 50, 100 and then on by decades (150, 200, 300, 500, ...),
 // so a die of any size the rows take has a scale its layout fits at.
@@ -113,10 +119,10 @@ float firstScaleThatFits(float first, Fits fits) {
 // fit the page left of the frame line; a long stroke or a large die takes
 // the first coarser scale that fits, and the scale text says which.
 float secondScale(const Work& w, float St) {
-    const float width = tableDiameter(w) / 2 + pitchCircle() / 2 + St + w.dieDo / 2;
+    const float width = planReach(w) + planLeft(w, St);
     const float room = kPageRight - kPageMargin, tall = static_cast<float>(drawing::kBaseLine) - kPageMargin;
     return firstScaleThatFits(2.5f, [&](float Ko) {
-        return width / Ko <= room && (tableDiameter(w) + sideViewTop(w, Ko)) / Ko <= tall;
+        return width / Ko <= room && (2 * planReach(w) + sideViewTop(w, Ko)) / Ko <= tall;
     });
 }
 
@@ -131,8 +137,8 @@ constexpr float kMainLeft = 20, kMainTop = 9, kMainRight = 204;
 bool mainFits(const Work& w, float St, float Ko) {
     const float k = Ko / kMainScale;  // the frame's model distances grow with the scale
     const float xc = kMainXc * k, yc = kMainYc * k, ys = kMainYs * k;
-    const float table = tableDiameter(w) / 2;
-    const float left = pitchCircle() / 2 + St + w.dieDo / 2;
+    const float table = planReach(w);
+    const float left = planLeft(w, St);
     const float pageTop = (static_cast<float>(drawing::kBaseLine) - kMainTop) * Ko;
     return xc + table <= kMainRight * Ko && xc - left >= kMainLeft * Ko && yc + table <= pageTop &&
            yc - table >= ys + sideViewTop(w, Ko) - 50;
@@ -161,14 +167,19 @@ Frame mainFrame(const Work& w, float St) {
 // The second window's offsets bring both views onto its page: the plan's
 // table circle touches the page's top margin and its right edge the frame
 // line, unless the transfer die would then leave the page on the left, when
-// the plan moves right just enough to keep it; the side view stands under
+// the plan moves right just enough to keep it (a stroke label outside the
+// arrows is kept left of the frame line); the side view stands under
 // the plan on the same centre line, its base line (the centre line's foot)
 // on the page's base line.
 Frame secondFrame(const Work& w, float St) {
     Frame f{.Ko = secondScale(w, St), .Xc = 600, .Yc = 900, .Xs = 600, .Ys = 50};
-    const float right = tableDiameter(w) / 2;
-    const float left = pitchCircle() / 2 + St + w.dieDo / 2;
+    const float right = planReach(w);
+    const float left = planLeft(w, St);
     float xc = kPageRight - right / f.Ko;
+    // A stroke too short on the page for its label between the arrows has
+    // it right of station 5: the plan leaves it room left of the frame line.
+    constexpr float kStrokeLabelRoom = 16;
+    if (St / f.Ko < kStrokeLabelRoom) xc = std::min(xc, kPageRight - kStrokeLabelRoom + pitchCircle() / 2 / f.Ko);
     if (xc - left / f.Ko < kPageMargin) xc = kPageMargin + left / f.Ko;
     const float yc = kPageMargin + right / f.Ko;
     f.planXoo = xc * f.Ko - f.Xc;

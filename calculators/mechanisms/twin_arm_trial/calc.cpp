@@ -81,15 +81,23 @@ void columnRange(int j, float& low, float& high) {
 
 // A graph whose frame stands at xLeft..xRight unless its Y tick labels
 // would then begin left of `clearOf` (what stands left of the graph): then
-// it stands just far enough right, its width kept.
-void graph(float xLeft, float xRight, int column, const std::string& yTitle, double clearOf = 0) {
+// it stands just far enough right, its width kept while it ends left of
+// `rightLimit`, else narrowed to end there. Returns where its drawing
+// ends on the right: the plot area stands 8 mm inside the frame, the last
+// X label reaches 2.5 mm past it.
+float graph(float xLeft, float xRight, int column, const std::string& yTitle, double clearOf, double rightLimit) {
     constexpr double kClear = 0.3;
+    constexpr float kLeastWidth = 30;
     float low = 0, high = 0;
     columnRange(column, low, high);
     const double labels = graphs::Grid_0_YLabelLeft(xLeft, 25, 95, low, high);
     const auto shift = static_cast<float>(std::max(0.0, clearOf + kClear - labels));
-    graphs::Grid_0(xLeft + shift, xRight + shift, 25, 95, 0, 180, low, high, "ｱｰﾑ角 (deg)", yTitle);
+    const float left = xLeft + shift;
+    const float right = std::max(left + kLeastWidth, std::min(xRight + shift, static_cast<float>(rightLimit)));
+    graphs::Grid_0(left, right, 25, 95, 0, 180, low, high, "ｱｰﾑ角 (deg)", yTitle);
     graphs::Grid_D_Line_O(-0.9f, column, 1, fw::Ri_MAX);
+    constexpr float kPlotInset = 8, kLabelReach = 2.5f;
+    return right - kPlotInset + kLabelReach;
 }
 
 }  // namespace
@@ -200,12 +208,13 @@ void Calc() {
     fw::Moji_XY(1, 150, 15, 10, "角速度_23 = " + fw::NumTextSigned(-w) + " (deg/sec)");
     drawFigure(St);
     Print_R(0);
-    // Clear of the result table's right rule (the labels of negative loads
-    // would stand on it).
-    graph(75, 145, 3, "ﾜｰｸ 負荷 (kgf)", fw::Col_X(5));
-    // The torque graph starts 5 mm right of where the load graph's frame
-    // ends, so that no minus sign of its numbers lies under that frame.
-    graph(140, 205, 4, "ｱｰﾑ ﾄﾙｸ (kgf*m)");
+    // Each graph clear of what stands left of it: the load graph of the
+    // result table's right rule, the torque graph of the load graph's frame
+    // (long numbers widen the table and the tick labels); the torque graph
+    // ends left of the frame line, the load graph leaves it room to.
+    constexpr double kTorqueRoom = 55;
+    const float loadRight = graph(75, 145, 3, "ﾜｰｸ 負荷 (kgf)", fw::Col_X(5), fw::kFrameLineX - kTorqueRoom);
+    graph(140, 205, 4, "ｱｰﾑ ﾄﾙｸ (kgf*m)", loadRight, fw::kFrameLineX + 5);
     show(names::cmdDraw, true);
     Sousa("End");
     ++fw::nCALC;
@@ -225,9 +234,14 @@ bool Print_R(int showAdopt) {
         .plainRow = g_adopted == 3 ? 0 : 3,
         .headerBox = true,
         .boxSpec = {.from = 0, .dividers = {0, 1, 4, fw::kRightEnd}},
-        .notes = {{.column = 0, .dy = -2, .text = " ｱｰﾑ            ﾜｰｸ            ｱｰﾑ"}},
+        // One note per box of the header, at its column: columns fitted to
+        // long numbers move the boxes.
+        .notes = {{.column = 0, .dy = -2, .text = " ｱｰﾑ"},
+                  {.column = 2, .dy = -2, .text = " ﾜｰｸ"},
+                  {.column = 4, .dy = -2, .text = " ｱｰﾑ"}},
         .adoptButtons = showAdopt != 0,
         .zerosBlank = false,
+        .fitColumns = true,
     });
 }
 

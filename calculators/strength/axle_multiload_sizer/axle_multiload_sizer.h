@@ -36,5 +36,8 @@ void loadBoxLostFocus(int j);
 // cmdAdd: the editor opened for one more load; optCut(i): load i deleted.
 void addLoad();
 void cutLoad(int i);
+// optPrint(option): the first or the next page of the load list (with the
+// results when they were calculated).
+void turnLoadPage(int option);
 
 }  // namespace axle_multiload_sizer

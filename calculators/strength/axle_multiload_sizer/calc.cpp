@@ -55,7 +55,9 @@ void printTables(int decidingRow) {
     fw::Head_Txt(1, 3) = "合成値";
     fw::Col_Band(0) = .997f;
     fw::Col_Band(3) = .899f;
-    fw::PrintiL_V(110, 80, -10, 0, 1, -21, 40, 3, 12, 11);
+    // Value columns of twelve: six-digit moments and three-decimal slopes
+    // share a column, aligned on their decimal points.
+    fw::PrintiL_V(110, 80, -10, 0, 1, -21, 40, 3, 12, 12);
 }
 
 }  // namespace

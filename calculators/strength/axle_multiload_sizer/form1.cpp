@@ -13,6 +13,7 @@
 #include "program.h"
 #include "section_selection/load_editor.h"
 #include "shaft_selection.h"
+#include "value_pages/value_pages.h"
 
 namespace axle_multiload_sizer {
 namespace {
@@ -146,6 +147,8 @@ void addCommands(pm::Page& p) {
     button("cmdAdd", "負荷追加", 15, 109, 24);
     button("cmdForm2", "指定材での応力と撓み作図 ", 42, 109, 52);
     fw::addCutUseColumn(p, kCutOptions, 3, 10, 130);
+    // Under the results, right of a page of the load list.
+    value_pages::addPageControls(p, 110, 170);
     for (auto [name, caption] : {std::pair{"cmdDraw", "作図"}, std::pair{"cmdPause", "Pause"}}) {
         auto& b = p.add(ControlKind::CommandButton, name);
         b.setText(caption);
@@ -206,6 +209,11 @@ void designWithHandlers(pm::Page& p) {
     p.on(pm::Event::Click, "cmdAdd", [command](int) { command(addLoad); });
     p.on(pm::Event::Click, "cmdForm2", [command](int) { command(openDiagrams); });
     p.on(pm::Event::Click, names::optCut, [command](int i) { command([i] { cutLoad(i); }); });
+    p.on(pm::Event::Click, "optPrint", [command](int i) {
+        command([i] {
+            if (pm::Control* o = Form1.find("optPrint", i); o && o->value() != 0) turnLoadPage(i);
+        });
+    });
     p.on(pm::Event::Click, names::mnu_Form1, [command](int n) { command([n] { menu(n); }); });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
 }

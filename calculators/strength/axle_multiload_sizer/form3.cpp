@@ -7,6 +7,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "plane_diagrams.h"
+#include "value_pages/value_pages.h"
 
 namespace axle_multiload_sizer {
 namespace {
@@ -32,9 +33,14 @@ void design(pm::Page& p) {
     addBox(p, "txtmF", "負荷", 5, 27, 14);
     addBox(p, "txtmS", "応力", 5, 52, 14);
     addBox(p, "txtmY", "たわみ", 5, 77, 14);
-    for (const char* plane : {"V", "U"})
-        for (const char* value : {"txtmSmax", "txtmSmin", "txtmYmax", "txtmYmin", "txtmR2", "txtmR4"})
-            addBox(p, std::string(value) + plane, "", 0, 0, 24);
+    // The extremes stand right of the horizontal plane's diagram: wide
+    // enough for three significant digits in E notation, and left of the
+    // frame line.
+    for (const char* plane : {"V", "U"}) {
+        for (const char* value : {"txtmSmax", "txtmSmin", "txtmYmax", "txtmYmin"})
+            addBox(p, std::string(value) + plane, "", 0, 0, 20);
+        for (const char* value : {"txtmR2", "txtmR4"}) addBox(p, std::string(value) + plane, "", 0, 0, 24);
+    }
     addBox(p, "txtmPrint_dv", "垂直方向 負荷", 0, 0, 30);
     addBox(p, "txtmPrint_du", "水平方向 負荷", 0, 0, 30);
     addBox(p, "Text1", "垂直方向", 50, 15, 20).setVisible(true);
@@ -44,6 +50,8 @@ void design(pm::Page& p) {
         b.setText(caption);
         b.setVisible(false);
     }
+    // Under a page of the vertical plane's list.
+    value_pages::addPageControls(p, 30, 173);
     static const char* const menu[] = {".", "        <--- 戻る", "     印刷 ", "     終了"};
     fw::addMenu(p, "mnu_Form3", menu);
 }
@@ -52,6 +60,9 @@ void designWithHandlers(pm::Page& p) {
     design(p);
     p.on(pm::Event::Load, "", [](int) { Form3_Load(); });
     fw::onSecondaryMenu(p, "mnu_Form3");
+    p.on(pm::Event::Click, "optPrint", [](int i) {
+        if (pm::Control* o = Form3.find("optPrint", i); o && o->value() != 0) turnPlaneListPage(i);
+    });
 }
 
 }  // namespace

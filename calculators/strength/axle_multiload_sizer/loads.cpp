@@ -17,6 +17,7 @@
 #include "section_selection/load_editor.h"
 #include "shaft_selection.h"
 #include "svc/services.h"
+#include "value_pages/value_pages.h"
 
 namespace axle_multiload_sizer {
 
@@ -28,6 +29,10 @@ void resetKind() { Load_Kind = 0; }
 const resets::Entry kReset{"axle_multiload_sizer load kind", resets::Layer::Programs, &resetKind};
 
 namespace names = section_selection::names;
+
+// Thirteen loads (and the gaps between kinds) end above the window's foot;
+// longer lists go in pages of thirteen.
+value_pages::Pages Shown(value_pages::Split{13, 13});
 
 pm::Control* loadBox(int j) { return Form1.find(names::txtInp_E, j); }
 
@@ -212,12 +217,16 @@ void Print_Fuka() {
     if (n <= 0) return;
     Shaft_Sketch();
     fw::Sort_E(1, n, 4, 0);
-    for (int i = 1; i <= n; ++i) {
+    Shown.resize(n);
+    const value_pages::Rows rows = Shown.rows();
+    const int shown = rows.last - rows.first + 1;
+    for (int r = 1; r <= shown; ++r) {
+        const int i = rows.first + r - 1;
         const float kind = fw::E_(i, 0);
-        fw::Row_Color(i) = kind == 2 ? 1 : 0;
-        fw::Row_Space(i) = i >= 2 && kind != fw::E_(i - 1, 0) ? .5f : 0;
-        fw::O_Txt(i, 0) = kindTitle(kind);
-        for (int j = 1; j <= 4; ++j) fw::O_(i, j) = fw::E_(i, j);
+        fw::Row_Color(r) = kind == 2 ? 1 : 0;
+        fw::Row_Space(r) = r >= 2 && kind != fw::E_(i - 1, 0) ? .5f : 0;
+        fw::O_Txt(r, 0) = kindTitle(kind);
+        for (int j = 1; j <= 4; ++j) fw::O_(r, j) = fw::E_(i, j);
     }
     setColumn(0, "負荷の種類 ", "", -1, 13, .997f);
     // A load of eight digits stays clear of its position.
@@ -226,7 +235,7 @@ void Print_Fuka() {
     setColumn(3, "負荷範囲    ", " mm", 0, 9, .899f);
     setColumn(4, "負荷角度    ", "deg", 1, 9, .899f);
     fw::Moji_XY(0, 53, 120, 10, "負荷位置 は梁の左端からの距離");
-    fw::PrintJL_2(15, 125, 10, 0, 2, -1, n, -4);
+    fw::PrintJL_2(15, 125, 10, 0, 2, -1, shown, -4);
     if (pm::Control* label = Form1.find(names::lblCut)) {
         label->move(7, 130);
         label->setVisible(true);
@@ -234,10 +243,21 @@ void Print_Fuka() {
     for (int i = 1; i <= 50; ++i) {
         pm::Control* cut = Form1.find(names::optCut, i);
         if (!cut) continue;
+        const bool onPage = i >= rows.first && i <= rows.last;
         cut->setValue(0);
-        cut->setVisible(i <= n);
-        if (i <= n) cut->move(10, fw::Row_Y(i));
+        cut->setVisible(onPage);
+        if (onPage) cut->move(10, fw::Row_Y(i - rows.first + 1));
     }
+    Shown.showControls(Form1);
+}
+
+void turnLoadPage(int option) {
+    value_pages::turnPage(Form1, Shown, option, [] {
+        if (fw::nCALC > 0)
+            Calc();
+        else
+            Print_Fuka();
+    });
 }
 
 }  // namespace axle_multiload_sizer

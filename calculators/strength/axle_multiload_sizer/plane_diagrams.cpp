@@ -154,11 +154,17 @@ void drawPlanes() {
         Plane_Diagram("U", 120, Du_, u, xs, scales);
         Print_Du(120, 110);
     }
+    showPlaneListPageControls();
 }
 
 }  // namespace
 
 void Form3_Load() {
+    resetPlaneListPage();
+    Form3_Draw();
+}
+
+void Form3_Draw() {
     fw::PubObj = &Form3;
     Form3.show();
     if (pm::Control* esc = Form3.find(fw::names::txtEsc)) {

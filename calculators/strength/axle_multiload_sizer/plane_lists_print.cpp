@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "axle_multiload_sizer.h"
 #include "fw/sorting.h"
 #include "fw/table_printer.h"
@@ -5,6 +7,7 @@
 #include "plane_diagrams.h"
 #include "shaft_selection.h"
 #include "svc/services.h"
+#include "value_pages/value_pages.h"
 
 namespace axle_multiload_sizer {
 namespace {
@@ -22,11 +25,28 @@ void setColumn(int j, const char* line1, const char* line2, int16_t decimals, in
     fw::Col_Width(j) = width;
 }
 
-// The list of a plane from row `first` (0: with the own-weight row).
+int countOf(const fw::Table2<float>& plane) { return std::clamp(static_cast<int>(plane(0, 5)), 0, kMaxLoads); }
+
+// Seventeen rows of a list (and the gaps between kinds) end above the
+// window's foot; longer lists go in pages of thirteen, which leave room for
+// the page frame under them, both planes' lists turned together.
+value_pages::Pages Shown(value_pages::Split{17, 13});
+
+// Rows of the longer list: the vertical one has its own-weight row.
+int planeListLength() { return std::max(Dv_(0, 5) > 0 ? countOf(Dv_) + 1 : 0, countOf(Du_)); }
+
+// The list of a plane from row `first` (0: with the own-weight row), the
+// rows of the page shown.
 void printPlane(const fw::Table2<float>& plane, int first, const char* caption, const char* box, int16_t decimals,
                 float x, float y) {
-    const int n = std::clamp(static_cast<int>(plane(0, 5)), 0, kMaxLoads);
-    if (pm::Control* b = Form3.find(box)) {
+    const int n = countOf(plane);
+    Shown.resize(planeListLength());
+    const value_pages::Rows page = Shown.rows();
+    const int from = first + page.first - 1, to = std::min(n, first + page.last - 1);
+    pm::Control* b = Form3.find(box);
+    if (b) b->setVisible(false);
+    if (from > to) return;
+    if (b) {
         b->setText(caption);
         b->move(x + 2, y - 7);
         b->setVisible(true);
@@ -43,17 +63,24 @@ void printPlane(const fw::Table2<float>& plane, int first, const char* caption, 
                                ? .5f
                                : 0;
     }
+    fw::Row_Space(from) = from == 0 ? .5f : 0;
     if (first == 0) fw::Row_Color(0) = 1;
     setColumn(0, "負荷ﾀｲﾌﾟ", "     ", -1, 11);
     setColumn(1, "負荷    ", "N,N/m", decimals, 8);
     // Nine characters: the headings need eight and a blank.
     setColumn(2, "負荷位置", "  mm ", decimals, 9);
     setColumn(3, "負荷範囲", "  mm ", decimals, 9);
-    fw::PrintJL(x, y, 10, 0, 2, -first, n, -3);
-    for (int r = 1; r <= 10; ++r) fw::Row_Space(r) = 0;
+    fw::PrintJL(x, y, 10, 0, 2, -from, to, -3);
+    for (int r = 0; r <= kMaxLoads; ++r) fw::Row_Space(r) = 0;
 }
 
 }  // namespace
+
+void resetPlaneListPage() { Shown.reset(planeListLength()); }
+
+void showPlaneListPageControls() { Shown.showControls(Form3); }
+
+void turnPlaneListPage(int option) { value_pages::turnPage(Form3, Shown, option, Form3_Draw); }
 
 void Print_Dv(float x, float y) {
     if (Dv_(0, 5) <= 0) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "axle_whirl_sizer.h"
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
@@ -10,6 +11,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "mass_checks.h"
+#include "mass_pages.h"
 #include "svc/services.h"
 #include "torsion/critical_speed.h"
 #include "torsion/shaft_twist.h"
@@ -119,7 +121,8 @@ void Calc_Nc() {
     speeds(d.adopted);
     fw::Ri_MAX = fw::Ei_MAX;
     Print_R();
-    const float below = fw::Ri_MAX > 0 ? fw::Row_Y(fw::Ri_MAX) + 11 : 90;
+    const value_pages::Rows rows = massesShown();
+    const float below = fw::Ri_MAX > 0 ? fw::Row_Y(rows.last - rows.first + 1) + 11 : 90;
     referenceBlock(totalSpeed(below));
     Sousa("Calc");
     ++fw::nCALC;
@@ -130,9 +133,12 @@ void Print_R() {
         svc::services().msgBox("プリントする結果がありません", svc::kOkOnly, "Private Sub Print_R");
         return;
     }
-    for (int r = 1; r <= fw::Ri_MAX; ++r) {
+    // The masses of the page the mass list shows.
+    const value_pages::Rows rows = massesShown();
+    const int shown = rows.last - rows.first + 1;
+    for (int r = 1; r <= shown; ++r) {
         fw::O_Txt(r, 0).clear();
-        for (int c = 0; c <= 4; ++c) fw::O_(r, c) = fw::R_(r, c);
+        for (int c = 0; c <= 4; ++c) fw::O_(r, c) = fw::R_(rows.first + r - 1, c);
         fw::Row_Space(r) = r > 1 && (r - 1) % 5 == 0 ? .5f : 0;
     }
     const char* heads[][2] = {{"単体負荷", " kg"}, {" L1", " mm"}, {" L2", " mm"}, {"危険回転速度", "rpm"}};
@@ -144,7 +150,8 @@ void Print_R() {
         fw::Col_Keta(c) = c == 1 ? kMassDecimals : 1;
         fw::Col_Width(c) = widths[c - 1];
     }
-    fw::PrintJL_2(95, 75, 10, 0, 2, -1, fw::Ri_MAX, 4);
+    fw::fitColumnWidths(1, 4, 1, shown, 2, 10);
+    fw::PrintJL_2(95, 75, 10, 0, 2, -1, shown, 4);
     fw::Row_Flag_Clr();
 }
 

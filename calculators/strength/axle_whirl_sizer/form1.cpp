@@ -10,6 +10,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/window_commands.h"
+#include "mass_pages.h"
 #include "program.h"
 
 namespace axle_whirl_sizer {
@@ -66,6 +67,8 @@ void addCommands(pm::Page& p) {
         p.add(ControlKind::Label, names::lblRem, i).setVisible(false);
     }
     fw::addCutUseColumn(p, kMaxMasses, 19, 23, 120);
+    // Under a page of the mass list.
+    value_pages::addPageControls(p, 24, 148);
     auto& timer = p.add(ControlKind::Timer, names::Timer1);
     timer.setEnabled(false);
     fw::addReferenceBox(p, 120, 15, 80);
@@ -114,6 +117,11 @@ void designWithHandlers(pm::Page& p) {
     p.on(pm::Event::Click, names::cmdCalc, [command](int) { command(Calc_Nc); });
     p.on(pm::Event::Click, "cmdAdd", [command](int) { command(Mass_Edit_Open); });
     p.on(pm::Event::Click, names::optCut, [command](int i) { command([i] { cutMass(i); }); });
+    p.on(pm::Event::Click, "optPrint", [command](int i) {
+        command([i] {
+            if (pm::Control* o = Form1.find("optPrint", i); o && o->value() != 0) turnMassPage(i);
+        });
+    });
     p.on(pm::Event::Click, names::mnu_Form1, [command](int n) { command([n] { menu(n); }); });
 }
 

@@ -12,6 +12,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "mass_checks.h"
+#include "mass_pages.h"
 #include "resets/registry.h"
 #include "section_selection/load_editor.h"
 #include "svc/services.h"
@@ -122,6 +123,7 @@ void massBoxEnter(int j) {
         const int row = ++fw::Ei_MAX;
         fw::E_(row, 1) = valueOf(mass);
         fw::E_(row, 2) = valueOf(position);
+        showMassPageOf(row);
         mass->setText("");
         position->setText("");
         Mass_List();

@@ -7,12 +7,14 @@
 #include "drawing/leaders.h"
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "mass_pages.h"
 
 namespace axle_whirl_sizer {
 namespace {
@@ -59,10 +61,13 @@ void Mass_List() {
     if (n <= 0) return;
     Shaft_Sketch();
     fw::Moji_XY(0, 31, 112.5f, 10, "   単体質量  ");
-    for (int r = 1; r <= n; ++r) {
+    const value_pages::Rows rows = massesShown();
+    const int shown = rows.last - rows.first + 1;
+    for (int r = 1; r <= shown; ++r) {
+        const int i = rows.first + r - 1;
         fw::O_Txt(r, 0).clear();
-        fw::O_(r, 1) = fw::E_(r, 1);
-        fw::O_(r, 2) = fw::E_(r, 2);
+        fw::O_(r, 1) = fw::E_(i, 1);
+        fw::O_(r, 2) = fw::E_(i, 2);
         fw::Row_Space(r) = r > 1 && (r - 1) % 5 == 0 ? .5f : 0;
     }
     const char* heads[][2] = {{"質量", " kg"}, {"位置", " mm"}};
@@ -73,7 +78,8 @@ void Mass_List() {
         fw::Col_Keta(c) = c == 1 ? kMassDecimals : 1;
         fw::Col_Width(c) = c == 1 ? 10 : 8;
     }
-    fw::PrintJL_2(28, 115, 10, 0, 2, -1, n, 2);
+    fw::fitColumnWidths(1, 2, 1, shown, 2, 10);
+    fw::PrintJL_2(28, 115, 10, 0, 2, -1, shown, 2);
     if (pm::Control* label = Form1.find(fw::names::lblCut)) {
         label->move(20, 120);
         label->setVisible(true);
@@ -81,10 +87,12 @@ void Mass_List() {
     for (int i = 1; i <= kMaxMasses; ++i) {
         pm::Control* cut = Form1.find(fw::names::optCut, i);
         if (!cut) continue;
+        const bool onPage = i >= rows.first && i <= rows.last;
         cut->setValue(0);
-        cut->setVisible(i <= n);
-        if (i <= n) cut->move(23, fw::Row_Y(i));
+        cut->setVisible(onPage);
+        if (onPage) cut->move(23, fw::Row_Y(i - rows.first + 1));
     }
+    showMassPageControls();
 }
 
 }  // namespace axle_whirl_sizer

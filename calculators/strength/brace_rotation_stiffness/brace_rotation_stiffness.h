@@ -75,7 +75,8 @@ void deleteMember(int i);
 
 // Figures and text pages.
 void Brace_Sketch();
-void memberSketches(float y);
+// The sections of member rows first..last (E_ rows).
+void memberSketches(float y, int first, int last);
 void Read_Me_Page();
 void Formula_Page();
 void gTeikou(float code, float x, float y, float size, int count);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "brace_rotation_stiffness.h"
+#include "fw/column_fit.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/sorting.h"
@@ -8,6 +9,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "member_pages.h"
 #include "window.h"
 
 namespace brace_rotation_stiffness {
@@ -40,7 +42,7 @@ struct Heading {
 // Number columns hold a value in E notation (8 characters) with room.
 // clang-format off
 constexpr Heading kHeadings[] = {
-    {"", "材質　　 　呼び", -1, 34},  // given sizes of 8 digits
+    {"", "材質　　 　呼び", -1, 1},  // fitted to the names on the page
     {"Re", "kN*m^2/rad", 3, 11},
     {"応力", "N/mm^2", 2, 8},
     {"重量", "kg", 1, 11},
@@ -118,13 +120,21 @@ void Calc_Twist() {
     fw::Moji_XY(3, x0 - 4, y0 - 3, -11,
                 "ｱ-ﾑ長さ １m に付き 約 " + fw::NumTextSigned(fw::Pround_Sig(1000.0 * theta, 3)) + " (mm) の 変位");
     resultStyles();
-    const int printed = memberCount() >= 2 ? total : last;
+    // The members of the page; the totals under the last page's.
+    const value_pages::Rows page = membersShown();
+    const int first = kFirstMember + page.first - 1, lastShown = kFirstMember + page.last - 1;
+    fw::Row_Space(first) = 0;
+    const int printed = memberCount() >= 2 && lastShown == last ? total : lastShown;
     // No running numbers (they would count from 51): the delete buttons
     // stand where they would be.
-    fw::PrintJL_2(x0, y0, -10, 0, 2, -kFirstMember, printed, 9);
+    // Re and the weight reach E notation (their totals too); the names
+    // column, as wide as the names on the page, gives them the room, so
+    // that the table stays left of the frame line.
+    fw::fitColumnWidths(1, 4, first, printed, 2, -10);
+    fw::PrintJL_2(x0, y0, -10, 0, 2, -first, printed, 9);
     const float totalY = fw::Row_Y(printed);
 
-    for (int i = kFirstMember; i <= last; ++i) {
+    for (int i = first; i <= lastShown; ++i) {
         if (pm::Control* o = Form1.find("optIuse", i)) {
             o->move(x0 - 6, fw::Row_Y(i));
             o->setValue(0);
@@ -136,7 +146,8 @@ void Calc_Twist() {
         cut->setVisible(true);
     }
     Sousa("Calc");
-    memberSketches(memberCount() == 1 ? y0 : 185 - totalY - 25);
+    memberSketches(memberCount() == 1 ? y0 : 185 - totalY - 25, first, lastShown);
+    showMemberPageControls();
     Sousa("Calc");
     ++fw::nCALC;
 }

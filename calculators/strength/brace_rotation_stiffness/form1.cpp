@@ -10,6 +10,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "member_pages.h"
 #include "program.h"
 #include "torsion/catalog_constants.h"
 
@@ -95,6 +96,8 @@ void design(pm::Page& p) {
     addKinds(p);
     addGivenSection(p);
     addRowButtons(p);
+    // Right of the twist's texts, over the table.
+    value_pages::addPageControls(p, 140, 40);
     fw::addHintTimer(p, 2000, true);
     fw::addReferenceBox(p, 142, 36, 60);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力", "       Sample",  "       Read Me",
@@ -152,6 +155,9 @@ void designWithHandlers(pm::Page& p) {
             adoptCandidate(i);
         else
             deleteMember(i);
+    });
+    p.on(pm::Event::Click, "optPrint", [](int i) {
+        if (isSet("optPrint", i)) turnMemberPage(i);
     });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
     p.on(pm::Event::Click, names::mnu_Form1, [](int n) { menu(n); });

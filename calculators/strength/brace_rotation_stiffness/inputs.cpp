@@ -8,6 +8,7 @@
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "value_pages/value_pages.h"
 #include "window.h"
 
 namespace brace_rotation_stiffness {
@@ -65,6 +66,7 @@ void Page_Clear() {
         show("txtSize", false, i);
     }
     for (int k = 1; k <= 9; ++k) setOption("optZa", k, false, true);
+    value_pages::showPageControls(Form1, 1, 1);
 }
 
 void Restart_Input() {

@@ -80,10 +80,10 @@ float widthOf(int i) { return fw::E_(i, kKind) <= kSch160 ? fw::E_(i, kDiameter)
 float heightOf(int i) { return fw::E_(i, kKind) <= kSch160 ? fw::E_(i, kDiameter) : fw::E_(i, kDim1); }
 
 // Rows the sketches take at this scale, wrapped as memberSketches wraps them.
-int rowsAt(float scale) {
+int rowsAt(float scale, int first, int last) {
     int rows = 1;
     float x = kFirstX;
-    for (int i = kFirstMember; i <= fw::Ei_MAX; ++i) {
+    for (int i = first; i <= last; ++i) {
         const float width = widthOf(i) / scale;
         if (x > kFirstX && x + width > kRightEdge) {
             x = kFirstX;
@@ -97,16 +97,18 @@ int rowsAt(float scale) {
 // The scale of the sketches whose first row's middle lies at page y `top`:
 // the widest member fits a row, the tallest the row's drop, and the last
 // row ends above the foot (when it can: the rows need at least their drops).
-float sketchScale(float top) {
+float sketchScale(float top, int first, int last) {
     float widest = 0, tallest = 0;
-    for (int i = kFirstMember; i <= fw::Ei_MAX; ++i) {
+    for (int i = first; i <= last; ++i) {
         widest = std::fmax(widest, widthOf(i));
         tallest = std::fmax(tallest, heightOf(i));
     }
     float scale = drawing::fitScale(
         {.width = widest, .height = tallest, .roomWidth = kRightEdge - kFirstX, .roomHeight = kRowDrop - kGap},
         kScales);
-    const auto overflows = [&](float s) { return top + (rowsAt(s) - 1) * kRowDrop + tallest / s / 2 > kFoot; };
+    const auto overflows = [&](float s) {
+        return top + (rowsAt(s, first, last) - 1) * kRowDrop + tallest / s / 2 > kFoot;
+    };
     for (float s : kScales)
         if (s >= scale && !overflows(s)) return s;
     return scale;
@@ -114,11 +116,11 @@ float sketchScale(float top) {
 
 }  // namespace
 
-void memberSketches(float y) {
+void memberSketches(float y, int first, int last) {
     unscaled();
-    const float scale = sketchScale(static_cast<float>(drawing::kBaseLine) - y);
+    const float scale = sketchScale(static_cast<float>(drawing::kBaseLine) - y, first, last);
     float x = kFirstX;
-    for (int i = kFirstMember; i <= fw::Ei_MAX; ++i) {
+    for (int i = first; i <= last; ++i) {
         const float width = widthOf(i) / scale;
         // A row full: the next sketches go below.
         if (x > kFirstX && x + width > kRightEdge) {

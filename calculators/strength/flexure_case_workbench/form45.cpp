@@ -7,6 +7,7 @@
 
 #include "beam_solvers/beam_g.h"
 #include "drawing/kit.h"
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/form.h"
@@ -26,6 +27,7 @@
 #include "multiload_calc.h"
 #include "resets/registry.h"
 #include "svc/services.h"
+#include "value_pages/value_pages.h"
 #include "windows.h"
 
 namespace flexure_case_workbench {
@@ -36,6 +38,10 @@ namespace names = fw::names;
 
 constexpr int kDeleteButtons = 50;
 constexpr int kResultRows = 5;
+// The load list holds five rows a page between the buttons and the beam's
+// diagrams; its page options stand under the diagrams.
+constexpr value_pages::Split kLoadPageSplit{5, 5};
+constexpr double kLoadPagesLeft = 115, kLoadPagesTop = 173;
 // The shear note's first line stands this far below the top of the table's
 // last row (clear of its frame), the second one pitch further.
 constexpr float kShearNoteDrop = 8, kShearNotePitch = 4;
@@ -49,6 +55,7 @@ struct Window {
     Extremes extremes;  // of the last calculation
     float supportRight = 0;
     fw::GuideTable guide;
+    value_pages::Pages loadPages{kLoadPageSplit};  // the page of the load list shown
 };
 
 Window& form4();
@@ -107,6 +114,8 @@ void Clr_Fuka_List(Window& w) {
     w.page.cls();
     for (const char* n : {"fraFuka", "cmdFuka", "cmdZAI", "cmdAdd", "lblCut"}) show(w, n, false);
     for (int i = 1; i <= kDeleteButtons; ++i) show(w, names::optCut, false, i);
+    w.loadPages.reset(0);
+    w.loadPages.showControls(w.page);
     Res_Hide(w);
     fw::R_(0, 1) = 0;
     fw::R_(0, 2) = 0;
@@ -126,6 +135,8 @@ void Input_Load(Window& w) {
 void Calc(Window& w);
 
 void List_Load(Window& w) {
+    w.loadPages.resize(fw::Ei_MAX);
+    w.loadPages.showControls(w.page);
     if (fw::Ei_MAX == 0) return;
     unsetOptions(w, names::optCut, fw::Ei_MAX);
     sortLoads();
@@ -148,7 +159,10 @@ void List_Load(Window& w) {
         fw::Head_Txt(1, j) = heads[j][0];
         fw::Head_Txt(2, j) = heads[j][1];
     }
-    fw::PrintJL_2(115, 70, 10, 0, 2, -1, fw::Ei_MAX, -3);
+    // Every page as wide as the longest value of the whole list needs.
+    fw::fitColumnWidths(1, 3, 1, fw::Ei_MAX, 2, 10);
+    const value_pages::Rows shown = w.loadPages.rows();
+    fw::PrintJL_2(115, 70, 10, 0, 2, -shown.first, shown.last, -3);
     if (pm::Control* cut = ctl(w, names::lblCut)) {
         cut->move(108, 76);
         cut->setVisible(true);
@@ -156,7 +170,7 @@ void List_Load(Window& w) {
     for (int i = 1; i <= kDeleteButtons; ++i) {
         pm::Control* o = ctl(w, names::optCut, i);
         if (!o) continue;
-        if (i <= fw::Ei_MAX) {
+        if (i >= shown.first && i <= shown.last) {
             o->move(110, fw::Row_Y(i));
             o->setVisible(true);
         } else {
@@ -307,8 +321,8 @@ void diagram(float numerator, float lo, float hi, float sx, int j, bool endLines
     if (endLines) drawing::Gi(1.9001f, 80, 0, 80, sy * fw::R_(fw::Ri_MAX, j));
 }
 
-void Draw_Result(Window& w) {
-    Sousa(w, "Result");
+// The load list and the beam's diagrams of the last calculation.
+void drawResult(Window& w) {
     List_Load(w);
     const MultiLoadTwin& t = w.twin;
     const BeamInput in = readInput(w);
@@ -366,12 +380,16 @@ void Draw_Result(Window& w) {
     drawing::Yoo -= t.slopeStep;
     fw::Moji_XY_M4(0, drawing::Xoo - 1, 185 - drawing::Yoo + 4, 10, "i");
     diagram(t.momentScale, x.imin, x.imax, sx, 5, true);
+    drawing::Xoo = drawing::Yoo = 0;
+}
 
+void Draw_Result(Window& w) {
+    Sousa(w, "Result");
+    drawResult(w);
     for (const char* n : {"txmX", "txtX", "txdX"}) show(w, n, true);
     for (int i = 0; i <= kResultRows; ++i)
         for (const char* n : {"txmRes", "txtRes", "txdRes"}) show(w, n, true, i);
     focus(w, "txtX");
-    drawing::Xoo = drawing::Yoo = 0;
 }
 
 void Calc(Window& w) {
@@ -402,6 +420,20 @@ void Calc(Window& w) {
     Draw_Result(w);
     show(w, "cmdFuka", true);
     show(w, names::cmdAdd, true);
+}
+
+// A turn of the load pages: the window drawn again, with the tables and
+// diagrams of the last calculation when there is one; the controls and the
+// focus stay as they are.
+void turnLoadPage(Window& w, int option) {
+    value_pages::turnPage(w.page, w.loadPages, option, [&w] {
+        if (fw::Ri_MAX > 0) {
+            Print_R(w);
+            drawResult(w);
+        } else {
+            List_Load(w);
+        }
+    });
 }
 
 // ---- input ----
@@ -780,6 +812,7 @@ void design(Window& w, pm::Page& p) {
     addBox(p, ControlKind::CommandButton, names::cmdCalc, -1, "計算", 179, 58, 20, 7);
     addBox(p, ControlKind::Label, names::lblCut, -1, "削除", 108, 76, 8, 4);
     for (int i = 1; i <= kDeleteButtons; ++i) addBox(p, ControlKind::OptionButton, names::optCut, i, "", 110, 80, 4, 4);
+    value_pages::addPageControls(p, kLoadPagesLeft, kLoadPagesTop);
 
     // The values take 24 mm (a slope such as "      -0.0089"), the units 16.
     addBox(p, ControlKind::TextBox, "txmX", -1, "指定 X", 113, 45, 25);
@@ -837,6 +870,10 @@ void design(Window& w, pm::Page& p) {
         Next_Input(*self);
     });
     p.on(pm::Event::Click, names::optCut, [self](int i) { deleteClicked(*self, i); });
+    p.on(pm::Event::Click, "optPrint", [self](int option) {
+        const pm::Control* o = ctl(*self, "optPrint", option);
+        if (o && o->value() != 0) turnLoadPage(*self, option);
+    });
     p.on(pm::Event::Click, "optTest", [self](int k) { presetClicked(*self, k); });
     p.on(pm::Event::Click, "cmdZAI", [self](int) { openPickerFrom(*self); });
     p.on(pm::Event::Click, names::cmdCalc, [self](int) { Calc(*self); });

@@ -8,7 +8,9 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "graphs/axes_state.h"
 #include "graphs/curves.h"
+#include "graphs/label_placer.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
 #include "gravity_droop_chart.h"
@@ -78,7 +80,7 @@ void design(pm::Page& p) {
     auto& rem = p.add(ControlKind::Label, fw::names::lblRem);
     rem.setAutoSize(true);
     rem.setTransparent(true);
-    rem.move(60, 170);
+    rem.move(52, 170);
     rem.setVisible(false);
     static const char* const menu[] = {".", "        <--- 戻る", "     印刷 ", "     終了"};
     fw::addMenu(p, fw::names::mnu_Form2, menu);
@@ -145,16 +147,26 @@ void Draw_Graph(int hari) {
     const int c = hari == 1 ? 3 : 6;
     graphs::Grid_LL(10, 195, 5, 170, fw::R_(1, c), cap, kD1, kD2, "長さ (m)",
                     hari == 1 ? "片持ち梁 先端 たわみ (mm)" : "両端支持梁 中央 たわみ (mm)");
+    // The labels over the chart's top edge keep off each other's leaders
+    // and the lines: from the frame's left to the window's frame line, under
+    // the printout's header.
+    graphs::LabelPlacer labels({graphs::Waku_X1, 4.5, 200, graphs::Gy0});
+    labels.keepOffTexts();
+    for (int i = 1; i <= fw::Ri_MAX; ++i) {
+        labels.keepClear(fw::R_(i, c), kD1, fw::R_(i, c + 1), fw::R_(i, c + 2));
+        labels.keepClear(fw::R_(i, c + 1), fw::R_(i, c + 2));
+    }
     for (int i = 1; i <= fw::Ri_MAX; ++i) {
         graphs::Grid_LL_Line(rowPen(i), fw::R_(i, c), kD1, fw::R_(i, c + 1), fw::R_(i, c + 2));
         float length = 0, angle = 0;
         rowLeader(ZAI, hari, i, length, angle);
-        graphs::Grid_LL_M(fw::R_(i, c + 1), fw::R_(i, c + 2), length, angle, rowLabel(ZAI, i));
+        labels.Grid_LL_M(fw::R_(i, c + 1), fw::R_(i, c + 2), length, angle, rowLabel(ZAI, i));
     }
     const std::string note = noteOf(ZAI);
     if (!note.empty()) {
         if (pm::Control* rem = Form2.find(fw::names::lblRem)) {
-            rem->move(60, 170);
+            // The longest note ends left of the frame line.
+            rem->move(52, 170);
             rem->setText(note);
             rem->setVisible(true);
         }

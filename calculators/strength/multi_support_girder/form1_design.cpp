@@ -44,16 +44,16 @@ void addLabel(pm::Page& p, std::string_view name, int index, const char* caption
 }
 
 void addInputRows(pm::Page& p) {
-    // The headings stand 1 mm in from the rows, clear of the printed
-    // header's date (x 1 to 3.8), which stays drawn on the page.
-    addLabel(p, "Label2", -1, "ﾌﾚ-ﾑ", 4, rowTop(1) - 4.5, true);
-    addLabel(p, "Label3", -1, "外部 負荷", 4, rowTop(7) - 4.5, true);
+    // The headings stand 1 mm in from the rows, the rows clear of the
+    // printed header's date (x 1 to 3.8), which stays drawn on the page.
+    addLabel(p, "Label2", -1, "ﾌﾚ-ﾑ", 5, rowTop(1) - 4.5, true);
+    addLabel(p, "Label3", -1, "外部 負荷", 5, rowTop(7) - 4.5, true);
     for (int i = 1; i <= 7; ++i) {
         const Row& r = kRows[i - 1];
         auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
         caption.setText(r.caption);
         caption.setBorderless(true);
-        caption.move(3, rowTop(i), 24, 4.5);
+        caption.move(4, rowTop(i), 23, 4.5);
         auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
         box.setText(r.design);
         box.setAlign(pm::TextAlign::Right);

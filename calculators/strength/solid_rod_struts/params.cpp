@@ -30,7 +30,7 @@ const strut_chart::StrutParams& params() {
         .columnLefts = {65.0, 78.7, 101.1},
         .columnWidths = {13.7, 22.4, 9.0},
         .headerTop = 8.5,
-        .rowTops = {13.8, 19.1, 24.3, 29.6},
+        .rowTops = {13.8, 19.1, 24.4, 29.7},
         .endConditionFrame = {19.1, 6.4},
         .remarks = kRemarks,
         .noSizeList = true,

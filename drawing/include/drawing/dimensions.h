@@ -25,6 +25,10 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
 // stays.
 void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
             int16_t nDec, float clearAt);
+// Page mm that gSunpo takes a label to be wide, at the font of PubObj: a
+// horizontal label fits between its extension lines when the dimension is
+// longer than this + 1 page mm.
+double dimensionLabelWidth(const std::string& label);
 // gSunpo from the presets: line at Y3n for kinds 1 to 3, at X3n for 6 to 8.
 // Presets missing (both x or both y zero) end the program.
 void Gnn(float Typ, float Row, const std::string& Text, int16_t nDec);

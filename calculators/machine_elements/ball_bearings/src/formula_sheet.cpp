@@ -38,7 +38,7 @@ constexpr Text kTexts[] = {
     {21, 131, kBlack, 10, "   ただし Por < Fr の 時は Por = Fr"},
     {16, 139, -kRed, -11, "1軸に2個の軸受けの時"},
     {16, 146.9f, kRed, -10, "軸受全体の総合寿命 (h)"},
-    {101, 144, kBlue, 10, "1"},
+    {101, 142, kBlue, 10, "1"},  // above the fraction bar at 144.5
 };
 // After the fraction bar.
 constexpr Text kCombinedLife[] = {

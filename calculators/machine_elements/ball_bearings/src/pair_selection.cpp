@@ -262,10 +262,10 @@ void printSeriesComparison() {
     const float top = fw::Row_Y(1);
     fw::LineX(0.333f, fw::Col_X(0), top - 10, fw::Col_X(Jmax + 1));
     for (int j = 0; j <= Jmax + 1; j += j == 0 ? 1 : 2) fw::LineY(0.333f, fw::Col_X(j), top - 5, top - 10);
-    if (comparison.series6869)
-        fw::Moji_XY_M4(1, fw::Col_X(2), Tbl_Y + 1, 10, "68 系                      69 系");
-    else
-        fw::Moji_XY(1, fw::Col_X(2), Tbl_Y - 1.5f, 10, "60 系                      62 系                      63 系");
+    // The titles between the rule above the table and the header line.
+    fw::Moji_XY(1, fw::Col_X(2), Tbl_Y - 1.5f, 10,
+                comparison.series6869 ? "68 系                      69 系"
+                                      : "60 系                      62 系                      63 系");
     // A series whose rows ran out shows empty columns; an unlimited value "無限".
     pm::Page* page = fw::PubObj;
     const float height = fw::Row_Y(kRows) - fw::Row_Y(kRows - 1);

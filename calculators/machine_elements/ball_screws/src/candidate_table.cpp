@@ -67,6 +67,7 @@ bool c_Bsc_Mkr(float Typ, float Kf, float F, float S, float T, float N) {
     if (!argumentsTaken(Typ, Kf, F, S, T, N)) return false;
     const int rows = static_cast<int>(Bsc_(0, 0));
     int i = 0;
+    bool unsettled = false;  // one box for the whole table, not one per row
     for (int j = 1; j <= rows; ++j) {
         const float Ph = Bsc_(j, 3);
         const float Ca = kgf(Bsc_(j, 4));
@@ -78,6 +79,8 @@ bool c_Bsc_Mkr(float Typ, float Kf, float F, float S, float T, float N) {
         const float Nr = fw::CSng(1e6 * Ls / S / 2);
         if (N > Nr) continue;
         const float torque = fw::CSng(static_cast<double>(F) * Ph / kTorqueDivisor / 1000);
+        const BucklingLength buckling = solveBucklingLength(Typ, Bsc_(j, 8), F);
+        unsettled = unsettled || !buckling.settled;
 
         ++i;
         fw::Ri_MAX = static_cast<int16_t>(i);
@@ -96,7 +99,7 @@ bool c_Bsc_Mkr(float Typ, float Kf, float F, float S, float T, float N) {
             fw::CSng(L / (60.0 * n)),
             Ls,
             Nr,
-            F_Buckling_L(Typ, Bsc_(j, 8), F),
+            buckling.length,
             Bsc_(j, 7),
             Bsc_(j, 11),
             Bsc_(j, 12),
@@ -107,6 +110,7 @@ bool c_Bsc_Mkr(float Typ, float Kf, float F, float S, float T, float N) {
         };
         for (int col = 2; col <= kColumns; ++col) fw::R_(i, col) = row[col - 2];
     }
+    if (unsettled) showUnsettledLength();
     if (i > 1) fw::Sort_R(1, i, kColumns, 3);
     if (i == 0) {
         BSc_Found = 0;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "linear_motion/ball_screw_catalog.h"
 #include "omega_method/omega.h"
 #include "svc/headless.h"
 
@@ -99,16 +100,75 @@ TEST(ScrewBucklingLength, ChordStepsStopWithinOneKilogram) {
     EXPECT_TRUE(h->boxes.empty());
 }
 
-TEST(ScrewBucklingLength, ThousandRoundsWithoutSettlingGiveZero) {
-    // A light load on a thick shaft: the chord creeps from one side.
+// The allowable load of the omega method at a length, from its closed
+// form: 14 kgf/mm^2 over omega(lambda) on the section.
+double omegaLoad(float Typ, double D, double L) {
+    const double n = Typ == 1 ? 0.25 : Typ == 2 ? 1 : Typ == 3 ? 2 : 4;
+    const double lambda = L / std::sqrt(n) / (D / 4);
+    const double omega = lambda <= 110 ? 0.1197 * std::pow(2.71828, 0.02122 * lambda) + 0.872
+                                       : 0.0000853 * std::pow(lambda, 2.12) + 0.293;
+    return 14 / omega * std::numbers::pi / 4 * D * D;
+}
+
+// Euler's load n pi^2 E I / L^2 of a steel bar (E 21000 kgf/mm^2).
+double eulerLoad(float Typ, double D, double L) {
+    const double n = Typ == 1 ? 0.25 : Typ == 2 ? 1 : Typ == 3 ? 2 : 4;
+    const double I = std::numbers::pi * std::pow(D, 4) / 64;
+    return n * std::numbers::pi * std::numbers::pi * 21000 * I / (L * L);
+}
+
+TEST(ScrewBucklingLength, LightLoadsSettleOnEveryCatalogDiameter) {
+    // On the flat tail of a light load the chord creeps from one side and
+    // did not settle in 1000 rounds (a box for each screw of the listing);
+    // the bracket it leaves settles by halving.
     svc::ScopedHeadless h;
+    linear_motion::d_Mkr_BSc();
+    for (int j = 1; j <= linear_motion::Bsc_(0, 0); ++j) {
+        const float D = linear_motion::Bsc_(j, 8);
+        for (float Typ : {1.0f, 2.0f, 3.0f, 4.0f}) {
+            for (float Fs : {1.0f, 2.0f, 5.0f, 10.0f, 20.0f, 50.0f}) {
+                const BucklingLength r = solveBucklingLength(Typ, D, Fs);
+                ASSERT_TRUE(r.settled) << Typ << " " << D << " " << Fs;
+                // The length to 3 digits: the load between the two lengths
+                // that round to it lies within 1 kgf of Fs.
+                EXPECT_GE(omegaLoad(Typ, D, r.length * 0.995), Fs - 1) << Typ << " " << D << " " << Fs;
+                EXPECT_LE(omegaLoad(Typ, D, r.length * 1.005), Fs + 1) << Typ << " " << D << " " << Fs;
+                // So slender a bar is in Euler's range, the omega method 2.4
+                // to 4 times below his load.
+                const double safety = eulerLoad(Typ, D, r.length) / omegaLoad(Typ, D, r.length);
+                EXPECT_GT(safety, 2.4) << Typ << " " << D << " " << Fs;
+                EXPECT_LT(safety, 4) << Typ << " " << D << " " << Fs;
+            }
+        }
+    }
+    EXPECT_TRUE(h->boxes.empty());
+    // The creeping case: 19 to 21 kgf on a 39.2 mm root (1207 mm^2, I
+    // 115900 mm^4) is omega 805 to 889, slenderness 1949 to 2045, a length
+    // of 19.1 to 20.04 m; Euler's load there is 3.0 times the load.
     const BucklingLength r = solveBucklingLength(2, 39.2f, 20);
-    EXPECT_EQ(r.length, 0);
-    EXPECT_EQ(r.rounds, 1000);
-    ASSERT_EQ(h->boxes.size(), 1u);
-    EXPECT_EQ(h->boxes[0].prompt, "計算回数が1000回でも収束しません");
-    EXPECT_EQ(h->boxes[0].title, "Function SAGURI (挟み撃ち法)");
-    EXPECT_EQ(solveBucklingLength(2, 35.2f, 20).length, 15500);  // 970 rounds still settle
+    EXPECT_GT(r.rounds, 1000);
+    EXPECT_GE(r.length, 19100);
+    EXPECT_LE(r.length, 20040);
+    EXPECT_NEAR(eulerLoad(2, 39.2, r.length) / 20, 3.0, 0.1);
+    EXPECT_EQ(F_Buckling_L(2, 39.2f, 20), r.length);
+    EXPECT_EQ(solveBucklingLength(2, 35.2f, 20).length, 15500);  // the chord's own answer, at 970 rounds
+    EXPECT_TRUE(h->boxes.empty());
+}
+
+TEST(ScrewBucklingLength, LoadsBeyondTheShortestBarHaveNoLength) {
+    // A 14.4 mm root carries 14 / omega(0) = 14.12 kgf/mm^2 on 162.9 mm^2,
+    // 2300 kgf at most: above it no length, 0 without a box (the chord ran
+    // to negative lengths there); just below it a short length.
+    svc::ScopedHeadless h;
+    for (float Fs : {2320.0f, 2500.0f, 3163.0f}) {
+        const BucklingLength r = solveBucklingLength(2, 14.4f, Fs);
+        EXPECT_TRUE(r.settled) << Fs;
+        EXPECT_EQ(r.length, 0) << Fs;
+    }
+    const float shortest = F_Buckling_L(2, 14.4f, 2250);
+    EXPECT_GT(shortest, 0);
+    EXPECT_NEAR(omegaLoad(2, 14.4, shortest), 2250, 2250 * 0.011);
+    EXPECT_TRUE(h->boxes.empty());
 }
 
 TEST(ScrewBucklingLength, SlendernessOfTheLengthFound) {

@@ -117,6 +117,29 @@ TEST_F(CandidateTable, NoPassingRow) {
     EXPECT_TRUE(h->boxes.empty());
 }
 
+TEST_F(CandidateTable, LightestLoadListsEveryLengthWithoutABox) {
+    // 1 kgf: every screw passes, each with a length beyond slenderness 250
+    // (a box for each whose search did not settle, before).
+    ASSERT_TRUE(c_Bsc_Mkr(2, 1, 1, 200, 40, 1));
+    EXPECT_EQ(fw::Ri_MAX, linear_motion::Bsc_(0, 0));
+    for (int k = 1; k <= fw::Ri_MAX; ++k) {
+        EXPECT_GT(fw::R_(k, 13), 0) << fw::R_Txt(k, 1);
+        EXPECT_GT(bucklingSlenderness(2, fw::R_(k, 3), fw::R_(k, 13)), kOmegaSlendernessLimit) << fw::R_Txt(k, 1);
+    }
+    EXPECT_TRUE(h->boxes.empty());
+}
+
+TEST_F(CandidateTable, LoadAboveTheShortestShaftListsNoLength) {
+    // 2500 kgf on BTK 1808-3.6 (C0a 3163 kgf) is more than its 14.4 mm root
+    // carries at any length: its allowable length is 0, not negative.
+    ASSERT_TRUE(c_Bsc_Mkr(2, 1, 2500, 200, 40, 1));
+    const int k = rowOf("BTK 1808-3.6");
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(fw::R_(k, 13), 0);
+    for (int i = 1; i <= fw::Ri_MAX; ++i) EXPECT_GE(fw::R_(i, 13), 0) << fw::R_Txt(i, 1);
+    EXPECT_TRUE(h->boxes.empty());
+}
+
 TEST_F(CandidateTable, CatalogNotLoaded) {
     linear_motion::Bsc_(0, 0) = 0;
     EXPECT_FALSE(c_Bsc_Mkr(2, 1.2f, 100, 200, 40, 1));

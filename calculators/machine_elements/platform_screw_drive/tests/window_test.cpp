@@ -119,6 +119,46 @@ TEST_F(DriveWindow, LaterStagesReachTheDrawing) {
     EXPECT_TRUE(page_queries::hasText(fw::Form2, "ﾁｪｰﾝ No. 80  列数 = 1  歯数 = 14"));
 }
 
+// The lines of the actuator drawing: every one on the page, left of the
+// frame line; the leftmost x.
+double leftmostLineOnPage(const pm::Page& page) {
+    double left = 1e9;
+    for (const pm::Primitive& l : page_queries::drawn(page, page_queries::Kind::Line)) {
+        for (double x : {l.x1, l.x2}) EXPECT_LE(x, 204.26) << x;
+        for (double y : {l.y1, l.y2}) EXPECT_TRUE(y >= 0 && y <= 190) << y;
+        left = std::min({left, l.x1, l.x2});
+    }
+    return left;
+}
+
+// The sample at 1:2.2; a wide spacing with a large sprocket drawn smaller,
+// on the page. The shaft's axis starts 1.5 mm before the screw, not at the
+// page's edge.
+TEST_F(DriveWindow, ActuatorDrawingFitsThePage) {
+    struct Case {
+        const char* U12;
+        const char* Doo;
+        const char* scale;
+    };
+    const Case cases[] = {{"80", "140", "Scale = 1 / 2.2"}, {"600", "400", "Scale = 1 / 6"}};
+    for (const Case& c : cases) {
+        sample();
+        row(4, c.U12);
+        row(8, c.Doo);
+        if (ctl("cmdCalc").visible()) click("cmdCalc");
+        click("optUse", 1);
+        click("optRetu", 1);
+        click("cmdBea");
+        ASSERT_TRUE(stages().bearingsFound) << c.U12;
+        click("cmdDraw");
+        EXPECT_TRUE(page_queries::hasText(fw::Form2, c.scale)) << c.U12;
+        EXPECT_TRUE(page_queries::hasText(fw::Form2, std::string("U12 = ") + c.U12)) << c.U12;
+        EXPECT_GT(leftmostLineOnPage(fw::Form2), 3) << c.U12;
+        fw::Form2.hide();
+        fw::PubObj = &Form1;
+    }
+}
+
 // Every value of the chain table stands inside its column, and the bearing
 // lines right of the table end before the frame line (x 204.26).
 TEST_F(DriveWindow, ChainValuesInsideTheirColumns) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "ball_screws/screw_window_controls.h"
@@ -20,7 +21,8 @@ constexpr double kRowsLeft = 5, kRowsTop = 12, kRowPitch = 5.3;
 constexpr double kButtonsTop = 26;
 
 // The header row and the input rows: caption, value (its design text the
-// default) and unit.
+// default) and unit. The value boxes hold the longest number the window
+// writes back (E notation); the captions give them the room.
 void addInputRows(pm::Page& p, const PlatformParams& params) {
     struct Row {
         const char* caption;
@@ -36,15 +38,19 @@ void addInputRows(pm::Page& p, const PlatformParams& params) {
                         {" Xf", "90", "mm"},
                         {" ﾅｯﾄ 締付力", "20", "kgf"},
                         {" Doo max", "140", "mm"}};
+    constexpr double kCaptionAndValue = 50;
     for (int i = 0; i <= detail::kRows; ++i) {
         const double top = kRowsTop + kRowPitch * i;
         auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
+        // Every box of the rows has the page's box font.
+        const double valueWidth = std::ceil(fw::keta8BoxWidth(caption.font().size));
+        const double captionWidth = kCaptionAndValue - valueWidth;
         caption.setText(rows[i].caption);
-        caption.move(kRowsLeft, top, 30, kRowPitch);
+        caption.move(kRowsLeft, top, captionWidth, kRowPitch);
         auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
         box.setText(rows[i].design);
         box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + 30, top, 20, kRowPitch);
+        box.move(kRowsLeft + captionWidth, top, valueWidth, kRowPitch);
         if (i > 0) box.setTabIndex(i);
         auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
         unit.setText(rows[i].unit);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "ball_screws/listing_columns.h"
 #include "chain_drives/chain_search.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
@@ -29,7 +30,15 @@ namespace {
 namespace names = fw::names;
 
 constexpr float kTableX = 10, kTableY = 80;
-constexpr int kColumns = 15;
+constexpr int kColumns = 15, kDecimals = 4;
+// A wide listing (lives in E notation) moves left, down to where the adopt
+// column still stands on the page, to end before the frame line; one too
+// wide even so is printed smaller.
+constexpr float kLeftmostTableX = 8;
+constexpr double kTableRight = fw::kFrameLineX - 1;  // the designed table ends 1.2 mm before it
+constexpr float kFontSize = 10;
+constexpr float kSmallerFontSizes[] = {9, 8};
+float listingFontSize = kFontSize;
 // The chains are listed under the screws, their strand buttons at the left
 // (from x 2.5).
 constexpr float kChainX = 10.5f, kChainY = 146;
@@ -80,14 +89,11 @@ void pageMark(const char* mark) { fw::Moji_XY(0, 195, 11, 10, mark); }
 
 // ---- the screw table ----
 
-void screwHeader() {
-    struct Column {
-        int width;
-        const char* line1;
-        const char* line2;
-    };
+// The header and the column styles, each column its designed width unless
+// what it holds (lives in E notation) needs more; the table's x.
+float screwHeader(int rows) {
     // clang-format off
-    const Column columns[] = {
+    const ball_screws::ListingColumn columns[] = {
         {15, params().designationHeading, ""},
         {4,  "Do",       "mm"},
         {5,  "ﾘｰﾄﾞ",     "mm"},
@@ -105,15 +111,19 @@ void screwHeader() {
         {5,  "幅",       " mm"},
     };
     // clang-format on
+    const ball_screws::ListingPlan plan = ball_screws::planListing(
+        columns, rows, kDecimals, kFontSize, kSmallerFontSizes, {kTableX, kLeftmostTableX, kTableRight});
+    listingFontSize = plan.fontSize;
     for (int j = 1; j <= kColumns; ++j) {
-        const Column& c = columns[j - 1];
+        const ball_screws::ListingColumn& c = columns[j - 1];
         fw::Head_Txt(1, j) = c.line1;
         fw::Head_Txt(2, j) = c.line2;
-        fw::Col_Width(j) = static_cast<int16_t>(c.width);
-        fw::Col_Keta(j) = static_cast<int16_t>(j == 1 ? -1 : 4);
+        fw::Col_Width(j) = plan.widths[static_cast<std::size_t>(j)];
+        fw::Col_Keta(j) = static_cast<int16_t>(j == 1 ? -1 : kDecimals);
         fw::Col_Band(j) = j == 1 ? .997f : j <= 3 ? .989f : j <= 5 ? .899f : 0;
     }
     fw::Head_Color(1) = 1;
+    return plan.left;
 }
 
 void screwPrintRow(int i, const ScrewRow& r) {
@@ -325,23 +335,23 @@ void Print_R(bool adoptButtons) {
                                "Private Sub Print_R");
         return;
     }
-    screwHeader();
     for (int i = 1; i <= rows; ++i) {
         screwPrintRow(i, st().screws.rows[static_cast<std::size_t>(i - 1)]);
         if (i % 5 == 1 && i > 1) fw::Row_Space(i) = .5f;
     }
+    const float left = screwHeader(rows);
     if (st().adopted >= 1 && st().adopted <= rows) fw::Row_Color(st().adopted) = 1;
-    fw::PrintJL_2(kTableX, kTableY, -10, 0, 2, -1, rows, kColumns);
+    fw::PrintJL_2(left, kTableY, -listingFontSize, 0, 2, -1, rows, kColumns);
     screwTitles();
     fw::Row_Flag_Clr();
     if (!adoptButtons) return;
     if (pm::Control* use = ctl(names::lblUse)) {
-        use->move(kTableX - 8, kTableY + 5);
+        use->move(left - 8, kTableY + 5);
         use->setVisible(true);
     }
     for (int k = 1; k <= rows; ++k)
         if (pm::Control* o = ctl(names::optUse, k)) {
-            o->move(kTableX - 5, fw::Row_Y(k));
+            o->move(left - 5, fw::Row_Y(k));
             o->setVisible(true);
         }
 }

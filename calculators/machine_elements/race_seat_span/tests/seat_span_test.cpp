@@ -4,6 +4,7 @@
 #include "catalogs/ball_bearings.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
+#include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "page_queries.h"
 #include "race_seat_span.h"
@@ -65,6 +66,19 @@ TEST_F(SeatSpanWindow, DoublingThePressureHalvesEveryWidthAndPercentage) {
             EXPECT_EQ(at200[i], at100[i]) << row + 1 << "," << col;
         }
     }
+}
+
+// A near-zero pressure makes the widths millions of mm long: the columns
+// widen to hold them and the table still keeps left of the sketches.
+TEST_F(SeatSpanWindow, TinyPressureKeepsTheTableLeftOfTheSketches) {
+    services().answers.push_back(svc::kAnswerOk);
+    row(1, ".001");
+    click("cmdCalc");
+    // Bh = 2 * 4596.2 / (.001 * 40) = 229810 mm.
+    EXPECT_NEAR(fw::O_(k6203, 6), 2 * 4596.2 / (.001 * 40), 1);
+    EXPECT_TRUE(page_queries::hasText(Form1, " 229810 "));
+    EXPECT_GT(fw::Col_X(14), 100);
+    EXPECT_LE(fw::Col_X(14), 158);  // the sketches start at 160
 }
 
 // Entries and what each leaves: the message (none: ""), the pressure taken

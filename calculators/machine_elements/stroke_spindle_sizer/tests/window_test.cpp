@@ -310,6 +310,21 @@ TEST_F(StrokeSizer, BadInputNeverLeavesAStaleListing) {
     EXPECT_EQ(ball_screws::BSc_Found, 0);
 }
 
+// A load below the usual 10 kg, confirmed: every screw of the catalog is
+// listed with its allowable length, found without a box (the buckling
+// search used to give up with a box for each thick shaft).
+TEST_F(StrokeSizer, LightestLoadListsEveryAllowableLength) {
+    for (const char* load : {"1", "10"}) {
+        menu(1);
+        services().boxes.clear();
+        duty({load, "2000", "1"}, 10);
+        EXPECT_EQ(fw::Ri_MAX, 58) << load;
+        for (int k = 1; k <= fw::Ri_MAX; ++k) EXPECT_GT(fw::R_(k, 13), 0) << load << " " << fw::R_Txt(k, 1);
+        for (const std::string& t : titles()) EXPECT_EQ(t, "txtInp_KeyPress") << load;
+        EXPECT_EQ(results().slenderRows, 58) << load;
+    }
+}
+
 TEST_F(StrokeSizer, LoadFactorPage) {
     menu(4);
     EXPECT_EQ(fw::PubObj, &fw::Form_Read_Me);

@@ -39,6 +39,26 @@ float centresKind(float x1, float x2, float rightEdge) {
     return right <= rightEdge ? 3.0001f : 2.0001f;
 }
 
+// The xF and U12 dimensions: their name and value, but where a value of
+// eight digits (E notation) makes the label too long to fit between the
+// extension lines, the name alone (the value stands in the input table):
+// outside the dimension it ran into the table or the bearings.
+bool keepsValue(const std::string& label, float value, float length) {
+    const bool fits = std::fabs(length) > (drawing::dimensionLabelWidth(label) + 1) * drawing::Ko;
+    return fits || fw::NumTextSigned(value).find('E') == std::string::npos;
+}
+
+void xFDimension(const PairFigure& p, float X0, float Y0, float Y, float Yu, const char* separator) {
+    const std::string label = std::string("xF") + separator + fw::NumTextSigned(p.xFr);
+    drawing::gSunpo(1.0001f, X0 + p.xFr, Y0, X0, Y, Yu, 2, keepsValue(label, p.xFr, p.xFr) ? label : "xF", -11);
+}
+
+void U12Dimension(const PairFigure& p, float X0, float Yu, float Y) {
+    const float U12 = fw::Pround(p.U12, 1);
+    const bool full = keepsValue("U12 =" + fw::NumTextSigned(U12), U12, p.U12);
+    drawing::gSunpo(2.0001f, X0, Yu, X0 + p.U12, Y, Yu, 3, full ? "U12 =" : "U12", full ? 1 : -1);
+}
+
 PairBearing bearingInColumn(int k) { return {fw::O_Txt(0, k), fw::O_(2, k), fw::O_(3, k), fw::O_(4, k), fw::O_(9, k)}; }
 
 // Back to back: each bearing's inner ring back face at its end of the
@@ -47,15 +67,16 @@ void backToBack(const PairFigure& p, float X0, float Y0, float Yu, float Yl, flo
     const PairBearing &L = p.left, &R = p.right;
     const float U12 = p.U12;
     const float A1 = X0 + L.a, A2 = X0 + U12 - R.a;
-    drawing::gSunpo(1.0001f, X0 + p.xFr, Y0, X0, Y0 + L.d / 2 + 3, Yu, 2, "xF =" + fw::NumTextSigned(p.xFr), -11);
-    drawing::gSunpo(2.0001f, X0, Yu, X0 + U12, Y0 + R.d / 2, Yu, 3, "U12 =", 1);
+    xFDimension(p, X0, Y0, Y0 + L.d / 2 + 3, Yu, " =");
+    U12Dimension(p, X0, Yu, Y0 + R.d / 2);
     drawing::gSunpo(3.0001f, A1, Y0, X0, Y0 - L.d / 2 - 3, Yl, -1, "a =", 1);
     drawing::gSunpo(2.0001f, A2, Y0 - R.d / 2, X0 + U12, Y0 - R.d / 2, Yl, -2, "a =", 1);
     drawing::gSunpo(centresKind(A1, A2, rightEdge), A1, Y0 - R.D / 2, A2, Y0, Yl, -3, "", 2);
-    drawing::gSunpo(kDiameter, X0 + L.T, Y0 - L.d / 2, X0 + L.T, Y0 + L.d / 2, X0 + L.T, 1, "", 0);
-    drawing::gSunpo(kDiameter, X0 + L.T, Y0 - L.D / 2, X0 + L.T, Y0 + L.D / 2, X0 + L.T, 2, "", 0);
-    drawing::gSunpo(kDiameter, X0 + U12, Y0 - R.d / 2, X0 + U12, Y0 + R.d / 2, X0 + U12, 1.5f, "", 0);
-    drawing::gSunpo(kDiameter, X0 + U12 - 5, Y0 - R.D / 2, X0 + U12 - 5, Y0 + R.D / 2, X0 + U12, 2.5f, "", 0);
+    // The diameters' labels clear of the centre line.
+    drawing::gSunpo(kDiameter, X0 + L.T, Y0 - L.d / 2, X0 + L.T, Y0 + L.d / 2, X0 + L.T, 1, "", 0, Y0);
+    drawing::gSunpo(kDiameter, X0 + L.T, Y0 - L.D / 2, X0 + L.T, Y0 + L.D / 2, X0 + L.T, 2, "", 0, Y0);
+    drawing::gSunpo(kDiameter, X0 + U12, Y0 - R.d / 2, X0 + U12, Y0 + R.d / 2, X0 + U12, 1.5f, "", 0, Y0);
+    drawing::gSunpo(kDiameter, X0 + U12 - 5, Y0 - R.D / 2, X0 + U12 - 5, Y0 + R.D / 2, X0 + U12, 2.5f, "", 0, Y0);
     tapered::g_Bea_T(kBearingPen, X0, Y0, 0, L.designation);
     tapered::g_Bea_T(kBearingPen, X0 + U12, Y0, 180, R.designation);
 }
@@ -66,15 +87,16 @@ void faceToFace(const PairFigure& p, float X0, float Y0, float Yu, float Yl, flo
     const PairBearing &L = p.left, &R = p.right;
     const float U12 = p.U12;
     const float A1 = X0 + L.T - L.a, A2 = X0 + U12 - R.T + R.a;
-    drawing::gSunpo(1.0001f, X0 + p.xFr, Y0, X0, Y0 + L.D / 2 + 3, Yu, 2, "xF = " + fw::NumTextSigned(p.xFr), -11);
-    drawing::gSunpo(2.0001f, X0, Yu, X0 + U12, Y0 + R.D / 2, Yu, 3, "U12 =", 1);
+    xFDimension(p, X0, Y0, Y0 + L.D / 2 + 3, Yu, " = ");
+    U12Dimension(p, X0, Yu, Y0 + R.D / 2);
     drawing::gSunpo(3.0001f, A1, Y0, X0 + L.T, Y0 - L.d / 2 - 3, Yl, -1, "a =", 1);
     drawing::gSunpo(2.0001f, X0 + U12 - R.T, Y0 - R.d / 2 - 3, A2, Y0 - R.d / 2 - 3, Yl, -2, "a =", 1);
     drawing::gSunpo(centresKind(A1, A2, rightEdge), A1, Y0, A2, Y0, Yl, -3, "", 2);
-    drawing::gSunpo(kDiameter, X0 + L.T - 5, Y0 - L.d / 2, X0 + L.T, Y0 + L.d / 2, X0 + L.T, 1, "", 0);
-    drawing::gSunpo(kDiameter, X0 + L.T - 5, Y0 - L.D / 2, X0 + L.T - 5, Y0 + L.D / 2, X0 + L.T, 2, "", 0);
-    drawing::gSunpo(kDiameter, X0 + U12, Y0 - R.d / 2, X0 + U12, Y0 + R.d / 2, X0 + U12, 1, "", 0);
-    drawing::gSunpo(kDiameter, X0 + U12 - 5, Y0 - R.D / 2, X0 + U12 - 5, Y0 + R.D / 2, X0 + U12, 2, "", 0);
+    // The diameters' labels clear of the centre line.
+    drawing::gSunpo(kDiameter, X0 + L.T - 5, Y0 - L.d / 2, X0 + L.T, Y0 + L.d / 2, X0 + L.T, 1, "", 0, Y0);
+    drawing::gSunpo(kDiameter, X0 + L.T - 5, Y0 - L.D / 2, X0 + L.T - 5, Y0 + L.D / 2, X0 + L.T, 2, "", 0, Y0);
+    drawing::gSunpo(kDiameter, X0 + U12, Y0 - R.d / 2, X0 + U12, Y0 + R.d / 2, X0 + U12, 1, "", 0, Y0);
+    drawing::gSunpo(kDiameter, X0 + U12 - 5, Y0 - R.D / 2, X0 + U12 - 5, Y0 + R.D / 2, X0 + U12, 2, "", 0, Y0);
     tapered::g_Bea_T(kBearingPen, X0 + L.T, Y0, 180, L.designation);
     tapered::g_Bea_T(kBearingPen, X0 + U12 - R.T, Y0, 0, R.designation);
 }

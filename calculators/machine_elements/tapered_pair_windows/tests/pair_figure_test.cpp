@@ -90,4 +90,21 @@ TEST_F(PairFigure, CentresLabelOfLongSpansEndsBeforeTheRightEdge) {
     }
 }
 
+// xF and U12 keep their values where the labels fit or stand outside in
+// plain digits; values of eight digits, too long for their shrunken
+// dimensions, leave the names alone (the values stand in the input table)
+// instead of running into the table on the left or the bearings.
+TEST_F(PairFigure, DimensionsOfEightDigitsShowTheirNamesAlone) {
+    struct Case {
+        float U12, xFr;
+        const char *xF, *U12Label;
+    };
+    for (const Case& c : {Case{170, -50, "xF =-50", "U12 = 170"}, Case{12345678, -12345678, "xF", "U12"}}) {
+        page.cls();
+        tapered_pair::drawPairFigure({1, c.U12, c.xFr, bearing(24), bearing(24)});
+        EXPECT_TRUE(page_queries::hasText(page, c.xF)) << c.U12;
+        EXPECT_TRUE(page_queries::hasText(page, c.U12Label)) << c.U12;
+    }
+}
+
 }  // namespace

@@ -149,6 +149,10 @@ bool testFlagOn() { return testFlag; }
 void Sousa(const std::string& key) {
     fw::showGuide(guideTable(), key);
     fw::keepHintClearOfFirstLine(Form1, 88);
+    // The second guide line stands right under the first: at its usual
+    // top it would reach into the boxes of the window's top row.
+    constexpr double kSecondLineLeft = 15, kSecondLineTop = 4.6;
+    if (pm::Control* second = Form1.find(names::lblSousa, 2)) second->move(kSecondLineLeft, kSecondLineTop);
 }
 
 void Inp_Reset() {

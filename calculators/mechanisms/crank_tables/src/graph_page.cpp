@@ -33,6 +33,16 @@ void drawCurve(const fw::Table2<float>& source, int rows, const GraphCurve& curv
 // for the right column.
 constexpr float kLabelReach = 6;
 
+// A marker's leader rises at its angle unless its point lies in the top
+// part of the range: there its label would stand on the graph's title, so
+// the leader falls at the mirrored angle.
+float markerAngle(const GraphMarker& m, float y, const GraphRange& range) {
+    constexpr float kTopPart = .85f;
+    const float at = (y - range.least) / (range.top - range.least);
+    const bool rises = std::sin(m.angle * 3.14159265f / 180) > 0;
+    return rises && at > kTopPart ? -m.angle : m.angle;
+}
+
 void drawGraph(const fw::Table2<float>& source, int rows, const Graph& g) {
     const GraphRange range = graphRange(source, rows, g);
     // Labels of long numbers would run further: the frame's left edge moves
@@ -43,8 +53,10 @@ void drawGraph(const fw::Table2<float>& source, int rows, const Graph& g) {
                    "クランク角度(deg)", g.title);
     for (const GraphCurve& c : g.curves) drawCurve(source, rows - g.rowsLeftOut, c);
     for (const GraphMarker& m : g.markers)
-        if (m.row >= 1 && m.row <= rows)
-            graphs::Grid_D_M(source(m.row, 1), source(m.row, m.column), m.leader, m.angle, m.text);
+        if (m.row >= 1 && m.row <= rows) {
+            const float y = source(m.row, m.column);
+            graphs::Grid_D_M(source(m.row, 1), y, m.leader, markerAngle(m, y, range), m.text);
+        }
 }
 
 }  // namespace
@@ -61,8 +73,12 @@ GraphRange graphRange(const fw::Table2<float>& source, int rows, const Graph& gr
     if (least > largest) return {};
     const float top = largest + .05f * std::fabs(largest);
     // A flat curve (a load of zero all round) still needs a range to scale
-    // its axis by: without one the graph's points lie at infinity.
-    if (!(top > least)) return {least, least + (least == 0 ? 1 : .1f * std::fabs(least))};
+    // its axis by: without one the graph's points lie at infinity. So does
+    // a range too small for the axis steps to resolve (values of 1E-38 from
+    // the least inputs): it is drawn as the flat curve it is for any use.
+    constexpr float kLeastSpan = 1e-30f;
+    if (!(top - least > kLeastSpan))
+        return {least, least + (std::fabs(least) <= kLeastSpan ? 1 : .1f * std::fabs(least))};
     return {least, top};
 }
 

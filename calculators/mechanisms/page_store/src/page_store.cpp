@@ -105,8 +105,10 @@ bool PageStore::Print_R(const PageLayout& layout, pm::Page* window, bool adoptBu
     if (adoptButtons && window) {
         // Buttons of a longer page shown before would adopt stale rows.
         fw::Use_Clr(*window);
+        // The heading stands over the first button: a table written
+        // smaller brings its first row, and that button, up.
         if (pm::Control* use = window->find(fw::names::lblUse)) {
-            use->move(layout.useLabelX, layout.useLabelY);
+            use->move(layout.useLabelX, std::min<double>(layout.useLabelY, fw::Row_Y(1) - use->height()));
             use->setVisible(true);
         }
         for (int i = 1; i <= r; ++i) {

@@ -1,7 +1,10 @@
 #include "transfer_window/transfer_window.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/number_text.h"
 #include "fw/secondary_page.h"
@@ -49,28 +52,37 @@ constexpr Box kExtentBoxes[] = {
 };
 constexpr double kExtentLeft = 156.6, kExtentTop = 27.5, kExtentStep = 5.3;
 
-pm::Control& addCaption(pm::Page& p, const char* name, const char* text, double left, double top) {
+pm::Control& addCaption(pm::Page& p, const char* name, const char* text, double left, double top,
+                        double width = kBoxWidth) {
     auto& c = p.add(ControlKind::Label, name);
     c.setText(text);
     c.setAlign(pm::TextAlign::Center);
-    c.move(left, top, kBoxWidth, kBoxHeight);
+    c.move(left, top, width, kBoxHeight);
     return c;
 }
 
-pm::Control& addBox(pm::Page& p, const char* name, double left, double top) {
+pm::Control& addBox(pm::Page& p, const char* name, double left, double top, double width = kBoxWidth) {
     auto& b = p.add(ControlKind::TextBox, name);
     b.setAlign(pm::TextAlign::Right);
-    b.move(left, top, kBoxWidth, kBoxHeight);
+    b.move(left, top, width, kBoxHeight);
     return b;
+}
+
+// The row's boxes stand closer than their width: each ends where the next
+// begins, so that no two overlap.
+double rowWidth(std::size_t i) {
+    if (i + 1 >= std::size(kBoxes)) return kBoxWidth;
+    return std::min(kBoxWidth, kBoxes[i + 1].left - kBoxes[i].left);
 }
 
 void design(pm::Page& p) {
     p.setBackColor(pm::kWhite);
     p.setSize(268.8, 188.9);
-    for (const Box& b : kBoxes) {
+    for (std::size_t i = 0; i < std::size(kBoxes); ++i) {
+        const Box& b = kBoxes[i];
         const bool work = std::string(b.box) == "txtLw" || std::string(b.box) == "txtL57";
-        addCaption(p, b.caption, b.text, b.left, kCaptionTop).setForeColor(work ? kRed : kBlue);
-        addBox(p, b.box, b.left, kBoxTop);
+        addCaption(p, b.caption, b.text, b.left, kCaptionTop, rowWidth(i)).setForeColor(work ? kRed : kBlue);
+        addBox(p, b.box, b.left, kBoxTop, rowWidth(i));
     }
     int row = 0;
     for (const Box& b : kExtentBoxes) {
@@ -120,7 +132,7 @@ void open(const Configuration& c) {
         {"txtg_X1", c.g_X1},     {"txtg_Y1", c.g_Y1},
     };
     for (const auto& [name, value] : values)
-        if (pm::Control* box = Form2.find(name)) box->setText(fw::NumText(value));
+        if (pm::Control* box = Form2.find(name)) fitted_text::setFittedText(*box, fw::NumText(value));
 }
 
 void closeIfOpen() {

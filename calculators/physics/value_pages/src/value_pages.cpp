@@ -45,6 +45,12 @@ void Pages::resize(int n) {
     page_ = std::clamp(page_, 1, split_.pages(n_));
 }
 
+void Pages::showRow(int n, int row) {
+    n_ = n;
+    const int pages = split_.pages(n_);
+    page_ = pages == 1 ? 1 : std::clamp((row - 1) / split_.perPage + 1, 1, pages);
+}
+
 void Pages::choose(int option) { page_ = std::clamp(option == 1 ? 1 : page_ + 1, 1, split_.pages(n_)); }
 
 void turnPage(pm::Page& window, Pages& pages, int option, const std::function<void()>& show) {

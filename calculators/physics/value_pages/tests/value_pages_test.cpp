@@ -44,4 +44,15 @@ TEST(ValuePages, TurnsAndKeepsItsPage) {
     EXPECT_EQ(p.page(), 1);
 }
 
+// A row just added is shown on its page; rows past the table on the last.
+TEST(ValuePages, ShowsThePageOfARow) {
+    Pages p(Split{7, 5});
+    const int cases[][3] = {{7, 7, 1}, {8, 8, 2}, {8, 5, 1}, {8, 6, 2}, {50, 50, 10}, {50, 60, 10}, {50, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0] * 100 + c[1]);
+        p.showRow(c[0], c[1]);
+        EXPECT_EQ(p.page(), c[2]);
+    }
+}
+
 }  // namespace

@@ -74,6 +74,34 @@ const std::vector<Case> kCases{
       {Col::Slope, 3, [](double EI) { return C * 1000 * L / (12 * EI); }},
       {Col::Moment, 3, [](double) { return -C / 2; }},  // right of the couple
       {Col::Defl, 3, [](double) { return 0.0; }}}},
+    // Several loads at once, some of them negative (upward), by superposition:
+    // mid-span load, uniform load over the span, and a load on each overhang.
+    // R2 = sum P (p - a) / L, R1 = sum P - R2; the overhang loads bend the span
+    // by their support moments, P a L^2 / (16 EI) at mid-span.
+    {"several loads on the span and the overhangs", false, a, L, a,
+     {{1, P, a + L / 2, 0}, {1, -600, 0, 0}, {2, -w, a, L}, {1, 400, L + 2 * a, 0}}, a + L / 2,
+     {{Col::React, 2, [](double) { return -3350.0; }},
+      {Col::React, 4, [](double) { return -1850.0; }},
+      {Col::Moment, 2, [](double) { return 600 * a / 1000; }},
+      {Col::Moment, 3, [](double) { return -950.0; }},
+      {Col::Moment, 4, [](double) { return -400 * a / 1000; }},
+      {Col::Defl, 3, [](double EI) {
+           return (-P * L * L * L / 48 + 5 * wmm * L * L * L * L / 384 - 600 * a * L * L / 16 + 400 * a * L * L / 16) / EI;
+       }}}},
+    // A cantilever under a tip load, an upward load at mid-length, a uniform
+    // load and a counter-clockwise couple at the tip.
+    {"several loads on a cantilever", true, 0, 0, L,
+     {{1, P, L, 0}, {1, -1500, L / 2, 0}, {2, 2000, 0, L}, {3, 500, L, 0}}, 0,
+     {{Col::React, 1, [](double) { return P - 1500 + 2 * L; }},
+      {Col::Moment, 1, [](double) { return -(P * L - 1500 * L / 2 + 2 * L * L / 2) / 1000 + 500; }},
+      {Col::Defl, 2, [](double EI) {
+           const double b = L / 2;
+           return (-P * L * L * L / 3 + 1500 * b * b * (3 * L - b) / 6 - 2 * L * L * L * L / 8 + 500e3 * L * L / 2) / EI;
+       }},
+      {Col::Slope, 2, [](double EI) {
+           const double b = L / 2;
+           return (-P * L * L / 2 + 1500 * b * b / 2 - 2 * L * L * L / 6 + 500e3 * L) / EI;
+       }}}},
 };
 // clang-format on
 

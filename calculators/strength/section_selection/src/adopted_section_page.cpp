@@ -21,6 +21,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "svc/services.h"
+#include "value_pages/value_pages.h"
 
 namespace section_selection {
 namespace {
@@ -31,6 +32,11 @@ using pm::ControlKind;
 constexpr double kGravity = 9.81;
 constexpr float kTableX = 25, kFontSize = 10;
 constexpr float kLabelLeft = 25;
+// The load table's rows down to the page's bottom; a longer table is shown
+// in pages, their options under the deflection notes.
+constexpr value_pages::Split kLoadRowsSplit{16, 16};
+constexpr double kPagesLeft = 116, kPagesTop = 162;
+value_pages::Pages loadRowsShown(kLoadRowsSplit);
 
 bool isCantilever(const AdoptedSectionVariant& v) { return v.beam == AdoptedBeam::Cantilever; }
 std::string menuName(const AdoptedSectionVariant& v) { return isCantilever(v) ? "mnu_Form3" : "mnu_Form2"; }
@@ -73,6 +79,7 @@ void addControls(pm::Page& p, const AdoptedSectionVariant& v) {
     }
     static const char* const menu[] = {".", "        <-- 戻る", "     印刷 ", "     終了"};
     fw::addMenu(p, menuName(v), menu);
+    value_pages::addPageControls(p, kPagesLeft, kPagesTop);
 }
 
 // Entry 0 toggles guidance mode on the cantilever pages, only the page's own
@@ -260,16 +267,9 @@ private:
     float ko_, xoo_, yoo_, aoo_;
 };
 
-void load(pm::Page& page, const AdoptedSectionVariant& v) {
-    fw::PubObj = &page;
-    page.show();
-    if (v.menuTogglesGuidanceMode) fw::setGuidance(page, false);
-    if (pm::Control* esc = page.find(fw::names::txtEsc)) esc->move(v.escLeft, 1);
-    if (v.hideAllGuides)
-        fw::Sousa_Hide();
-    else
-        fw::Sousa_Hide_7();
-
+// Everything the page draws from the adopted row, with the page of the load
+// table shown.
+void drawPage(pm::Page& page, const AdoptedSectionVariant& v) {
     const Section s = adoptedSection(v);
     beam_si::Ww = s.Ww;
     beam_si::Ix = s.Ix;
@@ -289,7 +289,8 @@ void load(pm::Page& page, const AdoptedSectionVariant& v) {
 
     show("txtmR4");
     if (!b.cantilever) show("txtmR2");
-    Print_Input_E_Ww(v.loadTable);
+    Print_Input_E_Ww(v.loadTable, &loadRowsShown);
+    loadRowsShown.showControls(page);
     placeLabels(b);
     adopted::drawBeam(b);
 
@@ -303,17 +304,35 @@ void load(pm::Page& page, const AdoptedSectionVariant& v) {
     if (!b.cantilever) writeEndValues();
 }
 
+void load(pm::Page& page, const AdoptedSectionVariant& v) {
+    fw::PubObj = &page;
+    page.show();
+    if (v.menuTogglesGuidanceMode) fw::setGuidance(page, false);
+    if (pm::Control* esc = page.find(fw::names::txtEsc)) esc->move(v.escLeft, 1);
+    if (v.hideAllGuides)
+        fw::Sousa_Hide();
+    else
+        fw::Sousa_Hide_7();
+    drawPage(page, v);
+}
+
 void design(pm::Page& p, const AdoptedSectionVariant& v) {
     addControls(p, v);
     wireMenu(p, v);
     p.on(pm::Event::Load, "", [&p, v](int) { load(p, v); });
+    p.on(pm::Event::Click, "optPrint", [&p, v](int option) {
+        const pm::Control* o = p.find("optPrint", option);
+        if (o && o->value() != 0) value_pages::turnPage(p, loadRowsShown, option, [&p, v] { drawPage(p, v); });
+    });
 }
 
 }  // namespace
 
 void showAdoptedSection(pm::Page& page, const AdoptedSectionVariant& variant) {
-    // A page still open is built anew from the row adopted now.
+    // A page still open is built anew from the row adopted now, from the
+    // first page of its load table.
     page.unload();
+    loadRowsShown.reset(0);
     page.setDesign([variant](pm::Page& p) { design(p, variant); });
     fw::PubObj = &page;
     page.show();

@@ -289,6 +289,7 @@ void Clr_Input() {
     fw::Ri_MAX = 0;
     fw::I_Use = 0;
     form().cls();
+    editor().clearPages();
     show(names::cmdAdd, -1, false);
     show("cmdForm2", -1, false);
     hideSectionFrames();
@@ -372,6 +373,7 @@ void buildFamilyCheckWindow(pm::Page& page, const FamilyCheckDesign& d) {
         .refusePointLoadAtClamp = false,
         .askBehindClamp = true,
         .magnitudeCaptions = {"負荷(N)", "負荷(N/m)", "負荷 N*m"},
+        .redraw = [] { redrawPage(); },
     });
     designWindow(page, d);
     wire(page);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "family_window_internal.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
@@ -20,7 +23,9 @@ void addLengthRows(pm::Page& p, const FamilyCheckDesign& d) {
         auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
         caption.setText(r.caption);
         caption.setBorderless(true);
-        caption.move(r.captionLeft, r.captionTop, 22, 4.5);
+        // A caption beside its box stops short of it.
+        const bool besideBox = r.boxLeft > r.captionLeft && std::abs(r.boxTop - r.captionTop) < 4.5;
+        caption.move(r.captionLeft, r.captionTop, besideBox ? std::min(22.0, r.boxLeft - r.captionLeft - 1) : 22, 4.5);
         auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
         box.setText(r.design);
         box.setAlign(pm::TextAlign::Right);
@@ -37,11 +42,13 @@ void addLengthRows(pm::Page& p, const FamilyCheckDesign& d) {
 
 // The editor's frames at the window's height, the notes beside them.
 void placeLoadEditor(pm::Page& p, const FamilyCheckDesign& d) {
-    addLoadEditorControls(p, {.loadFrameLeft = 47});
+    // The load list's page options under the material frame, clear of the result list.
+    addLoadEditorControls(p, {.loadFrameLeft = 47, .pagesLeft = 3, .pagesTop = 133});
     if (pm::Control* kinds = p.find(names::fraTyp)) kinds->move(20, d.editorTop);
     if (pm::Control* loads = p.find(names::fraInp_E)) loads->move(47, d.editorTop);
     if (pm::Control* moment = p.find(names::lblRem, 1)) moment->move(26.5, d.editorTop + 20);
-    if (pm::Control* position = p.find(names::lblRem, 2)) position->move(69, d.editorTop - 3.5);
+    // The position note ends short of the load list's delete options at 115.
+    if (pm::Control* position = p.find(names::lblRem, 2)) position->move(64, d.editorTop - 3.5);
 }
 
 void addHeading(pm::Page& p, const char* name, const char* text, double top) {

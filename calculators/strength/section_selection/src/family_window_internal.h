@@ -59,6 +59,9 @@ bool refusePipeWall();
 // Steps of the window.
 void gMidasi();
 void List_Load();
+// The window drawn again after a turn of the load pages: the loads, and the
+// result list when one is shown.
+void redrawPage();
 void Input_Load();
 void Sousa(const std::string& key);
 void lengthEnter(int i);

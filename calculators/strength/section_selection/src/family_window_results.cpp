@@ -216,6 +216,20 @@ void Print_R() {
     }
 }
 
+void redrawPage() {
+    const pm::Control* use = form().find(names::lblUse);
+    const pm::Control* draw = form().find("cmdForm2");
+    const bool catalogList = use && use->visible();
+    const bool specifiedResult = I_Zai > kCatalogFamilies && draw && draw->visible();
+    if (fw::Ri_MAX <= 0 || !(catalogList || specifiedResult)) {
+        List_Load();
+        return;
+    }
+    if (specifiedResult) resultY = kResultY + design().specifiedTableDrop;
+    Print_R();
+    resultY = kResultY;
+}
+
 void adoptRow(int row) {
     if (row < 1 || row > fw::Ri_MAX || I_Zai > kCatalogFamilies) return;
     fw::PubObj = &form();

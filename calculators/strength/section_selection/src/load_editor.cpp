@@ -66,6 +66,10 @@ void LoadEditor::wire() const {
     form.on(pm::Event::GotFocus, names::txtInp_E, [this](int j) { fieldGotFocus(j); });
     form.on(pm::Event::LostFocus, names::txtInp_E, [this](int j) { fieldLostFocus(j); });
     form.on(pm::Event::Click, names::optCut, [this, command](int i) { command([this, i] { cut(i); }); });
+    form.on(pm::Event::Click, "optPrint", [this, page, command](int option) {
+        pm::Control* o = page->find("optPrint", option);
+        if (o && o->value() != 0) command([this, option] { turnPage(option); });
+    });
     // The framework's focus handler of a load box asks for the key
     // "Inp_E" & Str(j); with loads listed the magnitude box guides to the
     // search instead.

@@ -80,6 +80,7 @@ void addLoadEditorControls(pm::Page& page, const LoadEditorDesign& design) {
     addNote(page, 1, design.momentNote, 26);
     addNote(page, 2, "負荷位置はﾋﾞ-ﾑ左端からの距離(mm)", design.positionNoteLeft);
     addCutColumn(page);
+    value_pages::addPageControls(page, design.pagesLeft, design.pagesTop);
 }
 
 }  // namespace section_selection

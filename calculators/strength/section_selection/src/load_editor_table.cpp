@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "fw/sorting.h"
@@ -43,6 +44,8 @@ void LoadEditor::listLoads() const {
     pm::Page& form = *window_.form;
     if (window_.sketch) window_.sketch();
     const int n = fw::Ei_MAX;
+    pages_.resize(std::max(n, 0));
+    pages_.showControls(form);
     if (n <= 0) return;
     for (int i = 1; i <= n; ++i)
         if (pm::Control* cut = form.find(names::optCut, i)) cut->setValue(0);
@@ -59,7 +62,8 @@ void LoadEditor::listLoads() const {
     setColumn(1, "負荷    ", "N,N/m", 3, widths[1]);
     setColumn(2, "負荷位置", "mm", 1, widths[2]);
     setColumn(3, "負荷範囲", "mm", 1, widths[3]);
-    fw::PrintJL_2(kTableX, kTableY, 10, 0, 2, -1, n, -kLastColumn);
+    const value_pages::Rows shown = pages_.rows();
+    fw::PrintJL_2(kTableX, kTableY, 10, 0, 2, -shown.first, shown.last, -kLastColumn);
 
     if (pm::Control* label = form.find(names::lblCut)) {
         label->move(kCutLabelLeft, kCutLabelTop);
@@ -68,13 +72,27 @@ void LoadEditor::listLoads() const {
     for (int i = 1; i <= kCutOptions; ++i) {
         pm::Control* cut = form.find(names::optCut, i);
         if (!cut) continue;
-        if (i <= n) {
+        if (i >= shown.first && i <= shown.last) {
             cut->move(kCutLeft, fw::Row_Y(i));
             cut->setVisible(true);
         } else {
             cut->setVisible(false);
         }
     }
+}
+
+void LoadEditor::turnPage(int option) const {
+    value_pages::turnPage(*window_.form, pages_, option, [this] {
+        if (window_.redraw)
+            window_.redraw();
+        else
+            listLoads();
+    });
+}
+
+void LoadEditor::clearPages() const {
+    pages_.reset(0);
+    pages_.showControls(*window_.form);
 }
 
 void LoadEditor::cut(int i) const {

@@ -30,17 +30,19 @@ const char* rowTitle(float type) {
     return "ﾓ-ﾒﾝﾄ負荷";
 }
 
-// The self weight, then the loads group by group in list order; a rule above
-// the first row of each group (twice on one row when a group is empty).
-std::vector<LoadRow> orderedRows() {
+// The self weight, then the loads group by group in list order; `ruleAbove`
+// marks the first row (1-based) of each group, the row after the self weight
+// too.
+std::vector<LoadRow> orderedRows(std::vector<bool>& ruleAbove) {
     std::vector<LoadRow> entered;
     const int last = std::min<int>(fw::Ei_MAX, fw::E_.lastRow());
     for (int i = 1; i <= last; ++i) entered.push_back(loadRow(i));
 
     std::vector<LoadRow> ordered{{kDistributedLoad, beam_si::Ww, 0, fw::E_(0, 3)}};
-    fw::Row_Space(2) = kGroupRule;
+    ruleAbove.assign(entered.size() + 3, false);
+    ruleAbove[2] = true;
     for (const float type : {kPointLoad, kDistributedLoad, kMomentLoad}) {
-        if (type != kPointLoad) fw::Row_Space(static_cast<int>(ordered.size()) + 1) = kGroupRule;
+        if (type != kPointLoad) ruleAbove[ordered.size() + 1] = true;
         for (const LoadRow& row : entered)
             if (row[0] == type) ordered.push_back(row);
     }
@@ -67,28 +69,38 @@ void setColumns(const LoadTableStyle& style) {
 
 }  // namespace
 
-void Print_Input_E_Ww(const LoadTableStyle& style) {
+void Print_Input_E_Ww(const LoadTableStyle& style, value_pages::Pages* pages) {
     if (beam_si::Ww == 0) {
         svc::services().msgBox("梁の単重 = 0 ", svc::kOkOnly, "Sub Print_Input_E_Ww");
         return;
     }
-    const std::vector<LoadRow> ordered = orderedRows();
-    for (std::size_t j = 0; j < ordered.size(); ++j) {
-        const int b = static_cast<int>(j) + 1;
-        const LoadRow& row = ordered[j];
-        fw::O_Txt(b, 0) = j == 0 ? "自重 負荷" : rowTitle(row[0]);
-        fw::O_(b, 1) = j == 0 ? fw::Pround_Sig(kGravity * beam_si::Ww, 3) : row[1];
+    std::vector<bool> ruleAbove;
+    const std::vector<LoadRow> ordered = orderedRows(ruleAbove);
+    const int n = static_cast<int>(ordered.size());
+    for (int b = 1; b <= n; ++b) {
+        const LoadRow& row = ordered[static_cast<std::size_t>(b - 1)];
+        fw::O_Txt(b, 0) = b == 1 ? "自重 負荷" : rowTitle(row[0]);
+        fw::O_(b, 1) = b == 1 ? fw::Pround_Sig(kGravity * beam_si::Ww, 3) : row[1];
         fw::O_(b, 2) = row[2];
         fw::O_(b, 3) = row[3];
-        if (j == 0)
+    }
+    value_pages::Rows shown{1, n};
+    if (pages) {
+        pages->resize(n);
+        shown = pages->rows();
+    }
+    for (int b = shown.first; b <= shown.last; ++b) {
+        const float type = ordered[static_cast<std::size_t>(b - 1)][0];
+        if (ruleAbove[static_cast<std::size_t>(b)]) fw::Row_Space(b) = kGroupRule;
+        if (b == 1)
             fw::Row_Color(b) = kRed;
-        else if (style.colourLoadGroups && row[0] == kDistributedLoad)
+        else if (style.colourLoadGroups && type == kDistributedLoad)
             fw::Row_Color(b) = kRed;
-        else if (style.colourLoadGroups && row[0] == kMomentLoad)
+        else if (style.colourLoadGroups && type == kMomentLoad)
             fw::Row_Color(b) = kBlue;
     }
     setColumns(style);
-    fw::PrintJL_2(kTableX, kTableY, kFontSize, 0, 2, -1, static_cast<int>(ordered.size()), -3);
+    fw::PrintJL_2(kTableX, kTableY, kFontSize, 0, 2, -shown.first, shown.last, -3);
 }
 
 }  // namespace section_selection

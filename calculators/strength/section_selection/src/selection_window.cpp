@@ -50,7 +50,18 @@ SelectionWindow::SelectionWindow(const SelectionTwin& twin)
           .sousa = [this](const std::string& key) { Sousa(key); },
           .sketch = [this] { twin_.sketch(); },
           .nextInput = [this] { Next_Input(); },
+          .redraw = [this] { redrawPage(); },
       }) {}
+
+// A result list shown (its adopt column up) is drawn again with the loads;
+// else the loads alone.
+void SelectionWindow::redrawPage() const {
+    const pm::Control* use = twin_.form->find(names::lblUse);
+    if (fw::Ri_MAX > 0 && use && use->visible())
+        printList();
+    else
+        List_Load();
+}
 
 void SelectionWindow::show(std::string_view name, int index, bool visible) const {
     if (pm::Control* c = twin_.form->find(name, index)) c->setVisible(visible);
@@ -144,6 +155,7 @@ void SelectionWindow::Clr_Input() const {
     fw::Ei_MAX = 0;
     fw::Ri_MAX = 0;
     form.cls();
+    editor_.clearPages();
     fw::I_Use = 0;
     show(names::cmdAdd, -1, false);
     for (int i = 1; i <= static_cast<int>(twin_.rows.size()); ++i) {

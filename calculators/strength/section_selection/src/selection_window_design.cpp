@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "catalogs/steel_catalog.h"
@@ -33,9 +34,12 @@ void addInputRows(pm::Page& p, std::span<const SelectionRow> rows) {
         auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
         caption.setText(r.caption);
         caption.setBorderless(true);
-        // A caption in the allowance frame stops at the frame's edge.
-        const double width =
+        // A caption in the allowance frame stops at the frame's edge, one
+        // beside its box short of the box.
+        double width =
             r.inAllowanceFrame ? std::min(kCaptionWidth, kAllowanceFrameWidth - r.captionLeft) : kCaptionWidth;
+        if (r.boxLeft > r.captionLeft && std::abs(r.boxTop - r.captionTop) < 4.5)
+            width = std::min(width, r.boxLeft - r.captionLeft - 1);
         caption.move(r.captionLeft, r.captionTop, width, 4.5);
         auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
         box.setText(r.design);
@@ -100,7 +104,8 @@ void SelectionWindow::design(pm::Page& p) const {
     addLoadEditorControls(p, twin_.editor);
     addButtons(p, twin_.drawCaption);
     addResultControls(p, twin_.resultNoteLabel);
-    fw::addReferenceBox(p, 96, 55, 60);
+    // The reference box ends above the load frame at 77.
+    fw::addReferenceBox(p, 96, 54, 60);
     fw::addHintTimer(p, 2000, twin_.timerEnabled);
     fw::addMenu(p, names::mnu_Form1, twin_.menu);
     wire(p);

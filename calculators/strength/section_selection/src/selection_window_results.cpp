@@ -109,13 +109,19 @@ void SelectionWindow::Calc() const {
 }
 
 void SelectionWindow::Print_R() const {
-    pm::Page& form = *twin_.form;
     const int n = fw::Ri_MAX;
     if (n <= 0) {
         svc::services().msgBox("プリントする結果がありません", svc::kOkOnly, "Private Sub Print_R");
         return;
     }
     Sousa("Print_R");
+    printList();
+}
+
+// The loads, then the result list in the order chosen with its adopt options.
+void SelectionWindow::printList() const {
+    pm::Page& form = *twin_.form;
+    const int n = fw::Ri_MAX;
     List_Load();
     for (int i = 1; i <= n; ++i)
         if (fw::Row_Color(i + kAdoptMarks) > 0) fw::Row_Color(i) = fw::Row_Color(i + kAdoptMarks);

@@ -72,7 +72,8 @@ void addFamilyChoice(pm::Page& p, Family family) {
     } else if (family == Family::RoundPipe) {
         auto& frame = p.add(ControlKind::Frame, "fraZ");
         frame.setText("材質");
-        frame.move(3.2, 7.4, 22.5, 22.5);
+        // Right of the printout's date down the window's left edge.
+        frame.move(3.9, 7.4, 21.8, 22.5);
         for (int i = 1; i <= 4; ++i) {
             auto& o = p.add(ControlKind::OptionButton, "optZ", i);
             o.setText(kSeries[i - 1]);

@@ -18,17 +18,23 @@ float F_Buckling(float Typ, float D, float L);
 // The length at which the allowable load of a bar of diameter D falls to
 // Fs, to 3 significant digits: any length whose allowable load, rounded to
 // 3 digits, lies within 1 kgf of Fs (chord steps from 10 mm and from
-// 250 sqrt(2) D / 4, at most 1000 rounds). No slenderness limit here.
-// 0 when it cannot tell (another Typ, no convergence: a box each); D or Fs
-// not above 0 ends the program after its box.
+// 250 sqrt(2) D / 4, at most 1000 rounds, then halving of the bracket they
+// found). No slenderness limit here. A load above what the shortest bar
+// carries: 0 (no length). 0 with a box when it cannot tell (another Typ,
+// no settling); D or Fs not above 0 ends the program after its box.
 float F_Buckling_L(float Typ, float D, float Fs);
 
-// F_Buckling_L with the number of chord points it evaluated.
+// F_Buckling_L without the box of a search that does not settle (a caller
+// solving many lengths says it once), with the number of trial lengths.
 struct BucklingLength {
     float length = 0;
     int rounds = 0;
+    bool settled = false;  // false: the search found nothing, length 0
 };
 BucklingLength solveBucklingLength(float Typ, float D, float Fs);
+
+// The box of a buckling length that did not settle.
+void showUnsettledLength();
 
 // Equivalent slenderness (L / sqrt(n)) / (D / 4); 0 for another Typ or a
 // diameter not above 0.

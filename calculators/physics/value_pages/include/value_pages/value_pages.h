@@ -37,6 +37,9 @@ public:
     // Keeps the page shown when the table changes length (a row deleted or
     // added), as far as the table still reaches it.
     void resize(int n);
+    // A table of n rows shown at the page that holds `row` (a row just
+    // added shows where it went in).
+    void showRow(int n, int row);
     // optPrint(option): 1 the first page, 2 the next (not past the last).
     void choose(int option);
     Rows rows() const { return split_.rows(n_, page_); }

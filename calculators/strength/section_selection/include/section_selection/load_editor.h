@@ -6,6 +6,7 @@
 
 #include "fw/control_names.h"
 #include "fw/table.h"
+#include "value_pages/value_pages.h"
 
 namespace pm {
 class Page;
@@ -17,6 +18,8 @@ class Page;
 // 2 distributed, 3 moment; 1 magnitude; 2 position, a distributed load's
 // start; 3 range), the printed load table at (120, 10) with a delete option
 // optCut(i) beside each row, and the loads drawn on the window's beam sketch.
+// A list longer than the space above the window's buttons and result list is
+// shown in pages, turned with the suite's page options (fraPrint, optPrint).
 namespace section_selection {
 
 // The names of the controls the editor works with: the framework's, and the
@@ -55,7 +58,14 @@ struct LoadEditorWindow {
     bool askBehindClamp = false;
     // The magnitude box's caption for each kind 1..3.
     std::array<const char*, 3> magnitudeCaptions{"負荷 N", "負荷 N/m", "負荷 N*m"};
+    // What a turn of the load pages draws again: the whole page of the
+    // window (sketch, loads and a result list shown). Null: the loads alone.
+    std::function<void()> redraw{};
 };
+
+// Rows of the load list on one page: the table stays above the window's
+// buttons and result list.
+inline constexpr value_pages::Split kLoadPageSplit{11, 11};
 
 class LoadEditor {
 public:
@@ -80,6 +90,12 @@ public:
     void listLoads() const;
     // optCut(i) Click: load i deleted, the list redrawn, the next input.
     void cut(int i) const;
+    // optPrint(option) Click: the first or the next page of the load list,
+    // the window drawn again.
+    void turnPage(int option) const;
+    // A list emptied by the window's reset: its first page, the page
+    // options hidden.
+    void clearPages() const;
 
 private:
     bool checkField(int j, float v) const;
@@ -87,6 +103,8 @@ private:
     void appendLoad() const;
 
     LoadEditorWindow window_;
+    // The page of the load list shown.
+    mutable value_pages::Pages pages_{kLoadPageSplit};
 };
 
 // Deletes row i of the load list (Ei_MAX >= i >= 1): later rows of E_ and
@@ -121,9 +139,10 @@ struct LoadEditorDesign {
     const char* momentNote = "ﾓ-ﾒﾝﾄ負荷は左廻りがﾌﾟﾗｽ";                                // lblRem(1)
     double loadFrameLeft = 46;                                                         // fraInp_E (top 77)
     double positionNoteLeft = 70;                                                      // lblRem(2) (top 95)
+    double pagesLeft = 130, pagesTop = 64;  // fraPrint, the load list's page options
 };
 // Adds fraTyp, optTyp(1..3), fraInp_E, txmInp_E / txtInp_E(1..3),
-// lblRem(1..2), lblCut and optCut(1..50).
+// lblRem(1..2), lblCut, optCut(1..50) and the page options.
 void addLoadEditorControls(pm::Page& page, const LoadEditorDesign& design = {});
 
 }  // namespace section_selection

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "value_pages/value_pages.h"
+
 // The printed load table of an adopted section's beam: the self weight
 // first, then the point, the distributed and the moment loads, each group in
 // the order of the load list E_ (rows 1..fw::Ei_MAX), printed on PubObj at
@@ -33,9 +35,10 @@ inline constexpr LoadTableStyle kLoadTableNarrow{11, 10, 10, "mm", true};
 // Narrow columns, unit "  mm", only the self weight coloured.
 inline constexpr LoadTableStyle kLoadTableSelfWeightMarked{11, 10, 10, "  mm", false};
 
-// Prints the table. A unit mass of 0 shows "梁の単重 = 0 " (title
-// "Sub Print_Input_E_Ww") and prints nothing. Rows of a load type other
-// than 1 to 3 are left out.
-void Print_Input_E_Ww(const LoadTableStyle& style);
+// Prints the table: every row, or with `pages` the rows of the page it
+// shows (its length set to the table's). A unit mass of 0 shows "梁の単重 = 0 "
+// (title "Sub Print_Input_E_Ww") and prints nothing. Rows of a load type
+// other than 1 to 3 are left out.
+void Print_Input_E_Ww(const LoadTableStyle& style, value_pages::Pages* pages = nullptr);
 
 }  // namespace section_selection

@@ -141,6 +141,8 @@ private:
     bool rowsRead() const;
     void carryAdoption(const std::string& size) const;
     void printWindow() const;
+    void printList() const;
+    void redrawPage() const;
 
     const SelectionTwin& twin_;
     LoadEditor editor_;
