@@ -96,7 +96,13 @@ void printCandidates(const std::vector<Candidate>& found) {
     for (const Quantity& q : kRows) rows.push_back({q.title, 0, q.decimals, q.colour, q.space});
     fillColumns(rows, found.size(), [&](int r, std::size_t k) { return kRows[r - 1].value(found[k]); });
     nameHeaders(found);
-    fw::PrintiL_V(95, 28, 10, 4.2f, 2, -1, static_cast<int>(rows.size()), static_cast<int>(found.size()), 20, 11);
+    // With no screw the titles stand alone, and the printer frames them one
+    // value column wide: that column as wide as the titles then, its rule
+    // where the first screw's would stand.
+    constexpr float kFontSize = 10, kTitleWidth = 20, kValueWidth = 11;
+    const float valueWidth = found.empty() ? kTitleWidth + 2 / fw::table_print::charWidth(kFontSize) : kValueWidth;
+    fw::PrintiL_V(95, 28, kFontSize, 4.2f, 2, -1, static_cast<int>(rows.size()), static_cast<int>(found.size()),
+                  kTitleWidth, valueWidth);
 }
 
 void Calc() {

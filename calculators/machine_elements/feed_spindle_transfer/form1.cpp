@@ -233,6 +233,15 @@ void Inp_Chk_Next() {
             Form1.setFocus(*box(i));
             return;
         }
+    // A row still holding a value it refused is said again: nothing is
+    // calculated from it.
+    for (int i = 1; i <= kRows; ++i) {
+        const float v = boxValue(i);
+        if (std::isfinite(v) && !refused(i, v)) continue;
+        Form1.setFocus(*box(i));
+        fw::refuseAsTyped(i, v);
+        return;
+    }
     if (fw::nCALC > 0) {
         Calc();
         return;

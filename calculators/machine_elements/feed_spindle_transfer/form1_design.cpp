@@ -1,9 +1,11 @@
+#include <cmath>
 #include <string>
 
 #include "feed_spindle_transfer.h"
 #include "fw/control_names.h"
 #include "fw/guidance.h"
 #include "fw/page_design.h"
+#include "pm/font.h"
 #include "pm/page.h"
 
 namespace feed_spindle_transfer {
@@ -15,9 +17,10 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-// The input column right of the drawing area.
+// The input column right of the drawing area; the value boxes hold the
+// longest number the window writes back (E notation).
 constexpr double kLeft = 206, kRowsTop = 12, kRowPitch = 5.3;
-constexpr double kCaptionWidth = 36, kValueWidth = 18, kUnitWidth = 17;
+constexpr double kCaptionWidth = 36, kUnitWidth = 17;
 
 // Input rows 0..17: caption, default (the box's design text) and unit.
 // clang-format off
@@ -48,7 +51,7 @@ void addInputRows(pm::Page& p) {
                       {.left = kLeft,
                        .top = kRowsTop,
                        .captionWidth = kCaptionWidth,
-                       .valueWidth = kValueWidth,
+                       .valueWidth = std::ceil(fw::keta8BoxWidth(pm::FontSpec{}.size)),
                        .unitWidth = kUnitWidth,
                        .pitch = kRowPitch,
                        .centredHeading = true});

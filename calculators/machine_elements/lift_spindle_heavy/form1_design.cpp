@@ -19,42 +19,14 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-struct Row {
-    const char* caption;
-    const char* design;
-    const char* unit;
-};
 // clang-format off
-constexpr Row kRows[] = {
+constexpr fw::InputTableRow kRows[] = {
     {"項目",            "数値",  "単位"},
     {" 荷重",           "80",    "kN"},
     {" ｽﾄﾛｰｸ",          "200",   "mm"},
     {" 所要往復回数",   "10000", "回"},
 };
 // clang-format on
-constexpr double kRowsLeft = 5, kRowsTop = 12, kRowPitch = 5.3;
-
-void addInputRows(pm::Page& p) {
-    for (int i = 0; i <= 3; ++i) {
-        const Row& r = kRows[i];
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(r.caption);
-        caption.move(kRowsLeft, top, 30, kRowPitch);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(r.design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + 30, top, 20, kRowPitch);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(r.unit);
-        unit.move(kRowsLeft + 50, top, 10, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
-}
 
 void addButtons(pm::Page& p) {
     struct Button {
@@ -86,7 +58,7 @@ void addAdoptOptions(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    addInputRows(p);
+    ball_screws::addInputRows(p, kRows);
     ball_screws::addStrokeTimeBar(p, {.left = 182, .maxSeconds = 60});
     ball_screws::addLoadFactorFrames(p, 20);
     addButtons(p);

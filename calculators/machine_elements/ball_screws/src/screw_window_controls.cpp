@@ -1,8 +1,10 @@
 #include "ball_screws/screw_window_controls.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "pm/font.h"
 #include "pm/page.h"
 
 namespace ball_screws {
@@ -65,6 +67,20 @@ void addLoadFactorFrames(pm::Page& p, double frameStep) {
             o.move(12 + 11.0 * static_cast<double>(i), 5, 10, 4.2);
         }
     }
+}
+
+void addInputRows(pm::Page& page, std::span<const fw::InputTableRow> rows) {
+    constexpr double kCaptionAndValue = 50;
+    // The boxes have the page's box font.
+    const double valueWidth = std::ceil(fw::keta8BoxWidth(pm::FontSpec{}.size));
+    fw::addInputTable(page, rows,
+                      {.left = 5,
+                       .top = 12,
+                       .captionWidth = kCaptionAndValue - valueWidth,
+                       .valueWidth = valueWidth,
+                       .unitWidth = 10,
+                       .pitch = 5.3,
+                       .centredHeading = true});
 }
 
 }  // namespace ball_screws

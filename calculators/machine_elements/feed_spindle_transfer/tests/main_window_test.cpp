@@ -6,7 +6,9 @@
 #include "feed_spindle_transfer.h"
 #include "fw/form2.h"
 #include "fw/state.h"
+#include "fw/table_printer.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "svc/headless.h"
 #include "window_fixture.h"
 
@@ -169,6 +171,37 @@ TEST_F(MainWindow, ADutyThatCannotRunListsNothing) {
         EXPECT_FALSE(ctl("cmdShousai").visible());
         EXPECT_FALSE(state.calculated);
     }
+}
+
+// A refused value left in its box is refused again when another row is
+// entered: nothing is calculated from it.
+TEST_F(MainWindow, ARefusedValueIsNotCalculatedFrom) {
+    menu(2);
+    const int calculations = fw::nCALC;
+    row(15, "-5");
+    services().boxes.clear();
+    row(16, "0.02");
+    ASSERT_EQ(services().boxes.size(), 1u);
+    EXPECT_EQ(services().boxes[0].title, "Sub Inp_NG");
+    EXPECT_EQ(focusName(), "txtInp(15)");
+    EXPECT_EQ(fw::nCALC, calculations);
+}
+
+// Masses no screw carries: the titles stand alone, framed: each ends left
+// of the table's right rule.
+TEST_F(MainWindow, TitlesWithoutAScrewStayInsideTheirFrame) {
+    menu(2);
+    row(1, "99999");
+    row(2, "99999");
+    ASSERT_TRUE(state.candidates.empty());
+    const double right = fw::Col_X(1);
+    int titles = 0;
+    for (const pm::Primitive& t : pq::drawn(Form1, pq::Kind::Text)) {
+        if (t.x1 < 95 || t.x1 > right) continue;
+        ++titles;
+        EXPECT_LE(t.x1 + pm::textWidth(t.text, t.font.size), right) << t.text;
+    }
+    EXPECT_GE(titles, 31);
 }
 
 TEST_F(MainWindow, PrintingBeforeACalculationKeepsTheDetailsButtonHidden) {

@@ -1,5 +1,5 @@
-#include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "ball_screws/screw_window_controls.h"
 #include "fw/control_names.h"
@@ -16,50 +16,23 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-constexpr double kRowsLeft = 5, kRowsTop = 12, kRowPitch = 5.3;
 // The stage buttons stand in one row, at the height of 計算.
 constexpr double kButtonsTop = 26;
 
 // The header row and the input rows: caption, value (its design text the
-// default) and unit. The value boxes hold the longest number the window
-// writes back (E notation); the captions give them the room.
+// default) and unit.
 void addInputRows(pm::Page& p, const PlatformParams& params) {
-    struct Row {
-        const char* caption;
-        const char* design;
-        const char* unit;
-    };
-    const Row rows[] = {{"項目", "数値", "単位"},
-                        {" 荷重", params.loadDefault, "kgf"},
-                        {" ｽﾄﾛｰｸ", params.strokeDefault, "mm"},
-                        {" 所要往復回数", params.reciprocationsDefault, "回"},
-                        {" U12", "80", "mm"},
-                        {" Fr", "100", "kgf"},
-                        {" Xf", "90", "mm"},
-                        {" ﾅｯﾄ 締付力", "20", "kgf"},
-                        {" Doo max", "140", "mm"}};
-    constexpr double kCaptionAndValue = 50;
-    for (int i = 0; i <= detail::kRows; ++i) {
-        const double top = kRowsTop + kRowPitch * i;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        // Every box of the rows has the page's box font.
-        const double valueWidth = std::ceil(fw::keta8BoxWidth(caption.font().size));
-        const double captionWidth = kCaptionAndValue - valueWidth;
-        caption.setText(rows[i].caption);
-        caption.move(kRowsLeft, top, captionWidth, kRowPitch);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp, i);
-        box.setText(rows[i].design);
-        box.setAlign(i == 0 ? pm::TextAlign::Center : pm::TextAlign::Right);
-        box.move(kRowsLeft + captionWidth, top, valueWidth, kRowPitch);
-        if (i > 0) box.setTabIndex(i);
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(rows[i].unit);
-        unit.move(kRowsLeft + 50, top, 10, kRowPitch);
-        if (i == 0) {
-            caption.setAlign(pm::TextAlign::Center);
-            unit.setAlign(pm::TextAlign::Center);
-        }
-    }
+    const fw::InputTableRow rows[] = {{"項目", "数値", "単位"},
+                                      {" 荷重", params.loadDefault, "kgf"},
+                                      {" ｽﾄﾛｰｸ", params.strokeDefault, "mm"},
+                                      {" 所要往復回数", params.reciprocationsDefault, "回"},
+                                      {" U12", "80", "mm"},
+                                      {" Fr", "100", "kgf"},
+                                      {" Xf", "90", "mm"},
+                                      {" ﾅｯﾄ 締付力", "20", "kgf"},
+                                      {" Doo max", "140", "mm"}};
+    static_assert(std::extent_v<decltype(rows)> == detail::kRows + 1);
+    ball_screws::addInputRows(p, rows);
 }
 
 void addButtons(pm::Page& p) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <span>
+
+#include "fw/page_design.h"
 
 namespace pm {
 class Page;
@@ -22,5 +25,11 @@ void addStrokeTimeBar(pm::Page& page, const StrokeTimeBar& bar);
 // 中速, 高速) with their options optKf, hidden; frame k at 80 + k·frameStep
 // mm (0: all in one place).
 void addLoadFactorFrames(pm::Page& page, double frameStep);
+
+// The input table at (5, 12), rows 5.3 mm apart: caption and value boxes
+// 50 mm together, the value boxes as wide as the longest number the window
+// writes back (E notation, fw::keta8BoxWidth), units 10 mm; the heading
+// centred.
+void addInputRows(pm::Page& page, std::span<const fw::InputTableRow> rows);
 
 }  // namespace ball_screws
