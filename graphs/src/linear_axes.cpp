@@ -28,8 +28,17 @@ constexpr float kYLabelExponent = 1e7f;
 
 // The Y label: the value to five decimals, as a double; a huge one as a
 // single-precision number in E notation ("1.5E+07").
-std::string yLabel(float v) {
+// Steps below this would print every label as the same five decimals
+// ("0" all the way up): their labels take E notation, three digits.
+constexpr float kYLabelFinest = 1e-5f;
+
+std::string yLabel(float v, float S) {
     if (std::fabs(v) >= kYLabelExponent) return fw::NumTextSigned(v);
+    if (S > 0 && S < kYLabelFinest) {
+        // A tick stepped onto zero keeps the rounding of the steps.
+        if (std::fabs(v) < S / 2) return fw::NumTextSigned(0);
+        return fw::NumTextSigned(fw::Pround_Sig(v, 3));
+    }
     return fw::NumTextDSigned(std::floor(100000.0 * v + 0.5) / 100000);
 }
 
@@ -40,10 +49,10 @@ std::string yLabel(float v) {
 double yLabelColumn(float first, float last, float S, double size) {
     double W = 0;
     walkTicks(first, last, S, true, [&](float v) {
-        W = std::max({W, pm::textWidth(fw::NumTextSigned(v), size), pm::textWidth(yLabel(v), size)});
+        W = std::max({W, pm::textWidth(fw::NumTextSigned(v), size), pm::textWidth(yLabel(v, S), size)});
         if (v != std::floor(v)) W += 0.28;
     });
-    walkTicks(first, last, S, false, [&](float v) { W = std::max(W, pm::textWidth(yLabel(v), size)); });
+    walkTicks(first, last, S, false, [&](float v) { W = std::max(W, pm::textWidth(yLabel(v, S), size)); });
     return W;
 }
 
@@ -77,7 +86,7 @@ void drawLinearY(float Ymin, float Ymax, const PlotArea& a, double frameHeight) 
     walkTicks(span.first, span.last, S, false, [&](float v) {
         const double y = Gy0 + static_cast<double>(Gky) * v;
         line(a.left - 0.5, y, a.right, y, c, 1);
-        text(a.left - W - kLabelGap, y - 1.5, yLabel(v));
+        text(a.left - W - kLabelGap, y - 1.5, yLabel(v, S));
     });
     walkTicks(span.first + S / 2, span.last, S, false, [&](float v) {
         const double y = Gy0 + static_cast<double>(Gky) * v;

@@ -6,6 +6,7 @@
 #include "drawing/dimensions.h"
 #include "drawing/kit_state.h"
 #include "drawing/lines.h"
+#include "fw/exponent_form.h"
 #include "fw/pen.h"
 #include "fw/state.h"
 #include "fw/text.h"
@@ -41,15 +42,6 @@ void ratioLabel() {
     fw::Moji_XY(3, 24, 57, kSize, "Retio_L2 = 1 の 時 近似直線 に なる");
 }
 
-// The stroke to three decimals, or to three significant digits when it is
-// shorter than a millimetre: a crank of 0.0001 mm has a stroke of 0.000505,
-// which three decimals would show as .001.
-int16_t strokeDecimals(float St) {
-    const float a = std::fabs(St);
-    if (!(a > 0) || a >= 1 || !std::isfinite(a)) return 3;
-    return static_cast<int16_t>(std::max(3, 2 - static_cast<int>(std::floor(std::log10(a)))));
-}
-
 }  // namespace
 
 void Slider_Draw(const Linkage& link, float angle) {
@@ -72,7 +64,15 @@ void drawFigure(const Figure& f) {
     const Point atStart = f.positions.front().tracer;
     const Point atEnd = f.positions.back().tracer;
     line(1.0001f, atEnd, atStart);
-    drawing::gSunpo(1.0001f, atEnd.x, atEnd.y, atStart.x, atStart.y, f.start.y, -1, "St = ", strokeDecimals(f.St));
+    // The stroke's dimension under the path: a long extension swings the
+    // path below its ends, where the dimension would cross it.
+    float lowest = f.start.y;
+    for (const Position& p : f.positions)
+        if (std::isfinite(p.tracer.y)) lowest = std::min(lowest, p.tracer.y);
+    drawing::gSunpo(1.0001f, atEnd.x, atEnd.y, atStart.x, atStart.y, lowest, -1, "St = ",
+                    // three decimals, or three significant digits below 1 (a crank of
+                    // 0.0001 mm has a stroke of 0.000505)
+                    static_cast<int16_t>(fw::DecimalsToKeep(f.St, 3, 3)));
     drawing::gSunpo(8.0001f, atStart.x, atStart.y, f.hPoint.x, f.hPoint.y, f.start.x, 1, "", 0);
 }
 

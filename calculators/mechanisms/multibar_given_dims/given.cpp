@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,10 @@ void drawPosition(const multibar::GivenLinkage& g, const multibar::Position& pos
     line(1.0001f, pos.p1, pos.p2);
     line(1.0001f, pos.p3, pos.p4);
     if (first) {
-        mw::label(A, 3, 7, "A");
+        // The crank sweeps a disc round A: its label stands past the disc's
+        // edge, where no position of the crank crosses it.
+        constexpr float kPastCrank = 3;
+        mw::label(A, 3, std::max(7.0f, std::fabs(g.cA1) / drawing::Ko + kPastCrank), "A");
         mw::label(B, 340, 5, "B");
         mw::label(pos.p1, 4, 3, "(1)");
         mw::label(pos.p2, 1, 5, "(2)");
@@ -76,8 +80,10 @@ void drawPosition(const multibar::GivenLinkage& g, const multibar::Position& pos
         mw::label(pos.p4, 200, 5, "(4)");
     }
     mw::drawLastLoop(g.lastLoop(), pos, first);
-    // 3 mm left of x 101, where the note's end ran past the printed area.
-    fw::Moji_XY(0.0001f, 98, 126, 10, kMissingL7);
+    // Under the figure's area, where no position of the linkage crosses
+    // it, and under the guide lines at the page's foot.
+    constexpr float kNoteX = 10, kNoteY = 181.5f;
+    fw::Moji_XY(0.0001f, kNoteX, kNoteY, 10, kMissingL7);
 }
 
 // One scale for the whole revolution: the pivots and every position's

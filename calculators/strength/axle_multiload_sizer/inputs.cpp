@@ -145,6 +145,8 @@ void Restart_Input() {
     Load_Kind = 0;
     U12 = U24 = U45 = U15 = 0;
     Adopted = {};
+    // With no loads the list draws nothing but hides its page frame.
+    Print_Fuka();
     Shaft_Sketch();
     for (const char* name : {"txtmFukaichi", "cmdAdd", "cmdForm2", "lblCut"}) show(name, false);
     for (int k = 1; k <= 2; ++k)

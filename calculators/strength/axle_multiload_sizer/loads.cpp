@@ -214,10 +214,11 @@ void cutLoad(int i) {
 
 void Print_Fuka() {
     const int n = fw::Ei_MAX;
-    if (n <= 0) return;
+    Shown.resize(n);
+    // No second page without loads: the page frame goes with the last.
+    if (n <= 0) return Shown.showControls(Form1);
     Shaft_Sketch();
     fw::Sort_E(1, n, 4, 0);
-    Shown.resize(n);
     const value_pages::Rows rows = Shown.rows();
     const int shown = rows.last - rows.first + 1;
     for (int r = 1; r <= shown; ++r) {

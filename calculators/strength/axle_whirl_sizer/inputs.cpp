@@ -174,6 +174,7 @@ void cutMass(int i) {
             fw::nCALC = 0;
             fw::Ri_MAX = 0;
             Shaft_Sketch();
+            showMassPageControls();
             show("cmdAdd", false);
         }
         Inp_Chk_Next();
@@ -200,6 +201,7 @@ void Restart_Input() {
             fw::E_Txt(r, c).clear();
         }
     fw::resetPage(&Form1, {.clear = fw::PageReset::Clear::None, .deleteOptions = true});
+    showMassPageControls();
     show(names::fraInp_E, true);
     Ls = 0;
     Shaft_Sketch();

@@ -20,7 +20,10 @@ value_pages::Rows massesShown() {
 
 void showMassPageOf(int row) { Shown.showRow(fw::Ei_MAX, row); }
 
-void showMassPageControls() { Shown.showControls(Form1); }
+void showMassPageControls() {
+    Shown.resize(fw::Ei_MAX);
+    Shown.showControls(Form1);
+}
 
 void turnMassPage(int option) {
     value_pages::turnPage(Form1, Shown, option, [] {

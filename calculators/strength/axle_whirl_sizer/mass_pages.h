@@ -10,7 +10,7 @@ namespace axle_whirl_sizer {
 value_pages::Rows massesShown();
 // After a mass is added: the page that holds it.
 void showMassPageOf(int row);
-// The page frame's state for the page shown.
+// The page frame's state for the page shown (hidden without a second page).
 void showMassPageControls();
 // optPrint(option): the first or the next page of masses, with their speeds
 // when they were calculated.

@@ -10,6 +10,7 @@
 #include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/number_text.h"
+#include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -22,8 +23,15 @@ namespace {
 constexpr float kLeft = 20, kRight = 80, kShaftY = 110;
 // Levels of mass dimensions below the span's: more would reach the list.
 constexpr int kDimensionLevels = 5;
+// Page mm a character of a dimension's label takes.
+constexpr float kLabelCharWidth = 1.72f;
 
-std::string wholeMillimetres(float length) { return fw::NumText(static_cast<long long>(std::lround(length))); }
+// Whole millimetres; a length under 10 mm to three significant digits, so
+// that a mass 0.5 mm from the support does not read 1.
+std::string millimetres(float length) {
+    if (std::fabs(length) < 10) return fw::NumText(fw::Pround_Sig(length, 3));
+    return fw::NumText(static_cast<long long>(std::lround(length)));
+}
 
 void masses() {
     const int n = fw::Ei_MAX;
@@ -32,15 +40,24 @@ void masses() {
     if (!(largest > 0) || !(Ls > 0)) return;
     // The extension line of the level above runs past its dimension line
     // into this level's label; the label keeps clear of it.
+    const auto xOf = [](int i) { return kLeft + (kRight - kLeft) * fw::E_(i, 2) / Ls; };
+    const int levels = std::min(n, kDimensionLevels);
     float above = std::numeric_limits<float>::quiet_NaN();
     for (int i = 1; i <= n; ++i) {
-        const float l1 = fw::E_(i, 2);
-        const float x = kLeft + (kRight - kLeft) * l1 / Ls;
+        const float x = xOf(i);
         const float h = 10 * std::fabs(fw::E_(i, 1)) / largest;
         drawing::Gs(13.9001f, x, kShaftY + .5f + h / 2, 0, 1.5f, h, 0);
-        if (i <= kDimensionLevels)
-            drawing::gSunpo(1, kLeft, kShaftY, x, kShaftY, kShaftY - 7, static_cast<float>(-i), wholeMillimetres(l1),
-                            -1, above);
+        if (i <= kDimensionLevels) {
+            const std::string text = millimetres(fw::E_(i, 2));
+            // A label too long for its dimension stands right of it, where
+            // the extension lines of the levels below run down through it:
+            // then it stands left of the support instead.
+            const float width = kLabelCharWidth * static_cast<float>(text.size()) + 2;
+            bool crossed = false;
+            for (int j = i + 1; j <= levels; ++j) crossed = crossed || (xOf(j) > x && xOf(j) < x + width + 5);
+            const float kind = x - kLeft < width && crossed ? 2 : 1;
+            drawing::gSunpo(kind, kLeft, kShaftY, x, kShaftY, kShaftY - 7, static_cast<float>(-i), text, -1, above);
+        }
         above = x;
     }
 }
@@ -52,13 +69,21 @@ void Shaft_Sketch() {
     drawing::Gi(1.0093f, kLeft + .5f, kShaftY, kRight, kShaftY);
     for (const float x : {kLeft, kRight}) drawing::gArrow_Bold(2.0001f, x, kShaftY - .5f, 90, 0);
     if (!(Ls > 0)) return;
-    drawing::gSunpo(1, kLeft, kShaftY, kRight, kShaftY, kShaftY - 7, 0, wholeMillimetres(Ls), -1);
+    // The extension lines of the masses' dimensions run down through the
+    // span's: its label keeps clear of the one nearest its middle.
+    float nearest = std::numeric_limits<float>::quiet_NaN();
+    const float middle = (kLeft + kRight) / 2;
+    for (int i = 1; i <= std::min<int>(fw::Ei_MAX, kDimensionLevels); ++i) {
+        const float x = kLeft + (kRight - kLeft) * fw::E_(i, 2) / Ls;
+        if (!(std::fabs(x - middle) >= std::fabs(nearest - middle))) nearest = x;
+    }
+    drawing::gSunpo(1, kLeft, kShaftY, kRight, kShaftY, kShaftY - 7, 0, millimetres(Ls), -1, nearest);
     masses();
 }
 
 void Mass_List() {
     const int n = fw::Ei_MAX;
-    if (n <= 0) return;
+    if (n <= 0) return showMassPageControls();
     Shaft_Sketch();
     fw::Moji_XY(0, 31, 112.5f, 10, "   単体質量  ");
     const value_pages::Rows rows = massesShown();

@@ -1,14 +1,19 @@
 #include "double_link_drawing/double_link_drawing.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "drawing/arcs.h"
 #include "drawing/dimensions.h"
 #include "drawing/kit_state.h"
 #include "drawing/leaders.h"
 #include "drawing/lines.h"
+#include "drawing/page_mapping.h"
 #include "drawing/texts.h"
+#include "fw/exponent_form.h"
+#include "fw/form.h"
 #include "fw/geometry.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
@@ -20,7 +25,9 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "label_room.h"
 #include "lever_drawings/lever_drawings.h"
+#include "pm/page.h"
 #include "resets/registry.h"
 #include "svc/services.h"
 
@@ -72,25 +79,49 @@ float mirrored(float typ) {
     return static_cast<float>(5 - n) + (typ - static_cast<float>(n));
 }
 
-// A point label that keeps its text off `keepOff`: when the label asked for
-// would land there, the mirrored slant with the shortest leader (longer by
-// half a page millimetre at a time, up to 10 mm) whose text stays clear;
-// when none does, the label as asked.
+// A slant code mirrored about the vertical (60 <-> 120, 240 <-> 300).
+float sideways(float typ) {
+    const int n = static_cast<int>(typ);
+    const int other = n == 1 ? 2 : n == 2 ? 1 : n == 3 ? 4 : 3;
+    return static_cast<float>(other) + (typ - static_cast<float>(n));
+}
+
+// A point label set where the fewest lines, arcs and texts already drawn
+// pass through its text: as asked when nothing does, else the first of the
+// asked slant, its mirror images about the horizontal and the vertical and
+// their leaders longer by half a page millimetre at a time (up to 10 mm)
+// that meets the least. A text on `keepOff`, past the frame line or off the
+// page's top or left is not taken.
 void pointLabel(float typ, Point p, float length, const std::string& text,
                 const std::optional<drawing::PageRect>& keepOff) {
+    constexpr int kBlocked = 1 << 20;
+    const std::vector<pm::Primitive> none;
+    const std::vector<pm::Primitive>& drawn = fw::PubObj ? fw::PubObj->displayList() : none;
+    auto cost = [&](float t, float L) {
+        const drawing::PageRect box = drawing::gLeaderTextBox(t, p.x, p.y, L, text);
+        if (keepOff && overlap(box, *keepOff)) return kBlocked;
+        if (box.right > fw::kFrameLineX - 0.5 || box.left < 0 || box.top < 0) return kBlocked;
+        // The leader runs from the point to the shelf's near end under the text.
+        const drawing::PagePoint at = drawing::toPage(p.x, p.y);
+        const double shelfX = std::fabs(at.x - box.left) < std::fabs(at.x - box.right) ? box.left : box.right;
+        return detail::strokesThrough(drawn, box) + detail::textsCrossed(drawn, at.x, at.y, shelfX, box.bottom);
+    };
     length = leaderLength(length);
-    if (keepOff && overlap(drawing::gLeaderTextBox(typ, p.x, p.y, length, text), *keepOff)) {
-        const float other = mirrored(typ);
-        const float step = 0.5f * drawing::Ko;
-        for (int k = 0; k <= 20; ++k) {
+    float bestTyp = typ, bestL = length;
+    int best = cost(typ, length);
+    const float step = 0.5f * drawing::Ko;
+    for (const float t : {typ, mirrored(typ), sideways(typ), mirrored(sideways(typ))}) {
+        for (int k = 0; k <= 20 && best > 0; ++k) {
             const float L = length + static_cast<float>(k) * step;
-            if (overlap(drawing::gLeaderTextBox(other, p.x, p.y, L, text), *keepOff)) continue;
-            typ = other;
-            length = L;
-            break;
+            const int c = cost(t, L);
+            if (c < best) {
+                best = c;
+                bestTyp = t;
+                bestL = L;
+            }
         }
     }
-    drawing::gLeader(typ, p.x, p.y, length, text);
+    drawing::gLeader(bestTyp, p.x, p.y, bestL, text);
 }
 void lever(float typ, Point hub, float hubR, Point eye, float eyeR) {
     lever_drawings::gLever10(typ, hub.x, hub.y, hubR, eye.x, eye.y, eyeR);
@@ -213,18 +244,10 @@ void motionStudy(const double_link::Record& d, const Placement& at, const Ends& 
     }
     fw::Moji_XY_M4(0, 90, 170, -10, "(9) は (7)(8) の 延長線");
     textBlock(d);
-    const Position& seventh = rows[6];
-    pointLabel(1.0001f, between(p[5], p[6], 0.5f), 3, "Lc", notes);
-    pointLabel(3.0001f, p[1], 7, "(1)", notes);
-    pointLabel(3.0001f, p[2], 7, "(2)", notes);
-    pointLabel(1.0001f, p[3], 5, "(3)", notes);
-    pointLabel(3.0001f, p[4], 5, "(4)", notes);
-    pointLabel(2.0001f, p[5], 5, "(5)", notes);
-    pointLabel(1.0001f, p[6], 5, "(6)", notes);
-    pointLabel(1.0001f, seventh.Pd, 5, "(7)", notes);
-    pointLabel(1.0001f, seventh.T, 5, "(8)", notes);
-    pointLabel(1.0001f, seventh.Q, 5, "(9)", notes);
-    drawing::gSunpo(1.0001f, p[1].x, p[1].y, p[2].x, p[2].y, p[1].y, -2, "", 3);
+    // Three decimals, or three significant digits for pivots less than a
+    // millimetre apart (an arm of 0.0001 mm), which would read 0.
+    const auto spanDecimals = static_cast<int16_t>(fw::DecimalsToKeep(std::fabs(p[2].x - p[1].x), 3, 3));
+    drawing::gSunpo(1.0001f, p[1].x, p[1].y, p[2].x, p[2].y, p[1].y, -2, "", spanDecimals);
     tableColumns();
     // The end positions over the construction.
     line(kRed, p[1], p[3]);
@@ -241,6 +264,18 @@ void motionStudy(const double_link::Record& d, const Placement& at, const Ends& 
     lever(0.0001f, p[5], at.h, p[6], at.h);
     line(kBlack, p[5], p[6]);
     line(kBlack, p[3], p[4]);
+    // The labels last, each set off what is drawn before it.
+    const Position& seventh = rows[6];
+    pointLabel(1.0001f, between(p[5], p[6], 0.5f), 3, "Lc", notes);
+    pointLabel(3.0001f, p[1], 7, "(1)", notes);
+    pointLabel(3.0001f, p[2], 7, "(2)", notes);
+    pointLabel(1.0001f, p[3], 5, "(3)", notes);
+    pointLabel(3.0001f, p[4], 5, "(4)", notes);
+    pointLabel(2.0001f, p[5], 5, "(5)", notes);
+    pointLabel(1.0001f, p[6], 5, "(6)", notes);
+    pointLabel(1.0001f, seventh.Pd, 5, "(7)", notes);
+    pointLabel(1.0001f, seventh.T, 5, "(8)", notes);
+    pointLabel(1.0001f, seventh.Q, 5, "(9)", notes);
     pointLabel(3.0001f, between(p[1], p[5], 0.3f), 7, "R1", notes);
     pointLabel(3.0001f, between(p[2], p[4], 0.6f), 7, "R2", notes);
 }

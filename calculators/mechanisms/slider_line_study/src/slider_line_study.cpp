@@ -86,15 +86,28 @@ int boxOf(Refusal r) {
 
 namespace {
 
-// Scale and pivot for the page: the tracer at crank angle 0 stands 30 page
-// mm above the kit's base line, the stroke's left end 30 mm from the left.
+// The lowest point of the tracer's path over the figure's positions: a
+// long extension swings it below its start.
+float lowestTracer(const Linkage& link, float start) {
+    float lowest = start;
+    for (int k = 0; k < kPositions; ++k) {
+        const float y = Slider_XY(link, 180.0f * static_cast<float>(k) / (kPositions - 1)).tracer.y;
+        if (std::isfinite(y)) lowest = std::min(lowest, y);
+    }
+    return lowest;
+}
+
+// Scale and pivot for the page: the tracer's path at its lowest (at crank
+// angle 0 unless it swings below) stands 30 page mm above the kit's base
+// line, the stroke's left end 30 mm from the left.
 void placeOnPage(Figure& f) {
     f.link.pivot = {0, 0};
     const Point start = Slider_XY(f.link, 0).tracer;
     const float topOfSlider = Slider_XY(f.link, 90).sliderPin.y;
+    const float lowest = lowestTracer(f.link, start.y);
     f.St = 2 * start.x;
-    f.Ko = drawing::gScale(0, f.St, 10, topOfSlider - start.y, 10);
-    f.link.pivot = {f.St / 2 + 30 * f.Ko, -start.y + 30 * f.Ko};
+    f.Ko = drawing::gScale(0, f.St, 10, topOfSlider - lowest, 10);
+    f.link.pivot = {f.St / 2 + 30 * f.Ko, -lowest + 30 * f.Ko};
 }
 
 // Where the height is read: the tracer at crank angle 90, or, when the

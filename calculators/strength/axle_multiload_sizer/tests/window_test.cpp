@@ -93,6 +93,32 @@ TEST_F(WindowTest, ThirtyLoadsAtMost) {
     EXPECT_EQ(services().boxes[0].prompt, "負荷 は 30 個 まで です\r\r追加できません");
 }
 
+// Thirty loads go in pages of thirteen on both windows, the results staying
+// with each page; the diagrams' lists (31 rows with the own weight) in
+// pages of thirteen as well.
+TEST_F(WindowTest, LongListsArePaged) {
+    defaultsWithLoads(30);
+    click("cmdCalc");
+    const auto shownCuts = [this] {
+        std::vector<int> shown;
+        for (int i = 1; i <= 50; ++i)
+            if (ctl("optCut", i).visible()) shown.push_back(i);
+        return shown;
+    };
+    EXPECT_EQ(shownCuts().size(), 13u);
+    EXPECT_EQ(ctl("fraPrint").text(), "結果表示  1 /3 ﾍﾟ-ｼﾞ");
+    click("optPrint", 2);
+    click("optPrint", 2);
+    EXPECT_EQ(shownCuts(), (std::vector<int>{27, 28, 29, 30}));
+    EXPECT_TRUE(page_queries::hasText(Form1, "太字がｼｬﾌﾄ径の決まった条件です"));
+    click("cmdForm2");
+    EXPECT_EQ(ctl(Form3, "fraPrint").text(), "結果表示  1 /3 ﾍﾟ-ｼﾞ");
+    click(Form3, "optPrint", 2);
+    click(Form3, "optPrint", 2);
+    EXPECT_EQ(ctl(Form3, "fraPrint").text(), "結果表示  3 /3 ﾍﾟ-ｼﾞ");
+    click(Form3, "mnu_Form3", 1);
+}
+
 TEST_F(WindowTest, DeletingTheLastLoadTakesTheResultsOff) {
     defaultsWithLoads(1);
     click("cmdCalc");

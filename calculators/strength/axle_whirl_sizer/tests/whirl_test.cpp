@@ -1,10 +1,13 @@
 // The shaft size and critical speeds, driven as a user drives the window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "axle_whirl_sizer.h"
+#include "fw/number_text.h"
+#include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "page_queries.h"
@@ -109,6 +112,43 @@ TEST_F(WhirlTest, FiftyMassesAtMost) {
     mass("1", "100");
     EXPECT_EQ(fw::Ei_MAX, kMaxMasses);
     EXPECT_EQ(prompts(), std::vector<std::string>{"単体質量 は 50 個 まで です\r\r追加できません"});
+}
+
+// Twelve masses go in pages of five, the newest shown; the speed table
+// shows the page's masses, the total speed is that of all twelve.
+TEST_F(WhirlTest, LongListsArePagedWithTheirSpeeds) {
+    rows({"2250", "1300", "110", "2"});
+    for (int i = 1; i <= 12; ++i) mass("10", std::to_string(150 * i));
+    click("cmdCalc");
+    const auto shownCuts = [this] {
+        std::vector<int> shown;
+        for (int i = 1; i <= kMaxMasses; ++i)
+            if (ctl("optCut", i).visible()) shown.push_back(i);
+        return shown;
+    };
+    EXPECT_EQ(shownCuts(), (std::vector<int>{11, 12}));
+    EXPECT_EQ(ctl("fraPrint").text(), "結果表示  3 /3 ﾍﾟ-ｼﾞ");
+    const std::string total = "総合 危険回転速度 =  " +
+                              fw::NumText(fw::Pround_Sig(
+                                  [] {
+                                      double s = 0;
+                                      for (int i = 0; i <= 12; ++i) s += 1 / (double(fw::R_(i, 4)) * fw::R_(i, 4));
+                                      return std::sqrt(1 / s);
+                                  }(),
+                                  3)) +
+                              " (rpm)";
+    EXPECT_TRUE(shows(total)) << total;
+    click("optPrint", 1);
+    EXPECT_EQ(shownCuts(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(shows(total)) << total;
+    click("optPrint", 2);
+    EXPECT_EQ(shownCuts(), (std::vector<int>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(ctl("fraPrint").text(), "結果表示  2 /3 ﾍﾟ-ｼﾞ");
+    // Deleted from the page shown down to seven: one page, no page frame.
+    for (int i = 0; i < 5; ++i) click("optCut", 6);
+    EXPECT_EQ(fw::Ei_MAX, 7);
+    EXPECT_EQ(shownCuts(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(ctl("fraPrint").visible());
 }
 
 }  // namespace

@@ -134,6 +134,32 @@ TEST_F(BraceWindow, FiftyMembersAtMost) {
     EXPECT_TRUE(page_queries::hasTextContaining(Form1, "ねじれ角 ="));
 }
 
+// Twenty members go in pages of eighteen, the totals of all under the
+// last page's; the delete buttons are those of the page's members.
+TEST_F(BraceWindow, LongListsArePaged) {
+    for (int k = 0; k < 20; ++k) catalogMember(kRoundBar, 1 + k % 8);
+    ASSERT_EQ(memberCount(), 20);
+    const auto shown = [this] {
+        std::vector<int> rows;
+        for (int i = kFirstMember; i <= kLastMember; ++i)
+            if (ctl("optIuse", i).visible()) rows.push_back(i - kFirstMember + 1);
+        return rows;
+    };
+    EXPECT_EQ(shown().size(), 18u);
+    EXPECT_EQ(shown().front(), 1);
+    EXPECT_FALSE(drawn("合計"));
+    EXPECT_EQ(ctl("fraPrint").text(), "結果表示  1 /2 ﾍﾟ-ｼﾞ");
+    click("optPrint", 2);
+    EXPECT_EQ(shown(), (std::vector<int>{19, 20}));
+    EXPECT_TRUE(drawn("合計"));
+    // Both deleted from the last page: one page again, without the frame.
+    click("optIuse", kFirstMember + 19);
+    click("optIuse", kFirstMember + 18);
+    EXPECT_EQ(memberCount(), 18);
+    EXPECT_EQ(shown().size(), 18u);
+    EXPECT_FALSE(ctl("fraPrint").visible());
+}
+
 // A rectangular pipe whose wall is half its width or more is refused; the
 // defaults 150 x 75 x 10 then make the pipe.
 TEST_F(BraceWindow, RectangularPipeWall) {
