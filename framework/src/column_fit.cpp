@@ -85,4 +85,9 @@ void fitColumnWidths(int firstCol, int lastCol, int firstRow, int lastRow, float
         Col_Width(c) = std::max(Col_Width(c), fittedColumnWidth(c, firstRow, lastRow, nHead, Fsize));
 }
 
+void fitColumnDecimals(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float Fsize) {
+    for (int c = std::max(firstCol, 0); c <= lastCol && c <= Col_Width.upper() && c <= Col_Keta.upper(); ++c)
+        while (Col_Keta(c) > 0 && fittedColumnWidth(c, firstRow, lastRow, nHead, Fsize) > Col_Width(c)) --Col_Keta(c);
+}
+
 }  // namespace fw

@@ -1,14 +1,17 @@
 #include <string>
+#include <vector>
 
 #include "disc_spring_chart.h"
 #include "drawing/kit_state.h"
 #include "fw/control_names.h"
+#include "fw/form.h"
 #include "fw/pen.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "graphs/axes_state.h"
 #include "graphs/curves.h"
+#include "graphs/label_placer.h"
 #include "graphs/linear_axes.h"
 #include "graphs/markers.h"
 
@@ -28,7 +31,28 @@ Series selectedSeries() {
     return heavy && heavy->value() != 0 ? Series::Heavy : Series::Light;
 }
 
-void drawCurve(Series s, const fw::Table2<float>& t, int i) {
+// The chart's frame, and right of it up to the frame line: where the
+// curves' labels may stand.
+graphs::PageBox labelRoom() {
+    graphs::PageBox room = graphs::frameRoom();
+    room.right = fw::kFrameLineX - 2;
+    return room;
+}
+
+// Every curve and its 75 % marker, known before any label is placed: a
+// label keeps off the curves drawn after it as off those before.
+void keepCurvesClear(graphs::LabelPlacer& labels, const fw::Table2<float>& t, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+        const std::vector<Point> curve = discCurve(t, i);
+        for (std::size_t k = 1; k < curve.size(); ++k)
+            labels.keepClear(curve[k - 1].delta, curve[k - 1].F, curve[k].delta, curve[k].F);
+        if (curve.empty()) continue;
+        const float delta75 = 0.75f * curve.back().delta;
+        labels.keepClear(delta75, discLoad(t, i, delta75));
+    }
+}
+
+void drawCurve(graphs::LabelPlacer& labels, Series s, const fw::Table2<float>& t, int i) {
     const std::vector<Point> curve = discCurve(t, i);
     if (curve.empty()) return;
     fw::Ei_MAX = static_cast<int16_t>(curve.size());
@@ -40,7 +64,7 @@ void drawCurve(Series s, const fw::Table2<float>& t, int i) {
     graphs::Grid_D_Line_E(curvePen(s, t, i));
     const LabelPlace place = labelPlace(s, t, i);
     const Point& at = curve[static_cast<std::size_t>(place.point - 1)];
-    graphs::Grid_D_M(at.delta, at.F, place.length, place.angle, curveLabel(t, i));
+    labels.Grid_D_M(at.delta, at.F, place.length, place.angle, curveLabel(t, i));
     const float delta75 = 0.75f * curve.back().delta;
     const float ko = drawing::Ko == 0 ? 1 : drawing::Ko;
     fw::Circle_Arc(kMarkerPen, graphs::Gx0 + graphs::Gkx * delta75, graphs::Gy0 + graphs::Gky * discLoad(t, i, delta75),
@@ -61,7 +85,10 @@ void Calc_Tawami() {
     if (n >= kFirstRow) {
         const float hMax = fullDeflection(t, n);
         graphs::Grid_0(10, 170, 0, 160, 0, hMax, 0, discLoad(t, n, hMax), "たわみ (mm)", "荷重 (kgf)");
-        for (int i = kFirstRow; i <= n; ++i) drawCurve(s, t, i);
+        graphs::LabelPlacer labels(labelRoom(), graphs::LabelPlacer::Scale::Linear);
+        labels.keepOffTexts();
+        keepCurvesClear(labels, t, kFirstRow, n);
+        for (int i = kFirstRow; i <= n; ++i) drawCurve(labels, s, t, i);
     }
     fw::Ei_MAX = 0;
     fw::Moji_XY(0, 66, 11, 11, "さらばね の 荷重とたわみ");

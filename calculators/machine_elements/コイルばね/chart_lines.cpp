@@ -29,6 +29,10 @@ ChartResult chartLines(const ChartInputs& in) {
         // hold its stroke: the line ends there, as it ends at Fmax.
         const float Ftop = std::min(in.Fmax, stressLimitedForce(d, in.D, Sa));
         if (!(Fup >= in.Fmin && Flow < Ftop && in.Fmin < Ftop)) continue;
+        // The pitch asks for more turns than the largest count allowed: no
+        // spring of this wire (its line would run backwards, left of the
+        // turns axis).
+        if (!(Nmin < in.Nmax)) continue;
         ChartLine l{i,
                     d,
                     Sa,

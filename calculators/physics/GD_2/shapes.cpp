@@ -205,7 +205,9 @@ void isoscelesPrism(const Picture& p) {
     lengthLetter(p, base);
     widthLetter(xe - w, xe + w, base, "B");
     heightLetter(xe + w, base, top, xe + w + 9, "H");
-    heightLetter(xe + w, base, p.y0, xe + w + 15, "G");
+    // G's extension lines start past the X axis's letter, which stands on
+    // the centroid's line.
+    heightLetter(xe + w + kAxisOverhang + 4, base, p.y0, xe + w + 15, "G");
     drawing::gMoji(0, xe + w + 18, p.y0 + p.I, "G = H / 3");
 }
 

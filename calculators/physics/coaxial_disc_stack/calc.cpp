@@ -10,6 +10,7 @@
 #include "drawing/rectangle.h"
 #include "drawing/scale.h"
 #include "drawing/texts.h"
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
@@ -63,6 +64,18 @@ void setColumns() {
         fw::Col_Keta(c) = kColumns[c].decimals;
         fw::Col_Width(c) = kColumns[c].width;
         fw::Col_Band(c) = kColumns[c].band;
+    }
+}
+
+// The totals of the whole list (n parts) in print row `total`, on the
+// list's last page.
+void fillTotals(int total, int n) {
+    for (int c = 0; c <= 8; ++c) fw::O_(total, c) = 0;
+    fw::O_Txt(total, 0).clear();
+    for (int i = 1; i <= n; ++i) {
+        fw::O_(total, 6) += fw::E_(i, 6);
+        fw::O_(total, 7) += fw::E_(i, 7);
+        fw::O_(total, 8) += 4 * fw::E_(i, 7);
     }
 }
 
@@ -153,20 +166,18 @@ void Print_Table() {
         fw::Row_Color(largest - rows.first + 1) = 1;
     fw::Moji_XY(1, 54, 54, -10, "慣性ﾓ-ﾒﾝﾄ が max の 部品 を 赤字で表示しています");
     setColumns();
+    // 8-digit places and sizes: decimals give way first, then a column
+    // grows to its longest value (the table has room up to the frame line).
+    const int printed = rows.last < n || n == 1 ? shown : shown + 1;
+    if (printed > shown) fillTotals(shown + 1, n);
+    fw::fitColumnDecimals(1, 8, 1, printed, 2, 10);
+    fw::fitColumnWidths(1, 8, 1, printed, 2, 10);
     if (n == 1) {
         fw::PrintJL(kTableX, kTableY, 10, 0, 2, 1, 1, 8);
     } else if (rows.last < n) {
         fw::PrintJL_2(kTableX, kTableY, 10, 0, 2, -1, shown, 8);
     } else {
-        // The totals of the whole list, on its last page.
         const int total = shown + 1;
-        for (int c = 0; c <= 8; ++c) fw::O_(total, c) = 0;
-        fw::O_Txt(total, 0).clear();
-        for (int i = 1; i <= n; ++i) {
-            fw::O_(total, 6) += fw::E_(i, 6);
-            fw::O_(total, 7) += fw::E_(i, 7);
-            fw::O_(total, 8) += 4 * fw::E_(i, 7);
-        }
         fw::Zero_Last_Off = 1;
         fw::Row_Space(total) = .5f;
         fw::Row_Color(total) = 3;

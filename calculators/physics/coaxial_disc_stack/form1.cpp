@@ -37,11 +37,12 @@ void addMaterials(pm::Page& p) {
     label.setText("比重");
     label.setContainer("fraZ");
     label.setFontSize(9);
-    label.move(3, 57.5, 9, 3.6);
+    // Under the last option (53.4 to 57 mm), clear of it.
+    label.move(3, 58.1, 9, 3.6);
     auto& box = p.add(ControlKind::TextBox, "txtEw");
     box.setAlign(pm::TextAlign::Right);
     box.setContainer("fraZ");
-    box.move(13, 56.5, 18, 4.6);
+    box.move(13, 57.1, 18, 4.6);
 }
 
 // The four value rows under their header row 0.

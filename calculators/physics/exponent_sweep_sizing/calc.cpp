@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exponent_sweep_sizing.h"
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
@@ -99,6 +100,8 @@ void printValues(size_series::ValueRows rows, float X1, int d) {
                 kept.push_back(v);
                 v = c == 0 ? fw::Pround_Sig(v, 3) : shortCurveValue(Curves[static_cast<std::size_t>(c - 1)], X(j), 3);
             }
+    // Beside a 7-digit value a column of 9 characters has no room for decimals.
+    fw::fitColumnDecimals(0, kCurves, 10 + rows.first, 10 + rows.last, 0, 10);
     fw::PrintJL_2(25, 62.9f, 10, 0, 0, -(kFirstRow - 1 + rows.first), 10 + rows.last, -kCurves);
     for (std::size_t i = 0; i < rounded.size(); ++i) fw::O_(rounded[i].first, rounded[i].second) = kept[i];
 }

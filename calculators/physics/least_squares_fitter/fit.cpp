@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "curve_fitting/engine.h"
 #include "fw/control_names.h"
+#include "fw/exponent_form.h"
 #include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/page_design.h"
@@ -13,6 +16,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "graphs/graph_pages.h"
+#include "pm/text_metrics.h"
 #include "least_squares_fitter.h"
 #include "svc/services.h"
 #include "window_parts.h"
@@ -40,24 +44,66 @@ std::string fitProblem(int t, int k1, int k2, float xmin, float xmax) {
     return "";
 }
 
-void fillValueTable(int t, int k1, int k2) {
-    graphs::Form_Grid.show();
-    fw::layOutLabelGrid(graphs::Form_Grid, {.columnLefts = kGridLefts, .lastLabel = 150, .rowShift = 2});
-    // All types at once list no values: no heading over an empty table.
-    if (t == 0 || t == 6) return;
-    if (pm::Control* heading = graphs::Form_Grid.find(names::lblOOF, 0)) heading->setText("i  X      Y    Y 計算値");
+// The cells of the table's rows k1..30: number, X, Y, Y computed and, where
+// they differ by more than a tenth, the difference. X and Y to 4 digits in
+// E notation, as narrow as the computed values (3 digits).
+using TableRow = std::array<std::string, 5>;
+std::vector<TableRow> valueTableRows(int t, int k1, int k2) {
+    std::vector<TableRow> rows;
     for (int i = k1; i <= std::min(kTableRows, k2); ++i) {
         const float X = fw::E_(i, 1), Y = fw::E_(i, 2);
         const float Yc = computedValue(t, X);
-        auto cell = [](int index, const std::string& text) {
-            if (pm::Control* l = graphs::Form_Grid.find(names::lblOOF, index)) l->setText(text);
-        };
-        cell(i, std::to_string(i));
-        cell(i + 30, fw::NumText(X));
-        cell(i + 60, fw::NumText(Y));
-        cell(i + 90, std::isfinite(Yc) ? fw::NumText(Yc) : "");
-        if (std::isfinite(Yc) && std::fabs(Yc - Y) > .1f * Y) cell(i + 120, fw::NumText(fw::CSng(Yc - Y)));
+        TableRow row{std::to_string(i), fw::NumText(fw::ShortInExponentForm(X, 4)),
+                     fw::NumText(fw::ShortInExponentForm(Y, 4)), std::isfinite(Yc) ? fw::NumText(Yc) : "", ""};
+        if (std::isfinite(Yc) && std::fabs(Yc - Y) > .1f * Y)
+            row[4] = fw::NumText(fw::ShortInExponentForm(fw::CSng(Yc - Y), 4));
+        rows.push_back(row);
     }
+    return rows;
+}
+
+// Column lefts at least the usual ones, each column clear of the widest
+// text of the one before it.
+std::array<double, 5> fittedLefts(const std::vector<TableRow>& rows, double fontSize) {
+    constexpr double kGap = 1;
+    std::array<double, 5> lefts = kGridLefts;
+    for (std::size_t c = 1; c < lefts.size(); ++c) {
+        double widest = 0;
+        for (const TableRow& row : rows) widest = std::max(widest, pm::textWidth(row[c - 1], fontSize));
+        lefts[c] = std::max(kGridLefts[c] - kGridLefts[c - 1], widest + kGap) + lefts[c - 1];
+    }
+    return lefts;
+}
+
+// The heading's names over their columns, blanks for the room between.
+std::string headingOver(const std::array<double, 5>& lefts, double fontSize) {
+    if (lefts == kGridLefts) return "i  X      Y    Y 計算値";
+    static const char* const names[] = {"i", "X", "Y", "Y 計算値"};
+    std::string heading;
+    for (std::size_t c = 0; c < std::size(names); ++c) {
+        while (!heading.empty() && pm::textWidth(heading + " ", fontSize) <= lefts[c] - lefts[0]) heading += ' ';
+        heading += names[c];
+    }
+    return heading;
+}
+
+void fillValueTable(int t, int k1, int k2) {
+    graphs::Form_Grid.show();
+    // All types at once list no values: no heading over an empty table.
+    if (t == 0 || t == 6) {
+        fw::layOutLabelGrid(graphs::Form_Grid, {.columnLefts = kGridLefts, .lastLabel = 150, .rowShift = 2});
+        return;
+    }
+    pm::Control* heading = graphs::Form_Grid.find(names::lblOOF, 0);
+    const double fontSize = heading ? heading->font().size : 9.75;
+    const std::vector<TableRow> rows = valueTableRows(t, k1, k2);
+    const std::array<double, 5> lefts = fittedLefts(rows, fontSize);
+    fw::layOutLabelGrid(graphs::Form_Grid, {.columnLefts = lefts, .lastLabel = 150, .rowShift = 2});
+    if (heading) heading->setText(headingOver(lefts, fontSize));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            if (pm::Control* l = graphs::Form_Grid.find(names::lblOOF, k1 + static_cast<int>(r) + 30 * static_cast<int>(c)))
+                l->setText(rows[r][c]);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -28,7 +29,14 @@ namespace names = fw::names;
 // under the header row 0.
 constexpr fw::InputTableRow kRowTexts[] = {
     {"項目", "数値", "単位"}, {" 外径", "     100", "mm"}, {" 内径", "      80", "mm"}, {" 長さ", "     100", "mm"}};
-constexpr fw::InputTableLayout kTable{.captionWidth = 25, .unitWidth = 12, .centredHeading = true};
+// Value boxes as wide as an 8-digit value in E notation needs at their
+// 9.75 points; the table still ends left of the buttons at x 70.
+fw::InputTableLayout inputTable() {
+    return {.captionWidth = 25,
+            .valueWidth = std::ceil(fw::keta8BoxWidth(9.75)),
+            .unitWidth = 12,
+            .centredHeading = true};
+}
 
 void addButtons(pm::Page& p) {
     auto& calc = p.add(ControlKind::CommandButton, names::cmdCalc);
@@ -66,7 +74,8 @@ void addTrialBar(pm::Page& p) {
     bar.setMin(10);
     bar.setMax(0);
     bar.setValue(5);
-    const double places[][2] = {{110, 3.5}, {123, 22}, {123, 37}, {123, 8}};
+    // The heading under the guide's first lines (they end at y 3.8).
+    const double places[][2] = {{110, 4}, {123, 22}, {123, 37}, {123, 8}};
     for (int i = 0; i <= 3; ++i) {
         auto& l = p.add(ControlKind::Label, "lblVscKM", i);
         l.setAutoSize(true);
@@ -90,7 +99,7 @@ void addResultControls(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    fw::addInputTable(p, kRowTexts, kTable);
+    fw::addInputTable(p, kRowTexts, inputTable());
     addButtons(p);
     addDisplayTime(p);
     addTrialBar(p);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "form1_internal.h"
@@ -70,8 +71,11 @@ void addEntryFrame(pm::Page& p) {
 void addList(pm::Page& p) {
     for (int i = 0; i <= kListRows; ++i) {
         const double top = kListTop + kListPitch * i;
+        // X is written back in full (Str_Keta8, up to 13 characters); Y
+        // as its characters 3 to 12, which the narrower box holds.
         auto& x = textBox(p, names::txtINPx, i, kListLeft, top, kListBoxWidth);
-        auto& y = textBox(p, names::txtINPy, i, kListLeft + kListBoxWidth + 1, top, kListBoxWidth);
+        x.setWidth(std::ceil(fw::keta8BoxWidth(x.font().size)));
+        auto& y = textBox(p, names::txtINPy, i, kListLeft + x.width() + 1, top, kListBoxWidth);
         if (i == 0) {
             for (pm::Control* heading : {&x, &y}) {
                 heading->setForeColor(kRed);

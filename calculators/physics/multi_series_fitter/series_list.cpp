@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "form1_internal.h"
@@ -8,6 +9,7 @@
 #include "fw/geometry.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
+#include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "graphs/curves.h"
@@ -94,7 +96,10 @@ void Inp_Graph() {
     graphs::Grid_0(60, 140, 10, 90, xMin, xMax, yMin, yMax, "X", "Y");
     graphs::Grid_D_Line_E(kPreviewPen);
     if (!allPositive(c)) return;
-    graphs::Grid_LL(130, 210, 7, 90, xMin, xMax, yMin, yMax, "X", "Y");
+    // The axes reach the largest value however large (the usual ceiling
+    // 10^7 would leave the line running off the page).
+    const float highest = fw::Pround_Sig(std::fmax(graphs::kLogAxisHighest, std::fmax(xMax, yMax)), 3);
+    graphs::Grid_LL(130, 210, 7, 90, xMin, xMax, yMin, yMax, "X", "Y", highest);
     graphs::Grid_LL_Line_E(kPreviewPen);
 }
 

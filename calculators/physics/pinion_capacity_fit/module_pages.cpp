@@ -16,6 +16,7 @@
 #include "gears/helical_gear_catalog.h"
 #include "graphs/curves.h"
 #include "graphs/graph_pages.h"
+#include "graphs/label_placer.h"
 #include "graphs/linear_axes.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
@@ -77,6 +78,9 @@ void Graph_All(int t) {
     if (t <= 4) {
         graphs::Grid_0(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
         fw::Moji_XY(-0.1f, 165, 10, 11, fw::NumTextSigned(t) + "次式");
+        // The modules' labels at the curves' ends keep off each other.
+        graphs::LabelPlacer labels(graphs::frameRoom(), graphs::LabelPlacer::Scale::Linear);
+        labels.keepOffTexts();
         curve_fitting::Hyouji_Off = 1;
         for (int K = 1; K <= gears::kModules; ++K) {
             curve_fitting::Siki_D(t, 0, 0, K, firstRow(K), lastRow(K), 0, 0, "mX", "mY");
@@ -90,7 +94,7 @@ void Graph_All(int t) {
             for (int i = firstRow(K); i <= lastRow(K); ++i)
                 graphs::Grid_D_Ten(kLinearPens[K], fw::E_(i, 0), fw::E_(i, K), .5f);
             const int n = static_cast<int>(fw::V_(0, K));
-            graphs::Grid_D_M(fw::V_(n, 0), fw::V_(n, K), 3, -60, label(K));
+            labels.Grid_D_M(fw::V_(n, 0), fw::V_(n, K), 3, -60, label(K));
         }
         for (int K = 1; K <= gears::kModules; ++K)
             Graph_Note(
@@ -98,6 +102,8 @@ void Graph_All(int t) {
                 label(K) + " の 時  a =" + fw::NumTextSigned(fw::D_(5, K)) + "  b =" + fw::NumTextSigned(fw::D_(6, K)));
     } else if (t <= 8) {
         graphs::Grid_LL(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
+        graphs::LabelPlacer labels(graphs::frameRoom(), graphs::LabelPlacer::Scale::LogLog);
+        labels.keepOffTexts();
         for (int K = 1; K <= gears::kModules; ++K) {
             curve_fitting::Hyouji_Off = 1;
             curve_fitting::Siki_L(t - 6, 0, 0, K, firstRow(K), lastRow(K), xFrom, xTo, kXTitle, title);
@@ -108,7 +114,7 @@ void Graph_All(int t) {
                 graphs::Grid_LL_Ten(kLogPen, fw::E_(i, 0), fw::E_(i, K), .5f);
             const int n = static_cast<int>(fw::V_(0, K));
             if (n >= 1 && fw::V_(n, 0) > 0 && fw::V_(n, K) > 0)
-                graphs::Grid_LL_M(fw::V_(n, 0), fw::V_(n, K), 4, -60, label(K));
+                labels.Grid_LL_M(fw::V_(n, 0), fw::V_(n, K), 4, -60, label(K));
         }
     } else {
         graphs::Grid_DL(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);

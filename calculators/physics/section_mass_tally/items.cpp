@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
@@ -9,6 +12,7 @@
 #include "fw/page_reset.h"
 #include "fw/printing.h"
 #include "fw/rounding.h"
+#include "fw/significant_cells.h"
 #include "fw/secondary_page.h"
 #include "fw/sorting.h"
 #include "fw/state.h"
@@ -244,6 +248,24 @@ void Print_R(float x, float y) {
         fw::Row_Color(last) = 3;
         // Its other columns stay blank, not 0.
         fw::Zero_Last_Off = 1;
+    }
+    // A weight of a tiny section shows its leading digits, not 0.
+    const fw::SignificantCells kept(1, last, 2, 6);
+    // An 8-digit length or count, or a weight in E notation, widens its
+    // column instead of running into the next one; the names' column, wider
+    // than its texts, gives up what they take, so the table keeps its width.
+    // Once one column must grow, every number column takes just its fitted
+    // width, so that the narrower ones make room too.
+    bool tooNarrow = false;
+    for (int j = 2; j <= 6; ++j) tooNarrow = tooNarrow || fw::fittedColumnWidth(j, 1, last, 2, 10) > fw::Col_Width(j);
+    if (tooNarrow) {
+        int grown = 0;
+        for (int j = 2; j <= 6; ++j) {
+            const int16_t fitted = fw::fittedColumnWidth(j, 1, last, 2, 10);
+            grown += fitted - std::exchange(fw::Col_Width(j), fitted);
+        }
+        fw::Col_Width(1) = static_cast<int16_t>(std::clamp<int>(fw::Col_Width(1) - grown,
+                                                                fw::fittedColumnWidth(1, 1, last, 2, 10), fw::Col_Width(1)));
     }
     fw::PrintJL_2(x, y, 10, 0, 2, -1, last, 6);
     // On the total row's line: Row_Y is the row's top, Moji_XY writes on its base line.

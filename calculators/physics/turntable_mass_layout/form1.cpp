@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -111,9 +112,14 @@ void addRows(pm::Page& p) {
                               " 部品  個数 ",
                               "項目"};
     const char* units[] = {"単位", "mm", "mm", "mm", "mm", "mm", "mm", "deg", "個", "単位"};
+    // Value boxes wide enough for the longest text a value takes (an
+    // 8-digit value in E notation); the right column starts clear of the
+    // left one's units.
+    constexpr double kBoxFont = 9.75;  // the page font the value boxes keep
+    const double valueWidth = std::ceil(fw::keta8BoxWidth(kBoxFont));
     for (int i = 0; i <= 9; ++i) {
         const bool left = i <= 4;
-        const double x = left ? 40 : 90, captionWidth = left ? 20 : 46;
+        const double x = left ? 40 : 40 + 20 + valueWidth + 9 + 5, captionWidth = left ? 20 : 46;
         const double top = 55 + 5 * (i == 9 ? 0 : left ? i : i - 4);
         auto& caption = p.add(ControlKind::TextBox, names::txmInp_E, i);
         caption.setText(captions[i]);
@@ -123,13 +129,13 @@ void addRows(pm::Page& p) {
         auto& value = p.add(ControlKind::TextBox, names::txtInp_E, i);
         if (i == 0 || i == 9) value.setText("数値");
         value.setAlign(pm::TextAlign::Right);
-        value.move(x + captionWidth, top, 16, 5);
+        value.move(x + captionWidth, top, valueWidth, 5);
         value.setVisible(false);
         if (i >= 1 && i <= 8) value.setTabIndex(i);
         auto& unit = p.add(ControlKind::TextBox, "txdInp_E", i);
         unit.setText(units[i]);
         unit.setFontSize(9);
-        unit.move(x + captionWidth + 16, top, 9, 5);
+        unit.move(x + captionWidth + valueWidth, top, 9, 5);
         unit.setVisible(false);
     }
 }
@@ -138,7 +144,8 @@ void addCommands(pm::Page& p) {
     auto button = [&p](std::string_view name, const char* caption, double left) {
         auto& b = p.add(ControlKind::CommandButton, std::string(name));
         b.setText(caption);
-        b.move(left, 77, 18, 6.5);
+        // Under the right column's last row.
+        b.move(left, 81, 18, 6.5);
         b.setVisible(false);
     };
     button(names::cmdCalc, "計算", 164);

@@ -1,5 +1,6 @@
 // The printed list of a textbook case: the five maxima and the values at
 // the 21 points along the beam.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "svc/services.h"
+#include "table_fit/table_fit.h"
 #include "windows.h"
 
 namespace flexure_case_workbench {
@@ -16,6 +18,9 @@ namespace {
 
 // Row colour codes of the printer.
 constexpr int16_t kRed = 1, kBlue = 3;
+// The values' table ends short of the diagrams' labels at 110.
+constexpr double kValuesRight = 108, kValuesLeftMost = 5;
+constexpr float kValuesLeft = 20;
 
 // Blue within the limit, red beyond `red`, red and bold beyond `bold`.
 void limitColour(int row, double value, double red, double bold) {
@@ -93,7 +98,18 @@ void printValues() {
         for (int j = 1; j <= 5; ++j) fw::O_(r, j) = fw::R_(r, j);
         fw::O_(r, 6) = std::fabs(fw::R_(r, 6));
     }
-    fw::PrintJL_2(20, 80, 10, 0, 3, -1, fw::Ri_MAX, 6);
+    // Columns as wide as their longest value (E notation of extreme beams),
+    // the font smaller where the table would reach the diagrams.
+    // Still too wide at the least size, it starts further left.
+    const float size = table_fit::fitTableBefore(1, 6, fw::Ri_MAX, 3, kValuesLeft, kValuesRight, 10);
+    int characters = 0;
+    for (int j = 1; j <= 6; ++j) characters += fw::Col_Width(j);
+    const double M = fw::table_print::charWidth(size);
+    const double tableWidth = 0.8 * M + 0.5 + M * characters;
+    const bool leastSize = size <= 8;
+    const float x0 =
+        leastSize ? static_cast<float>(std::clamp(kValuesRight - tableWidth, kValuesLeftMost, double{kValuesLeft})) : kValuesLeft;
+    fw::PrintJL_2(x0, 80, size, 0, 3, -1, fw::Ri_MAX, 6);
     fw::Row_Flag_Clr();
 }
 

@@ -472,12 +472,13 @@ void design(pm::Page& p) {
     modulusLabel.setContainer("fraZ");
     modulusLabel.move(2, 21.5, 14, 3.5);
     // The unit after the caption, in the guide labels' smaller type: at the
-    // caption's size the two do not fit in the frame side by side.
+    // caption's size the two do not fit in the frame side by side. A gap
+    // after the caption keeps them two texts.
     auto& modulusUnit = p.add(ControlKind::Label, "lblYM_Unit");
     modulusUnit.setText("(kgf/mm^2)");
     modulusUnit.setContainer("fraZ");
     modulusUnit.setFontSize(8);
-    modulusUnit.move(15.8, 22.1, 15, 2.9);
+    modulusUnit.move(16.5, 22.1, 15, 2.9);
     auto& modulus = p.add(ControlKind::TextBox, "txtYM");
     modulus.setContainer("fraZ");
     modulus.move(2, 26, 28, 5.3);
@@ -486,7 +487,8 @@ void design(pm::Page& p) {
                                         {" 材料 Zx", "cm^3"},  {" 梁 長さ  L", "mm"}, {" 負荷位置 L1", "mm"},
                                         {" 負荷位置 L2", "mm"}};
     // The value boxes hold an 8-digit value in E notation.
-    addRows(p, names::txmInp, names::txtInp, names::txdInp, 116, 139, 162, 10, 9.5, 6, inputRows, 4);
+    // The value boxes as wide as an 8-digit value in E notation needs.
+    addRows(p, names::txmInp, names::txtInp, names::txdInp, 116, 139, 163, 9, 9.5, 6, inputRows, 4);
     if (pm::Control* head = p.find(names::txtInp, 0)) head->setText("数値");
     static const char* const defaults[] = {"", "    1000", "      80", "      20", "    1000", "", ""};
     for (int i = 1; i <= 4; ++i) p.find(names::txtInp, i)->setText(defaults[i]);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "beam_solvers/beam_g.h"
+#include "drawing/dimensions.h"
 #include "drawing/kit.h"
 #include "fw/column_fit.h"
 #include "fw/control_names.h"
@@ -27,6 +28,7 @@
 #include "multiload_calc.h"
 #include "resets/registry.h"
 #include "svc/services.h"
+#include "table_fit/table_fit.h"
 #include "value_pages/value_pages.h"
 #include "windows.h"
 
@@ -42,6 +44,8 @@ constexpr int kResultRows = 5;
 // diagrams; its page options stand under the diagrams.
 constexpr value_pages::Split kLoadPageSplit{5, 5};
 constexpr double kLoadPagesLeft = 115, kLoadPagesTop = 173;
+// The result table ends short of the load list's delete options at 108.
+constexpr double kResultTableRight = 106;
 // The shear note's first line stands this far below the top of the table's
 // last row (clear of its frame), the second one pitch further.
 constexpr float kShearNoteDrop = 8, kShearNotePitch = 4;
@@ -164,7 +168,7 @@ void List_Load(Window& w) {
     const value_pages::Rows shown = w.loadPages.rows();
     fw::PrintJL_2(115, 70, 10, 0, 2, -shown.first, shown.last, -3);
     if (pm::Control* cut = ctl(w, names::lblCut)) {
-        cut->move(108, 76);
+        cut->move(108, 74.5);
         cut->setVisible(true);
     }
     for (int i = 1; i <= kDeleteButtons; ++i) {
@@ -192,8 +196,11 @@ void printExtremeTable(float x, float y, const char* const* captions, const floa
     fw::Col_Width(1) = 8;
     fw::Col_Keta(2) = 5;
     fw::Col_Width(2) = 11;
+    // A value column widened for its longest value takes the room from the
+    // empty one, so that the table keeps its right edge.
+    fw::fitColumnWidths(2, 2, 1, rows, 0, 10);
     fw::Col_Keta(3) = -1;
-    fw::Col_Width(3) = unitWidth;
+    fw::Col_Width(3) = static_cast<int16_t>(std::max(1, unitWidth - (fw::Col_Width(2) - 11)));
     fw::PrintJL(x, y, 10, 0, 0, -1, rows, 3);
 }
 
@@ -263,7 +270,11 @@ void Print_R(Window& w) {
         fw::Col_Keta(j) = static_cast<int16_t>(c.decimals);
         fw::Col_Width(j) = static_cast<int16_t>(c.width);
     }
-    fw::PrintJL_2(x0, y0, 10, 0, 3, -1, fw::Ri_MAX, 6);
+    // Columns as wide as their longest value (E notation for extreme
+    // beams), the font smaller where the table would reach the load list's
+    // delete options.
+    const float size = table_fit::fitTableBefore(1, 6, fw::Ri_MAX, 3, x0, kResultTableRight, 10);
+    fw::PrintJL_2(x0, y0, size, 0, 3, -1, fw::Ri_MAX, 6);
     // Under the table, which side of a jump its shear column lists.
     const float noteY = fw::Row_Y(fw::Ri_MAX) + kShearNoteDrop;
     for (int k = 0; k < 2; ++k) fw::Moji_XY(0, x0 + 1, noteY + kShearNotePitch * k, 10, w.twin.shearSide[k]);
@@ -349,9 +360,16 @@ void drawResult(Window& w) {
             drawing::gSunpo(1.0001f, 0, wy, 80, wy, 0, -3, "U15 =" + fw::NumTextSigned(U15), -1);
         }
         const float a = sx * in.U12, b = sx * (in.U12 + in.U24);
-        if (in.U12 > 0) drawing::gSunpo(1.0001f, 0, 0, a, 0, 0, -2, fw::NumTextSigned(in.U12), -1);
-        drawing::gSunpo(1.0001f, a, 0, b, 0, 0, -2, fw::NumTextSigned(in.U24), -1);
-        if (in.U45 > 0) drawing::gSunpo(1.0001f, b, 0, 80, 0, 0, -2, fw::NumTextSigned(in.U45), -1);
+        // A length whose value does not fit between its extension lines
+        // keeps its name above alone: outside them it would run into its
+        // neighbour's value or across the frame line.
+        auto length = [](float from, float to, float value) {
+            const std::string text = fw::NumTextSigned(value);
+            return to - from > drawing::dimensionLabelWidth(text) + 1 ? text : std::string();
+        };
+        if (in.U12 > 0) drawing::gSunpo(1.0001f, 0, 0, a, 0, 0, -2, length(0, a, in.U12), -1);
+        drawing::gSunpo(1.0001f, a, 0, b, 0, 0, -2, length(a, b, in.U24), -1);
+        if (in.U45 > 0) drawing::gSunpo(1.0001f, b, 0, 80, 0, 0, -2, length(b, 80, in.U45), -1);
         if (in.U12 > 0) drawing::gSunpo(1.0001f, 0, 0, a, 0, 0, 1.5f, "U12", -1);
         drawing::gSunpo(1.0001f, a, 0, b, 0, 0, 1.5f, "U24", -1);
         if (in.U45 > 0) drawing::gSunpo(1.0001f, b, 0, 80, 0, 0, 1.5f, "U45", -1);
@@ -775,14 +793,16 @@ void design(Window& w, pm::Page& p) {
     // frames on the right, which a calculation hides.
     constexpr double kRowTop = 10, kRowPitch = 5;
     // The value boxes hold an 8-digit value in E notation.
+    // The units end at 78, before the test loads' frame.
+    const double valueWidth = std::ceil(fw::keta8BoxWidth(9.75)), unitLeft = 37 + valueWidth, unitWidth = 78 - unitLeft;
     addBox(p, ControlKind::TextBox, names::txmInp, 0, "項目", 15, kRowTop, 22, kRowPitch);
-    addBox(p, ControlKind::TextBox, names::txtInp, 0, "数値", 37, kRowTop, 23, kRowPitch);
-    addBox(p, ControlKind::TextBox, names::txdInp, 0, "単位", 60, kRowTop, 18, kRowPitch);
+    addBox(p, ControlKind::TextBox, names::txtInp, 0, "数値", 37, kRowTop, valueWidth, kRowPitch);
+    addBox(p, ControlKind::TextBox, names::txdInp, 0, "単位", unitLeft, kRowTop, unitWidth, kRowPitch);
     for (int i = 1; i <= t.rows; ++i) {
         const double top = kRowTop + kRowPitch * i;
         addBox(p, ControlKind::TextBox, names::txmInp, i, rows[i - 1].caption, 15, top, 22, kRowPitch);
-        addBox(p, ControlKind::TextBox, names::txtInp, i, rows[i - 1].text, 37, top, 23, kRowPitch);
-        addBox(p, ControlKind::TextBox, names::txdInp, i, rows[i - 1].unit, 60, top, 18, kRowPitch);
+        addBox(p, ControlKind::TextBox, names::txtInp, i, rows[i - 1].text, 37, top, valueWidth, kRowPitch);
+        addBox(p, ControlKind::TextBox, names::txdInp, i, rows[i - 1].unit, unitLeft, top, unitWidth, kRowPitch);
     }
 
     addBox(p, ControlKind::Frame, "fraTyp_Fuka", -1, "負荷", t.fraTypLeft, t.fraTypTop, 75, 14);
@@ -810,7 +830,8 @@ void design(Window& w, pm::Page& p) {
     addBox(p, ControlKind::CommandButton, names::cmdAdd, -1, "負荷 追加", 135, 58, 20, 7);
     addBox(p, ControlKind::CommandButton, "cmdZAI", -1, "材料表", 157, 58, 20, 7);
     addBox(p, ControlKind::CommandButton, names::cmdCalc, -1, "計算", 179, 58, 20, 7);
-    addBox(p, ControlKind::Label, names::lblCut, -1, "削除", 108, 76, 8, 4);
+    // Above the first delete option.
+    addBox(p, ControlKind::Label, names::lblCut, -1, "削除", 108, 74.5, 8, 4);
     for (int i = 1; i <= kDeleteButtons; ++i) addBox(p, ControlKind::OptionButton, names::optCut, i, "", 110, 80, 4, 4);
     value_pages::addPageControls(p, kLoadPagesLeft, kLoadPagesTop);
 

@@ -26,7 +26,7 @@ const FamilyCheckDesign kDesign{
     .editorTop = 60,
     .specifiedTableDrop = 50,
     .useLabelDrop = 5,
-    .resultWidths = {9, 9, 8},
+    .resultWidths = {9, 8, 8},  // the last column clear of the buttons at 158
     .resultDecimals = {2, 3, 3},
     .redNote = "赤色の行は 応力max >140 または 撓み > 1/300",
     .specifiedDefaults = {"19", "165", "76", "100", "10", "366", "38.6", "17.9"},

@@ -148,9 +148,12 @@ void maleAlongPin(float f, float X, float Y, float Rot, const RodEnd& m) {
     threadRoots(f, X, Y, Rot, m);
 }
 
-// Ball centre to the end, the bore with its size, the eye radius.
-void dimensionsAlongPin(float f, float X, float Y, const RodEnd& m) {
-    drawing::gSunpo(1 + f, X, Y, F(X + m.L1), Y, F(Y - m.R), 0, "", 0);
+// Ball centre to the end, the bore with its size, the eye radius. The
+// length stands below the eye, and far enough below the body that its label
+// (about 4 page mm above its line) keeps off the body's outline.
+void dimensionsAlongPin(float f, float X, float Y, const RodEnd& m, double bodyHalf) {
+    const double below = std::max(m.R, bodyHalf + 4.5 * drawing::Ko);
+    drawing::gSunpo(1 + f, X, Y, F(X + m.L1), Y, F(Y - below), 0, "", 0);
     drawing::Gi_Angle(4 + f, X, Y, 30, F(m.s / 2));
     drawing::Gi_Angle(4 + f, X, Y, 210, F(m.s / 2));
     drawing::gMoji(f, F(X + 0.6 * m.s), F(Y + 0.2 * m.s), fw::NumText(F(m.s)));
@@ -273,7 +276,7 @@ void gspherical_eye_rating(float Typ, float X, float Y, float Rot, int16_t Type,
             femaleAlongPin(f, X, Y, Rot, m);
         else
             maleAlongPin(f, X, Y, Rot, m);
-        if (dimensions) dimensionsAlongPin(f, X, Y, m);
+        if (dimensions) dimensionsAlongPin(f, X, Y, m, female ? std::max(m.D1, m.D2) / 2 : m.s / 2);
         return;
     }
     innerRing(f, X, Y, Rot, m);

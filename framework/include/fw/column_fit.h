@@ -36,4 +36,10 @@ int16_t fittedColumnWidth(int col, int firstRow, int lastRow, const ColumnLook& 
 // that is wider: a column set wide enough keeps its width.
 void fitColumnWidths(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float Fsize);
 
+// Col_Keta(c) lowered for c = firstCol..lastCol, a decimal at a time, until
+// the column's values fit its Col_Width or it has no decimals left: for a
+// column that has no room to grow, whose largest values leave no room for
+// the decimals asked for (931933.5 in 9 characters beside 1409560).
+void fitColumnDecimals(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float Fsize);
+
 }  // namespace fw

@@ -125,8 +125,11 @@ void wireDriveWindow(pm::Page& form, const DriveHandlers& h) {
 }
 
 void keepReferenceInWindow(pm::Page& window) {
-    if (pm::Control* box = window.find(fw::names::fraRef))
-        box->setLeft(std::max(0.0, std::min(kReferenceLeft, window.width() - box->width())));
+    pm::Control* box = window.find(fw::names::fraRef);
+    if (!box) return;
+    // Too wide for the panel right of the frame line: wholly left of it.
+    const double w = box->width();
+    box->setLeft(kReferenceLeft + w <= window.width() ? kReferenceLeft : std::max(0.0, fw::kFrameLineX - 1 - w));
 }
 
 }  // namespace chain_service

@@ -78,8 +78,9 @@ void drawDimensions(int row, float x, float y) {
     if (mode != 1 && mode != 2) return;
     const float extra = drawing::typDecimals(RedMB_V_Dim_Mode);
     auto c = [row](int j) { return RedMB_V_(row, j); };
+    // Their labels clear of the centre line.
     auto across = [&](float xAt, float d, float offset) {
-        drawing::gSunpo(6 + extra, xAt, y - d / 2, xAt, y + d / 2, xAt, offset, "", 0);
+        drawing::gSunpo(6 + extra, xAt, y - d / 2, xAt, y + d / 2, xAt, offset, "", 0, y);
     };
     across(x + c(9), c(12), 1.5f);
     across(x + c(6) - c(5), c(13), 1.5f);

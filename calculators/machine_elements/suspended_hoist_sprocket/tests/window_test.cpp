@@ -57,9 +57,9 @@ TEST_F(Window, GuidedOrder) {
 }
 
 // The example machines of the varying and heavy-shock drives make the
-// reference box wider than the room right of the frame line: it moves left
-// to end at the window's edge (290 mm); a narrower one goes back to its
-// place at 206 mm.
+// reference box wider than the room right of the frame line: it moves
+// wholly left of the frame line; a narrower one goes back to its place at
+// 206 mm.
 TEST_F(Window, ReferenceBoxStaysInTheWindow) {
     click("optKafuka", 1);
     click("optHz", 1);
@@ -68,7 +68,8 @@ TEST_F(Window, ReferenceBoxStaysInTheWindow) {
         click("optKuse", use);
         ASSERT_TRUE(box.visible()) << use;
         EXPECT_GT(box.width(), 290 - 206) << use;
-        EXPECT_NEAR(box.left() + box.width(), 290, 1e-9) << use;
+        EXPECT_GT(box.left(), 0) << use;
+        EXPECT_LT(box.left() + box.width(), fw::kFrameLineX) << use;
     }
     fw::Ref_Txt(1) = "参考";
     fw::Ref_Show();

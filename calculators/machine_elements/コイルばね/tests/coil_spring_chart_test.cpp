@@ -129,6 +129,21 @@ TEST(CoilSpringChart, WiresTooThickForTheCoilStayOutOfTheLeastTurnCount) {
     EXPECT_EQ(chartLines(in).Nlow, kNoWire);
 }
 
+// A largest turn count below the pitch's least (St / (0.72 D - d): 4.76
+// turns for 0.6 mm on a 30 mm coil) leaves no spring of that wire: no line,
+// none running backwards left of the turns axis; Nlow still sets the axis.
+TEST(CoilSpringChart, WiresNeedingMoreTurnsThanAllowedGetNoLine) {
+    springs::d_SWP();
+    ChartInputs in = kSample;
+    in.Nmax = 3;
+    const ChartResult r = chartLines(in);
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_FLOAT_EQ(r.Nlow, 4.65f);
+    in.Nmax = 5;
+    for (const ChartLine& l : chartLines(in).lines) EXPECT_LE(l.nUp, l.nLow) << l.d;
+    EXPECT_NE(lineOf(chartLines(in), 0.6f), nullptr);  // 4.76 turns < 5
+}
+
 TEST(CoilSpringChart, RangesTheLogChartCannotTakeAreRefused) {
     springs::d_SWP();
     struct Case {

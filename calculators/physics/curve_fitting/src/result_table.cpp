@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "fw/column_fit.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/table_printer.h"
@@ -58,7 +59,14 @@ void printValueRows(const std::vector<TableRow>& rows, int K) {
             row.Y == 0 ? "" : std::string(widest - magnitude(percent[r]), ' ') + fw::NumTextSigned(percent[r]);
         if (row.Y != 0) fw::O_(i, kPercentColumn) = percent[r];
     }
-    fw::PrintJL_2(22, 136, 10, 0, 1, -1, static_cast<int>(rows.size()), 5);
+    // An 8-digit X in E notation is wider than the usual 11 characters: its
+    // column grows. The others keep their width, which keeps the table short
+    // of the formula's text right of it, and give up decimals beside
+    // 7-digit values instead.
+    const int n = static_cast<int>(rows.size());
+    fw::fitColumnWidths(1, 1, 1, n, 1, 10);
+    fw::fitColumnDecimals(2, 4, 1, n, 1, 10);
+    fw::PrintJL_2(22, 136, 10, 0, 1, -1, n, 5);
     for (int r = 1; r <= 50; ++r) fw::Row_Space(r) = 0;
 }
 

@@ -166,7 +166,8 @@ void BaseSeries::startUp() {
     pm::Control* entry = find(names::txtInp_E, 1);
     if (frame && caption && entry) {
         caption->move(frame->left() + 2, frame->top() + 2);
-        entry->move(frame->left() + 2, caption->top() + 5);
+        // Under its caption, clear of it: both boxes are 5.5 mm high.
+        entry->move(frame->left() + 2, caption->top() + caption->height());
         if (pm::Control* end = find("cmdRNend"); end && style_.endUnderEntry)
             end->move(frame->left() + 2, entry->top() + 10);
     }

@@ -47,8 +47,9 @@ void placeLoadEditor(pm::Page& p, const FamilyCheckDesign& d) {
     if (pm::Control* kinds = p.find(names::fraTyp)) kinds->move(20, d.editorTop);
     if (pm::Control* loads = p.find(names::fraInp_E)) loads->move(47, d.editorTop);
     if (pm::Control* moment = p.find(names::lblRem, 1)) moment->move(26.5, d.editorTop + 20);
-    // The position note ends short of the load list's delete options at 115.
-    if (pm::Control* position = p.find(names::lblRem, 2)) position->move(64, d.editorTop - 3.5);
+    // The position note under the load frame, clear of the sketch's
+    // dimensions above the frames and of the material frame at the left.
+    if (pm::Control* position = p.find(names::lblRem, 2)) position->move(66, d.editorTop + 17.5);
 }
 
 void addHeading(pm::Page& p, const char* name, const char* text, double top) {

@@ -328,23 +328,23 @@ TEST_F(LoadEditorTest, AThirtyFirstLoadIsRefusedAndTheThirtyStay) {
     EXPECT_EQ(ctl(names::txtInp_E, 1).text(), "200");
 }
 
-// Thirty loads take three pages of eleven rows; the page options reach the
+// Thirty loads take three pages of ten rows; the page options reach the
 // last, whose delete options are those of its own rows.
 TEST_F(LoadEditorTest, ALongListIsTurnedPageByPageToItsLastRow) {
     enterLengths();
     for (int i = 1; i <= section_selection::kMaxLoads; ++i) add(1, std::to_string(100 * i), std::to_string(10 * i));
     EXPECT_TRUE(ctl("fraPrint").visible());
     EXPECT_EQ(ctl("fraPrint").text(), "結果表示  1 /3 ﾍﾟ-ｼﾞ");
-    EXPECT_TRUE(ctl(names::optCut, 11).visible());
-    EXPECT_FALSE(ctl(names::optCut, 12).visible());
+    EXPECT_TRUE(ctl(names::optCut, 10).visible());
+    EXPECT_FALSE(ctl(names::optCut, 11).visible());
     for (int turn = 1; turn <= 2; ++turn) pm::user::click(ctl("optPrint", 2));
     EXPECT_EQ(ctl("fraPrint").text(), "結果表示  3 /3 ﾍﾟ-ｼﾞ");
     EXPECT_FALSE(ctl("optPrint", 2).visible());
-    EXPECT_FALSE(ctl(names::optCut, 22).visible());
-    EXPECT_TRUE(ctl(names::optCut, 23).visible());
+    EXPECT_FALSE(ctl(names::optCut, 20).visible());
+    EXPECT_TRUE(ctl(names::optCut, 21).visible());
     EXPECT_TRUE(ctl(names::optCut, 30).visible());
     // The top row of the last page deleted: the page keeps its place.
-    pm::user::click(ctl(names::optCut, 23));
+    pm::user::click(ctl(names::optCut, 21));
     EXPECT_EQ(fw::Ei_MAX, 29);
     EXPECT_EQ(ctl("fraPrint").text(), "結果表示  3 /3 ﾍﾟ-ｼﾞ");
     EXPECT_TRUE(ctl(names::optCut, 29).visible());

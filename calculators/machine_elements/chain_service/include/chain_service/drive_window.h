@@ -55,8 +55,8 @@ void addDriveCommands(pm::Page& page, const DriveCommandPlaces& at);
 void addDriveWindowEnd(pm::Page& page, std::span<const char* const> menu);
 
 // The reference box grows to the right from its place beside the frame
-// line, as wide as its text: one too wide for the rest of the window moves
-// left as far as it must, any other goes back to its place.
+// line, as wide as its text: one too wide for the rest of the window stands
+// wholly left of the frame line instead, any other goes back to its place.
 void keepReferenceInWindow(pm::Page& window);
 
 // The handlers the drive windows share: start-up on Load, the guide timer,

@@ -12,5 +12,8 @@ namespace table_fit {
 // least of 8 points, at which the table from x0 still ends left of the
 // frame line.
 float fitTable(int firstCol, int lastCol, int rows, float nHead, float x0, float size);
+// The same for a table that must end left of `right` (page mm), another
+// table or drawing standing beside it.
+float fitTableBefore(int firstCol, int lastCol, int rows, float nHead, float x0, double right, float size);
 
 }  // namespace table_fit

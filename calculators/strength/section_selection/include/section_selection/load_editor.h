@@ -64,8 +64,8 @@ struct LoadEditorWindow {
 };
 
 // Rows of the load list on one page: the table stays above the window's
-// buttons and result list.
-inline constexpr value_pages::Split kLoadPageSplit{11, 11};
+// buttons, its result list and the note over that list.
+inline constexpr value_pages::Split kLoadPageSplit{10, 10};
 
 class LoadEditor {
 public:
