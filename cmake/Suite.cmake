@@ -86,6 +86,8 @@ function(suite_add_module name)
     return()
   endif()
   add_library(${name} STATIC ${sources})
+  # The standard library precompiled, as for the programs.
+  target_precompile_headers(${name} REUSE_FROM suite_program_pch)
   target_include_directories(${name} PUBLIC include)
   target_link_libraries(${name} PUBLIC ${M_LIBS})
 

@@ -20,6 +20,15 @@ export ASAN_OPTIONS=detect_stack_use_after_return=1:strict_init_order=1:abort_on
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs=${JOBS:-$(nproc)}
+# ctest starts the costliest tests first when it knows what each one cost
+# (its cost file, written after every run). A fresh build has none: it gets
+# the long tests' costs from scripts/test-costs.txt, so that a minute-long
+# test does not start last and leave the other cores idle at the end.
+costs=build-asan/Testing/Temporary/CTestCostData.txt
+if [ ! -f "$costs" ]; then
+  mkdir -p "$(dirname "$costs")"
+  { grep -v '^#' scripts/test-costs.txt; echo ---; } >"$costs"
+fi
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 # Every test binary once more, whole and in a shuffled order: ctest runs

@@ -12,6 +12,7 @@
 #include "fw/sorting.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "pm/page.h"
 #include "refusal.h"
@@ -121,10 +122,7 @@ void wireInputRows(pm::Page& window, InputRowEvents events) {
                  });
 }
 
-float rowValue(pm::Page& window, int i) {
-    pm::Control* box = window.find(names::txtInp, i);
-    return box ? CSng(Val(box->text())) : 0.0f;
-}
+float rowValue(pm::Page& window, int i) { return boxValue(window, names::txtInp, i); }
 
 void writeDefaults(pm::Page& window, int rows, BoxText form) {
     for (int i = 1; i <= rows; ++i) {

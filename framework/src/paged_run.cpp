@@ -3,6 +3,7 @@
 #include "fw/control_names.h"
 #include "fw/state.h"
 #include "fw/waiting.h"
+#include "pm/event_ended.h"
 
 namespace fw {
 namespace {
@@ -30,6 +31,9 @@ void runPages(pm::Page& window, const std::function<void()>& pages, const std::f
     try {
         if (pages) pages();
     } catch (const SequenceAbandoned&) {
+        finishAbandoned(window, finish);
+        throw;
+    } catch (const pm::EventEnded&) {
         finishAbandoned(window, finish);
         throw;
     }

@@ -228,6 +228,75 @@ TEST_F(InputRowsTest, EnterRefusesANumberSinglePrecisionCannotHold) {
     }
 }
 
+// A value read where no Enter checked it (the calculate button, a timer)
+// reads as before, but a number single precision cannot hold is refused as
+// Enter refuses it and ends the handler reading it: nothing goes on with
+// infinity, nor with the 1 its shown form "1.#INF" would read back as.
+TEST_F(InputRowsTest, ReadingANumberSinglePrecisionCannotHoldEndsTheHandler) {
+    const struct {
+        const char* typed;
+        bool refused;
+        float value;
+        // clang-format off
+    } cases[] = {
+        {"1e50", true, 0},      {"-1e50", true, 0},      {"1E+39", true, 0},  {"1e400", true, 0},
+        {"1e-50", true, 0},     {" 2.5e45 ", true, 0},   {"  2.5", false, 2.5f}, {"3.4E+38", false, 3.4e38f},
+        {"-12", false, -12},    {"1e-40", false, 1e-40f}, {"", false, 0},     {"   ", false, 0}, {"abc", false, 0},
+    };
+    // clang-format on
+    std::vector<float> read;
+    page.on(pm::Event::Click, "cmdCalc", [&](int) {
+        read.push_back(fw::rowValue(page, 1));
+        read.push_back(fw::boxValue(page, fw::names::txtInp, 2));
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        services->boxes.clear();
+        read.clear();
+        ctl(fw::names::txtInp, 1).setText(c.typed);
+        ctl(fw::names::txtInp, 2).setText(" 7");
+        page.setFocus(ctl(fw::names::txtEsc));
+        page.raise(pm::Event::Click, "cmdCalc");
+        if (c.refused) {
+            ASSERT_EQ(services->boxes.size(), 1u);
+            EXPECT_EQ(services->boxes[0].title, "Sub Inp_NG");
+            EXPECT_EQ(services->boxes[0].prompt, " 荷重 =  " + fw::trimSpaces(c.typed) + "  です" + kRetry);
+            EXPECT_TRUE(read.empty());
+            EXPECT_EQ(ctl(fw::names::txtInp, 1).text(), "");
+            EXPECT_EQ(ctl(fw::names::txtInp, 1).backColor(), kCyan);
+            EXPECT_EQ(page.focus(), &ctl(fw::names::txtInp, 1));
+        } else {
+            EXPECT_TRUE(services->boxes.empty());
+            EXPECT_EQ(read, (std::vector<float>{c.value, 7}));
+            EXPECT_EQ(ctl(fw::names::txtInp, 1).text(), c.typed);
+        }
+    }
+    // A box without a caption is refused with the typed text alone, read in
+    // double precision too; a handler that raised the refused one goes on
+    // after it.
+    bool outerWentOn = false;
+    page.on(pm::Event::Timer, "tmrRun",
+            [&](int) { read.push_back(static_cast<float>(fw::boxNumber(&ctl(fw::names::txtEsc)))); });
+    page.on(pm::Event::Click, "cmdRun", [&](int) {
+        page.raise(pm::Event::Timer, "tmrRun");
+        outerWentOn = true;
+    });
+    services->boxes.clear();
+    read.clear();
+    ctl(fw::names::txtEsc).setText("-1e50");
+    page.raise(pm::Event::Click, "cmdRun");
+    ASSERT_EQ(services->boxes.size(), 1u);
+    EXPECT_EQ(services->boxes[0].prompt, std::string("-1e50  です") + kRetry);
+    EXPECT_EQ(ctl(fw::names::txtEsc).text(), "");
+    EXPECT_TRUE(read.empty());
+    EXPECT_TRUE(outerWentOn);
+    EXPECT_EQ(fw::boxValue(page, "txtNone"), 0.0f);
+    // The double reading keeps what Val reads.
+    ctl(fw::names::txtEsc).setText(" 0.1");
+    EXPECT_EQ(fw::boxNumber(&ctl(fw::names::txtEsc)), 0.1);
+    EXPECT_EQ(fw::boxNumber(nullptr), 0.0);
+}
+
 TEST_F(InputRowsTest, ChecksBeforeTheRowGroupIsSetDoNotFail) {
     fw::Obj_Txm.clear();
     fw::Obj_Txt.clear();

@@ -17,6 +17,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "program.h"
 #include "resets/registry.h"
@@ -51,7 +52,7 @@ void focus(std::string_view name) {
 }
 float boxValue(std::string_view name, int index = -1) {
     pm::Control* b = ctl(name, index);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 void setOption(std::string_view name, int index, bool on) {
     if (pm::Control* o = ctl(name, index)) o->setValue(on ? 1 : 0);

@@ -14,6 +14,7 @@
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "pins/pin_print.h"
 #include "pins/pin_sizing.h"
 #include "resets/registry.h"
@@ -46,7 +47,7 @@ void focusEsc() {
 
 float rowValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 struct RowText {

@@ -17,6 +17,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "fw/window_handlers.h"
 #include "program.h"
@@ -94,7 +95,7 @@ bool refused(int i, float v) {
 
 float rowValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 void inputRowEnter(int i) {

@@ -16,6 +16,7 @@
 #include "fw/page_reset.h"
 #include "fw/startup.h"
 #include "fw/state.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "fw/window_commands.h"
 #include "linear_motion/ball_screw_catalog.h"
@@ -51,7 +52,7 @@ bool empty(int i) {
 }
 float boxValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 std::string captionOf(std::string_view frame, int index = -1) {
     pm::Control* c = ctl(frame, index);

@@ -13,6 +13,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "groove_duo_sizer.h"
 #include "svc/services.h"
 
@@ -82,7 +83,7 @@ void loadBoxEnter(int i) {
     ++nFuka;
     Fuka_Page = (nFuka + kLoadsShown - 1) / kLoadsShown;
     for (int k = 1; k <= 2; ++k) {
-        fw::E_(nFuka, k) = fw::CSng(fw::Val(loadBox(k)->text()));
+        fw::E_(nFuka, k) = fw::boxValue(loadBox(k));
         loadBox(k)->setText("");
     }
     Print_Fuka_Fr();

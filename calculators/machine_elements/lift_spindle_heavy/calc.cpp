@@ -18,6 +18,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "lift_spindle_heavy.h"
 #include "svc/services.h"
@@ -60,7 +61,7 @@ void focusEsc() {
 
 float rowValue(int i) {
     pm::Control* b = Form1.find(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 // A result of an earlier duty is no longer the adopted screw's.

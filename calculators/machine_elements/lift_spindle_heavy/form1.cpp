@@ -15,6 +15,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "lift_spindle_heavy.h"
 #include "linear_motion/ball_screw_catalog.h"
@@ -182,7 +183,7 @@ void Inp_Chk_Next() {
         return;
     }
     // The frames stand in one place: only the speed's class is shown.
-    const float S = fw::CSng(fw::Val(box(2) ? box(2)->text() : ""));
+    const float S = fw::boxValue(box(2));
     const int shown = speedClass(fw::CSng(S / static_cast<double>(strokeTime()) / 1000));
     for (int k = 0; k <= 3; ++k) show("fraKf", k == shown, k);
     Sousa("Kf");

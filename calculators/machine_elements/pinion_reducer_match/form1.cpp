@@ -135,12 +135,7 @@ float serviceFactor(int driver, int driven) {
     return kTable[driver][driven];
 }
 
-float inputValue(int i) {
-    pm::Control* b = Form1.find(names::txtInp, i);
-    if (!b) return 0;
-    const double v = fw::Val(b->text());
-    return std::isfinite(v) ? fw::CSng(v) : 0.0f;
-}
+float inputValue(int i) { return fw::rowValue(Form1, i); }
 
 void Sousa(const std::string& key) {
     fw::showGuide(guideTable(), key);

@@ -16,6 +16,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "fw/window_commands.h"
 #include "linear_motion/linear_guide_catalog.h"
@@ -66,7 +67,7 @@ bool empty(int i) {
 }
 float boxValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 bool vertical() { return state.typ == 2; }

@@ -13,6 +13,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "graphs/curves.h"
 #include "graphs/linear_axes.h"
 #include "rail_rating.h"
@@ -51,7 +52,7 @@ void focusEsc() {
 
 float rowValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 // The ranges a row takes without a question.

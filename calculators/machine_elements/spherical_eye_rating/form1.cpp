@@ -15,6 +15,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "fw/window_handlers.h"
 #include "linear_motion/rod_end_catalog.h"
@@ -101,7 +102,7 @@ void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 
 float speed() {
     pm::Control* b = box();
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 float safetyFactor() {

@@ -112,11 +112,12 @@ bool Print_R() {
 }
 
 void Calc() {
+    // The rows first: a value refused as it is read leaves the page as it was.
+    const float T = rowValue(1), Doo = rowValue(2), requiredC = rowValue(3);
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
     resetListing();
     show(names::cmdPause, true);
-    const float T = rowValue(1), Doo = rowValue(2);
-    state.requiredC = rowValue(3);
+    state.requiredC = requiredC;
     state.candidates = chain_drives::chainCandidates(state.Kf, T, Doo);
     chain_drives::c_Chain(state.Kf, T, Doo);
     if (fw::Ri_MAX == 0) {

@@ -12,6 +12,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "graphs/axes_state.h"
 #include "graphs/curves.h"
 #include "graphs/label_placer.h"
@@ -28,7 +29,7 @@ constexpr float kLinePen = .9002f;  // red, width 2
 
 float rowValue(int i) {
     pm::Control* b = Form1.find(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 ChartInputs readInputs() {

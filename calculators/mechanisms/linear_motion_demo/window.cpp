@@ -12,6 +12,7 @@
 #include "fw/page_reset.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "linear_motion_demo.h"
 #include "resets/registry.h"
@@ -45,7 +46,7 @@ void setText(std::string_view name, const std::string& text) {
 
 float boxValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 void focusEsc() {

@@ -19,6 +19,7 @@
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "loader_geometry_hunt.h"
 #include "loading_linkage/figures.h"
@@ -43,8 +44,8 @@ void setText(std::string_view name, const std::string& text) {
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 
 float rowValue(int i) {
-    const pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0;
+    pm::Control* b = box(i);
+    return fw::boxValue(b);
 }
 
 // A ratio as the progress boxes show it: two decimals, a zero before the

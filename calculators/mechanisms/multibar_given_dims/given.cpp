@@ -18,6 +18,7 @@
 #include "fw/rounding.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/typed_numbers.h"
 #include "fw/text.h"
 #include "fw/waiting.h"
 #include "multibar_given_dims.h"
@@ -107,7 +108,7 @@ void Sousa(const std::string& key) {
 }
 
 multibar::GivenLinkage linkageFromRows() {
-    const auto v = [](int i) { return mw::rowValue(Form1, i); };
+    const auto v = [](int i) { return fw::rowValue(Form1, i); };
     multibar::GivenLinkage g;
     g.uAB = v(1), g.vAB = v(2), g.uBC = v(3), g.vBC = v(4), g.uCD = v(5), g.vCD = v(6);
     g.cA1 = v(7), g.cB2 = v(8), g.cB3 = v(9), g.cC4 = v(10), g.cC5 = v(11), g.cC8 = v(12), g.cD7 = v(13);
@@ -148,7 +149,7 @@ void Multi_Given() {
         return;
     }
     fw::Cls_Use_Pub(Form1);
-    const std::vector<float> angles = multibar::crankAngles(mw::boxValue(Form1, "txtStep"));
+    const std::vector<float> angles = multibar::crankAngles(fw::boxValue(Form1, "txtStep"));
     placeLinkage(g, angles);
     float lo = start.AoC5, hi = start.AoC5;
     Positions_Drawn = 0;
@@ -165,7 +166,7 @@ void Multi_Given() {
         drawPosition(g, pos, first);
         ++Positions_Drawn;
         if (first) fw::Wait_Sec(1);
-        fw::Wait_Sec(mw::boxValue(Form1, "txtWait"));
+        fw::Wait_Sec(fw::boxValue(Form1, "txtWait"));
     }
     fw::Moji_XY(0.0001f, 146, 146, 10, "AoC5_min = " + fw::NumText(fw::Pround(lo, 1)));
     fw::Moji_XY(0.0001f, 146, 151, 10, "AoC5_max = " + fw::NumText(fw::Pround(hi, 1)));

@@ -18,6 +18,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/template_rows.h"
+#include "fw/typed_numbers.h"
 #include "resets/registry.h"
 #include "ring_indexer_layout.h"
 
@@ -46,7 +47,7 @@ void focusEsc() {
 }
 float rowValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 // The narrow boxes show Str_Keta8 without its five leading blanks.
 std::string boxText(float v) { return fw::dropLeadingBlanks(fw::Str_Keta8(v), 5); }

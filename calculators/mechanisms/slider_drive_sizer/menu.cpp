@@ -9,6 +9,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "slider_drive_sizer.h"
 
@@ -25,7 +26,7 @@ void sample(int direction, float stroke, float time) {
     if (time > 0) Form1.find(fw::names::txtInp, 3)->setText(fw::Str_Keta8(time));
     const auto read = [](int i) {
         pm::Control* b = Form1.find(fw::names::txtInp, i);
-        return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+        return fw::boxValue(b);
     };
     Accepted = {read(1), read(2), read(3), read(4), read(5), read(6)};
     Calc();

@@ -21,6 +21,7 @@
 #include "fw/template_rows.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "fw/typed_numbers.h"
 #include "graphs/curves.h"
 #include "graphs/linear_axes.h"
 #include "resets/registry.h"
@@ -56,7 +57,7 @@ void focusEsc() {
 }
 float rowValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 // The result table's columns 0..4, four decimals each.

@@ -10,6 +10,7 @@
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "resets/registry.h"
 #include "svc/services.h"
 #include "swivel_inertia/materials.h"
@@ -37,7 +38,7 @@ void show(std::string_view name, bool visible, int index = -1) {
 }
 
 bool filled(pm::Control* b) { return b && !fw::trimSpaces(b->text()).empty(); }
-float valueOf(pm::Control* b) { return b ? fw::CSng(fw::Val(b->text())) : 0.0f; }
+float valueOf(pm::Control* b) { return fw::boxValue(b); }
 
 void focus(pm::Control* c) {
     if (c) Form1.setFocus(*c);
@@ -214,7 +215,7 @@ void rowEnter(int i) {
     }
     ++Parts;
     for (int k = 1; k <= 4; ++k) fw::E_(Parts, k) = valueOf(box(k));
-    fw::E_(Parts, 5) = fw::CSng(fw::Val(gravity->text()));
+    fw::E_(Parts, 5) = fw::boxValue(gravity);
     show(names::cmdCalc, true);
     Sousa("End_Inp_E");
     if (pm::Control* c = Form1.find(names::txmInp_E, 4)) {

@@ -12,6 +12,7 @@
 #include "fw/page_reset.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "resets/registry.h"
 #include "section_selection/load_editor.h"
 #include "svc/services.h"
@@ -41,7 +42,7 @@ void show(std::string_view name, bool visible, int index = -1) {
 
 bool filled(const pm::Control* b) { return b && !fw::trimSpaces(b->text()).empty(); }
 
-float valueOf(const pm::Control* b) { return b ? fw::CSng(fw::Val(b->text())) : 0.0f; }
+float valueOf(pm::Control* b) { return fw::boxValue(b); }
 
 void focus(pm::Control* c) {
     if (c) Form1.setFocus(*c);

@@ -19,6 +19,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "section_mass_tally.h"
 #include "svc/services.h"
@@ -61,7 +62,7 @@ void refuse(int i, pm::Control* box, const std::string& why = "") {
 
 float dimension(int i) {
     pm::Control* b = find("txtSize", i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 // The item of the choices, or none (with a message) when a dimension is
@@ -81,7 +82,7 @@ bool currentItem(Item& item) {
     }
     if (choices.kind != 2 || choices.shape < 1) return false;
     pm::Control* ew = find("txtEw");
-    const float g = ew ? fw::CSng(fw::Val(ew->text())) : 0.0f;
+    const float g = fw::boxValue(ew);
     const int rows = shapeRowCount(choices.shape);
     float d[3] = {0, 0, 0};
     for (int i = 1; i <= rows; ++i) {
@@ -179,8 +180,8 @@ void Calc() {
     }
     Item item;
     if (!currentItem(item)) return;
-    const double L = fw::Val(entryBox(1) ? entryBox(1)->text() : "");
-    const double n = piecesOf(fw::Val(entryBox(2) ? entryBox(2)->text() : ""));
+    const double L = fw::boxNumber(entryBox(1));
+    const double n = piecesOf(fw::boxNumber(entryBox(2)));
     const int row = ++fw::Ri_MAX;
     fw::R_(row, 0) = static_cast<float>(item.code);
     fw::R_Txt(row, 1) = item.text;

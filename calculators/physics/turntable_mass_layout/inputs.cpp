@@ -9,6 +9,7 @@
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "resets/registry.h"
 #include "svc/services.h"
 #include "swivel_inertia/materials.h"
@@ -45,7 +46,7 @@ void focus(pm::Control* c) {
 }
 
 bool filled(pm::Control* b) { return b && !fw::trimSpaces(b->text()).empty(); }
-float valueOf(pm::Control* b) { return b ? fw::CSng(fw::Val(b->text())) : 0.0f; }
+float valueOf(pm::Control* b) { return fw::boxValue(b); }
 
 void unset(const char* name, int first, int last) {
     for (int k = first; k <= last; ++k)

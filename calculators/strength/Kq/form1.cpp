@@ -8,6 +8,7 @@
 #include "fw/number_text.h"
 #include "fw/startup.h"
 #include "fw/state.h"
+#include "fw/typed_numbers.h"
 #include "program.h"
 #include "svc/services.h"
 
@@ -37,14 +38,13 @@ constexpr Box kBoxes[] = {
 // clang-format on
 
 float boxValue(const char* name) {
-    const pm::Control* box = fw::Ctl(name);
-    return box ? fw::CSng(fw::Val(box->text())) : 0.0f;
+    pm::Control* box = fw::Ctl(name);
+    return fw::boxValue(box);
 }
 
 // Builds the list from the boxes as they stand at load, and prints it.
 void showList() {
-    const pm::Control* count = fw::Ctl("txtNkq");
-    const double n = count ? fw::Val(count->text()) : 0;
+    const double n = fw::boxNumber(fw::Ctl("txtNkq"));
     if (Kq_List(boxValue("txtU12"), boxValue("txtU14"), boxValue("txtU15"), n)) Kq_Print();
 }
 

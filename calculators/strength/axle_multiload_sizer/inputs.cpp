@@ -12,6 +12,7 @@
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "shaft_selection.h"
 #include "svc/services.h"
 
@@ -28,7 +29,7 @@ void show(std::string_view name, bool visible, int index = -1) {
 
 float rowValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 bool mountingChosen() {

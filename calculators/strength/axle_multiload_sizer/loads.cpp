@@ -13,6 +13,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "resets/registry.h"
 #include "section_selection/load_editor.h"
 #include "shaft_selection.h"
@@ -46,7 +47,7 @@ void caption(int j, const char* text) {
 
 float boxValue(int j) {
     pm::Control* b = loadBox(j);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 bool filled(int j) {

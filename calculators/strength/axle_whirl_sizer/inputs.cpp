@@ -11,6 +11,7 @@
 #include "fw/page_reset.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "mass_checks.h"
 #include "mass_pages.h"
 #include "resets/registry.h"
@@ -35,7 +36,7 @@ void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
-float valueOf(pm::Control* b) { return b ? fw::CSng(fw::Val(b->text())) : 0.0f; }
+float valueOf(pm::Control* b) { return fw::boxValue(b); }
 
 bool filled(pm::Control* b) { return b && !fw::trimSpaces(b->text()).empty(); }
 

@@ -13,6 +13,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "fw/typed_numbers.h"
 #include "resets/registry.h"
 #include "svc/services.h"
 #include "torsion/twist.h"
@@ -42,7 +43,7 @@ const SizeBox& sizeBox(int i) { return Given_Kind == kFlatBar ? kFlatBoxes[i - 1
 pm::Control* box(int i) { return Form1.find("txtSize", i); }
 float boxValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 // The page with only the heading figure, for a new preview.

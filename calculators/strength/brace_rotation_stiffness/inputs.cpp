@@ -8,6 +8,7 @@
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "value_pages/value_pages.h"
 #include "window.h"
 
@@ -25,7 +26,7 @@ bool usual(int i, float v) { return i == 1 ? v >= 100 && v <= 10000 : v >= 1 && 
 
 float rowValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 bool refuseRow(int i, float v) {

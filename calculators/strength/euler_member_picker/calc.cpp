@@ -14,6 +14,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "svc/services.h"
 
 namespace euler_member_picker {
@@ -109,7 +110,7 @@ void showAdoptButtons() {
 bool readRows(float (&v)[kRows + 1]) {
     for (int i = 1; i <= kRows; ++i) {
         pm::Control* b = Form1.find(names::txtInp, i);
-        v[i] = b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+        v[i] = fw::boxValue(b);
         if (std::isfinite(v[i]) && v[i] > 0) continue;
         fw::Obj_Txm = names::txmInp;
         fw::Obj_Txt = names::txtInp;

@@ -13,6 +13,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 
 namespace flat_lever_sizer {
 namespace {
@@ -31,7 +32,7 @@ void focusEsc() {
 
 float rowValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 // Values no row takes: the load and the length are positive; no allowance

@@ -12,6 +12,7 @@
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "pictograms.h"
 #include "svc/services.h"
 #include "windows.h"
@@ -23,7 +24,7 @@ constexpr const char* kTitle = "Private Sub Calc";
 
 float row(int i) {
     pm::Control* box = Form2.find(fw::names::txtInp, i);
-    return box ? static_cast<float>(fw::Val(box->text())) : 0.0f;
+    return fw::boxValue(box);
 }
 
 // The case's inputs from its rows, in the units of the formulas.

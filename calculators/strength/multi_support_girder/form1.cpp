@@ -12,6 +12,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "multi_support_girder.h"
 #include "program.h"
@@ -81,7 +82,7 @@ void show(std::string_view name, int index, bool visible) {
 
 float rowValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 bool refusedRowValue(int, float v) { return !std::isfinite(v) || v < 0; }

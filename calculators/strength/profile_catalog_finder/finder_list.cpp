@@ -10,6 +10,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "profile_catalog_finder.h"
 #include "svc/services.h"
 
@@ -31,7 +32,7 @@ int chosen(const char* option, int count) {
 
 float boxValue(int i) {
     pm::Control* b = Form1.find(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 // The sort column of each order: family code, mass, price, Y deflection.

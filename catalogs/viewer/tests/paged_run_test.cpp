@@ -12,6 +12,7 @@
 #include "fw/state.h"
 #include "fw/waiting.h"
 #include "fw/window_handlers.h"
+#include "pm/event_ended.h"
 #include "pm/user_input.h"
 #include "svc/headless.h"
 
@@ -95,6 +96,16 @@ TEST_F(PagedRunTest, ACommandAtAWaitFinishesTheRunOnAClearedWindowBeforeItRuns) 
     EXPECT_EQ(drawnAtFinish, 0u);
     EXPECT_EQ(currentAtFinish, &window);
     EXPECT_EQ(fw::PubObj, &other);
+    EXPECT_FALSE(fw::Sequence_Running());
+}
+
+TEST_F(PagedRunTest, ARunEndedByARefusedValueFinishesOnAClearedWindow) {
+    // As a display time read from a box holding a number no single holds:
+    // refused there, the event that runs the display ends.
+    atWait(2, [] { throw pm::EventEnded(); });
+    EXPECT_THROW(run(window), pm::EventEnded);
+    EXPECT_EQ(log, (std::vector<std::string>{"page 1", "page 2", "finish"}));
+    EXPECT_EQ(drawnAtFinish, 0u);
     EXPECT_FALSE(fw::Sequence_Running());
 }
 

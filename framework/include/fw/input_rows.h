@@ -95,7 +95,8 @@ void refuseAsTyped(int i, float v);
 // that has no words of its own.
 std::string typedValuePrompt(int i);
 
-// The value of txtInp(i) of window as Val reads its text; 0 where the
+// The value of txtInp(i) of window (boxValue: a number single precision
+// cannot hold is refused and ends the event reading it); 0 where the
 // window has no such box.
 float rowValue(pm::Page& window, int i);
 

@@ -18,7 +18,8 @@ namespace fw {
 // and the window is cleared, since its page was only part way through the
 // run; `finish` runs with `window` as the current page (PubObj), which is
 // given back afterwards. Then the abandoning goes on unwinding. A window
-// unloaded meanwhile is left alone.
+// unloaded meanwhile is left alone. A run ended by a value refused as it
+// was read (pm::EventEnded) ends the same way.
 void runPages(pm::Page& window, const std::function<void()>& pages, const std::function<void()>& finish);
 
 }  // namespace fw

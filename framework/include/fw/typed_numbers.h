@@ -4,6 +4,7 @@
 
 namespace pm {
 class Control;
+class Page;
 }
 
 // The numbers typed into boxes that single precision cannot hold. Read
@@ -28,5 +29,17 @@ std::optional<float> singleValue(std::string_view text);
 // installs it as the page model's key filter, so no Enter handler of any
 // window ever reads such a value.
 void refuseUnfitEnter(pm::Control& box, int& key);
+
+// The value in box wherever a handler reads it (a calculation, a button, a
+// timer): singleValue of its text, 0 without a box. A number single
+// precision cannot hold is refused as Enter refuses it (the same message,
+// the box emptied and focused) and the event reading it ends there
+// (pm::EventEnded, pm/event_ended.h), so nothing goes on with it.
+float boxValue(pm::Control* box);
+// boxValue of control name(index) of window.
+float boxValue(pm::Page& window, std::string_view name, int index = -1);
+// boxValue in double precision (Val of the text, after the same check), for
+// a calculation in doubles.
+double boxNumber(pm::Control* box);
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pm/event_ended.h"
 #include "pm/key_filter.h"
 #include "pm/text_metrics.h"
 #include "resets/registry.h"
@@ -173,7 +174,10 @@ void Page::raise(Event e, const std::string& control, int index) {
     if (it == handlers_.end()) return;
     Handler h = it->second;  // a handler may replace itself
     EventScope scope;
-    h(index);
+    try {
+        h(index);
+    } catch (const EventEnded&) {
+    }
 }
 
 namespace {
@@ -196,7 +200,10 @@ int Page::raiseKey(const std::string& control, int index, int key) {
         // The filter may have unloaded the page or dropped the key.
         if (key == 0 || !loaded_) return key;
     }
-    h(index, key);
+    try {
+        h(index, key);
+    } catch (const EventEnded&) {
+    }
     return key;
 }
 

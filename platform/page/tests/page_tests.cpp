@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pm/dump.h"
+#include "pm/event_ended.h"
 #include "pm/key_filter.h"
 #include "pm/page.h"
 #include "pm/text_metrics.h"
@@ -165,6 +166,31 @@ TEST(Page, KeyFilterSeesKeysFirstAndMayDropThem) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"txtInp(3) GotFocus", "key 49", "txtInp(3) Change", "txtInp(3) LostFocus",
                                                "chkC GotFocus", "chkC Click", "chkC LostFocus", "txtInp(3) GotFocus",
                                                "key 50", "txtInp(3) Change"}));
+}
+
+// A handler that ends its event (EventEnded) stops there: the click or key
+// goes no further, and a handler that raised it goes on.
+TEST(Page, AnEndedEventStopsItsHandlerOnly) {
+    Fixture f;
+    f.page.on(Event::Click, "cmdCalc", [&f](int) {
+        f.log.push_back("calc read");
+        throw EventEnded();
+    });
+    f.page.on(Event::Click, "optB", [&f](int) {
+        f.page.raise(Event::Click, "cmdCalc");
+        f.log.push_back("after calc");
+    });
+    f.page.onKey("txtInp", [&f](int, int& k) {
+        if (k == pm::kKeyEnter) throw EventEnded();
+        f.log.push_back("key " + std::to_string(k));
+    });
+    user::click(*f.page.find("cmdCalc"));
+    f.page.raise(Event::Click, "optB");
+    user::type(*f.page.find("txtInp", 3), "1\n2");
+    EXPECT_EQ(f.page.find("txtInp", 3)->text(), "12");
+    EXPECT_EQ(f.log, (std::vector<std::string>{"cmdCalc GotFocus", "calc read", "calc read", "after calc",
+                                               "cmdCalc LostFocus", "txtInp(3) GotFocus", "key 49",
+                                               "txtInp(3) Change", "key 50", "txtInp(3) Change"}));
 }
 
 TEST(Page, ClickMovesFocusFirst) {

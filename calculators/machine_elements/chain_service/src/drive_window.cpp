@@ -15,6 +15,7 @@
 #include "fw/pause_button.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 
 namespace chain_service {
@@ -55,7 +56,7 @@ bool readPositiveRows(pm::Page& window, std::span<float> values) {
     for (int i = 1; i < static_cast<int>(values.size()); ++i) {
         pm::Control* b = window.find(fw::names::txtInp, i);
         float& v = values[static_cast<std::size_t>(i)];
-        v = b ? fw::CSng(fw::Val(b->text())) : 0;
+        v = fw::boxValue(b);
         if (!std::isfinite(v) || v <= 0) {
             fw::Obj_Txm = fw::names::txmInp;
             fw::Obj_Txt = fw::names::txtInp;

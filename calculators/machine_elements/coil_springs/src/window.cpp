@@ -21,6 +21,7 @@
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "resets/registry.h"
 #include "svc/services.h"
@@ -342,7 +343,7 @@ void menu(int n) {
 
 float rowValue(int i) {
     pm::Control* b = ctl(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 void setRowText(int i, const std::string& text) {

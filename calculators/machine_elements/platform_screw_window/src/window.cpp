@@ -16,6 +16,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "linear_motion/ball_screw_catalog.h"
 #include "linear_motion/lock_nut_table.h"
@@ -59,7 +60,7 @@ void focusEsc() {
 
 float rowValue(int i) {
     pm::Control* b = ctl(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 float strokeTime() {

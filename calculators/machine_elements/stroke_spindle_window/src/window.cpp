@@ -14,6 +14,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "linear_motion/ball_screw_catalog.h"
 #include "resets/registry.h"
@@ -54,7 +55,7 @@ void focusEsc() {
 
 float rowValue(int i) {
     pm::Control* b = ctl(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 float strokeTime() {

@@ -23,6 +23,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "lever_drawings/lever_drawings.h"
 #include "resets/registry.h"
@@ -117,14 +118,14 @@ void design(pm::Page& p) {
 }
 
 float box(int i) {
-    const pm::Control* c = AnimationForm.find("txtRes", i);
-    return c ? fw::CSng(fw::Val(c->text())) : 0;
+    pm::Control* c = AnimationForm.find("txtRes", i);
+    return fw::boxValue(c);
 }
 
 AnimationInput readBoxes() {
     AnimationInput in;
-    const pm::Control* lw = AnimationForm.find("txtLw");
-    in.Lw = lw ? fw::CSng(fw::Val(lw->text())) : 0;
+    pm::Control* lw = AnimationForm.find("txtLw");
+    in.Lw = fw::boxValue(lw);
     in.R1 = box(1);
     in.R2R1 = box(2);
     in.L1R1 = box(3);

@@ -19,6 +19,7 @@
 #include "fw/secondary_page.h"
 #include "fw/startup.h"
 #include "fw/state.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "fw/window_commands.h"
 #include "resets/registry.h"
@@ -54,9 +55,9 @@ void show(std::string_view name, bool visible, int index = -1) {
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
 float designValue(std::string_view name, int index, float fallback) {
-    const pm::Control* c = Form1.find(name, index);
+    pm::Control* c = Form1.find(name, index);
     if (!c || fw::trimSpaces(c->text()).empty()) return fallback;
-    return fw::CSng(fw::Val(c->text()));
+    return fw::boxValue(c);
 }
 
 void startUp(int) {

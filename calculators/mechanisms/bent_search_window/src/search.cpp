@@ -16,6 +16,7 @@
 #include "fw/page_reset.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "resets/registry.h"
 #include "svc/services.h"
@@ -43,8 +44,8 @@ void setText(std::string_view name, const std::string& text, int index = -1) {
 }
 
 float boxValue(std::string_view name, int index = -1) {
-    const pm::Control* c = Form1.find(name, index);
-    return c ? fw::CSng(fw::Val(c->text())) : 0;
+    pm::Control* c = Form1.find(name, index);
+    return fw::boxValue(c);
 }
 
 void markRed(int i) {

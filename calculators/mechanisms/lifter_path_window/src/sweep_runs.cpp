@@ -12,6 +12,7 @@
 #include "fw/tables.h"
 #include "fw/template_rows.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "lifter_path_window/window.h"
 #include "svc/services.h"
@@ -36,8 +37,8 @@ void showProgress() {
 }
 
 float boxValue(int i) {
-    const pm::Control* b = Form1.find(names::txtInp, i);
-    return b ? static_cast<float>(fw::Val(b->text())) : 0.0f;
+    pm::Control* b = Form1.find(names::txtInp, i);
+    return fw::boxValue(b);
 }
 
 ec::SweepInputs readInputs() {

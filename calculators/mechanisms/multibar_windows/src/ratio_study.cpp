@@ -14,6 +14,7 @@
 #include "fw/printing.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
+#include "fw/typed_numbers.h"
 #include "fw/trig.h"
 #include "fw/waiting.h"
 #include "multibar_linkage/study.h"
@@ -45,11 +46,11 @@ void clearOption(const char* name, int k) {
 
 multibar::StudyInput studyInput() {
     multibar::StudyInput in;
-    in.cC5 = mw::rowValue(Form1, 1);
+    in.cC5 = fw::rowValue(Form1, 1);
     for (int t = 0; t < multibar::kSweeps; ++t) {
         const int first = 2 + 3 * t;
-        in.sweeps[static_cast<std::size_t>(t)] = {mw::rowValue(Form1, first), mw::rowValue(Form1, first + 1),
-                                                  mw::rowValue(Form1, first + 2)};
+        in.sweeps[static_cast<std::size_t>(t)] = {fw::rowValue(Form1, first), fw::rowValue(Form1, first + 1),
+                                                  fw::rowValue(Form1, first + 2)};
     }
     return in;
 }
@@ -85,7 +86,7 @@ void driveCombination(const multibar::Combination& c, float cC5, int divisions) 
         const multibar::Position pos = multibar::Multi_Pos_C(loop, ac, first, ref);
         mw::drawLastLoop(loop, pos, first);
         ++Positions_Drawn;
-        const float interval = mw::boxValue(Form1, "txtKankaku");
+        const float interval = fw::boxValue(Form1, "txtKankaku");
         fw::Wait_Sec(first ? static_cast<float>(fw::Max2(1, interval)) : interval);
         first = false;
     }
@@ -117,6 +118,9 @@ void Multi_Study() {
     fw::PubObj = &Form1;
     focusEsc();
     if (mw::dimensionsMissing(Form1)) return;
+    // The timing boxes are read again during the run; one holding a number
+    // single precision cannot hold is refused before anything is drawn.
+    for (const char* box : {"txtStep", "txtKankaku", "txtWait"}) fw::boxValue(Form1, box);
     const multibar::StudyInput in = studyInput();
     const std::string refusal = multibar::studyRefusal(in);
     if (!refusal.empty()) {
@@ -130,8 +134,8 @@ void Multi_Study() {
     Positions_Drawn = 0;
     multibar::forEachCombination(in, [&in](const multibar::Combination& c) {
         showCurrentValues(c);
-        driveCombination(c, in.cC5, static_cast<int>(mw::boxValue(Form1, "txtStep")));
-        fw::Wait_Sec(mw::boxValue(Form1, "txtWait"));
+        driveCombination(c, in.cC5, static_cast<int>(fw::boxValue(Form1, "txtStep")));
+        fw::Wait_Sec(fw::boxValue(Form1, "txtWait"));
         return true;
     });
 }

@@ -86,16 +86,6 @@ std::string studyRowText(float v) {
     return " " + text;
 }
 
-float rowValue(pm::Page& window, int i) {
-    pm::Control* b = window.find(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
-}
-
-float boxValue(pm::Page& window, const std::string& name) {
-    pm::Control* b = window.find(name);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
-}
-
 void setBox(pm::Page& window, const std::string& name, const std::string& text) {
     if (pm::Control* b = window.find(name)) b->setText(text);
 }
@@ -131,7 +121,7 @@ void rowEnter(pm::Page& window, int i, const RowEntry& entry) {
 
 bool dimensionsMissing(pm::Page& window) {
     for (int i = 1; i <= 10; ++i)
-        if (rowValue(window, i) == 0) {
+        if (fw::rowValue(window, i) == 0) {
             svc::services().msgBox(kNoDimensions, svc::kOkOnly, "");
             return true;
         }

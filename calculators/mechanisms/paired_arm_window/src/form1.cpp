@@ -21,6 +21,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "fw/window_commands.h"
 #include "paired_arm_window/paired_arm_window.h"
@@ -186,7 +187,7 @@ bool readRows(std::vector<float>& values) {
     values.clear();
     for (int i = 1; i <= rowCount(); ++i) {
         pm::Control* b = box(i);
-        const float v = b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+        const float v = fw::boxValue(b);
         if (check(i, v) == Verdict::Reject) {
             fw::Obj_Txm = names::txmInp;
             fw::Obj_Txt = names::txtInp;

@@ -13,6 +13,7 @@
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "pm/text_metrics.h"
 #include "size_series/base_series.h"
 #include "svc/services.h"
@@ -273,7 +274,7 @@ void BaseSeries::enterRange(int i) {
     pm::Control* minBox = find("txtRN", 1);
     pm::Control* maxBox = find("txtRN", 2);
     if (!minBox->text().empty() && !maxBox->text().empty()) {
-        const float xMin = fw::CSng(fw::Val(minBox->text())), xMax = fw::CSng(fw::Val(maxBox->text()));
+        const float xMin = fw::boxValue(minBox), xMax = fw::boxValue(maxBox);
         if (!(xMin < xMax)) {
             auto caption = [this](int k) {
                 pm::Control* c = find("txmRN", k);
@@ -285,7 +286,7 @@ void BaseSeries::enterRange(int i) {
     }
     if (minBox->text().empty()) return focus("txtRN", 1);
     if (maxBox->text().empty()) return focus("txtRN", 2);
-    if (!fillPreferred(fw::CSng(fw::Val(minBox->text())), fw::CSng(fw::Val(maxBox->text())))) {
+    if (!fillPreferred(fw::boxValue(minBox), fw::boxValue(maxBox))) {
         fw::Inp_NG(i, 1);
         return;
     }

@@ -7,6 +7,7 @@
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
+#include "fw/typed_numbers.h"
 
 namespace size_series {
 
@@ -46,7 +47,7 @@ float takeRow(pm::Page& p, int i) {
 
 float rowValue(pm::Page& p, int i) {
     pm::Control* box = p.find(names::txtInp, i);
-    return box ? fw::CSng(fw::Val(box->text())) : 0.0f;
+    return fw::boxValue(box);
 }
 
 bool focusFirstEmpty(pm::Page& p, int n) {

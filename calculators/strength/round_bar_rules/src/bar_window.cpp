@@ -14,6 +14,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "round_bar_rules/bar_window.h"
 
@@ -41,8 +42,8 @@ struct RowRange {
 constexpr RowRange kUsual[kRows + 1] = {{0, 0}, {10, 200}, {100, 4000}};
 
 float boxValue(pm::Page& page, int i) {
-    const pm::Control* b = page.find(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    pm::Control* b = page.find(names::txtInp, i);
+    return fw::boxValue(b);
 }
 
 bool refusable(float v) { return !std::isfinite(v) || v <= 0; }

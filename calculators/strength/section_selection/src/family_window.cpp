@@ -12,6 +12,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "pm/page.h"
 #include "resets/registry.h"
@@ -137,7 +138,7 @@ void Clr_Zai() {
 
 float lengthValue(int i) {
     pm::Control* b = lengthBox(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 }  // namespace
@@ -163,7 +164,7 @@ void focus(std::string_view name, int index) {
 
 float boxValue(std::string_view name, int index) {
     pm::Control* c = form().find(name, index);
-    return c ? fw::CSng(fw::Val(c->text())) : 0.0f;
+    return fw::boxValue(c);
 }
 
 bool boxEmpty(std::string_view name, int index) {

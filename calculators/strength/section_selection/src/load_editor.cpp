@@ -11,6 +11,7 @@
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "pm/page.h"
 #include "resets/registry.h"
@@ -161,7 +162,7 @@ void LoadEditor::enterField(int j) const {
     const bool distributed = Load_Typ == 2;
     auto value = [&form](int k) {
         pm::Control* c = form.find(names::txtInp_E, k);
-        return c ? fw::CSng(fw::Val(c->text())) : 0.0f;
+        return fw::boxValue(c);
     };
     auto filled = [&form](int k) {
         pm::Control* c = form.find(names::txtInp_E, k);
@@ -208,8 +209,8 @@ bool LoadEditor::checkField(int j, float v) const {
             if (window_.beam == BeamKind::TwoSupports) {
                 pm::Control* concentrated = form.find(names::optTyp, 1);
                 if (concentrated && concentrated->value() != 0) {
-                    const double left = fw::Val(form.find(names::txtInp, 1) ? form.find(names::txtInp, 1)->text() : "");
-                    const double span = fw::Val(form.find(names::txtInp, 2) ? form.find(names::txtInp, 2)->text() : "");
+                    const double left = fw::boxNumber(form.find(names::txtInp, 1));
+                    const double span = fw::boxNumber(form.find(names::txtInp, 2));
                     const char* onSupport = nullptr;
                     if (v == fw::CSng(left))
                         onSupport = "負荷位置 が 左支点 です";
@@ -267,7 +268,7 @@ void LoadEditor::appendLoad() const {
     fw::E_(row, 0) = Load_Typ;
     for (int j = 1; j <= 3; ++j) {
         pm::Control* box = form.find(names::txtInp_E, j);
-        fw::E_(row, j) = box ? fw::CSng(fw::Val(box->text())) : 0.0f;
+        fw::E_(row, j) = fw::boxValue(box);
         if (box) box->setText("");
     }
     listLoads();

@@ -11,6 +11,7 @@
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "resets/registry.h"
 
@@ -33,8 +34,8 @@ const resets::Entry kReset{"section window", resets::Layer::Modules, &resetWindo
 }  // namespace
 
 float rowValue(const pm::Page& form, int i) {
-    const pm::Control* b = const_cast<pm::Page&>(form).find(names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    pm::Control* b = const_cast<pm::Page&>(form).find(names::txtInp, i);
+    return fw::boxValue(b);
 }
 
 bool refusedRowValue(const SelectionRow& row, float v) {

@@ -3,6 +3,7 @@
 #include "fw/convert.h"
 #include "fw/form.h"
 #include "fw/number_text.h"
+#include "fw/typed_numbers.h"
 #include "resets/registry.h"
 
 namespace strut_chart {
@@ -25,7 +26,7 @@ void focusEsc() {
 
 float rowValue(int i) {
     pm::Control* b = ctl(fw::names::txtInp, i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 float endFactor() {

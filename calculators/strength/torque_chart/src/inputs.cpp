@@ -6,6 +6,7 @@
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
+#include "fw/typed_numbers.h"
 #include "torque_chart/torque_chart.h"
 #include "torque_chart_rows.h"
 
@@ -32,7 +33,7 @@ bool usual(int i, float v) { return i == 1 ? v >= 1 && v <= 1000 : v <= 100000; 
 
 float rowValue(int i) {
     pm::Control* b = box(i);
-    return b ? fw::CSng(fw::Val(b->text())) : 0.0f;
+    return fw::boxValue(b);
 }
 
 bool refuseRow(int i, float v) {

@@ -72,9 +72,6 @@ void rowEnter(pm::Page& window, int i, const RowEntry& entry);
 // Whether any of rows 1..10 reads 0: then the message of no dimensions.
 bool dimensionsMissing(pm::Page& window);
 
-// Value of txtInp(i) or another box of the window (0 when missing).
-float rowValue(pm::Page& window, int i);
-float boxValue(pm::Page& window, const std::string& name);
 void setBox(pm::Page& window, const std::string& name, const std::string& text);
 void show(pm::Page& window, const std::string& name, bool visible);
 
