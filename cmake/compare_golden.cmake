@@ -17,6 +17,14 @@ function(_golden_dumps dir result)
 endfunction()
 
 # Sets `result` to the failure report ("" when everything matches).
+# A failure report as CMake prints it unchanged: CMake re-wraps message
+# lines at word breaks unless they start with a blank, which splits a long
+# path from the words around it.
+function(suite_preformatted text result)
+  string(REPLACE "\n" "\n  " text "  ${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(suite_compare_golden golden out result)
   set(report "")
   if(NOT IS_DIRECTORY "${golden}")
@@ -85,6 +93,7 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   else()
     suite_compare_golden("${GOLDEN}" "${OUT}" failures)
     if(NOT failures STREQUAL "")
+      suite_preformatted("${failures}" failures)
       message(FATAL_ERROR "${failures}")
     endif()
   endif()
