@@ -32,6 +32,11 @@ constexpr double kNearby = 10;
 constexpr int kAngleStep = 15;
 // Half the side of the square kept clear around a label's dot, mm.
 constexpr double kDot = 0.5;
+// What a line (a curve or a leader) through a label's characters or a dot
+// under them counts against the conflicts that leave the text readable (a
+// leader across a curve or another leader): any number of those is better
+// than one of it.
+constexpr int kStruck = 1000;
 
 detail::Axes axes(LabelPlacer::Scale scale) {
     switch (scale) {
@@ -114,10 +119,10 @@ int LabelPlacer::conflicts(const detail::LabelShape& shape, float L, const PageB
     if (L > 0) {
         const pm::Point2 a = shape.point, b = shape.end;
         for (const Placed& p : placed_)
-            if (crosses(a.x, a.y, b.x, b.y, p.glyphs)) ++n;
+            if (crosses(a.x, a.y, b.x, b.y, p.glyphs)) n += kStruck;
         // A leader through a tick label or a title.
         for (const PageBox& t : texts_)
-            if (crosses(a.x, a.y, b.x, b.y, t)) ++n;
+            if (crosses(a.x, a.y, b.x, b.y, t)) n += kStruck;
         // Two leaders that cross leave it open which label is whose; one
         // across the curves makes it hard to follow.
         for (const Segment& l : leaders_)
@@ -126,11 +131,11 @@ int LabelPlacer::conflicts(const detail::LabelShape& shape, float L, const PageB
             if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2})) ++n;
     }
     for (const pm::Point2& p : points_)
-        if (p != shape.point && overlap(box, {p.x - kDot, p.y - kDot, p.x + kDot, p.y + kDot})) ++n;
+        if (p != shape.point && overlap(box, {p.x - kDot, p.y - kDot, p.x + kDot, p.y + kDot})) n += kStruck;
     // A curve through the characters makes them misread ("d =.65" read as
     // "d = 65"): each stretch of line under them counts.
     for (const Segment& s : lines_)
-        if (crosses(s.x1, s.y1, s.x2, s.y2, glyphs)) ++n;
+        if (crosses(s.x1, s.y1, s.x2, s.y2, glyphs)) n += kStruck;
     return n;
 }
 
@@ -210,9 +215,10 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
     }
     if (fewest != 0) {
         // A place on the other side, then at any angle, that only has
-        // fewer lesser conflicts is taken near the point, where the leader
-        // still shows whose label it is.
-        const double most = fewest == kBlocked ? reach : kNearby;
+        // fewer leader conflicts is taken near the point, where the leader
+        // still shows whose label it is; one away from a struck text may
+        // lie anywhere in the room.
+        const double most = fewest >= kStruck ? reach : kNearby;
         search(180 - Angle, most);
         search(180 + Angle, most);
         for (int k = 1; fewest != 0 && k < 360 / kAngleStep; ++k) search(Angle + k * kAngleStep, most);

@@ -312,3 +312,25 @@ TEST_F(LabelPlacerTest, AFanKeepsItsSideAndACutTextSendsALabelAcross) {
 }
 
 }  // namespace
+
+namespace {
+
+// A curve beside the leader strikes the text at every place along the
+// angle asked for, and the room starts 40 mm above the point: the only
+// clear places lie far along another angle. A long leader to one of them
+// beats a text with a curve through it.
+TEST_F(LabelPlacerTest, AStruckTextTakesALongLeaderToAClearPlace) {
+    graphs::LabelPlacer high{{0, 0, 200, 60}};
+    const double slope = std::tan(M_PI / 6);  // x per mm of climb along 60 degrees
+    const auto lineX = [&](double y) { return 75 + (100 - y) * slope; };
+    const auto a = dataAt(lineX(100), 100);
+    const auto b = dataAt(lineX(-4), -4);
+    high.keepClear(a.first, a.second, b.first, b.second);
+    high.Grid_LL_M(10, 10, 2, 60, "H = 50");
+    const graphs::PageBox box = high.boxes()[0];
+    EXPECT_LE(box.bottom, 60);
+    EXPECT_TRUE(box.right <= lineX(box.bottom) || box.left >= lineX(box.top))
+        << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+}
+
+}  // namespace
