@@ -2,7 +2,6 @@
 // list with its delete options and the preview graphs.
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "fw/control_names.h"
 #include "fw/form.h"
@@ -134,12 +133,11 @@ void turnPointsPage(int option) {
 void Inp_Graph() {
     const int n = pointCount();
     if (n < 2) return;
-    float ymin = 100000, ymax = -100000, largest = 0;
+    float ymin = 100000, ymax = -100000;
     bool positive = true;
     for (int i = 1; i <= n; ++i) {
         ymin = std::min(ymin, fw::E_(i, 2));
         ymax = std::max(ymax, fw::E_(i, 2));
-        largest = std::max({largest, fw::E_(i, 1), fw::E_(i, 2)});
         if (fw::E_(i, 1) <= 0 || fw::E_(i, 2) <= 0) positive = false;
     }
     pm::Page* current = fw::PubObj;
@@ -147,12 +145,8 @@ void Inp_Graph() {
     // From x 69: its Y labels clear of the list's 13-character columns.
     graphs::Grid_0(69, 140, 0, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y");
     graphs::Grid_D_Line_E(.9001f);
-    // The log-log axes reach the power of ten above the largest value typed
-    // (an 8-digit X runs to 10^8): a curve cut at 10^7 would run out of the plot.
     if (positive) {
-        const float highest =
-            std::max(graphs::kLogAxisHighest, static_cast<float>(std::pow(10.0, std::ceil(std::log10(largest)))));
-        graphs::Grid_LL(130, 205, -3, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y", highest);
+        graphs::Grid_LL(130, 205, -3, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y");
         graphs::Grid_LL_Line_E(.9001f);
     }
     fw::PubObj = current;
