@@ -148,7 +148,8 @@ void Calc_Demo() {
     show(names::cmdPause, true);
     show(names::fraWait, true);
     fw::takeDisplayTime(fw::Wait_Time, fw::TimeLabel::NumberText);
-    fw::Moji_XY(0, 210, 110, 10, "未完成中 表示");
+    // Above the reach of the turning arm (its tip rises to y 109).
+    fw::Moji_XY(0, 210, 105, 10, "未完成中 表示");
     drawing::Ko = 1;
     bool finished = false;
     fw::runPages(

@@ -40,10 +40,13 @@ void addCaptions(pm::Page& p) {
     struct Place {
         double left, top, width;
     };
+    // The series name box holds a long name with its " = " (eleven wide
+    // characters), the value box an 8-digit value; the suffix box keeps its
+    // right edge.
     static const Place places[] = {{25, kCaptionTop, 70},
-                                   {25, kCaptionTop + kCaptionPitch, 45},
-                                   {71, kCaptionTop + kCaptionPitch, 14},
-                                   {86, kCaptionTop + kCaptionPitch, 82}};
+                                   {25, kCaptionTop + kCaptionPitch, 47},
+                                   {73, kCaptionTop + kCaptionPitch, 16},
+                                   {90, kCaptionTop + kCaptionPitch, 78}};
     for (int i = 1; i <= 4; ++i) {
         auto& box = textBox(p, "txtM", i, places[i - 1].left, places[i - 1].top, places[i - 1].width);
         box.setTabIndex(i);
