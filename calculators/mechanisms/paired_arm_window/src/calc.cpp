@@ -73,13 +73,12 @@ drawing::PageRect notesArea(float y, std::initializer_list<Note> lines) {
 }
 
 // The motion study of the current design with the follower pivot at page
-// (x, 134) mm, its table and the angle-name figure, then the notes from y
+// (x, 134) mm with its table, the angle-name figure, then the notes from y
 // (the study's labels keep off them).
 void drawStudy(float R2, float x, float dir, float notesY, std::initializer_list<Note> lines) {
     Form1.cls();
     drawing::Ko = drawing::gScale(0, 5 * R2, 5, 0, 0);
     dld::gDuble_Link(dld::kMotionStudy, x, 50, dir, notesArea(notesY, lines));
-    dld::listAngles();
     dld::gKigou_Kakudo(20, 110);
     notes(notesY, lines);
 }
