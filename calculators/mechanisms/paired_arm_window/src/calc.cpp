@@ -78,8 +78,9 @@ drawing::PageRect notesArea(float y, std::initializer_list<Note> lines) {
 void drawStudy(float R2, float x, float dir, float notesY, std::initializer_list<Note> lines) {
     Form1.cls();
     drawing::Ko = drawing::gScale(0, 5 * R2, 5, 0, 0);
-    dld::gDuble_Link(dld::kMotionStudy, x, 50, dir, notesArea(notesY, lines));
+    // The angle-name figure first: the study's labels keep off it.
     dld::gKigou_Kakudo(20, 110);
+    dld::gDuble_Link(dld::kMotionStudy, x, 50, dir, notesArea(notesY, lines));
     notes(notesY, lines);
 }
 
