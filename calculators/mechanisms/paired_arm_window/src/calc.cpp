@@ -172,7 +172,7 @@ void Calc_DL_Min() {
         return;
     }
     double_link::Duble_Kink(R, A1, A2, *ratio, g);
-    drawStudy(R, 145, 180, 48,
+    drawStudy(R, 145, 180, 46,
               {{3.0001f, 0, -11, "Lc / R2 が min の ﾀﾞﾌﾞﾙ ﾘﾝｸ"},
                {0.0001f, 5, -10, kYellowLine},
                {0, 5, 10, "装置の大きさとしては最小になりますが、"},
