@@ -80,7 +80,9 @@ void drawPosition(const multibar::GivenLinkage& g, const multibar::Position& pos
         mw::label(pos.p3, 2, 5, "(3)");
         mw::label(pos.p4, 200, 5, "(4)");
     }
-    mw::drawLastLoop(g.lastLoop(), pos, first);
+    // Every position on one page: the last loop's labels go on after all of
+    // them (Multi_Given), so no later position's line runs through them.
+    mw::drawLastLoop(g.lastLoop(), pos, first, Draw_Mode == kOneStep);
     // Under the figure's area, where no position of the linkage crosses
     // it, and under the guide lines at the page's foot.
     constexpr float kNoteX = 10, kNoteY = 181.5f;
@@ -153,6 +155,7 @@ void Multi_Given() {
     placeLinkage(g, angles);
     float lo = start.AoC5, hi = start.AoC5;
     Positions_Drawn = 0;
+    multibar::Position firstPos;
     for (float t : angles) {
         const bool first = t == multibar::kCrankStart;
         if (Draw_Mode == kOneStep) Form1.cls();
@@ -164,10 +167,12 @@ void Multi_Given() {
         lo = std::min(lo, pos.AoC5);
         hi = std::max(hi, pos.AoC5);
         drawPosition(g, pos, first);
+        if (first) firstPos = pos;
         ++Positions_Drawn;
         if (first) fw::Wait_Sec(1);
         fw::Wait_Sec(fw::boxValue(Form1, "txtWait"));
     }
+    if (Draw_Mode != kOneStep && Positions_Drawn > 0) mw::labelLastLoop(g.lastLoop(), firstPos);
     fw::Moji_XY(0.0001f, 146, 146, 10, "AoC5_min = " + fw::NumText(fw::Pround(lo, 1)));
     fw::Moji_XY(0.0001f, 146, 151, 10, "AoC5_max = " + fw::NumText(fw::Pround(hi, 1)));
 }

@@ -104,7 +104,10 @@ void pointLabel(float typ, Point p, float length, const std::string& text,
         // The leader runs from the point to the shelf's near end under the text.
         const drawing::PagePoint at = drawing::toPage(p.x, p.y);
         const double shelfX = std::fabs(at.x - box.left) < std::fabs(at.x - box.right) ? box.left : box.right;
-        return detail::strokesThrough(drawn, box) + detail::textsCrossed(drawn, at.x, at.y, shelfX, box.bottom);
+        // The glyphs of "(5)" reach below the estimated box: half a millimetre round it.
+        constexpr double kClear = 0.5;
+        const drawing::PageRect room{box.left - kClear, box.top - kClear, box.right + kClear, box.bottom + kClear};
+        return detail::strokesThrough(drawn, room) + detail::textsCrossed(drawn, at.x, at.y, shelfX, box.bottom);
     };
     length = leaderLength(length);
     float bestTyp = typ, bestL = length;
@@ -264,6 +267,8 @@ void motionStudy(const double_link::Record& d, const Placement& at, const Ends& 
     lever(0.0001f, p[5], at.h, p[6], at.h);
     line(kBlack, p[5], p[6]);
     line(kBlack, p[3], p[4]);
+    // The table before the labels, so that they keep off its rules and texts.
+    listAngles();
     // The labels last, each set off what is drawn before it.
     const Position& seventh = rows[6];
     pointLabel(1.0001f, between(p[5], p[6], 0.5f), 3, "Lc", notes);

@@ -35,7 +35,7 @@ protected:
     pm::Page page{"DoubleLinkPage", [](pm::Page& p) { fw::addFrameworkControls(p); }};
 };
 
-// The motion study of the worked design fills the table of angles.
+// The motion study of the worked design fills and lists the table of angles.
 TEST_F(DoubleLinkDrawing, MotionStudyTable) {
     double_link::Duble_Kink(300, 90, 180, 1.2f, 30);
     drawing::Ko = 5;
@@ -52,12 +52,9 @@ TEST_F(DoubleLinkDrawing, MotionStudyTable) {
         EXPECT_NEAR(fw::R_(w.row, 3), w.A289, 0.05) << w.row;
         EXPECT_NEAR(fw::R_(w.row, 4), w.A287, 0.05) << w.row;
     }
-    for (int r = 1; r <= 20; ++r) {
-        EXPECT_EQ(fw::Row_Space(r) > 0, r == 4 || r == 9 || r == 14 || r == 19) << r;
-        EXPECT_EQ(fw::Row_Color(r), r == 1 || r == 20 ? 1 : 0) << r;
-    }
-    EXPECT_EQ(fw::Head_Txt(1, 1), "揺動角");
-    EXPECT_EQ(fw::Head_Txt(1, 4), "A287");
+    // Listed on the page with its heads.
+    EXPECT_TRUE(page_queries::hasText(page, "揺動角"));
+    EXPECT_TRUE(page_queries::hasText(page, "A287"));
     EXPECT_TRUE(page_queries::hasText(page, "Lc / R2 =  1.2"));
     EXPECT_TRUE(page_queries::hasText(page, "R1　 =  494.773"));
     EXPECT_TRUE(page_queries::hasText(page, "Lc   =  360"));
@@ -109,7 +106,8 @@ TEST_F(DoubleLinkDrawing, AngleSymbolsKeepTheScale) {
     EXPECT_TRUE(page_queries::hasText(page, "A213"));
 }
 
-// The table prints at (20, 90); an empty one gives its message.
+// The table prints at (20, 90), the motion study lists it; an empty one
+// gives its message.
 TEST_F(DoubleLinkDrawing, ListingTheAngles) {
     listAngles();
     ASSERT_EQ(h->boxes.size(), 1u);
@@ -117,7 +115,6 @@ TEST_F(DoubleLinkDrawing, ListingTheAngles) {
     double_link::Duble_Kink(300, 90, 180, 1.2f, 30);
     drawing::Ko = 5;
     gDuble_Link(kMotionStudy, 140, 50, 180);
-    listAngles();
     EXPECT_EQ(h->boxes.size(), 1u);
     EXPECT_TRUE(page_queries::hasTextContaining(page, "A178"));
     EXPECT_NEAR(fw::O_(1, 2), 74.0, 0.05);

@@ -50,7 +50,16 @@ void label(Point at, float code, float lengthKo, const std::string& text) {
     drawing::gLeader(code, at.x, at.y, lengthKo * drawing::Ko, text);
 }
 
-void drawLastLoop(const multibar::LastLoop& loop, const multibar::Position& pos, bool first) {
+void labelLastLoop(const multibar::LastLoop& loop, const multibar::Position& pos) {
+    label(loop.C, 3, 5, "C");
+    label(loop.D, 1, 5, "D");
+    label(pos.p5, 1, 5, "(5)");
+    label(pos.p6, 2, 5, "(6)");
+    label(pos.p7, 4, 5, "(7)");
+    label(pos.p8, 260, 7, "(8)");
+}
+
+void drawLastLoop(const multibar::LastLoop& loop, const multibar::Position& pos, bool first, bool labels) {
     drawPivot(loop.C);
     drawPivot(loop.D);
     line(1.9001f, loop.C, pos.p5);
@@ -58,14 +67,7 @@ void drawLastLoop(const multibar::LastLoop& loop, const multibar::Position& pos,
     line(1.9001f, loop.D, pos.p7);
     line(1.0091f, pos.p6, pos.p7);
     line(1.0901f, pos.p7, pos.p8);
-    if (first) {
-        label(loop.C, 3, 5, "C");
-        label(loop.D, 1, 5, "D");
-        label(pos.p5, 1, 5, "(5)");
-        label(pos.p6, 2, 5, "(6)");
-        label(pos.p7, 4, 5, "(7)");
-        label(pos.p8, 260, 7, "(8)");
-    }
+    if (first && labels) labelLastLoop(loop, pos);
     const float wide = first ? 1.0092f : 1.0091f;
     line(wide, pos.p5, pos.p6);
     line(wide, pos.p5, pos.P);

@@ -73,14 +73,14 @@ drawing::PageRect notesArea(float y, std::initializer_list<Note> lines) {
 }
 
 // The motion study of the current design with the follower pivot at page
-// (x, 134) mm, its table and the angle-name figure, then the notes from y
+// (x, 134) mm with its table, the angle-name figure, then the notes from y
 // (the study's labels keep off them).
 void drawStudy(float R2, float x, float dir, float notesY, std::initializer_list<Note> lines) {
     Form1.cls();
     drawing::Ko = drawing::gScale(0, 5 * R2, 5, 0, 0);
-    dld::gDuble_Link(dld::kMotionStudy, x, 50, dir, notesArea(notesY, lines));
-    dld::listAngles();
+    // The angle-name figure first: the study's labels keep off it.
     dld::gKigou_Kakudo(20, 110);
+    dld::gDuble_Link(dld::kMotionStudy, x, 50, dir, notesArea(notesY, lines));
     notes(notesY, lines);
 }
 
@@ -172,7 +172,7 @@ void Calc_DL_Min() {
         return;
     }
     double_link::Duble_Kink(R, A1, A2, *ratio, g);
-    drawStudy(R, 145, 180, 48,
+    drawStudy(R, 145, 180, 46,
               {{3.0001f, 0, -11, "Lc / R2 が min の ﾀﾞﾌﾞﾙ ﾘﾝｸ"},
                {0.0001f, 5, -10, kYellowLine},
                {0, 5, 10, "装置の大きさとしては最小になりますが、"},

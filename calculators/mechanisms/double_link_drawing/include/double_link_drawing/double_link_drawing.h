@@ -29,7 +29,8 @@ inline constexpr float kTextX = 100, kTextY = 15;
 
 // Draws the design in the mode (any mode but 1 and 2 is 0). Without a design
 // yet: its message and nothing drawn. Mode 2 also fills the result table R_
-// (rows 1..20: swing, A178, A289, A287) with its column settings; a label
+// (rows 1..20: swing, A178, A289, A287) with its column settings and lists
+// it (listAngles) before the point labels, which keep off it; a label
 // of its points whose text would land on `notes` (the page area the window
 // writes its notes into afterwards) slants the other way about the
 // horizontal when that keeps it off.

@@ -37,9 +37,13 @@ void drawPivot(multibar::Point p);
 void label(multibar::Point at, float code, float lengthKo, const std::string& text);
 // The last loop at one position: pivots C and D, C-(5) and D-(7) red, the
 // circle round (8), (6)-(7) blue, (7)-(8) green, the labels of C, D and (5)
-// to (8) at the first position, and (5)-(6) with the pointer (5)-P, wide at
-// the first position.
-void drawLastLoop(const multibar::LastLoop& loop, const multibar::Position& pos, bool first);
+// to (8) at the first position (unless `labels` is false: the caller sets
+// them with labelLastLoop once every position is drawn, on top of the
+// later positions' lines), and (5)-(6) with the pointer (5)-P, wide at the
+// first position.
+void drawLastLoop(const multibar::LastLoop& loop, const multibar::Position& pos, bool first, bool labels = true);
+// The labels of C, D and (5) to (8) at the position.
+void labelLastLoop(const multibar::LastLoop& loop, const multibar::Position& pos);
 
 // ---- input rows ----
 
