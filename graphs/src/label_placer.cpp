@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "drawing/leaders.h"
 #include "drawing/line_type.h"
 #include "fw/state.h"
 #include "graphs/axes_state.h"
@@ -68,24 +69,9 @@ bool inside(const PageBox& b, const PageBox& room) {
 }
 
 // Whether the stroke from (x1, y1) to (x2, y2) runs through the inside of
-// the box (clipping the stroke's parameter to each slab in turn).
+// the box, kTouch in from its edges.
 bool crosses(double x1, double y1, double x2, double y2, const PageBox& b) {
-    double t0 = 0, t1 = 1;
-    const double d[2] = {x2 - x1, y2 - y1};
-    const double from[2] = {x1, y1};
-    const double lo[2] = {b.left + kTouch, b.top + kTouch}, hi[2] = {b.right - kTouch, b.bottom - kTouch};
-    for (int i = 0; i < 2; ++i) {
-        if (d[i] == 0) {
-            if (from[i] <= lo[i] || from[i] >= hi[i]) return false;
-            continue;
-        }
-        double a = (lo[i] - from[i]) / d[i], c = (hi[i] - from[i]) / d[i];
-        if (a > c) std::swap(a, c);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, c);
-        if (t0 >= t1) return false;
-    }
-    return true;
+    return drawing::strokeThrough({b.left + kTouch, b.top + kTouch, b.right - kTouch, b.bottom - kTouch}, x1, y1, x2, y2);
 }
 
 // Whether the strokes a-b and c-d cross each other; strokes that only

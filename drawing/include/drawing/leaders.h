@@ -16,6 +16,10 @@ void gLeader(float Typ, float X, float Y, float L, const std::string& Text);
 struct PageRect {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
+// Whether the stroke from (x1, y1) to (x2, y2) runs through the inside of
+// the rectangle; a stroke along or outside its border does not. Label
+// placers use it to keep lines off texts.
+bool strokeThrough(const PageRect& b, double x1, double y1, double x2, double y2);
 // Where gLeader with these arguments would write its text (the white
 // ground under it), drawing nothing: a caller can keep the label off a
 // place before it draws.

@@ -21,28 +21,6 @@ bool textOver(const drawing::PageRect& b, const pm::Primitive& t) {
     return textBox(t, r) && r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom;
 }
 
-// Whether the segment crosses the box: clipped against each edge in turn
-// (Liang-Barsky).
-bool segmentThrough(const drawing::PageRect& b, double x1, double y1, double x2, double y2) {
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
 // An arc (counter-clockwise on the page, y down) as short chords.
 bool arcThrough(const drawing::PageRect& b, double cx, double cy, double r, double from, double to) {
     constexpr double kChord = 0.05;  // radians
@@ -52,7 +30,7 @@ bool arcThrough(const drawing::PageRect& b, double cx, double cy, double r, doub
     for (int k = 1; k <= n; ++k) {
         const double a = from + (to - from) * k / n;
         const double x = cx + r * std::cos(a), y = cy - r * std::sin(a);
-        if (segmentThrough(b, px, py, x, y)) return true;
+        if (drawing::strokeThrough(b, px, py, x, y)) return true;
         px = x;
         py = y;
     }
@@ -67,7 +45,7 @@ int strokesThrough(const std::vector<pm::Primitive>& drawn, const drawing::PageR
     for (const pm::Primitive& p : drawn) {
         bool through = false;
         switch (p.kind) {
-            case Kind::Line: through = segmentThrough(box, p.x1, p.y1, p.x2, p.y2); break;
+            case Kind::Line: through = drawing::strokeThrough(box, p.x1, p.y1, p.x2, p.y2); break;
             case Kind::Arc: through = arcThrough(box, p.x1, p.y1, p.radius, p.startAngle, p.endAngle); break;
             case Kind::Circle: through = arcThrough(box, p.x1, p.y1, p.radius, 0, 2 * M_PI); break;
             case Kind::Text: through = textOver(box, p); break;
@@ -82,7 +60,7 @@ int textsCrossed(const std::vector<pm::Primitive>& drawn, double x1, double y1, 
     int n = 0;
     drawing::PageRect r;
     for (const pm::Primitive& p : drawn)
-        if (p.kind == pm::Primitive::Kind::Text && textBox(p, r) && segmentThrough(r, x1, y1, x2, y2)) ++n;
+        if (p.kind == pm::Primitive::Kind::Text && textBox(p, r) && drawing::strokeThrough(r, x1, y1, x2, y2)) ++n;
     return n;
 }
 
