@@ -266,7 +266,7 @@ Prepared prepare(const Edition& e, const Model& m, Mode mode) {
     return out;
 }
 
-bool solve(const Edition& e, const Model& m, float X) {
+bool solve(const Edition& e, const Model& m, float X, Scope scope) {
     const Prepared p = prepare(e, m, Mode::Call);
     if (!p.ok) return false;
     clearResults(e, m);
@@ -288,7 +288,7 @@ bool solve(const Edition& e, const Model& m, float X) {
     }
     writeTotals(e, m, layout, e.firstLoadRow, last);
 
-    if (e.findsExtremes) {
+    if (e.findsExtremes && scope == Scope::Full) {
         const Extremes x = extremesOf(p.beam);
         *m.Moment_max = fw::Pround_Sig(std::max(std::fabs(x.momentMax), std::fabs(x.momentMin)) / 1000, 3);
         *m.Defl_max = fw::Pround_Sig(std::max(std::fabs(x.deflectionMax), std::fabs(x.deflectionMin)), 3);

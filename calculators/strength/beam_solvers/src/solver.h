@@ -21,9 +21,15 @@ struct Prepared {
 // load rows from E_.
 Prepared prepare(const Edition& edition, const Model& model, Mode mode);
 
+// Whether a call finds the extremes where the edition does: a search's
+// trial call reads the tables only, and the extremes cost many times the
+// tables (a fine grid over the whole beam).
+enum class Scope { Full, TablesOnly };
+
 // One solver call at X: the result tables cleared and refilled (row i load
-// i, row 0 the total), the extremes where the edition finds them. False when
-// the call ended early (a refusal leaves every result as it was).
-bool solve(const Edition& edition, const Model& model, float X);
+// i, row 0 the total), the extremes where the edition finds them and the
+// scope asks for them (else Moment_max and Defl_max stay as they were).
+// False when the call ended early (a refusal leaves every result as it was).
+bool solve(const Edition& edition, const Model& model, float X, Scope scope = Scope::Full);
 
 }  // namespace beam_core

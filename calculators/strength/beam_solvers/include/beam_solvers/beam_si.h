@@ -37,4 +37,8 @@ void Beam_45_SI(float X);
 bool Solve_15_SI(float X);
 bool Solve_45_SI(float X);
 
+// Beam_15_SI without Moment_max and Defl_max (left as they were), for a
+// search that calls the solver thousands of times and reads the tables only.
+void Trial_15_SI(float X);
+
 }  // namespace beam_si
