@@ -160,8 +160,7 @@ float FN_Y2o(float X1, float X2) {
         const float x4 = at(0.4 * beam_si::U15), x6 = at(0.6 * beam_si::U15);
         trial.add(X2, x4);
         trial.add(X2, x6);
-        beam_si::Trial_15_SI(x4);
-        const double d1 = Defl_(0, 0);
+        const double d1 = beam_si::Defl_15_SI(x4);
         beam_si::Trial_15_SI(x6);
         const double d2 = Defl_(0, 0);
         value = std::fabs(static_cast<double>(Defl_(0, 1))) + std::fabs(d1) + std::fabs(d2);

@@ -53,18 +53,35 @@ struct Layout {
 constexpr Layout kTwoSupports{{0, 1, 2, 3, 4, 5}, {0, 1, 3, 5}, {0, 1, 2, 3, 4, 5}, {2, 4}};
 constexpr Layout kCantilever{{0, 1, 2}, {0, 2}, {0, 2}, {1}};
 
-void addTwoSupports(const Beam& beam, const Part& p, float X, RowValues& r) {
-    const double x2 = beam.x2(), x4 = beam.x4(), x5 = beam.length(), L = beam.span();
+Region twoSupportsRegion(const Beam& beam, float X) {
+    return X < beam.x2() ? Region::Left : X <= beam.x4() ? Region::Span : Region::Right;
+}
+
+// One part at X on two supports: an overhang takes the value on its support
+// side, the span the value right of a load; a couple on a support or the
+// left end is taken just inside.
+Effect twoSupportsAt(const Beam& beam, const Part& p, float X) {
+    const double x2 = beam.x2(), x4 = beam.x4();
     const bool couple = p.kind == Kind::Couple;
-    // At X: an overhang takes the value on its support side, the span the
-    // value right of a load.
-    const Region region = X < x2 ? Region::Left : X <= x4 ? Region::Span : Region::Right;
+    const Region region = twoSupportsRegion(beam, X);
     const Side side = region == Region::Right ? Side::Left : Side::Right;
     double x = X;
     if (couple && region == Region::Span && X == x2) x = x2 + kInside;
     if (couple && region == Region::Span && X == x4) x = x4 - kInside;
     if (couple && region == Region::Left && X == 0) x = kInside;
-    const Effect atX = beam.at(p, x, region, side);
+    return beam.at(p, x, region, side);
+}
+
+// One part at X on the cantilever: the clamp side of a load.
+Effect cantileverAt(const Beam& beam, const Part& p, float X) {
+    return beam.at(p, p.kind == Kind::Couple && X == 0 ? kInside : X, Region::Right, Side::Left);
+}
+
+void addTwoSupports(const Beam& beam, const Part& p, float X, RowValues& r) {
+    const double x2 = beam.x2(), x4 = beam.x4(), x5 = beam.length(), L = beam.span();
+    const bool couple = p.kind == Kind::Couple;
+    const Region region = twoSupportsRegion(beam, X);
+    const Effect atX = twoSupportsAt(beam, p, X);
     r.M[0] += atX.M;
     r.y[0] += atX.y;
     r.th[0] += atX.th;
@@ -106,8 +123,7 @@ void addTwoSupports(const Beam& beam, const Part& p, float X, RowValues& r) {
 void addCantilever(const Beam& beam, const Part& p, float X, RowValues& r) {
     const double length = beam.length();
     const bool couple = p.kind == Kind::Couple;
-    // Values on the clamp side of a load.
-    const Effect atX = beam.at(p, couple && X == 0 ? kInside : X, Region::Right, Side::Left);
+    const Effect atX = cantileverAt(beam, p, X);
     r.M[0] += atX.M;
     r.y[0] += atX.y;
     r.th[0] += atX.th;
@@ -327,6 +343,19 @@ bool solve(const Edition& e, const Model& m, float X, Scope scope) {
         *m.Defl_max = fw::Pround_Sig(std::max(std::fabs(x.deflectionMax), std::fabs(x.deflectionMin)), 3);
     }
     return true;
+}
+
+float deflectionAt(const Edition& e, const Model& m, float X) {
+    const Prepared p = prepare(e, m, Mode::Silent);
+    if (!p.ok || p.stopRow >= 0) return NAN;
+    const bool two = e.shape == Shape::TwoSupports;
+    double rows[Beam::kMaxRows]{};
+    for (const Part& part : p.beam) rows[part.row] += (two ? twoSupportsAt(p.beam, part, X) : cantileverAt(p.beam, part, X)).y;
+    // Summed as writeTotals sums the stored rows.
+    double sum = 0;
+    for (int i = e.firstLoadRow; i <= p.lastRow; ++i) sum += fw::CSng(rows[i]);
+    const float total = fw::CSng(sum);
+    return e.rowZero.deflection ? fw::Pround_Sig(total, 3) : total;
 }
 
 }  // namespace beam_core

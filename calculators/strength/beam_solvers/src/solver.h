@@ -32,4 +32,10 @@ enum class Scope { Full, TablesOnly };
 // False when the call ended early (a refusal leaves every result as it was).
 bool solve(const Edition& edition, const Model& model, float X, Scope scope = Scope::Full);
 
+// The deflection at X that solve would store in Defl_(0, 0), with no
+// table, model value or message touched (NaN where solve would refuse the
+// beam or stop at a row of no kind): a search that needs the deflection at
+// a second point of the same beam takes it without a second call.
+float deflectionAt(const Edition& edition, const Model& model, float X);
+
 }  // namespace beam_core
