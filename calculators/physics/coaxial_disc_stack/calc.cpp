@@ -134,8 +134,7 @@ void Calc() {
         fw::E_(i, 7) = fw::Pround_Sig(J, 3);
     }
     Print_Table();
-    for (int i = 1; i <= 4; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp_E, i)) b->setText("");
+    clearRows();
     show(names::fraInp_E, true);
     if (pm::Control* first = Form1.find(names::txtInp_E, 1)) Form1.setFocus(*first);
     Draw_Body(2, 60);

@@ -11,6 +11,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "svc/headless.h"
 #include "swivel_inertia/materials.h"
 #include "window_fixture.h"
@@ -153,6 +154,37 @@ TEST_F(CoaxialTest, BadValuesAreRefused) {
     enter("txtInp_E", 1, "10");
     EXPECT_EQ(prompts(), std::vector<std::string>{"部品 材質  を 指定して下さい"});
     EXPECT_EQ(ctl("txtInp_E", 1).text(), "");
+}
+
+// Every value a row takes shows whole in its box: 8 digits and a sign at
+// the box's own size, E notation written smaller; an emptied box takes the
+// next value at its own size again.
+TEST_F(CoaxialTest, LongValuesShowWholeInTheirBoxes) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        bool ownSize;
+    };
+    const Case cases[] = {
+        {"-9999999", "-9999999", true},
+        {"12345678", " 1.234568E+07", false},
+        {"99999999", " 1E+08", true},
+        {"0.001", "       0.001", true},
+    };
+    click("optZ", 1);
+    const double ownSize = ctl("txtInp_E", 1).font().size;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ctl("txtInp_E", 1).setText("");
+        enter("txtInp_E", 1, c.typed);
+        const pm::Control& box = ctl("txtInp_E", 1);
+        ASSERT_EQ(box.text(), c.shown);
+        const std::string digits = box.text().substr(box.text().find_first_not_of(' '));
+        EXPECT_LE(pm::textWidth(digits, box.font().size), box.width() - 1.5);
+        EXPECT_EQ(box.font().size == ownSize, c.ownSize);
+    }
+    click("mnu_Form1", 1);
+    EXPECT_EQ(ctl("txtInp_E", 1).font().size, ownSize);
 }
 
 TEST_F(CoaxialTest, TheFiftyFirstPartIsRefused) {
