@@ -61,12 +61,12 @@ void hideReadOut() {
 // The axes of the all-modules graph of formula type t: linear for the
 // polynomials, log-log for the power laws, semi-log for the exponentials.
 struct AllModulesChart {
-    graphs::LabelPlacer::Scale scale;
-    Scale notes;
+    graphs::LabelPlacer::Scale placerScale;
+    Scale kind;  // the same axes, as Graph_Note names them
 
-    void axes(float gx1, float gx2, float gy1, float gy2, float X1, float X2, float Y1, float Y2,
-              const std::string& xTitle, const std::string& yTitle) const {
-        switch (notes) {
+    void drawAxes(float gx1, float gx2, float gy1, float gy2, float X1, float X2, float Y1, float Y2,
+                  const std::string& xTitle, const std::string& yTitle) const {
+        switch (kind) {
             case Scale::Linear: graphs::Grid_0(gx1, gx2, gy1, gy2, X1, X2, Y1, Y2, xTitle, yTitle); break;
             case Scale::LogLog: graphs::Grid_LL(gx1, gx2, gy1, gy2, X1, X2, Y1, Y2, xTitle, yTitle); break;
             case Scale::SemiLog: graphs::Grid_DL(gx1, gx2, gy1, gy2, X1, X2, Y1, Y2, xTitle, yTitle); break;
@@ -114,7 +114,7 @@ FittedCurve fitAndDraw(const AllModulesChart& chart, int t, int K, float xFrom, 
     curve.K = K;
     const int n = static_cast<int>(fw::V_(0, K));
     for (int i = 1; i <= n; ++i) curve.points.emplace_back(fw::V_(i, 0), fw::V_(i, K));
-    switch (chart.notes) {
+    switch (chart.kind) {
         case Scale::Linear:
             graphs::Grid_D_Line_V(0, 0, K);
             for (int i = firstRow(K); i <= lastRow(K); ++i)
@@ -136,9 +136,9 @@ FittedCurve fitAndDraw(const AllModulesChart& chart, int t, int K, float xFrom, 
         curve.labelX = fw::V_(m, 0);
         curve.labelY = fw::V_(m, K);
     };
-    if (chart.notes == Scale::Linear) {
+    if (chart.kind == Scale::Linear) {
         if (n >= 1) labelAt(n);
-    } else if (chart.notes == Scale::LogLog) {
+    } else if (chart.kind == Scale::LogLog) {
         if (n >= 1 && fw::V_(n, 0) > 0 && fw::V_(n, K) > 0) labelAt(n);
     } else {
         // At the middle of the fitted curve, or the nearest point after it
@@ -156,12 +156,12 @@ FittedCurve fitAndDraw(const AllModulesChart& chart, int t, int K, float xFrom, 
 // The modules' labels, kept off each other, off every module's curve and
 // off the texts of the chart.
 void placeLabels(const AllModulesChart& chart, const std::vector<FittedCurve>& curves) {
-    graphs::LabelPlacer labels(graphs::frameRoom(), chart.scale);
+    graphs::LabelPlacer labels(graphs::frameRoom(), chart.placerScale);
     labels.keepOffTexts();
     for (const FittedCurve& c : curves)
         for (size_t i = 1; i < c.points.size(); ++i)
             labels.keepClear(c.points[i - 1].first, c.points[i - 1].second, c.points[i].first, c.points[i].second);
-    const float length = chart.notes == Scale::Linear ? 3 : 4;
+    const float length = chart.kind == Scale::Linear ? 3 : 4;
     // Down and to the left, from the highest label point down: most sit at
     // the curves' ends at the right of the frame, and each label then fans
     // out below those placed before it, its leader parallel to theirs.
@@ -172,7 +172,7 @@ void placeLabels(const AllModulesChart& chart, const std::vector<FittedCurve>& c
     std::stable_sort(order.begin(), order.end(),
                      [](const FittedCurve* a, const FittedCurve* b) { return a->labelY > b->labelY; });
     for (const FittedCurve* c : order) {
-        switch (chart.notes) {
+        switch (chart.kind) {
             case Scale::Linear: labels.Grid_D_M(c->labelX, c->labelY, length, kAngle, label(c->K)); break;
             case Scale::LogLog: labels.Grid_LL_M(c->labelX, c->labelY, length, kAngle, label(c->K)); break;
             case Scale::SemiLog: labels.Grid_DL_M(c->labelX, c->labelY, length, kAngle, label(c->K)); break;
@@ -200,7 +200,7 @@ void Graph_All(int t) {
     }
     const std::string title = upperTitle("");
     const AllModulesChart chart = allModulesChart(t);
-    chart.axes(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
+    chart.drawAxes(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
     if (t <= 4) fw::Moji_XY(-0.1f, 165, 10, 11, fw::NumTextSigned(t) + "次式");
     // Every module's curve is on the chart before any label is placed, so
     // that no label lands on a curve fitted after it.
@@ -215,7 +215,7 @@ void Graph_All(int t) {
     // The caption before the labels, which keep off it; they are drawn in
     // the page's text colour, which the caption changes.
     const pm::Colour textColour = graphs::Form_Grid.foreColor();
-    Graph_Caption(t, chart.notes);
+    Graph_Caption(t, chart.kind);
     graphs::Form_Grid.setForeColor(textColour);
     placeLabels(chart, curves);
 }
