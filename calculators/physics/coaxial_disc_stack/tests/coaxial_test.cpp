@@ -7,6 +7,7 @@
 
 #include "coaxial_disc_stack.h"
 #include "fw/read_me.h"
+#include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -84,6 +85,26 @@ TEST_F(CoaxialTest, InertiaAgreesWithTheClosedForm) {
         EXPECT_NEAR(fw::E_(i, 6), m, m * 5e-3) << i;
         EXPECT_NEAR(fw::E_(i, 7), m * (D * D + d * d) / 8, m * (D * D + d * d) / 8 * 5e-3) << i;
     }
+}
+
+// GD^2 = 4 J rounded once from J as computed, and the totals summed from
+// the computed values: a tube D 100 / d 90 / L 500 has J = .013252 (shown
+// .0133), so four times the shown J would read .0532 for .0530.
+TEST_F(CoaxialTest, GdSquaredAndTotalsComeFromTheComputedJ) {
+    click("optZ", 1);
+    part("0", "100", "90", "500");
+    part("500", "60", "0", "80");
+    click("cmdCalc");
+    ASSERT_EQ(Parts, 2);
+    const double pi = 3.14159265358979;
+    const double m1 = 7850 * pi / 4 * (.1 * .1 - .09 * .09) * .5, J1 = m1 * (.1 * .1 + .09 * .09) / 8;
+    const double m2 = 7850 * pi / 4 * (.06 * .06) * .08, J2 = m2 * (.06 * .06) / 8;
+    EXPECT_FLOAT_EQ(fw::E_(1, 7), .0133f);
+    EXPECT_FLOAT_EQ(fw::O_(1, 8), .053f);
+    EXPECT_FLOAT_EQ(fw::O_(2, 8), fw::Pround_Sig(4 * J2, 3));
+    EXPECT_NEAR(fw::O_(3, 6), m1 + m2, (m1 + m2) * 1e-6);
+    EXPECT_NEAR(fw::O_(3, 7), J1 + J2, (J1 + J2) * 1e-6);
+    EXPECT_NEAR(fw::O_(3, 8), 4 * (J1 + J2), 4 * (J1 + J2) * 1e-6);
 }
 
 TEST_F(CoaxialTest, TypedPartsAreListedAndDeletedOnes) {
