@@ -19,6 +19,7 @@
 #include "graphs/linear_axes.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
+#include "graphs/plot_clip.h"
 #include "graphs/semilog_axes.h"
 #include "pm/page.h"
 
@@ -209,8 +210,8 @@ void drawPoints(pm::Page& page, const Fit& f) {
     page.setDrawWidth(1);
 }
 
-// Formula k as a polyline of 101 points in the linear scale; a point where
-// the formula has no value breaks the line.
+// Formula k as a polyline of 101 points in the linear scale, cut to the
+// grid; a point where the formula has no value breaks the line.
 void drawCurve(pm::Page& page, const Fit& f, int k, pm::Colour colour) {
     bool open = false;
     pm::Point2 last{};
@@ -221,7 +222,7 @@ void drawCurve(pm::Page& page, const Fit& f, int k, pm::Colour colour) {
             continue;
         }
         const pm::Point2 p = toPage(X, Y);
-        if (open) page.line(last.x, last.y, p.x, p.y, colour);
+        if (open) graphs::plotLine(page, last, p, colour);
         last = p;
         open = true;
     }
