@@ -10,6 +10,7 @@
 #include "fw/state.h"
 #include "graphs/axes_state.h"
 #include "graphs/markers.h"
+#include "graphs/plot_clip.h"
 #include "label_shape.h"
 #include "mapping.h"
 #include "pm/text_metrics.h"
@@ -252,6 +253,21 @@ void LabelPlacer::Grid_LL_M_Typ(float Typ, float X, float Y, float L, float Angl
     drawing::gFont_Typ(Typ);
     place(X, Y, L, Angle, Text);
     graphs::Grid_LL_M_Typ(Typ, X, Y, L, Angle, Text);
+}
+
+void LabelPlacer::Grid_LL_M_Line(float X1, float Y1, float X2, float Y2, float L, float Angle,
+                                 const std::string& Text) {
+    // Grid_Area is empty before any axes: the line is drawn whole then.
+    if (mappable(X1, Y1) && mappable(X2, Y2) && !Grid_Area.empty()) {
+        const pm::Point2 end = detail::mapPoint(axes(scale_), X2, Y2);
+        const auto shown = clipSegment(Grid_Area, detail::mapPoint(axes(scale_), X1, Y1), end);
+        if (!shown) return;
+        if (shown->to != end) {
+            const detail::DataPoint at = detail::unmapPoint(axes(scale_), shown->to);
+            X2 = at.X, Y2 = at.Y;
+        }
+    }
+    Grid_LL_M(X2, Y2, L, Angle, Text);
 }
 
 LabelPlacer::LabelPlacer(PageBox room, Scale scale) : scale_(scale), room_(room) {}

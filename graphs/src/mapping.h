@@ -8,6 +8,13 @@ namespace graphs::detail {
 
 enum class Axes { Linear, SemiLog, LogLog };
 
+struct DataPoint {
+    float X, Y;
+};
+
 pm::Point2 mapPoint(Axes axes, float X, float Y);
+// The data point a page point stands for under the same mapping (on log
+// axes always positive).
+DataPoint unmapPoint(Axes axes, pm::Point2 at);
 
 }  // namespace graphs::detail

@@ -9,10 +9,6 @@
 // point when it lies in that plot, and Pen_Set 0.
 namespace graphs::detail {
 
-struct DataPoint {
-    float X, Y;
-};
-
 void drawPolyline(float pen, Axes axes, const std::vector<DataPoint>& points);
 
 }  // namespace graphs::detail

@@ -334,3 +334,44 @@ TEST_F(LabelPlacerTest, AStruckTextTakesALongLeaderToAClearPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The label of a line cut to the grid (x 20..120, y 50..150: X and Y from
+// 1 to 100) goes to the end of the part the grid shows, or nowhere.
+TEST_F(LabelPlacerTest, ALineLabelStaysOnTheShownPartOfItsLine) {
+    struct Case {
+        const char* what;
+        float X1, Y1, X2, Y2;
+        bool drawn;
+        double x, y;  // the label's dot
+    };
+    const Case cases[] = {
+        {"inside", 10, 1, 10, 10, true, 70, 100},
+        {"top cut off", 10, 1, 10, 1000, true, 70, 50},
+        {"slanted, right end cut off", 10, 10, 1000, 10, true, 120, 100},
+        {"past the right edge", 200, 1, 200, 50, false, 0, 0},
+        {"below the grid", 10, 0.1f, 10, 0.5f, false, 0, 0},
+    };
+    graphs::Grid_Area = {20, 120, 50, 150};
+    for (const Case& c : cases) {
+        page.cls();
+        graphs::LabelPlacer onLine{{0, 0, 200, 190}};
+        onLine.Grid_LL_M_Line(c.X1, c.Y1, c.X2, c.Y2, 3, 60, "λ= 250");
+        const auto dots = drawn(Kind::Circle);
+        ASSERT_EQ(dots.size(), c.drawn ? 1u : 0u) << c.what;
+        EXPECT_EQ(texts().size(), c.drawn ? 1u : 0u) << c.what;
+        if (!c.drawn) continue;
+        EXPECT_NEAR(dots[0].x1, c.x, 0.001) << c.what;
+        EXPECT_NEAR(dots[0].y1, c.y, 0.001) << c.what;
+    }
+    // Before any axes the line is drawn whole, and so is its label.
+    graphs::Grid_Area = {};
+    page.cls();
+    graphs::LabelPlacer noAxes{{0, 0, 200, 190}};
+    noAxes.Grid_LL_M_Line(200, 1, 200, 50, 3, 60, "λ= 250");
+    ASSERT_EQ(drawn(Kind::Circle).size(), 1u);
+    EXPECT_NEAR(drawn(Kind::Circle)[0].x1, 20 + 50 * std::log10(200.0), 0.001);
+}
+
+}  // namespace

@@ -65,6 +65,11 @@ public:
     // point as a label already placed lies on that one.
     void Grid_LL_M(float X, float Y, float L, float Angle, const std::string& Text);
     void Grid_LL_M_Typ(float Typ, float X, float Y, float L, float Angle, const std::string& Text);
+    // The label of the line from (X1, Y1) to (X2, Y2) (a mark drawn with
+    // Grid_LL_Line, cut to the grid like it), as Grid_LL_M at the line's end
+    // (X2, Y2), or at the last point of it the grid shows where the grid
+    // cuts it off; no label for a line the grid does not show.
+    void Grid_LL_M_Line(float X1, float Y1, float X2, float Y2, float L, float Angle, const std::string& Text);
     // Grid_D_M on linear axes (a placer made with Scale::Linear) and
     // Grid_DL_M on semi-log ones (Scale::SemiLog), placed the same way.
     void Grid_D_M(float X, float Y, float L, float Angle, const std::string& Text);

@@ -206,13 +206,14 @@ bool labelled(const StrutParams& p, const Size& s) {
     return p.pens != Pens::ByDiameter || std::lround(s.dimension) % 10 == 0;
 }
 
-// The flat bars' slenderness marks 250 .. 400 over the chart.
+// The flat bars' slenderness marks 250 .. 400 over the chart. A mark past
+// the length axis is cut off with the curves, and its label with it.
 void slendernessMarks(graphs::LabelPlacer& labels, float n, double k, float pMin, float pMax) {
     const struct { float lambda, height; } marks[] = {{250, .9f}, {300, .7f}, {350, .5f}, {400, .3f}};
     for (const auto& m : marks) {
         const float lm = fw::Pround_Sig(m.lambda * std::sqrt(n) * k, 3);
         graphs::Grid_LL_Line(.9002f, lm, pMin, lm, m.height * pMax);
-        labels.Grid_LL_M(lm, m.height * pMax, 3, 60, "λ=" + fw::NumTextSigned(m.lambda));
+        labels.Grid_LL_M_Line(lm, pMin, lm, m.height * pMax, 3, 60, "λ=" + fw::NumTextSigned(m.lambda));
     }
 }
 
