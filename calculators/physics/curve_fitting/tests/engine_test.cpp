@@ -9,8 +9,8 @@
 #include "curve_fitting/engine.h"
 #include "curve_fitting/solver.h"
 #include "fw/rounding.h"
-#include "graphs/fitted_curve.h"
 #include "fw/tables.h"
+#include "graphs/fitted_curve.h"
 #include "svc/headless.h"
 #include "svc/services.h"
 
