@@ -1,7 +1,8 @@
 // The continuous-beam search on 6 supports with the window's Sample 支点6
 // (L 3000 mm, 6.92 and 1000 kg/m, Ix 75.3): the nested 0.618 walk of the end
 // and inner support forces to a ten-millionth of the load, 2811 inner rounds,
-// 5622 objective calls of two solver runs each.
+// 5622 objective calls, each one solver run without the extremes and one
+// more deflection of the same beam.
 #include <benchmark/benchmark.h>
 
 #include "fw/tables.h"

@@ -91,6 +91,44 @@ double clearOf(double left, double width, float x, double lo, double hi, double 
     return left;
 }
 
+// The label: the text, followed by the length to nDec decimals (the older
+// copy always by the length and its blank).
+std::string labelOf(const std::string& text, int16_t nDec, float value, bool older) {
+    std::string label = text;
+    if (older)
+        label += fw::NumTextSigned(value);
+    else if (nDec >= 0)
+        label += value == 0 ? std::string("0") : fw::NumTextSigned(value);
+    return label;
+}
+
+// The dimension line's place: Pos moved by Row steps of 5 page mm.
+double rowPlace(float Pos, float Row) {
+    if (Row > 0) return Pos + 5 * Row * Ko;
+    if (Row < 0) return Pos + (5 * Row - 1) * Ko;
+    return Pos;
+}
+
+// Where a horizontal dimension of kind 1 to 3 writes its label `lw` page mm
+// wide (model x, y of the text's ground): between the extension lines when
+// it fits there, else outside to the left (kind 2) or to the right.
+struct HorizontalLabel {
+    double xt, yt;
+    enum class Side { Between, Left, Right } side;
+};
+
+HorizontalLabel horizontalLabel(int kind, float X1, float X2, double f, double lw, float clearAt) {
+    const double D = std::fabs(double(X2) - X1);
+    const double yt = f + 0.5 * Ko;
+    if (D > (lw + 1) * Ko) {
+        const double xt = std::min(X1, X2) + D / 2 - Ko * (lw + 0.5) / 2;
+        return {clearOf(xt, Ko * (lw + 0.5), clearAt, std::min(X1, X2), std::max(X1, X2)),
+                D < (lw + 8) * Ko ? f + 0.9 * Ko : yt, HorizontalLabel::Side::Between};
+    }
+    if (kind == 2) return {std::min(X1, X2) - (lw + 2.5) * Ko, yt, HorizontalLabel::Side::Left};
+    return {std::max(X1, X2) + 4.5 * Ko, yt, HorizontalLabel::Side::Right};
+}
+
 }  // namespace
 
 void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
@@ -99,6 +137,21 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
 }
 
 double dimensionLabelWidth(const std::string& label) { return labelWidth(trimBlanks(label)); }
+
+PageRect gSunpoLabelBox(float Typ, float X1, float X2, float Pos, float Row, const std::string& Text, int16_t nDec) {
+    scaleOrOne();
+    const int kind = dimensionKind(Typ);
+    if (layoutOf(kind) != Layout::Horizontal) return {};
+    const bool older = olderKit();
+    const float value = fw::Pround(std::fabs(double(X2) - X1), std::abs(static_cast<int>(nDec)));
+    const std::string label = labelOf(trimBlanks(Text), nDec, value, older);
+    const HorizontalLabel at = horizontalLabel(kind, X1, X2, rowPlace(Pos, Row), labelWidth(label),
+                                               std::numeric_limits<float>::quiet_NaN());
+    // As gSunpo grounds its text, at the page's font.
+    const PagePoint p = textToPage(at.xt, at.yt);
+    const double size = fw::PubObj ? fw::PubObj->font().size : pm::FontSpec{}.size;
+    return {p.x, p.y - 3, p.x + pm::textWidth(label, size), p.y - 3 + pm::textHeight(size)};
+}
 
 void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
             int16_t nDec, float clearAt) {
@@ -117,36 +170,20 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
         gPen_Reset();
         return;
     }
-    // The older copy always follows the text with the value and its blank.
-    std::string label = t;
-    if (older)
-        label += fw::NumTextSigned(value);
-    else if (nDec >= 0)
-        label += value == 0 ? std::string("0") : fw::NumTextSigned(value);
+    const std::string label = labelOf(t, nDec, value, older);
     const double lw = labelWidth(label);
-    double f = Pos;
-    if (Row > 0) f = Pos + 5 * Row * Ko;
-    if (Row < 0) f = Pos + (5 * Row - 1) * Ko;
+    const double f = rowPlace(Pos, Row);
     const float fl = fw::CSng(f);
 
     if (layout == Layout::Horizontal) {
         Gi(7 + d, X1, Y1, X1, fl);
         Gi(7 + d, X2, Y2, X2, fl);
         Gi((D < 8 * Ko ? 6 : 5) + d, X1, fl, X2, fl);
-        double xt, yt = f + 0.5 * Ko;
-        if (D > (lw + 1) * Ko) {
-            xt = std::min(X1, X2) + D / 2 - Ko * (lw + 0.5) / 2;
-            if (D < (lw + 8) * Ko) yt = f + 0.9 * Ko;
-            xt = clearOf(xt, Ko * (lw + 0.5), clearAt, std::min(X1, X2), std::max(X1, X2));
-        } else if (kind == 2) {
-            xt = std::min(X1, X2) - (lw + 2.5) * Ko;
-            Gi(4 + d, fw::CSng(xt), fl, X1, fl);
-        } else {
-            xt = std::max(X1, X2) + 4.5 * Ko;
-            Gi(3 + d, X2, fl, fw::CSng(xt + Ko * lw), fl);
-        }
+        const HorizontalLabel at = horizontalLabel(kind, X1, X2, f, lw, clearAt);
+        if (at.side == HorizontalLabel::Side::Left) Gi(4 + d, fw::CSng(at.xt), fl, X1, fl);
+        if (at.side == HorizontalLabel::Side::Right) Gi(3 + d, X2, fl, fw::CSng(at.xt + Ko * lw), fl);
         labelColour(Typ);
-        const PagePoint p = textToPage(xt, yt);
+        const PagePoint p = textToPage(at.xt, at.yt);
         out::text({p.x, p.y - 3}, label);
     } else if (layout == Layout::Vertical) {
         Gi(7 + d, X1, Y1, fl, Y1);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "fw/variant.h"
+#include "pm/text_metrics.h"
 
 namespace {
 
@@ -48,6 +49,31 @@ TEST_F(Dimensions, LabelKeepsClearOfALineAcrossIt) {
     // either side of a line at 5.
     const double shortCentred = labelLeft(std::numeric_limits<float>::quiet_NaN(), 10);
     EXPECT_NEAR(labelLeft(5, 10), shortCentred, 1e-4);
+}
+
+// The box gSunpoLabelBox reports is where gSunpo then writes the label:
+// between the arrows, outside to the left and to the right, on rows above
+// and below; asking draws nothing. Vertical dimensions report no box.
+TEST_F(Dimensions, LabelBoxIsWhereTheDimensionWritesItsLabel) {
+    struct Case {
+        float typ, x2, row;
+        int16_t nDec;
+    };
+    for (const Case c : {Case{1.0001f, 30, 2, 0}, Case{1, 3, -3, 0}, Case{2, 3, 1, 1}, Case{3, 60, -5, -1}}) {
+        SCOPED_TRACE(c.typ + c.x2 + c.row);
+        clear();
+        const drawing::PageRect asked = drawing::gSunpoLabelBox(c.typ, 0, c.x2, 0, c.row, "St", c.nDec);
+        EXPECT_TRUE(drawn(Kind::Line).empty());
+        drawing::gSunpo(c.typ, 0, 0, c.x2, 0, 0, c.row, "St", c.nDec);
+        const auto texts = drawn(Kind::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NEAR(asked.left, texts[0].x1, 1e-9);
+        EXPECT_NEAR(asked.top, texts[0].y1, 1e-9);
+        EXPECT_NEAR(asked.right, texts[0].x1 + pm::textWidth(texts[0].text, texts[0].font.size), 1e-9);
+        EXPECT_NEAR(asked.bottom, texts[0].y1 + pm::textHeight(texts[0].font.size), 1e-9);
+    }
+    const drawing::PageRect vertical = drawing::gSunpoLabelBox(6, 0, 0, 0, 2, "H", 0);
+    EXPECT_EQ(vertical.right - vertical.left, 0);
 }
 
 // A vertical dimension across a part's centre line keeps its label off

@@ -91,7 +91,7 @@ std::string trimBlanks(const std::string& s) {
 
 void titles(TitleAt xAt, const std::string& xTitle, TitleAt yAt, const std::string& yTitle) {
     setTextBlack();
-    setFontSize(11);
+    setFontSize(kTitleSize);
     text(xAt.x, xAt.top, trimBlanks(xTitle));
     text(yAt.x, yAt.top, trimBlanks(yTitle));
 }

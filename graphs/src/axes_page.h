@@ -39,7 +39,8 @@ void text(double left, double top, const std::string& s);
 struct TitleAt {
     double x, top;
 };
-// The two titles, trimmed of blanks, in black at size 11.
+// The two titles, trimmed of blanks, in black at size kTitleSize.
+inline constexpr double kTitleSize = 11;
 void titles(TitleAt xAt, const std::string& xTitle, TitleAt yAt, const std::string& yTitle);
 // Black text, font size 10, no underline, pen width 1, Pen_Set 0.
 void leaveDefaultState();

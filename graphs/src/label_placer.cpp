@@ -69,9 +69,16 @@ bool inside(const PageBox& b, const PageBox& room) {
 }
 
 // Whether the stroke from (x1, y1) to (x2, y2) runs through the inside of
-// the box, kTouch in from its edges.
+// the box, kTouch in from its edges. A stroke wholly on the far side of an
+// edge is known not to before the clipping: a search tries every label
+// place against every stretch of the curves.
 bool crosses(double x1, double y1, double x2, double y2, const PageBox& b) {
-    return drawing::strokeThrough({b.left + kTouch, b.top + kTouch, b.right - kTouch, b.bottom - kTouch}, x1, y1, x2, y2);
+    const drawing::PageRect inner{b.left + kTouch, b.top + kTouch, b.right - kTouch, b.bottom - kTouch};
+    if (std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2) &&
+        (std::max(x1, x2) <= inner.left || std::min(x1, x2) >= inner.right || std::max(y1, y2) <= inner.top ||
+         std::min(y1, y2) >= inner.bottom))
+        return false;
+    return drawing::strokeThrough(inner, x1, y1, x2, y2);
 }
 
 // Whether the strokes a-b and c-d cross each other; strokes that only
@@ -92,7 +99,7 @@ PageBox frameRoom() { return {Waku_X1, Waku_Y2, Waku_X2, Waku_Y1}; }
 
 LabelPlacer::LabelPlacer(PageBox room) : room_(room) {}
 
-int LabelPlacer::conflicts(const detail::LabelShape& shape, float L, const PageBox& glyphs) const {
+int LabelPlacer::conflicts(const detail::LabelShape& shape, float L, const PageBox& glyphs, int limit) const {
     const PageBox box = textBox(shape);
     if (!inside(box, room_)) return kBlocked;
     for (const Placed& p : placed_)
@@ -101,27 +108,30 @@ int LabelPlacer::conflicts(const detail::LabelShape& shape, float L, const PageB
         if (overlap(box, t, kGap)) return kBlocked;
     for (const Segment& s : strokes_)
         if (crosses(s.x1, s.y1, s.x2, s.y2, box)) return kBlocked;
+    // Past the limit the count goes no further: the place has lost.
     int n = 0;
     if (L > 0) {
         const pm::Point2 a = shape.point, b = shape.end;
         for (const Placed& p : placed_)
-            if (crosses(a.x, a.y, b.x, b.y, p.glyphs)) n += kStruck;
+            if (crosses(a.x, a.y, b.x, b.y, p.glyphs) && (n += kStruck) > limit) return n;
         // A leader through a tick label or a title.
         for (const PageBox& t : texts_)
-            if (crosses(a.x, a.y, b.x, b.y, t)) n += kStruck;
+            if (crosses(a.x, a.y, b.x, b.y, t) && (n += kStruck) > limit) return n;
         // Two leaders that cross leave it open which label is whose; one
         // across the curves makes it hard to follow.
         for (const Segment& l : leaders_)
-            if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2})) ++n;
+            if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2}) && ++n > limit) return n;
         for (const Segment& l : lines_)
-            if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2})) ++n;
+            if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2}) && ++n > limit) return n;
     }
     for (const pm::Point2& p : points_)
-        if (p != shape.point && overlap(box, {p.x - kDot, p.y - kDot, p.x + kDot, p.y + kDot})) n += kStruck;
+        if (p != shape.point && overlap(box, {p.x - kDot, p.y - kDot, p.x + kDot, p.y + kDot}) &&
+            (n += kStruck) > limit)
+            return n;
     // A curve through the characters makes them misread ("d =.65" read as
     // "d = 65"): each stretch of line under them counts.
     for (const Segment& s : lines_)
-        if (crosses(s.x1, s.y1, s.x2, s.y2, glyphs)) n += kStruck;
+        if (crosses(s.x1, s.y1, s.x2, s.y2, glyphs) && (n += kStruck) > limit) return n;
     return n;
 }
 
@@ -188,7 +198,7 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
         for (int k = asked ? 1 : 0; k * kLeaderStep <= most; ++k) {
             const auto length = static_cast<float>(base + k * kLeaderStep);
             const detail::LabelShape s = shapeAt(length, angle);
-            const int n = conflicts(s, length, glyphsOf(s));
+            const int n = conflicts(s, length, glyphsOf(s), fewest);
             if (n == kBlocked || n > fewest) continue;
             const double c = length - base;
             if (n == fewest && c >= cost) continue;

@@ -71,32 +71,71 @@ YLabels yLabels(float Ymin, float Ymax, double frameHeight, double size) {
 
 // Labels stand this far left of the plot area's left edge, less their column.
 constexpr double kLabelGap = 1;
+// Least room between a drawn frame line and the Y labels' column, and
+// between the Y title and the top grid line.
+constexpr double kClearance = 0.5;
 // The tick labels' size, as the X axis sets it before the Y labels.
 constexpr double kTickSize = 9;
+// The X labels' row begins this far under the plot.
+constexpr double kXLabelDrop = 1.5;
+// Two rows of labels may share this much of their line height: the glyphs
+// leave it blank (the bottom Y label and the X labels always share 0.2 mm).
+constexpr double kRowShare = 0.3;
 
-void drawLinearY(float Ymin, float Ymax, const PlotArea& a, double frameHeight) {
-    const YLabels labels = yLabels(Ymin, Ymax, frameHeight, kTickSize);
+// The plot's left edge, 13 mm in from the frame's; further in where a drawn
+// frame line would cross a column of wide Y labels (seven digits and a
+// sign): the labels keep their place beside the plot.
+double plotLeft(double frameLeft, double W) {
+    const double usual = frameLeft + kPlotLeft;
+    if (Grid_Waku != 1) return usual;
+    return std::max(usual, static_cast<double>(fw::CSng(frameLeft + kClearance + W + kLabelGap)));
+}
+
+// Sets Gky and Gy0, draws the Y grid and labels. A label that would run
+// into the X labels' row (the bottom one, beside the first X label) is
+// raised clear of it. Returns the page y of the top grid line.
+double drawLinearY(const YLabels& labels, const PlotArea& a, const LinearXDrawn& x) {
     const float S = labels.S;
     const TickSpan span = labels.span;
     const double ticks = static_cast<double>(span.last) - span.first;
     Gky = fw::Pround_Sig((a.top - a.bottom) / ticks, 3);
     Gy0 = fw::CSng(a.bottom + span.first * (a.bottom - a.top) / ticks);
     const double W = labels.W;
+    const double left = a.left - W - kLabelGap;
+    const double H = textHeight();
+    const double xRowTop = a.bottom + kXLabelDrop;
     const pm::Colour c = gridColour();
+    double topLine = a.bottom;
     walkTicks(span.first, span.last, S, false, [&](float v) {
         const double y = Gy0 + static_cast<double>(Gky) * v;
         line(a.left - 0.5, y, a.right, y, c, 1);
-        text(a.left - W - kLabelGap, y - 1.5, yLabel(v, S));
+        const std::string label = yLabel(v, S);
+        double top = y - 1.5;
+        if (left + textWidth(label) > x.firstLabelInk && top + H > xRowTop + kRowShare) top = xRowTop - H;
+        text(left, top, label);
+        topLine = std::min(topLine, y);
     });
     walkTicks(span.first + S / 2, span.last, S, false, [&](float v) {
         const double y = Gy0 + static_cast<double>(Gky) * v;
         line(a.left, y, a.right, y, c, 1);
     });
+    return topLine;
+}
+
+// The Y title's top: over the plot beside the top tick label, raised
+// where the top grid line lies above the plot area (the scale is rounded
+// to three digits) so that the line does not strike it, but never over
+// the frame's top.
+double yTitleTop(const PlotArea& a, double labelHeight, double topLine) {
+    const double usual = a.top - labelHeight - 2;
+    const double height = pm::textHeight(kTitleSize);
+    if (topLine >= usual + height) return usual;
+    return std::max(topLine - height - kClearance, Waku_Y2 + kClearance);
 }
 
 }  // namespace
 
-PlotArea linearPlotArea() { return {Waku_X1 + kPlotLeft, Waku_X2 - 8.0, Waku_Y2 + 7.0, Waku_Y1 - 10.0}; }
+PlotArea linearPlotArea() { return {Grid_Left, Waku_X2 - 8.0, Waku_Y2 + 7.0, Waku_Y1 - 10.0}; }
 
 void Grid_0(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, float Xmax, float Ymin, float Ymax,
             const std::string& xTitle, const std::string& yTitle) {
@@ -107,16 +146,21 @@ void Grid_0(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, 
     Grid_Range("Grid_0", Xmin, Xmax, Ymin, Ymax);
     showPage();
     drawFrameWhenFullPage();
-    const PlotArea a = linearPlotArea();
-    drawLinearX(Xmin, Xmax, {a.left, a.right, a.top + 0.5, a.top, a.bottom, static_cast<double>(f.xgMax) - f.xgMin});
-    drawLinearY(Ymin, Ymax, a, static_cast<double>(f.ygMax) - f.ygMin);
+    const YLabels labels = yLabels(Ymin, Ymax, static_cast<double>(f.ygMax) - f.ygMin, kTickSize);
+    const PlotArea a{plotLeft(Waku_X1, labels.W), Waku_X2 - 8.0, Waku_Y2 + 7.0, Waku_Y1 - 10.0};
+    const LinearXDrawn x =
+        drawLinearX(Xmin, Xmax, {a.left, a.right, a.top + 0.5, a.top, a.bottom, static_cast<double>(f.xgMax) - f.xgMin});
+    const double topLine = drawLinearY(labels, a, x);
     const double H = textHeight();
     Grid_Left = fw::CSng(a.left);
     Grid_Bottom = fw::CSng(a.bottom);
+    const double bottomLine = Gy0 + static_cast<double>(Gky) * labels.span.first;
+    Grid_Area = {std::min(a.left, x.firstTick), std::max(a.right, x.lastTick), std::min(a.top, topLine),
+                 std::max(a.bottom, bottomLine)};
     // The Y title stands on the grid's top line, beside the top tick label:
     // 2 mm in from the grid's left edge keeps the two apart.
     constexpr double kYTitleIndent = 2;
-    titles({a.left, a.bottom + H + 2}, xTitle, {a.left + kYTitleIndent, a.top - H - 2}, yTitle);
+    titles({a.left, a.bottom + H + 2}, xTitle, {a.left + kYTitleIndent, yTitleTop(a, H, topLine)}, yTitle);
     leaveDefaultState();
 }
 
@@ -125,7 +169,7 @@ double Grid_0_YLabelLeft(float Xg_min, float Yg_min, float Yg_max, float Ymin, f
     float x1 = 0, x2 = 1;
     Grid_Range("Grid_0", x1, x2, Ymin, Ymax);
     const YLabels labels = yLabels(Ymin, Ymax, static_cast<double>(Yg_max) - Yg_min, kTickSize);
-    return Xg_min + kPlotLeft - labels.W - kLabelGap;
+    return plotLeft(Xg_min, labels.W) - labels.W - kLabelGap;
 }
 
 void Grid_1(float Xmin, float Xmax, float Ymin, float Ymax, const std::string& xTitle, const std::string& yTitle) {

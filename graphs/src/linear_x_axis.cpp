@@ -25,7 +25,7 @@ double inkWidth(const std::string& label) {
 
 }  // namespace
 
-void drawLinearX(float Xmin, float Xmax, const LinearXPlace& at) {
+LinearXDrawn drawLinearX(float Xmin, float Xmax, const LinearXPlace& at) {
     const float S = tickStep(static_cast<double>(Xmax) - Xmin, at.frameWidth, 8);
     const TickSpan span = tickSpan(Xmin, Xmax, S);
     const double width = at.right - at.left;
@@ -44,17 +44,23 @@ void drawLinearX(float Xmin, float Xmax, const LinearXPlace& at) {
     for (const int k : {2, 5, 10, 20, 50})
         if (every * pitch < widest + kLabelGap) every = k;
     int n = 0;
+    LinearXDrawn drawn{at.left, at.right, at.left};
     walkTicks(span.first, span.last, S, true, [&](float v) {
         const double x = Gx0 + static_cast<double>(Gkx) * v;
         line(x, at.gridTop, x, at.bottom + 1, c, 1);
+        if (n == 0) drawn.firstTick = x;
+        drawn.lastTick = x;
         if (n++ % every != 0) return;
         const std::string label = fw::NumTextSigned(v);
-        text(x - fw::Pround(textWidth(label) / 2, 1) - 0.7, at.bottom + 1.5, label);
+        const double left = x - fw::Pround(textWidth(label) / 2, 1) - 0.7;
+        if (n == 1) drawn.firstLabelInk = left + textWidth(label) - inkWidth(label);
+        text(left, at.bottom + 1.5, label);
     });
     walkTicks(span.first + S / 2, span.last, S, true, [&](float v) {
         const double x = Gx0 + static_cast<double>(Gkx) * v;
         line(x, at.halfTop, x, at.bottom, c, 1);
     });
+    return drawn;
 }
 
 }  // namespace graphs::detail

@@ -13,6 +13,13 @@ struct LinearXPlace {
     double frameWidth;   // the tick step is chosen per eighth of it
 };
 
-void drawLinearX(float Xmin, float Xmax, const LinearXPlace& at);
+// What the axis drew: the page x of its first and last tick, and where
+// the ink of its first label begins (its leading sign blank left out).
+struct LinearXDrawn {
+    double firstTick, lastTick;
+    double firstLabelInk;
+};
+
+LinearXDrawn drawLinearX(float Xmin, float Xmax, const LinearXPlace& at);
 
 }  // namespace graphs::detail

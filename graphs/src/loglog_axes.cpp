@@ -52,6 +52,7 @@ void Grid_LL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin,
     GLx0 = fw::CSng(fw::Lgt(x.low));
     GkLy = fw::CSng((Gy1 - Gy0) / yDecades);
     GLy0 = fw::CSng(fw::Lgt(y.low));
+    Grid_Area = {Gx0, Gx1, Gy1, Gy0};
 
     showPage();
     drawFrameWhenFullPage();

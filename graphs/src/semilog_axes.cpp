@@ -1,5 +1,7 @@
 #include "graphs/semilog_axes.h"
 
+#include <algorithm>
+
 #include "axes_page.h"
 #include "full_page.h"
 #include "fw/convert.h"
@@ -36,7 +38,8 @@ void Grid_DL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin,
     GLy0 = fw::CSng(fw::Lgt(y.low));
 
     const double left = Waku_X1 + 13.0, right = Waku_X2 - 5.0;
-    drawLinearX(Xmin, Xmax, {left, right, Gy1, Gy1, Gy0, static_cast<double>(f.xgMax) - f.xgMin});
+    const LinearXDrawn x = drawLinearX(Xmin, Xmax, {left, right, Gy1, Gy1, Gy0, static_cast<double>(f.xgMax) - f.xgMin});
+    Grid_Area = {std::min(left, x.firstTick), std::max(right, x.lastTick), Gy1, Gy0};
 
     const double D = (Gy0 - Gy1) / decades;
     const pm::Colour c = gridColour();

@@ -6,6 +6,7 @@
 #include "drawing/arcs.h"
 #include "drawing/dimensions.h"
 #include "drawing/kit_state.h"
+#include "drawing/leaders.h"
 #include "drawing/lines.h"
 #include "drawing/page_mapping.h"
 #include "drawing/rectangle.h"
@@ -13,6 +14,7 @@
 #include "fw/state.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "pm/page.h"
 #include "ring_indexer_layout.h"
 
 namespace ring_indexer_layout {
@@ -28,6 +30,36 @@ constexpr float kPageRight = 202, kPageMargin = 2;
 void placeView(float Xoo, float Yoo) {
     drawing::Xoo = Xoo;
     drawing::Yoo = Yoo;
+}
+
+// Whether a circle's outline runs through the inside of a page box.
+bool circleThrough(const drawing::PageRect& b, double x, double y, double r) {
+    const double nx = std::clamp(x, b.left, b.right) - x, ny = std::clamp(y, b.top, b.bottom) - y;
+    const double fx = std::max(std::fabs(b.left - x), std::fabs(b.right - x));
+    const double fy = std::max(std::fabs(b.top - y), std::fabs(b.bottom - y));
+    return std::hypot(nx, ny) < r && r < std::hypot(fx, fy);
+}
+
+// Whether a line or circle drawn on the page so far runs through the box.
+bool drawnThrough(const drawing::PageRect& b) {
+    if (!fw::PubObj) return false;
+    using Kind = pm::Primitive::Kind;
+    return std::ranges::any_of(fw::PubObj->displayList(), [&](const pm::Primitive& p) {
+        if (p.kind == Kind::Line) return drawing::strokeThrough(b, p.x1, p.y1, p.x2, p.y2);
+        return p.kind == Kind::Circle && circleThrough(b, p.x1, p.y1, p.radius);
+    });
+}
+
+// The stroke's dimension row: 3 rows under the centre line, or further down
+// where a station line or a circle of the plan runs through its label there
+// (a stroke too short on the page for its label between the arrows has it
+// right of station 5, by the table's centre at a coarse scale, where the
+// 315 degree station line passes).
+float strokeRow(float x1, float x2, float y) {
+    constexpr float kFirstRow = -3, kLastRow = -8;
+    for (float row = kFirstRow; row >= kLastRow; --row)
+        if (!drawnThrough(drawing::gSunpoLabelBox(1, x1, x2, y, row, "St", 0))) return row;
+    return kFirstRow;
 }
 
 void planView(const Work& w, float St, const Frame& f) {
@@ -46,7 +78,7 @@ void planView(const Work& w, float St, const Frame& f) {
     drawing::Gc(-1.009f, q.x, q.y, w.dieDo / 2, 0, 360);
     drawing::Gc(1.9f, q.x, q.y, w.ringDo / 2, 0, 360);
     drawing::Gc(1.9f, q.x, q.y, w.ringDi / 2, 0, 360);
-    drawing::gSunpo(1, q.x, q.y, s5.x, s5.y, f.Yc, -3, "St", 0);
+    drawing::gSunpo(1, q.x, q.y, s5.x, s5.y, f.Yc, strokeRow(q.x, s5.x, f.Yc), "St", 0);
 }
 
 // A die in section about x_d: the left wall, the 3 x 3 chamfer and top

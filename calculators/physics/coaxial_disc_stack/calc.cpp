@@ -12,6 +12,7 @@
 #include "drawing/texts.h"
 #include "fw/column_fit.h"
 #include "fw/control_names.h"
+#include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
@@ -34,6 +35,18 @@ value_pages::Pages Shown(kPartsSplit);
 
 void show(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
+}
+
+// A part's mass (kg) and moment of inertia about the axis (kg*m^2), from
+// its row as typed (a hollow cylinder; the length's sign only says which
+// way it was measured).
+struct PartInertia {
+    double m, J;
+};
+PartInertia partInertia(int i) {
+    const double D = fw::E_(i, 2), d = fw::E_(i, 3), L = std::fabs(fw::E_(i, 4));
+    const double m = fw::E_(i, 5) / 1e6 * kPi / 4 * (D * D - d * d) * L;
+    return {m, m * ((D / 2000) * (D / 2000) + (d / 2000) * (d / 2000)) / 2};
 }
 
 // Column settings: header lines, decimals, width and band.
@@ -69,14 +82,20 @@ void setColumns() {
 
 // The totals of the whole list (n parts) in print row `total`, on the
 // list's last page.
+// The totals are summed from the parts' values as computed, not from the
+// rounded ones the rows show: fifty rounded rows could move a shown digit.
 void fillTotals(int total, int n) {
     for (int c = 0; c <= 8; ++c) fw::O_(total, c) = 0;
     fw::O_Txt(total, 0).clear();
+    double m = 0, J = 0;
     for (int i = 1; i <= n; ++i) {
-        fw::O_(total, 6) += fw::E_(i, 6);
-        fw::O_(total, 7) += fw::E_(i, 7);
-        fw::O_(total, 8) += 4 * fw::E_(i, 7);
+        const PartInertia part = partInertia(i);
+        m += part.m;
+        J += part.J;
     }
+    fw::O_(total, 6) = fw::CSng(m);
+    fw::O_(total, 7) = fw::CSng(J);
+    fw::O_(total, 8) = fw::CSng(4 * J);
 }
 
 // The first row of the largest J.
@@ -127,15 +146,12 @@ void Calc() {
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
     show(names::cmdCalc, false);
     for (int i = 1; i <= Parts; ++i) {
-        const double D = fw::E_(i, 2), d = fw::E_(i, 3), L = std::fabs(fw::E_(i, 4));
-        const double m = fw::E_(i, 5) / 1e6 * kPi / 4 * (D * D - d * d) * L;
-        const double J = m * ((D / 2000) * (D / 2000) + (d / 2000) * (d / 2000)) / 2;
-        fw::E_(i, 6) = fw::Pround_Sig(m, 3);
-        fw::E_(i, 7) = fw::Pround_Sig(J, 3);
+        const PartInertia part = partInertia(i);
+        fw::E_(i, 6) = fw::Pround_Sig(part.m, 3);
+        fw::E_(i, 7) = fw::Pround_Sig(part.J, 3);
     }
     Print_Table();
-    for (int i = 1; i <= 4; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp_E, i)) b->setText("");
+    clearRows();
     show(names::fraInp_E, true);
     if (pm::Control* first = Form1.find(names::txtInp_E, 1)) Form1.setFocus(*first);
     Draw_Body(2, 60);
@@ -155,7 +171,10 @@ void Print_Table() {
         const int i = rows.first + r - 1;
         fw::O_Txt(r, 0).clear();
         for (int c = 1; c <= 7; ++c) fw::O_(r, c) = fw::E_(i, c);
-        fw::O_(r, 8) = 4 * fw::O_(r, 7);
+        // GD² rounded once, from J as computed: four times the rounded J
+        // would show a third digit J does not have (4 x .0133 = .0532 for
+        // J = .01325, GD² = .0530).
+        fw::O_(r, 8) = fw::Pround_Sig(4 * partInertia(i).J, 3);
     }
     for (int r = 1; r <= shown + 1; ++r) {
         const int i = rows.first + r - 1;

@@ -41,6 +41,11 @@ void menu(int n);
 // list.
 void loadRows(const char* const* rows, int count);
 
+// Value row i's text: one too long for its box written smaller until it
+// shows whole; clearRows empties rows 1..4 back to the boxes' size.
+void setRowText(int i, const std::string& text);
+void clearRows();
+
 void materialClick(int k);
 void gravityEnter();
 void rowGotFocus(int i);

@@ -45,31 +45,35 @@ void addMaterials(pm::Page& p) {
     box.move(13, 57.1, 18, 4.6);
 }
 
-// The four value rows under their header row 0.
+// The four value rows under their header row 0. The frame ends where the
+// delete options of the part table begin (x 46): captions and units at
+// 8 pt leave the values the most room, where an 8-digit value shows at the
+// box's own size and an E-notation one written smaller (setRowText).
 void addRows(pm::Page& p) {
     auto& frame = p.add(ControlKind::Frame, names::fraInp_E);
     frame.setText("位置、寸法");
-    // Ends where the delete options of the part table begin (x 46).
     frame.move(1, 76, 45, 34);
+    constexpr double kCaptionLeft = 1, kCaptionWidth = 20, kValueWidth = 16.3, kUnitWidth = 7.2;
+    constexpr double kValueLeft = kCaptionLeft + kCaptionWidth, kUnitLeft = kValueLeft + kValueWidth;
     const char* captions[] = {"項目", " X 左端位置", " D 外径", " d 内径", " 長さ or 板厚"};
     for (int i = 0; i <= 4; ++i) {
         const double top = 4 + 5.6 * i;
         auto& caption = p.add(ControlKind::TextBox, names::txmInp_E, i);
         caption.setText(captions[i]);
-        caption.setFontSize(9);
+        caption.setFontSize(8);
         caption.setContainer(names::fraInp_E);
-        caption.move(1, top, 22.5, 5.2);
+        caption.move(kCaptionLeft, top, kCaptionWidth, 5.2);
         auto& value = p.add(ControlKind::TextBox, names::txtInp_E, i);
         if (i == 0) value.setText("数値");
         value.setAlign(pm::TextAlign::Right);
         value.setContainer(names::fraInp_E);
-        value.move(23.5, top, 13, 5.2);
+        value.move(kValueLeft, top, kValueWidth, 5.2);
         if (i > 0) value.setTabIndex(i);
         auto& unit = p.add(ControlKind::TextBox, "txdInp_E", i);
         unit.setText(i == 0 ? "単位" : "mm");
-        unit.setFontSize(9);
+        unit.setFontSize(8);
         unit.setContainer(names::fraInp_E);
-        unit.move(36.5, top, 8, 5.2);
+        unit.move(kUnitLeft, top, kUnitWidth, 5.2);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "coaxial_disc_stack.h"
+#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
@@ -99,6 +100,14 @@ bool rowAccepted(int i, float v) {
 
 }  // namespace
 
+void setRowText(int i, const std::string& text) {
+    if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, text);
+}
+
+void clearRows() {
+    for (int i = 1; i <= 4; ++i) setRowText(i, "");
+}
+
 void Result_Clear() {
     Form1.cls();
     showInputs(names::lblCut, false);
@@ -115,10 +124,9 @@ void Inp_Clear() {
     fw::nCALC = 0;
     Parts = 0;
     Form1.cls();
-    for (int i = 1; i <= 4; ++i) {
-        if (pm::Control* b = box(i)) b->setText("");
+    clearRows();
+    for (int i = 1; i <= 4; ++i)
         if (pm::Control* c = Form1.find(names::txmInp_E, i)) c->setForeColor(fw::Color_N(9));
-    }
     if (pm::Control* f = Form1.find(names::fraInp_E)) f->setForeColor(fw::Color_N(9));
     for (int r = 1; r <= swivel_inertia::kMaxParts; ++r)
         for (int c = 0; c <= 7; ++c) {
@@ -143,8 +151,7 @@ void materialClick(int k) {
     if (!chosen || chosen->value() == 0) return;
     fw::Sousa_Hide_5();
     if (k <= swivel_inertia::kMaterialCount) Gravity = swivel_inertia::kMaterials[k].gravity;
-    for (int i = 1; i <= 4; ++i)
-        if (pm::Control* b = box(i)) b->setText("");
+    clearRows();
     pm::Control* gravity = gravityBox();
     if (k <= swivel_inertia::kMaterialCount) {
         if (gravity) gravity->setText(fw::NumTextSigned(Gravity));
@@ -182,6 +189,11 @@ void rowGotFocus(int i) {
     emphasiseMaterials(false);
     Sousa("Inp_E" + fw::NumTextSigned(i));
     fw::Inp_E_GotFocus(i);
+    // A box emptied by a refusal takes the next value at its own size.
+    if (pm::Control* b = box(i)) {
+        const std::string typed = b->text();
+        setRowText(i, typed);
+    }
 }
 
 void rowEnter(int i) {
@@ -192,14 +204,14 @@ void rowEnter(int i) {
     b->setBackColor(fw::Color_N(0));
     pm::Control* gravity = gravityBox();
     if (!filled(gravity)) {
-        b->setText("");
+        setRowText(i, "");
         focus(Form1.find(names::txtEsc));
         if (pm::Control* typed = Form1.find("optZ", 14)) typed->setValue(0);
         svc::services().msgBox("部品 材質  を 指定して下さい", svc::kOkOnly, "");
         return;
     }
     const float v = valueOf(b);
-    b->setText(fw::Str_Keta8(v));
+    setRowText(i, fw::Str_Keta8(v));
     if (!rowAccepted(i, v)) return;
     for (int k = 1; k <= 4; ++k)
         if (!filled(box(k))) return focus(box(k));

@@ -20,6 +20,13 @@ inline constexpr int kMaxPoints = 50;
 // The largest point value: the decade grid reaches it on both axes, and
 // the entry refuses anything larger.
 inline constexpr float kMostPoint = 100000000;
+// The longest axis title, in half-width cells (a full-width character
+// takes two): what the title boxes txtM(1..2) show whole, as long as the
+// samples' "サンプル 1 の X". A longer one is refused on Enter.
+inline constexpr int kTitleCells = 15;
+// "半角 15 文字 (全角 7 文字) まで": the limit as the guide and the
+// refusal word it.
+std::string titleLimitText();
 // Place of the printed list (mm).
 inline constexpr float kListX = 25, kListY = 80;
 

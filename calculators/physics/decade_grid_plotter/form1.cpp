@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "decade_grid_plotter.h"
-#include "value_pages/value_pages.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
@@ -15,6 +14,7 @@
 #include "fw/state.h"
 #include "fw/window_commands.h"
 #include "program.h"
+#include "value_pages/value_pages.h"
 
 namespace decade_grid_plotter {
 namespace {
@@ -22,16 +22,20 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-// The input panel left of the graph region (which starts at 55 mm); the
-// guide lines take the top 10 mm. The axis-caption boxes reach 53 mm, wide
-// enough for the samples' "サンプル 1 の X".
-constexpr double kCaptionWidth = 24.5, kBoxLeft = 25.5, kCaptionBoxWidth = 53 - kBoxLeft, kRowHeight = 5;
+// The input panel left of the graph region (which starts at 55 mm). The
+// guide lines take the top 10 mm, and a printout writes the program date
+// down the left edge to 16 mm: the rows start below it. The axis-title
+// boxes reach 53 mm, wide enough for a title of kTitleCells.
+constexpr double kCaptionWidth = 24.5, kBoxLeft = 25.5, kCaptionBoxWidth = 53 - kBoxLeft, kRowHeight = 4.5;
+constexpr double kFirstRowTop = 16.5, kExtentsTop = kFirstRowTop + 2 * kRowHeight + 0.5;
+// The point entry has its frame's room.
+constexpr double kEntryBoxHeight = 5;
 
 pm::Control& addBox(pm::Page& p, std::string_view name, int index, const char* text, double left, double top,
-                    double width) {
+                    double width, double height = kRowHeight) {
     auto& box = p.add(ControlKind::TextBox, std::string(name), index);
     box.setText(text);
-    box.move(left, top, width, kRowHeight);
+    box.move(left, top, width, height);
     return box;
 }
 
@@ -39,7 +43,7 @@ void addCaptionRows(pm::Page& p) {
     const char* captions[] = {" X方向 の文字", " Y方向 の文字"};
     const char* captionBoxes[] = {"Text1", "Text3"};
     for (int i = 1; i <= 2; ++i) {
-        const double top = 12 + kRowHeight * (i - 1);
+        const double top = kFirstRowTop + kRowHeight * (i - 1);
         addBox(p, captionBoxes[i - 1], -1, captions[i - 1], 1, top, kCaptionWidth).setEnabled(false);
         addBox(p, "txtM", i, "", kBoxLeft, top, kCaptionBoxWidth).setTabIndex(i);
     }
@@ -54,7 +58,7 @@ void addExtentRows(pm::Page& p) {
         {"項目", "数値"}, {" 画面 Xmin", "60"}, {" 画面 Xmax", "200"}, {" 画面 Ymin", "0"}, {" 画面 Ymax", "150"},
     };
     for (int i = 0; i <= 4; ++i) {
-        const double top = 23 + kRowHeight * i;
+        const double top = kExtentsTop + kRowHeight * i;
         addBox(p, names::txmInp, i, rows[i].caption, 1, top, kCaptionWidth);
         auto& value = addBox(p, names::txtInp, i, rows[i].value, kBoxLeft, top, 16);
         value.setAlign(pm::TextAlign::Right);
@@ -93,10 +97,10 @@ void addEntryFrame(pm::Page& p) {
     const char* defaults[] = {"11", "22"};
     for (int i = 1; i <= 2; ++i) {
         const double left = 1.5 + 25.5 * (i - 1);
-        auto& caption = addBox(p, names::txmInp_E, i, captions[i - 1], left, 4, 5);
+        auto& caption = addBox(p, names::txmInp_E, i, captions[i - 1], left, 4, 5, kEntryBoxHeight);
         caption.setEnabled(false);
         caption.setContainer(names::fraInp_E);
-        auto& box = addBox(p, names::txtInp_E, i, defaults[i - 1], left + 5, 4, 18);
+        auto& box = addBox(p, names::txtInp_E, i, defaults[i - 1], left + 5, 4, 18, kEntryBoxHeight);
         box.setAlign(pm::TextAlign::Right);
         box.setContainer(names::fraInp_E);
         box.setTabIndex(10 + i);

@@ -13,6 +13,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/typed_numbers.h"
+#include "pm/text_metrics.h"
 #include "resets/registry.h"
 #include "section_selection/load_editor.h"
 #include "svc/services.h"
@@ -91,10 +92,23 @@ ExtentResult applyExtent(int i, float v, float xminAccepted, float yminAccepted)
     }
 }
 
+std::string titleLimitText() {
+    return "半角 " + std::to_string(kTitleCells) + " 文字 (全角 " + std::to_string(kTitleCells / 2) + " 文字) まで";
+}
+
 void captionEnter(int i) {
     pm::Control* box = findInputs("txtM", i);
     if (!box || i < 1 || i > 2) return;
     if (!filled(box)) box->setText(i == 1 ? " X " : " Y ");
+    if (pm::cellCount(box->text()) > kTitleCells) {
+        // The box and the graph title would lose its end: the user
+        // shortens it, the focus staying in the box.
+        svc::services().msgBox(std::string(i == 1 ? "X" : "Y") + "方向 の文字 は " + titleLimitText() +
+                                   " です\r\r短く して 入力して下さい",
+                               svc::kOkOnly | svc::kExclamation, "Private Sub txtM_KeyPress");
+        box->setBackColor(fw::Color_N(4));
+        return focus(box);
+    }
     if (i == 1) return focus(findInputs("txtM", 2));
     Inp_Next();
 }

@@ -61,10 +61,10 @@ const fw::GuideTable& guideTable() {
                          g(3) = "0 以上 の数値";
                      }},
                 {.key = "txtM1",
-                 .lines = fw::fixedLines({"X方向 の文字 を 入力して下さい", "",
+                 .lines = fw::fixedLines({"X方向 の文字 を 入力して下さい", titleLimitText() + " 入力 できます",
                                           "数値を入れずに Enter を ｸﾘｯｸ すると X  が 入力 されます"})},
                 {.key = "txtM2",
-                 .lines = fw::fixedLines({"Y方向 の文字 を 入力して下さい", "",
+                 .lines = fw::fixedLines({"Y方向 の文字 を 入力して下さい", titleLimitText() + " 入力 できます",
                                           "数値を入れずに Enter を ｸﾘｯｸ すると Y  が 入力 されます"})},
                 {.key = "End_Inp_E",
                  .lines =

@@ -34,21 +34,32 @@ void Fit_Module(int K, int t) {
                     "速度係数 = " + fw::NumTextSigned(speedFactor(b)) + " * N^" + fw::NumTextSigned(b));
     }
     Notes_Reset();
-    Graph_Caption(t);
+    Graph_Caption(t, resultPageScale(t));
 }
 
-void Graph_Caption(int t) {
+Scale resultPageScale(int t) {
+    // The engine draws a power law on log-log axes, an exponential on
+    // semi-log ones and their plus-c forms, like the polynomials, on linear
+    // axes.
+    if (t == 7) return Scale::LogLog;
+    if (t == 9) return Scale::SemiLog;
+    return Scale::Linear;
+}
+
+void Graph_Caption(int t, Scale axes) {
     pm::Page* page = fw::PubObj;
     if (!page) return;
     fw::Sousa_Hide();
     page->setForeColor(fw::Color_N(1));
     const std::string caption = "トルク比 = (X軸回転数時 許容トルク) / (100(rpm)時の許容トルク)";
+    // Its point on the axes of the graph page; one the axes do not reach
+    // moves inside the frame.
     if (t <= 4)
-        Graph_Note(Scale::Linear, 600, 1.03f, caption);
+        Graph_Note(axes, 600, 1.03f, caption);
     else if (t <= 8)
-        Graph_Note(Scale::LogLog, 100, 1.8f, caption);
+        Graph_Note(axes, 100, 1.8f, caption);
     else
-        Graph_Note(Scale::SemiLog, 600, 1.8f, caption);
+        Graph_Note(axes, 600, 1.8f, caption);
 }
 
 }  // namespace pinion_capacity_fit

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "curve_fitting/engine.h"
 #include "fw/control_names.h"
@@ -56,6 +58,128 @@ void hideReadOut() {
     }
 }
 
+// The axes of the all-modules graph of formula type t: linear for the
+// polynomials, log-log for the power laws, semi-log for the exponentials.
+struct AllModulesChart {
+    graphs::LabelPlacer::Scale placerScale;
+    Scale kind;  // the same axes, as Graph_Note names them
+
+    void drawAxes(float gx1, float gx2, float gy1, float gy2, float X1, float X2, float Y1, float Y2,
+                  const std::string& xTitle, const std::string& yTitle) const {
+        switch (kind) {
+            case Scale::Linear: graphs::Grid_0(gx1, gx2, gy1, gy2, X1, X2, Y1, Y2, xTitle, yTitle); break;
+            case Scale::LogLog: graphs::Grid_LL(gx1, gx2, gy1, gy2, X1, X2, Y1, Y2, xTitle, yTitle); break;
+            case Scale::SemiLog: graphs::Grid_DL(gx1, gx2, gy1, gy2, X1, X2, Y1, Y2, xTitle, yTitle); break;
+        }
+    }
+};
+
+AllModulesChart allModulesChart(int t) {
+    using P = graphs::LabelPlacer::Scale;
+    if (t <= 4) return {P::Linear, Scale::Linear};
+    if (t <= 8) return {P::LogLog, Scale::LogLog};
+    return {P::SemiLog, Scale::SemiLog};
+}
+
+// One module's fitted curve as drawn (its points in data values) and the
+// point its label is set at (none when the axes cannot show one).
+struct FittedCurve {
+    int K = 0;
+    std::vector<std::pair<float, float>> points;
+    bool labelled = false;
+    float labelX = 0, labelY = 0;
+};
+
+// Fits module K with formula type t (the engine drawing nothing), draws its
+// input points and fitted curve on the chart and returns the curve.
+FittedCurve fitAndDraw(const AllModulesChart& chart, int t, int K, float xFrom, float xTo, const std::string& title) {
+    curve_fitting::Hyouji_Off = 1;
+    if (t <= 4) {
+        curve_fitting::Siki_D(t, 0, 0, K, firstRow(K), lastRow(K), 0, 0, "mX", "mY");
+        for (int c = 1; c <= 6; ++c) fw::D_(c, K) = fw::R_(t, c);
+        fittedSeries(K, [K](float X) {
+            double y = 0;
+            for (int c = 1; c <= 6; ++c) y = y * X + fw::D_(c, K);
+            return y;
+        });
+    } else {
+        curve_fitting::Siki_L(t - 6, 0, 0, K, firstRow(K), lastRow(K), xFrom, xTo, kXTitle, title);
+        const double a = fw::R_(t - 6, 1), b = fw::R_(t - 6, 2), c = fw::R_(t - 6, 3);
+        if (t <= 8)
+            fittedSeries(K, [=](float X) { return a * std::pow(static_cast<double>(X), b) + c; });
+        else
+            fittedSeries(K, [=](float X) { return a * std::pow(2.718281828, b * X) + c; });
+    }
+    FittedCurve curve;
+    curve.K = K;
+    const int n = static_cast<int>(fw::V_(0, K));
+    for (int i = 1; i <= n; ++i) curve.points.emplace_back(fw::V_(i, 0), fw::V_(i, K));
+    switch (chart.kind) {
+        case Scale::Linear:
+            graphs::Grid_D_Line_V(0, 0, K);
+            for (int i = firstRow(K); i <= lastRow(K); ++i)
+                graphs::Grid_D_Ten(kLinearPens[K], fw::E_(i, 0), fw::E_(i, K), .5f);
+            break;
+        case Scale::LogLog:
+            graphs::Grid_LL_Line_V(0, 0, K);
+            for (int i = firstRow(K); i <= lastRow(K); ++i)
+                graphs::Grid_LL_Ten(kLogPen, fw::E_(i, 0), fw::E_(i, K), .5f);
+            break;
+        case Scale::SemiLog:
+            for (int i = firstRow(K); i <= lastRow(K); ++i)
+                graphs::Grid_DL_Ten(kLogPen, fw::E_(i, 0), fw::E_(i, K), .5f);
+            graphs::Grid_DL_Line_V(0, 0, K);
+            break;
+    }
+    auto labelAt = [&](int m) {
+        curve.labelled = true;
+        curve.labelX = fw::V_(m, 0);
+        curve.labelY = fw::V_(m, K);
+    };
+    if (chart.kind == Scale::Linear) {
+        if (n >= 1) labelAt(n);
+    } else if (chart.kind == Scale::LogLog) {
+        if (n >= 1 && fw::V_(n, 0) > 0 && fw::V_(n, K) > 0) labelAt(n);
+    } else {
+        // At the middle of the fitted curve, or the nearest point after it
+        // that the log axis can show: a fit that falls to 0 or below there
+        // gets no label rather than ending the program.
+        for (int m = std::max<int>(fw::CInt(fw::V_(0, K) / 2), 1); m <= n; ++m)
+            if (fw::V_(m, K) > 0) {
+                labelAt(m);
+                break;
+            }
+    }
+    return curve;
+}
+
+// The modules' labels, kept off each other, off every module's curve and
+// off the texts of the chart.
+void placeLabels(const AllModulesChart& chart, const std::vector<FittedCurve>& curves) {
+    graphs::LabelPlacer labels(graphs::frameRoom(), chart.placerScale);
+    labels.keepOffTexts();
+    for (const FittedCurve& c : curves)
+        for (size_t i = 1; i < c.points.size(); ++i)
+            labels.keepClear(c.points[i - 1].first, c.points[i - 1].second, c.points[i].first, c.points[i].second);
+    const float length = chart.kind == Scale::Linear ? 3 : 4;
+    // Down and to the left, from the highest label point down: most sit at
+    // the curves' ends at the right of the frame, and each label then fans
+    // out below those placed before it, its leader parallel to theirs.
+    constexpr float kAngle = -120;
+    std::vector<const FittedCurve*> order;
+    for (const FittedCurve& c : curves)
+        if (c.labelled) order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const FittedCurve* a, const FittedCurve* b) { return a->labelY > b->labelY; });
+    for (const FittedCurve* c : order) {
+        switch (chart.kind) {
+            case Scale::Linear: labels.Grid_D_M(c->labelX, c->labelY, length, kAngle, label(c->K)); break;
+            case Scale::LogLog: labels.Grid_LL_M(c->labelX, c->labelY, length, kAngle, label(c->K)); break;
+            case Scale::SemiLog: labels.Grid_DL_M(c->labelX, c->labelY, length, kAngle, label(c->K)); break;
+        }
+    }
+}
+
 }  // namespace
 
 void Graph_All(int t) {
@@ -75,70 +199,25 @@ void Graph_All(int t) {
             }
     }
     const std::string title = upperTitle("");
-    if (t <= 4) {
-        graphs::Grid_0(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
-        fw::Moji_XY(-0.1f, 165, 10, 11, fw::NumTextSigned(t) + "次式");
-        // The modules' labels at the curves' ends keep off each other.
-        graphs::LabelPlacer labels(graphs::frameRoom(), graphs::LabelPlacer::Scale::Linear);
-        labels.keepOffTexts();
-        curve_fitting::Hyouji_Off = 1;
-        for (int K = 1; K <= gears::kModules; ++K) {
-            curve_fitting::Siki_D(t, 0, 0, K, firstRow(K), lastRow(K), 0, 0, "mX", "mY");
-            for (int c = 1; c <= 6; ++c) fw::D_(c, K) = fw::R_(t, c);
-            fittedSeries(K, [K](float X) {
-                double y = 0;
-                for (int c = 1; c <= 6; ++c) y = y * X + fw::D_(c, K);
-                return y;
-            });
-            graphs::Grid_D_Line_V(0, 0, K);
-            for (int i = firstRow(K); i <= lastRow(K); ++i)
-                graphs::Grid_D_Ten(kLinearPens[K], fw::E_(i, 0), fw::E_(i, K), .5f);
-            const int n = static_cast<int>(fw::V_(0, K));
-            labels.Grid_D_M(fw::V_(n, 0), fw::V_(n, K), 3, -60, label(K));
-        }
+    const AllModulesChart chart = allModulesChart(t);
+    chart.drawAxes(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
+    if (t <= 4) fw::Moji_XY(-0.1f, 165, 10, 11, fw::NumTextSigned(t) + "次式");
+    // Every module's curve is on the chart before any label is placed, so
+    // that no label lands on a curve fitted after it.
+    std::vector<FittedCurve> curves;
+    for (int K = 1; K <= gears::kModules; ++K) curves.push_back(fitAndDraw(chart, t, K, xFrom, xTo, title));
+    if (t <= 4)
         for (int K = 1; K <= gears::kModules; ++K)
             Graph_Note(
                 Scale::Linear, 600, .94f - .005f * K,
                 label(K) + " の 時  a =" + fw::NumTextSigned(fw::D_(5, K)) + "  b =" + fw::NumTextSigned(fw::D_(6, K)));
-    } else if (t <= 8) {
-        graphs::Grid_LL(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
-        graphs::LabelPlacer labels(graphs::frameRoom(), graphs::LabelPlacer::Scale::LogLog);
-        labels.keepOffTexts();
-        for (int K = 1; K <= gears::kModules; ++K) {
-            curve_fitting::Hyouji_Off = 1;
-            curve_fitting::Siki_L(t - 6, 0, 0, K, firstRow(K), lastRow(K), xFrom, xTo, kXTitle, title);
-            const float a = fw::R_(t - 6, 1), b = fw::R_(t - 6, 2), c = fw::R_(t - 6, 3);
-            fittedSeries(K, [=](float X) { return a * std::pow(static_cast<double>(X), b) + c; });
-            graphs::Grid_LL_Line_V(0, 0, K);
-            for (int i = firstRow(K); i <= lastRow(K); ++i)
-                graphs::Grid_LL_Ten(kLogPen, fw::E_(i, 0), fw::E_(i, K), .5f);
-            const int n = static_cast<int>(fw::V_(0, K));
-            if (n >= 1 && fw::V_(n, 0) > 0 && fw::V_(n, K) > 0)
-                labels.Grid_LL_M(fw::V_(n, 0), fw::V_(n, K), 4, -60, label(K));
-        }
-    } else {
-        graphs::Grid_DL(10, 190, 0, 175, xFrom, xTo, yMin, yMax, kXTitle, title);
-        for (int K = 1; K <= gears::kModules; ++K) {
-            for (int i = firstRow(K); i <= lastRow(K); ++i)
-                graphs::Grid_DL_Ten(kLogPen, fw::E_(i, 0), fw::E_(i, K), .5f);
-            curve_fitting::Hyouji_Off = 1;
-            curve_fitting::Siki_L(t - 6, 0, 0, K, firstRow(K), lastRow(K), xFrom, xTo, kXTitle, title);
-            const float a = fw::R_(t - 6, 1), b = fw::R_(t - 6, 2), c = fw::R_(t - 6, 3);
-            fittedSeries(K, [=](float X) { return a * std::pow(2.718281828, static_cast<double>(b) * X) + c; });
-            graphs::Grid_DL_Line_V(0, 0, K);
-            // At the middle of the fitted curve, or the nearest point after
-            // it that the log axis can show: a fit that falls to 0 or below
-            // there gets no label rather than ending the program.
-            const int n = static_cast<int>(fw::V_(0, K));
-            for (int m = std::max<int>(fw::CInt(fw::V_(0, K) / 2), 1); m <= n; ++m)
-                if (fw::V_(m, K) > 0) {
-                    graphs::Grid_DL_M(fw::V_(m, 0), fw::V_(m, K), 4, -60, label(K));
-                    break;
-                }
-        }
-    }
     hideReadOut();
-    Graph_Caption(t);
+    // The caption before the labels, which keep off it; they are drawn in
+    // the page's text colour, which the caption changes.
+    const pm::Colour textColour = graphs::Form_Grid.foreColor();
+    Graph_Caption(t, chart.kind);
+    graphs::Form_Grid.setForeColor(textColour);
+    placeLabels(chart, curves);
 }
 
 RatioLine ratioLine(int K) {

@@ -48,8 +48,6 @@ float speedFactor(float b);
 void Fit_Module(int K, int t);
 // Every module's fit of type t, drawn together on Form_Grid.
 void Graph_All(int t);
-// The caption that names the torque ratio, after every fit.
-void Graph_Caption(int t);
 
 // The 3000 rpm ratio adopted for module K and its line through
 // (100 rpm, 1): ratio = a N + b.
@@ -67,6 +65,12 @@ enum class Scale { Linear, SemiLog, LogLog };
 // frame is moved inside it, below the notes moved before (Notes_Reset).
 void Graph_Note(Scale scale, float X, float Y, const std::string& text);
 void Notes_Reset();
+
+// The axes the fitting engine draws the result page of formula type t on.
+Scale resultPageScale(int t);
+// The caption that names the torque ratio, after every fit, on a page with
+// the given axes.
+void Graph_Caption(int t, Scale axes);
 
 void Read_Me();
 void Sousa(const std::string& key);

@@ -69,12 +69,14 @@ void addChoice(pm::Page& p, const Choice& c) {
 }
 
 void addChoices(pm::Page& p) {
+    // Right of the program date a printout writes down the left edge (x 1
+    // to 4), 2 mm narrower so that the module frame keeps its place.
     addChoice(p, {"fraTyp",
                   "表示内容",
                   "optTyp",
-                  3,
+                  5,
                   12,
-                  38,
+                  36,
                   {"ﾓｼﾞｭｰﾙ別", "全 ﾄﾙｸ ｸﾞﾗﾌ", "許容 歯面負荷", "速度係数", "速度係数の公式"},
                   false});
     addChoice(p, {"fraModule", "ﾓｼﾞｭｰﾙ", "optModule", 43, 12, 20, {"1.0", "1.5", "2.0", "2.5", "3.0"}, false});

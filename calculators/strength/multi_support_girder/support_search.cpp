@@ -142,7 +142,7 @@ float FN_Y1o(float X1) {
     TrialLoads trial;
     trial.add(X1, 0);
     if (nSiten == 4) trial.add(X1, beam_si::U15);
-    beam_si::Beam_15_SI(0);
+    beam_si::Trial_15_SI(0);
     return nSiten == 3 ? std::fabs(Defl_(0, 1)) : at(std::fabs(static_cast<double>(Defl_(0, 1)) + Defl_(0, 5)));
 }
 
@@ -154,15 +154,14 @@ float FN_Y2o(float X1, float X2) {
     double value;
     if (nSiten == 5) {
         trial.add(X2, at(beam_si::U15 / 2.0));
-        beam_si::Beam_15_SI(0);
+        beam_si::Trial_15_SI(0);
         value = std::fabs(static_cast<double>(Defl_(0, 1))) + std::fabs(static_cast<double>(Defl_(0, 3)));
     } else {
         const float x4 = at(0.4 * beam_si::U15), x6 = at(0.6 * beam_si::U15);
         trial.add(X2, x4);
         trial.add(X2, x6);
-        beam_si::Beam_15_SI(x4);
-        const double d1 = Defl_(0, 0);
-        beam_si::Beam_15_SI(x6);
+        const double d1 = beam_si::Defl_15_SI(x4);
+        beam_si::Trial_15_SI(x6);
         const double d2 = Defl_(0, 0);
         value = std::fabs(static_cast<double>(Defl_(0, 1))) + std::fabs(d1) + std::fabs(d2);
     }

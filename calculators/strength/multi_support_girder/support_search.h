@@ -42,7 +42,8 @@ void fillSearchTable();
 
 // |deflection at the replaced supports| for trial end force X1 (3, 4
 // supports) or end force X1 and inner force X2 (5, 6 supports). E_ and
-// Ei_MAX are as before after each call.
+// Ei_MAX are as before after each call; the trial solver calls leave the
+// beam's extremes (Moment_max, Defl_max) as they were.
 float FN_Y1o(float X1);
 float FN_Y2o(float X1, float X2);
 

@@ -1,5 +1,8 @@
 #include "gears/helical_gear_catalog.h"
 
+#include <string_view>
+#include <vector>
+
 #include "fw/fixed_fields.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
@@ -46,22 +49,65 @@ constexpr DimensionFields kDimensionFields[kModules + 1] = {
 
 float moduleOf(int k) { return 0.5f * static_cast<float>(k) + 0.5f; }
 
+// The numbers of the catalog's rows, read from their text once: every
+// torque lookup (Tor_Ns) loads the catalog again, and reading the text was
+// most of that.
+struct DimensionRow {
+    float z = 0;
+    float db[kModules + 1]{}, ds[kModules + 1]{}, dsMin[kModules + 1]{};
+};
+const std::vector<DimensionRow>& dimensionRows() {
+    static const std::vector<DimensionRow> kRows = [] {
+        std::vector<DimensionRow> out;
+        for (const std::string_view row : gearDimensionRows()) {
+            DimensionRow r;
+            r.z = fw::fieldNumber(row, 1, 3);
+            for (int k = 1; k <= kModules; ++k) {
+                const DimensionFields& f = kDimensionFields[k];
+                r.db[k] = fw::fieldNumber(row, f.dbStart, f.dbLength);
+                r.ds[k] = fw::fieldNumber(row, f.dsStart, 3);
+                r.dsMin[k] = fw::fieldNumber(row, f.dsMinStart, 3);
+            }
+            out.push_back(r);
+        }
+        return out;
+    }();
+    return kRows;
+}
+
+struct TorqueRow {
+    float teeth = 0;
+    float torque[kSpeeds + 1]{};
+};
+const std::vector<TorqueRow>& torqueRows() {
+    static const std::vector<TorqueRow> kRows = [] {
+        std::vector<TorqueRow> out;
+        for (const std::string_view row : gearTorqueRows()) {
+            TorqueRow r;
+            r.teeth = fw::fieldNumber(row, 1, 3);
+            for (int j = 1; j <= kSpeeds; ++j) r.torque[j] = fw::fieldNumber(row, 7 * j - 2, 6);
+            out.push_back(r);
+        }
+        return out;
+    }();
+    return kRows;
+}
+
 void fillDimensions() {
-    const auto rows = gearDimensionRows();
+    const std::vector<DimensionRow>& rows = dimensionRows();
     for (int i = 1; i <= kGearRows && i <= static_cast<int>(rows.size()); ++i) {
-        const std::string_view row = rows[static_cast<std::size_t>(i - 1)];
-        const float z = fw::fieldNumber(row, 1, 3);
+        const DimensionRow& row = rows[static_cast<std::size_t>(i - 1)];
+        const float z = row.z;
         for (int k = 1; k <= kModules; ++k) {
             const float m = moduleOf(k);
-            const DimensionFields& f = kDimensionFields[k];
-            const float db = fw::fieldNumber(row, f.dbStart, f.dbLength);
+            const float db = row.db[k];
             NHG_(i, 0, k) = m;
             NHG_(i, 1, k) = z;
             NHG_(i, 2, k) = m * z;
             NHG_(i, 3, k) = m * (z + 2);
             NHG_(i, 4, k) = db;
-            NHG_(i, 5, k) = fw::fieldNumber(row, f.dsStart, 3);
-            NHG_(i, 6, k) = fw::fieldNumber(row, f.dsMinStart, 3);
+            NHG_(i, 5, k) = row.ds[k];
+            NHG_(i, 6, k) = row.dsMin[k];
             NHG_(i, 7, k) = fw::Pround(0.67 * db, 0);
             NHG_(i, 8, k) = 10 * m;
             NHG_(i, 9, k) = kBossWidth[k];
@@ -76,13 +122,13 @@ void fillDimensions() {
 // The torque rows follow each other module by module, each module over its
 // own rows.
 void fillTorques() {
-    const auto rows = gearTorqueRows();
+    const std::vector<TorqueRow>& rows = torqueRows();
     std::size_t next = 0;
     for (int k = 1; k <= kModules; ++k) {
         for (int i = NHG_Row_First(k); i <= NHG_Row_Last(k) && next < rows.size(); ++i) {
-            const std::string_view row = rows[next++];
-            NHG_Tor_Cat_F_(i, 0, k) = fw::fieldNumber(row, 1, 3);
-            for (int j = 1; j <= kSpeeds; ++j) NHG_Tor_Cat_F_(i, j, k) = fw::fieldNumber(row, 7 * j - 2, 6);
+            const TorqueRow& row = rows[next++];
+            NHG_Tor_Cat_F_(i, 0, k) = row.teeth;
+            for (int j = 1; j <= kSpeeds; ++j) NHG_Tor_Cat_F_(i, j, k) = row.torque[j];
         }
     }
 }

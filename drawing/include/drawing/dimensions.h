@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "drawing/leaders.h"
+
 namespace drawing {
 
 // Measured points and line positions preset for Gnn.
@@ -29,6 +31,10 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
 // horizontal label fits between its extension lines when the dimension is
 // longer than this + 1 page mm.
 double dimensionLabelWidth(const std::string& label);
+// Where gSunpo with these arguments writes the label of a horizontal
+// dimension (kinds 1 to 3; any other kind: an empty box), drawing nothing:
+// a caller can try dimension rows for one whose label no line crosses.
+PageRect gSunpoLabelBox(float Typ, float X1, float X2, float Pos, float Row, const std::string& Text, int16_t nDec);
 // gSunpo from the presets: line at Y3n for kinds 1 to 3, at X3n for 6 to 8.
 // Presets missing (both x or both y zero) end the program.
 void Gnn(float Typ, float Row, const std::string& Text, int16_t nDec);

@@ -18,6 +18,20 @@ extern float Grid_Left;         // plot area of the last linear graph (the read-
 extern float Grid_Bottom;       // lines end there)
 extern float Waku_X1, Waku_X2;  // frame: left and right page x
 extern float Waku_Y1, Waku_Y2;  // frame: bottom and top page y
+
+// A rectangle on the page, mm, page y downward (top < bottom).
+struct PlotArea {
+    double left, right, top, bottom;
+    // Whether (x, y) lies inside, the area widened by `margin` mm a side.
+    bool holds(double x, double y, double margin = 0) const {
+        return x >= left - margin && x <= right + margin && y >= top - margin && y <= bottom + margin;
+    }
+    bool empty() const { return !(right > left && bottom > top); }
+};
+// The grid of the last axes routine, every grid line included: the
+// curves are clipped to it, so none runs over the tick labels, the titles
+// or the frame. Empty until an axes routine has run.
+extern PlotArea Grid_Area;
 // 1 while a full-page routine runs: the axes routine then draws the frame.
 extern int16_t Grid_Waku;
 

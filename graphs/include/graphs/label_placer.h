@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,9 @@ private:
     // records what it takes of the page.
     void place(float X, float Y, float& L, float& Angle, const std::string& Text);
     // How many lesser conflicts a label of this shape has with those placed,
-    // or kBlocked when its text lands on one of them.
-    int conflicts(const detail::LabelShape& shape, float L, const PageBox& glyphs) const;
+    // or kBlocked when its text lands on one of them; a count that passes
+    // `limit` stops there (the place loses to one already found).
+    int conflicts(const detail::LabelShape& shape, float L, const PageBox& glyphs, int limit = INT_MAX) const;
 
     bool mappable(float X, float Y) const;
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "graphs/axes_state.h"
+
 // Linear axes on the current page, and the range check every axes routine
 // runs first.
 namespace graphs {
@@ -24,13 +26,6 @@ void Grid_0(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, 
 
 // The plot area inside the frame of the last linear axes, page mm: what
 // is drawn outside it stands over the tick labels and titles.
-struct PlotArea {
-    double left, right, top, bottom;
-    // Whether (x, y) lies inside, the area widened by `margin` mm a side.
-    bool holds(double x, double y, double margin = 0) const {
-        return x >= left - margin && x <= right + margin && y >= top - margin && y <= bottom + margin;
-    }
-};
 PlotArea linearPlotArea();
 
 // Where Grid_0 with this frame and Y range would begin its Y tick labels

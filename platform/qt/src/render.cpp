@@ -75,7 +75,10 @@ QImage pageImage(pm::Page& page, double dotsPerInch) {
 
 bool savePng(pm::Page& page, const QString& path, double dotsPerInch) {
     const QImage image = pageImage(page, dotsPerInch);
-    return !image.isNull() && image.save(path, "PNG");
+    // The fastest zlib level: a replay saves a page image at every step, and
+    // the default level spent a quarter of a replay's time compressing.
+    constexpr int kFastestCompression = 85;  // Qt's PNG quality 85 = zlib level 1
+    return !image.isNull() && image.save(path, "PNG", kFastestCompression);
 }
 
 bool printPdf(pm::Page& page, const QString& path) {

@@ -7,10 +7,12 @@
 
 #include "coaxial_disc_stack.h"
 #include "fw/read_me.h"
+#include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "svc/headless.h"
 #include "swivel_inertia/materials.h"
 #include "window_fixture.h"
@@ -85,6 +87,26 @@ TEST_F(CoaxialTest, InertiaAgreesWithTheClosedForm) {
     }
 }
 
+// GD^2 = 4 J rounded once from J as computed, and the totals summed from
+// the computed values: a tube D 100 / d 90 / L 500 has J = .013252 (shown
+// .0133), so four times the shown J would read .0532 for .0530.
+TEST_F(CoaxialTest, GdSquaredAndTotalsComeFromTheComputedJ) {
+    click("optZ", 1);
+    part("0", "100", "90", "500");
+    part("500", "60", "0", "80");
+    click("cmdCalc");
+    ASSERT_EQ(Parts, 2);
+    const double pi = 3.14159265358979;
+    const double m1 = 7850 * pi / 4 * (.1 * .1 - .09 * .09) * .5, J1 = m1 * (.1 * .1 + .09 * .09) / 8;
+    const double m2 = 7850 * pi / 4 * (.06 * .06) * .08, J2 = m2 * (.06 * .06) / 8;
+    EXPECT_FLOAT_EQ(fw::E_(1, 7), .0133f);
+    EXPECT_FLOAT_EQ(fw::O_(1, 8), .053f);
+    EXPECT_FLOAT_EQ(fw::O_(2, 8), fw::Pround_Sig(4 * J2, 3));
+    EXPECT_NEAR(fw::O_(3, 6), m1 + m2, (m1 + m2) * 1e-6);
+    EXPECT_NEAR(fw::O_(3, 7), J1 + J2, (J1 + J2) * 1e-6);
+    EXPECT_NEAR(fw::O_(3, 8), 4 * (J1 + J2), 4 * (J1 + J2) * 1e-6);
+}
+
 TEST_F(CoaxialTest, TypedPartsAreListedAndDeletedOnes) {
     click("optZ", 1);
     part("0", "100", "0", "20");
@@ -153,6 +175,37 @@ TEST_F(CoaxialTest, BadValuesAreRefused) {
     enter("txtInp_E", 1, "10");
     EXPECT_EQ(prompts(), std::vector<std::string>{"部品 材質  を 指定して下さい"});
     EXPECT_EQ(ctl("txtInp_E", 1).text(), "");
+}
+
+// Every value a row takes shows whole in its box: 8 digits and a sign at
+// the box's own size, E notation written smaller; an emptied box takes the
+// next value at its own size again.
+TEST_F(CoaxialTest, LongValuesShowWholeInTheirBoxes) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        bool ownSize;
+    };
+    const Case cases[] = {
+        {"-9999999", "-9999999", true},
+        {"12345678", " 1.234568E+07", false},
+        {"99999999", " 1E+08", true},
+        {"0.001", "       0.001", true},
+    };
+    click("optZ", 1);
+    const double ownSize = ctl("txtInp_E", 1).font().size;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ctl("txtInp_E", 1).setText("");
+        enter("txtInp_E", 1, c.typed);
+        const pm::Control& box = ctl("txtInp_E", 1);
+        ASSERT_EQ(box.text(), c.shown);
+        const std::string digits = box.text().substr(box.text().find_first_not_of(' '));
+        EXPECT_LE(pm::textWidth(digits, box.font().size), box.width() - 1.5);
+        EXPECT_EQ(box.font().size == ownSize, c.ownSize);
+    }
+    click("mnu_Form1", 1);
+    EXPECT_EQ(ctl("txtInp_E", 1).font().size, ownSize);
 }
 
 TEST_F(CoaxialTest, TheFiftyFirstPartIsRefused) {

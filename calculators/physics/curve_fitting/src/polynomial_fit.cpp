@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -35,16 +36,36 @@ void storeRow(int k, const std::vector<double>& highFirst) {
     for (int i = 0; i <= k; ++i) fw::R_(k, 6 - k + i) = round4(highFirst[i]);
 }
 
+// The equations are built on t = X / 2^e, with 2^e the power of two just
+// above the largest |X| of the points: the powers up to t^10 in the normal
+// equations then stay near 1 whatever the unit of X, where X^10 of 8-digit
+// X would be 1e80 and leave the elimination nothing to work with. Dividing
+// by a power of two is exact, so only the conditioning changes.
+int scaleExponent(int Ix, int Ista, int N) {
+    double largest = 0;
+    for (int row = Ista; row < Ista + N; ++row) {
+        const double X = std::fabs(fw::E_(row, Ix));
+        if (std::isfinite(X)) largest = std::max(largest, X);
+    }
+    int e = 0;
+    if (largest > 0) std::frexp(largest, &e);
+    return e;
+}
+
+// Coefficient of t^p back to the coefficient of X^p: c / 2^(e p), exact.
+double unscaled(double c, int e, int p) { return std::ldexp(c, -e * p); }
+
 void leastSquares(int k, int Ix, int Iy, int Ista, int N) {
+    const int e = scaleExponent(Ix, Ista, N);
     for (int j = 1; j <= N; ++j) {
-        const double X = fw::E_(Ista + j - 1, Ix);
+        const double t = std::ldexp(static_cast<double>(fw::E_(Ista + j - 1, Ix)), -e);
         fw::S_(j, 0) = fw::E_(Ista + j - 1, Iy);
-        for (int p = 0; p <= kMaxOrder; ++p) fw::S_(j, p + 1) = std::pow(X, p);
+        for (int p = 0; p <= kMaxOrder; ++p) fw::S_(j, p + 1) = std::pow(t, p);
     }
     Siki_Seiki(k + 1, 1, N);
     // The unknowns come constant first.
     std::vector<double> highFirst;
-    for (int i = k + 1; i >= 1; --i) highFirst.push_back(fw::S_(0, i));
+    for (int i = k + 1; i >= 1; --i) highFirst.push_back(unscaled(fw::S_(0, i), e, i - 1));
     storeRow(k, highFirst);
 }
 
@@ -52,24 +73,26 @@ void leastSquares(int k, int Ix, int Iy, int Ista, int N) {
 // order + 1 equations for order + 1 unknowns.
 void groupMeans(int k, int TYP_Fix, int Ix, int Iy, int Ista, int N) {
     const std::vector<int> sizes = fitGroupSizes(N, k, TYP_Fix);
+    const int e = scaleExponent(Ix, Ista, N);
     int row = Ista;
     for (int g = 1; g <= k + 1; ++g) {
         const int count = sizes[g - 1];
         double sumY = 0;
-        std::vector<double> sumX(static_cast<std::size_t>(k) + 1, 0.0);  // sumX[p]: X^p
+        std::vector<double> sumT(static_cast<std::size_t>(k) + 1, 0.0);  // sumT[p]: t^p
         for (int i = 0; i < count; ++i, ++row) {
-            const double X = fw::E_(row, Ix);
+            const double t = std::ldexp(static_cast<double>(fw::E_(row, Ix)), -e);
             sumY += fw::E_(row, Iy);
-            for (int p = 1; p <= k; ++p) sumX[p] += std::pow(X, p);
+            for (int p = 1; p <= k; ++p) sumT[p] += std::pow(t, p);
         }
         fw::S_(g, 0) = sumY / count;
-        for (int c = 1; c <= k; ++c) fw::S_(g, c) = sumX[k + 1 - c] / count;
+        for (int c = 1; c <= k; ++c) fw::S_(g, c) = sumT[k + 1 - c] / count;
         fw::S_(g, k + 1) = 1;
     }
     Siki_Gauss(k + 1);
     std::vector<double> highFirst;
+    // The unknowns come highest power first.
     for (int i = 1; i <= k + 1; ++i) {
-        const double x = fw::S_(0, i);
+        const double x = unscaled(fw::S_(0, i), e, k + 1 - i);
         highFirst.push_back(std::fabs(fw::CSng(x)) < kGroupNoise ? 0.0 : x);
     }
     storeRow(k, highFirst);

@@ -7,6 +7,7 @@
 
 #include "curve_fitting/result_table.h"
 #include "fw/control_names.h"
+#include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
@@ -19,6 +20,7 @@
 #include "graphs/linear_axes.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
+#include "graphs/plot_clip.h"
 #include "graphs/semilog_axes.h"
 #include "pm/page.h"
 
@@ -70,9 +72,11 @@ double stepX(const Fit& f, int i, int n) { return f.Xmin + i * (static_cast<doub
 struct YRange {
     float lo, hi;
     void take(double y) {
-        if (!std::isfinite(y)) return;
-        lo = std::min(lo, static_cast<float>(y));
-        hi = std::max(hi, static_cast<float>(y));
+        // Values beyond single precision cannot be drawn: they do not stretch the axes.
+        const float v = fw::CSng(y);
+        if (!std::isfinite(v)) return;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
     }
 };
 
@@ -184,8 +188,7 @@ void drawPoints(pm::Page& page, const Fit& f) {
     const bool logLog = !f.polynomial() && f.shown == 1, semiLog = !f.polynomial() && f.shown == 3;
     if (logLog || semiLog) {
         const double X1 = fw::E_(f.Ista, f.Ix), X2 = std::max<double>(f.Xmax, fw::E_(f.Iend, f.Ix));
-        const float Y1 = static_cast<float>(formulaY(f, f.shown, X1)),
-                    Y2 = static_cast<float>(formulaY(f, f.shown, X2));
+        const float Y1 = fw::CSng(formulaY(f, f.shown, X1)), Y2 = fw::CSng(formulaY(f, f.shown, X2));
         auto line = logLog ? graphs::Grid_LL_Line : graphs::Grid_DL_Line;
         line(.9002f, static_cast<float>(X1), Y1, static_cast<float>(X2), Y2);
         for (int i = f.Ista; i <= f.Iend; ++i) {
@@ -209,8 +212,8 @@ void drawPoints(pm::Page& page, const Fit& f) {
     page.setDrawWidth(1);
 }
 
-// Formula k as a polyline of 101 points in the linear scale; a point where
-// the formula has no value breaks the line.
+// Formula k as a polyline of 101 points in the linear scale, cut to the
+// grid; a point where the formula has no value breaks the line.
 void drawCurve(pm::Page& page, const Fit& f, int k, pm::Colour colour) {
     bool open = false;
     pm::Point2 last{};
@@ -221,7 +224,7 @@ void drawCurve(pm::Page& page, const Fit& f, int k, pm::Colour colour) {
             continue;
         }
         const pm::Point2 p = toPage(X, Y);
-        if (open) page.line(last.x, last.y, p.x, p.y, colour);
+        if (open) graphs::plotLine(page, last, p, colour);
         last = p;
         open = true;
     }
@@ -230,10 +233,10 @@ void drawCurve(pm::Page& page, const Fit& f, int k, pm::Colour colour) {
 void labelCurve(pm::Page& page, graphs::LabelPlacer& labels, const Fit& f, int k, double share,
                 const std::string& label, pm::Colour colour) {
     const double X = f.Xmin + (static_cast<double>(f.Xmax) - f.Xmin) * share;
-    const double Y = formulaY(f, k, X);
+    const float Y = fw::CSng(formulaY(f, k, X));
     if (!std::isfinite(Y)) return;
     page.setForeColor(colour);
-    labels.Grid_D_M(static_cast<float>(X), static_cast<float>(Y), 5, -60, label);
+    labels.Grid_D_M(static_cast<float>(X), Y, 5, -60, label);
     page.setForeColor(pm::rgb(0, 0, 0));
 }
 
@@ -241,17 +244,16 @@ void labelCurve(pm::Page& page, graphs::LabelPlacer& labels, const Fit& f, int k
 // can, the curves; they stay inside the grid.
 graphs::LabelPlacer curveLabels(const Fit& f, YRange r) {
     const pm::Point2 low = toPage(f.Xmin, r.lo), high = toPage(f.Xmax, r.hi);
-    graphs::LabelPlacer labels({std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
-                                std::max(low.y, high.y)},
-                               graphs::LabelPlacer::Scale::Linear);
+    graphs::LabelPlacer labels(
+        {std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y)},
+        graphs::LabelPlacer::Scale::Linear);
     for (int i = f.Ista; i <= f.Iend; ++i) labels.keepClear(fw::E_(i, f.Ix), fw::E_(i, f.Iy));
     for (int k = f.firstFormula(); k <= f.lastFormula(); ++k)
         for (int i = 1; i <= 100; ++i) {
             const double X0 = stepX(f, i - 1, 100), X1 = stepX(f, i, 100);
-            const double Y0 = formulaY(f, k, X0), Y1 = formulaY(f, k, X1);
+            const float Y0 = fw::CSng(formulaY(f, k, X0)), Y1 = fw::CSng(formulaY(f, k, X1));
             if (std::isfinite(Y0) && std::isfinite(Y1))
-                labels.keepClear(static_cast<float>(X0), static_cast<float>(Y0), static_cast<float>(X1),
-                                 static_cast<float>(Y1));
+                labels.keepClear(static_cast<float>(X0), Y0, static_cast<float>(X1), Y1);
         }
     return labels;
 }
@@ -283,7 +285,7 @@ void printValueTable(pm::Page& page, const Fit& f) {
     std::vector<TableRow> table;
     for (int i : rows) {
         const float X = fw::E_(i, f.Ix), Y = fw::E_(i, f.Iy);
-        table.push_back({X, Y, static_cast<float>(formulaY(f, f.shown, X))});
+        table.push_back({X, Y, fw::CSng(formulaY(f, f.shown, X))});
     }
     page.setFontSize(9.75);
     page.setForeColor(pm::rgb(9, 9, 9));

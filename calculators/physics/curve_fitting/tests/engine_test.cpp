@@ -10,6 +10,7 @@
 #include "curve_fitting/solver.h"
 #include "fw/rounding.h"
 #include "fw/tables.h"
+#include "graphs/fitted_curve.h"
 #include "svc/headless.h"
 #include "svc/services.h"
 
@@ -190,16 +191,75 @@ TEST_F(Engine, LogFitSortsRowsByX) {
     }
 }
 
-// Data in too large units overflow the elimination: the message, and the
-// program goes on with the unknowns not solved at 0.
+// Equations whose products leave the double range: the unit hint, and
+// the unknowns not yet solved stay 0.
 TEST_F(Engine, OverflowGivesTheUnitHint) {
-    put({{1e30f, 1}, {2e30f, 2}, {3e30f, 3}, {4e30f, 5}, {5e30f, 4}, {6e30f, 6}, {7e30f, 1}});
-    Siki_D(5, 0, 1, 2, 1, 7, 0, 7e30f, "", "");
-    ASSERT_FALSE(services->boxes.empty());
+    for (int c = 0; c <= 2; ++c) fw::S_(0, c) = 0;
+    const double rows[2][3] = {{1, 1e200, 1e200}, {2, 1e200, -1e200}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c <= 2; ++c) fw::S_(r + 1, c) = rows[r][c];
+    curve_fitting::Siki_Gauss(2);
+    ASSERT_EQ(services->boxes.size(), 1u);
     const std::string& prompt = services->boxes[0].prompt;
     EXPECT_EQ(prompt.rfind("A_ = ", 0), 0u) << prompt;
     EXPECT_NE(prompt.find("      長さを mm --> m にすると OK"), std::string::npos);
-    EXPECT_EQ(fw::R_(0, 0), 15);
+    EXPECT_EQ(fw::S_(0, 1), 0);
+    EXPECT_EQ(fw::S_(0, 2), 0);
+}
+
+// Orders 4 and 5 whatever the size of X, against exact rational solves of
+// the same single-precision points, rounded to 4 digits. Unscaled, X^10 of
+// 8-digit X (1e80) or of X near 1e-3 (1e-30) leaves the elimination nothing
+// to work with. The group method keeps only coefficients from 1e-6 up.
+TEST_F(Engine, HighOrdersAtAnyScaleOfX) {
+    const auto points = [](int n, auto xy) {
+        Points p;
+        for (int i = 1; i <= n; ++i) p.push_back(xy(i));
+        return p;
+    };
+    const Points eightDigits = points(50, [](int i) {
+        return std::pair{static_cast<float>(1999999.0 * i), static_cast<float>(800.0 * i * i + 37 * ((7 * i) % 11))};
+    });
+    const Points nearMilli = points(15, [](int i) {
+        return std::pair{static_cast<float>(0.0002 * i),
+                         static_cast<float>((1000.0 + 30 * i * i - i * i * i + 7 * ((3 * i) % 5)) / 100.0)};
+    });
+    const Points ordinary = points(10, [](int i) {
+        return std::pair{static_cast<float>(i), static_cast<float>(i * i * i * 0.5 - 4.0 * i + 3 * ((5 * i) % 9))};
+    });
+    struct Case {
+        const char* name;
+        const Points& points;
+        int order, TYP_Fix;
+        float coefficients[6];  // of X^5 .. X^0
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"8 digits", eightDigits, 4, 0, {0, 2.606e-29f, -5.309e-21f, 2.004e-10f, -9.669e-06f, 263.4f}},
+        {"8 digits", eightDigits, 5, 0, {2.913e-37f, -4.823e-29f, 1.461e-21f, 2.001e-10f, -5.68e-06f, 248}},
+        {"8 digits", eightDigits, 5, 1, {0, 0, 0, 0, -2.601e-05f, 304.9f}},
+        {"1e-3",     nearMilli,   4, 0, {0, -4.844e+10f, -9.885e+08f, 7.074e+06f, 194, 10.15f}},
+        {"1e-3",     nearMilli,   5, 0, {-9.063e+13f, 6.766e+11f, -3.089e+09f, 9.733e+06f, -1192, 10.36f}},
+        {"1e-3",     nearMilli,   5, 1, {2.26e+13f, -2.383e+11f, -4.449e+08f, 6.486e+06f, 350.6f, 10.17f}},
+        {"ordinary", ordinary,    4, 0, {0, 0.08654f, -1.435f, 14.25f, -42.28f, 40.5f}},
+        {"ordinary", ordinary,    5, 0, {0.02077f, -0.4846f, 4.311f, -11.45f, 6.684f, 10.8f}},
+        {"ordinary", ordinary,    4, 1, {0, 0.004464f, 0.1661f, 4.295f, -20.53f, 27.56f}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        put(c.points);
+        Siki_D(c.order, c.TYP_Fix, 1, 2, 1, last(c.points), 0, 1, "", "");
+        for (int j = 1; j <= 6; ++j)
+            EXPECT_FLOAT_EQ(fw::R_(c.order, j), c.coefficients[j - 1])
+                << c.name << " order " << c.order << " method " << c.TYP_Fix << " X^" << 6 - j;
+    }
+    EXPECT_TRUE(services->boxes.empty());
+
+    // The curve far out at -1E+08, in double where a5 X^5 leaves single
+    // precision: the exact fit is 1992640, its 4-digit coefficients 1992619.
+    put(eightDigits);
+    Siki_D(5, 0, 1, 2, 1, last(eightDigits), -1e8f, 1e8f, "", "");
+    EXPECT_NEAR(graphs::fittedY(-1e8f), 1992619, 2);
 }
 
 // Cross-checks by ordinary least squares on the logarithms.

@@ -106,6 +106,19 @@ TEST_F(ResultPage, MarkersStayInsideThePlotArea) {
     EXPECT_LT(markers.size(), 10u);
 }
 
+// A 5th-order curve over a graph range of 1E+08, where X^5 leaves single
+// precision: the values beyond it do not stretch the Y axis to infinity.
+TEST_F(ResultPage, CurveBeyondSinglePrecision) {
+    for (int i = 1; i <= 6; ++i) {
+        fw::E_(i, 1) = static_cast<float>(i);
+        fw::E_(i, 2) = std::pow(static_cast<float>(i), 5.0f);
+    }
+    curve_fitting::Siki_D(5, 0, 1, 2, 1, 6, 0, 1e8f, "X", "Y");
+    EXPECT_FLOAT_EQ(fw::R_(5, 1), 1);
+    EXPECT_TRUE(std::isfinite(graphs::Gky) && graphs::Gky != 0) << graphs::Gky;
+    EXPECT_TRUE(std::isfinite(graphs::Gy0)) << graphs::Gy0;
+}
+
 // The power-law page on log-log axes, and the all-types page whose Y range
 // reaches 0 with negative data.
 TEST_F(ResultPage, LogPages) {

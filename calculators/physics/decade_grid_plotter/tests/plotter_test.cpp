@@ -13,6 +13,7 @@
 #include "fw/tables.h"
 #include "graphs/axes_state.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "svc/headless.h"
 #include "window_fixture.h"
 
@@ -75,6 +76,32 @@ TEST_F(PlotterTest, TypedExtentsAreClampedInTheirBoxes) {
     for (const auto& [i, text] : {std::pair{1, "55"}, std::pair{2, "210"}, std::pair{3, "0"}, std::pair{4, "160"}})
         EXPECT_EQ(fw::trimSpaces(ctl("txtInp", i).text()), text) << i;
     EXPECT_EQ(focus(), &ctl("txtInp_E", 1));
+}
+
+TEST_F(PlotterTest, TitlesUpToTheBoxWidthAreTakenLongerOnesRefused) {
+    struct Case {
+        const char* title;
+        bool taken;
+    };
+    // 15 and 16 half-width cells; a full-width character takes two.
+    for (const Case c : {Case{"温度 (K) 123456", true}, Case{"抵抗 (ohm) 1234", true}, Case{"ＡＢＣＤＥＦＧ1", true},
+                         Case{"温度 (K) 1234567", false}, Case{"ＡＢＣＤＥＦＧＨ", false},
+                         Case{"温度 (K) の 長い 見出し 12345678", false}}) {
+        for (int i = 1; i <= 2; ++i) {
+            services().boxes.clear();
+            enter("txtM", i, c.title);
+            pm::Control& box = ctl("txtM", i);
+            EXPECT_EQ(box.text(), c.title);
+            // What the box takes, it shows whole (borders and margins 3 px a side).
+            if (c.taken) {
+                EXPECT_LE(pm::textWidth(c.title, box.font().size) + 6 * 25.4 / 96, box.width()) << c.title;
+            }
+            EXPECT_EQ(prompts().size(), c.taken ? 0u : 1u) << c.title;
+            EXPECT_EQ(focus() == &box, !c.taken) << c.title << " " << i;
+        }
+    }
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_EQ(prompts()[0].rfind("Y方向 の文字 は 半角 15 文字 (全角 7 文字) まで です", 0), 0u) << prompts()[0];
 }
 
 TEST_F(PlotterTest, AnXmaxNotAboveXminIsRefused) {

@@ -3,6 +3,7 @@
 // its adopt buttons, and the formula sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "fw/tables.h"
 #include "motion_formula_sheet.h"
 #include "page_queries.h"
+#include "pm/text_metrics.h"
 #include "program.h"
 #include "window_fixture.h"
 
@@ -194,8 +196,8 @@ TEST_F(MotionWindow, FormulaSheetOnTheReadMePage) {
     menu(3);
     EXPECT_EQ(fw::PubObj, &fw::Form_Read_Me);
     const pm::Page& sheet = fw::Form_Read_Me;
-    EXPECT_TRUE(
-        page_queries::hasText(sheet, "= W*V/g                      = J*ω                             = GD_2 * n/375"));
+    for (const char* cell : {"= W*V/g", "= J*ω", "= GD_2 * n/375", "回転運動体 重力 単位"})
+        EXPECT_TRUE(page_queries::hasText(sheet, cell)) << cell;
     EXPECT_TRUE(page_queries::hasText(sheet, "V (m/min) の 時"));
     EXPECT_TRUE(page_queries::hasText(sheet, "η = 効率 (-)"));
     // Rules across the sheet: the top one, one before each of the nine rows
@@ -217,6 +219,14 @@ TEST_F(MotionWindow, FormulaSheetOnTheReadMePage) {
     ASSERT_GT(boxBottom, across.back() + 4 * 4);
     EXPECT_EQ(page_queries::linesBetween(sheet, 18, boxBottom, 18, across.back()).size(), 1u);
     EXPECT_EQ(page_queries::linesBetween(sheet, 70, boxBottom, 70, across.back()).size(), 1u);
+    // Every text of the table stands between two column lines.
+    for (const pm::Primitive& t : page_queries::drawn(sheet, Kind::Text)) {
+        if (t.y1 > across.back()) continue;
+        const double right = t.x1 + pm::textWidth(t.text, t.font.size);
+        const auto column = std::upper_bound(down.begin(), down.end(), t.x1);
+        ASSERT_NE(column, down.end()) << t.text;
+        EXPECT_LE(right, *column) << t.text;
+    }
     // The main window is not changed by the sheet.
     EXPECT_TRUE(page_queries::texts(mfs::Form1).empty());
 }

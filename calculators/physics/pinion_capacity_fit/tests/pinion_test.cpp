@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "drawing/leaders.h"
 #include "fw/form2.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
@@ -15,6 +17,7 @@
 #include "graphs/graph_pages.h"
 #include "page_queries.h"
 #include "pinion_capacity_fit.h"
+#include "pm/text_metrics.h"
 #include "pm/user_input.h"
 
 namespace {
@@ -162,6 +165,44 @@ TEST_F(PinionTest, AllModulesExponentialFitsEachModuleOverItsOwnTeethRows) {
     EXPECT_EQ(fw::R_(0, 3), 1.0f);
     EXPECT_EQ(fw::R_(0, 4), 23.0f);
     EXPECT_EQ(page_queries::textCount(graphs::Form_Grid, " m 3.0"), 1);
+}
+
+TEST_F(PinionTest, AllModulesLabelsKeepOffEveryModulesCurve) {
+    using namespace graphs;
+    struct Case {
+        int teeth, type;
+        bool logX, logY;
+    };
+    // The most teeth bring the five curves closest; linear, power + c on
+    // log-log and exponential + c on semi-log axes.
+    for (const Case c : {Case{23, 1, false, false}, Case{23, 2, false, false}, Case{9, 2, false, false},
+                         Case{23, 8, true, true}, Case{23, 10, false, true}}) {
+        Start_Reset();
+        speedAxis(c.teeth);
+        click("optHyouji", 2);
+        click("optTyp", c.type);
+        const pm::Page& g = Form_Grid;
+        auto page = [&](float X, float Y) {
+            const double x = c.logX ? Gx0 + GkLx * (std::log10(X) - GLx0) : Gx0 + Gkx * X;
+            const double y = c.logY ? Gy0 + GkLy * (std::log10(Y) - GLy0) : Gy0 + Gky * Y;
+            return std::pair{x, y};
+        };
+        for (int L = 1; L <= 5; ++L) {
+            const pm::Primitive* t = page_queries::textNamed(g, " " + gears::NHG_Label(0, L));
+            ASSERT_NE(t, nullptr) << c.type << " " << L;
+            const drawing::PageRect glyphs{t->x1 + pm::textWidth(" ", t->font.size), t->y1,
+                                           t->x1 + pm::textWidth(t->text, t->font.size),
+                                           t->y1 + pm::textHeight(t->font.size) - 0.5};
+            // The speed axis: every module's series over the same X rows.
+            for (int K = 1; K <= 5; ++K)
+                for (int n = 1; n < static_cast<int>(fw::V_(0, K)); ++n) {
+                    const auto [x1, y1] = page(fw::V_(n, 0), fw::V_(n, K));
+                    const auto [x2, y2] = page(fw::V_(n + 1, 0), fw::V_(n + 1, K));
+                    EXPECT_FALSE(drawing::strokeThrough(glyphs, x1, y1, x2, y2))
+                        << "type " << c.type << ", teeth row " << c.teeth << ": curve " << K << " through " << t->text;
+                }
+        }
+    }
 }
 
 TEST_F(PinionTest, RatioPageLinesThroughTheHundredAndThreeThousandRpmRatios) {

@@ -51,6 +51,10 @@ bool Solve_15_SI(float X) { return beam_core::solve(beam_core::kBeam15SI, beam_c
 bool Solve_45_SI(float X) { return beam_core::solve(beam_core::kBeam45SI, beam_core::siModel(), X); }
 void Beam_15_SI(float X) { Solve_15_SI(X); }
 void Beam_45_SI(float X) { Solve_45_SI(X); }
+void Trial_15_SI(float X) {
+    beam_core::solve(beam_core::kBeam15SI, beam_core::siModel(), X, beam_core::Scope::TablesOnly);
+}
+float Defl_15_SI(float X) { return beam_core::deflectionAt(beam_core::kBeam15SI, beam_core::siModel(), X); }
 
 TrueExtremes Mend_15() {
     return inNewtonMetres(beam_core::prepare(beam_core::kBeam15SI, beam_core::siModel(), beam_core::Mode::Silent));

@@ -53,18 +53,35 @@ struct Layout {
 constexpr Layout kTwoSupports{{0, 1, 2, 3, 4, 5}, {0, 1, 3, 5}, {0, 1, 2, 3, 4, 5}, {2, 4}};
 constexpr Layout kCantilever{{0, 1, 2}, {0, 2}, {0, 2}, {1}};
 
-void addTwoSupports(const Beam& beam, const Part& p, float X, RowValues& r) {
-    const double x2 = beam.x2(), x4 = beam.x4(), x5 = beam.length(), L = beam.span();
+Region twoSupportsRegion(const Beam& beam, float X) {
+    return X < beam.x2() ? Region::Left : X <= beam.x4() ? Region::Span : Region::Right;
+}
+
+// One part at X on two supports: an overhang takes the value on its support
+// side, the span the value right of a load; a couple on a support or the
+// left end is taken just inside.
+Effect twoSupportsAt(const Beam& beam, const Part& p, float X) {
+    const double x2 = beam.x2(), x4 = beam.x4();
     const bool couple = p.kind == Kind::Couple;
-    // At X: an overhang takes the value on its support side, the span the
-    // value right of a load.
-    const Region region = X < x2 ? Region::Left : X <= x4 ? Region::Span : Region::Right;
+    const Region region = twoSupportsRegion(beam, X);
     const Side side = region == Region::Right ? Side::Left : Side::Right;
     double x = X;
     if (couple && region == Region::Span && X == x2) x = x2 + kInside;
     if (couple && region == Region::Span && X == x4) x = x4 - kInside;
     if (couple && region == Region::Left && X == 0) x = kInside;
-    const Effect atX = beam.at(p, x, region, side);
+    return beam.at(p, x, region, side);
+}
+
+// One part at X on the cantilever: the clamp side of a load.
+Effect cantileverAt(const Beam& beam, const Part& p, float X) {
+    return beam.at(p, p.kind == Kind::Couple && X == 0 ? kInside : X, Region::Right, Side::Left);
+}
+
+void addTwoSupports(const Beam& beam, const Part& p, float X, RowValues& r) {
+    const double x2 = beam.x2(), x4 = beam.x4(), x5 = beam.length(), L = beam.span();
+    const bool couple = p.kind == Kind::Couple;
+    const Region region = twoSupportsRegion(beam, X);
+    const Effect atX = twoSupportsAt(beam, p, X);
     r.M[0] += atX.M;
     r.y[0] += atX.y;
     r.th[0] += atX.th;
@@ -106,8 +123,7 @@ void addTwoSupports(const Beam& beam, const Part& p, float X, RowValues& r) {
 void addCantilever(const Beam& beam, const Part& p, float X, RowValues& r) {
     const double length = beam.length();
     const bool couple = p.kind == Kind::Couple;
-    // Values on the clamp side of a load.
-    const Effect atX = beam.at(p, couple && X == 0 ? kInside : X, Region::Right, Side::Left);
+    const Effect atX = cantileverAt(beam, p, X);
     r.M[0] += atX.M;
     r.y[0] += atX.y;
     r.th[0] += atX.th;
@@ -120,36 +136,65 @@ void addCantilever(const Beam& beam, const Part& p, float X, RowValues& r) {
     r.R[1] += p.R4;
 }
 
+// Every cell +0 with the rows kept: a search calls the solver thousands of
+// times, and Table2::clear lets the rows go, to be made anew at the next
+// call's first writes.
+void zeroKeepingRows(fw::Table2<float>& t) {
+    const fw::Table2<float>& read = t;
+    for (int i = t.firstRow(); i <= t.lastRow(); ++i)
+        for (int j = t.firstCol(); j <= t.lastCol(); ++j)
+            if (read(i, j) != 0 || std::signbit(read(i, j))) t(i, j) = 0;
+}
+
 void clearResults(const Edition& e, const Model& m) {
-    if (e.fillsShear) m.Shear_.clear();
-    m.Moment_.clear();
-    m.Defl_.clear();
-    m.Slope_.clear();
-    m.React_.clear();
+    if (e.fillsShear) zeroKeepingRows(m.Shear_);
+    zeroKeepingRows(m.Moment_);
+    zeroKeepingRows(m.Defl_);
+    zeroKeepingRows(m.Slope_);
+    zeroKeepingRows(m.React_);
 }
 
-void writeRow(const Edition& e, const Model& m, const Layout& layout, int i, const RowValues& r) {
-    for (int j : layout.moment) m.Moment_(i, j) = fw::CSng(e.momentSign * r.M[j] / 1000);
-    for (int j : layout.deflection) m.Defl_(i, j) = fw::CSng(r.y[j]);
-    for (int j : layout.slope) m.Slope_(i, j) = fw::CSng(r.th[j]);
-    for (int j : layout.reaction) m.React_(i, j) = fw::CSng(r.R[j]);
-    if (e.fillsShear) m.Shear_(i, 0) = fw::CSng(r.V);
+// A row as the tables hold it (index = column; V the shear at X).
+struct StoredRow {
+    float M[6]{}, y[6]{}, th[6]{}, R[6]{};
+    float V = 0;
+};
+
+StoredRow stored(const Edition& e, const Layout& layout, const RowValues& r) {
+    StoredRow s;
+    for (int j : layout.moment) s.M[j] = fw::CSng(e.momentSign * r.M[j] / 1000);
+    for (int j : layout.deflection) s.y[j] = fw::CSng(r.y[j]);
+    for (int j : layout.slope) s.th[j] = fw::CSng(r.th[j]);
+    for (int j : layout.reaction) s.R[j] = fw::CSng(r.R[j]);
+    s.V = fw::CSng(r.V);
+    return s;
 }
 
-// Row 0 = the sum of the stored rows first..last (the own weight's row 0 among them).
-void writeTotals(const Edition& e, const Model& m, const Layout& layout, int first, int last) {
-    auto total = [&](fw::Table2<float>& t, std::initializer_list<int> columns) {
+void writeRow(const Edition& e, const Model& m, const Layout& layout, int i, const StoredRow& s) {
+    for (int j : layout.moment) m.Moment_(i, j) = s.M[j];
+    for (int j : layout.deflection) m.Defl_(i, j) = s.y[j];
+    for (int j : layout.slope) m.Slope_(i, j) = s.th[j];
+    for (int j : layout.reaction) m.React_(i, j) = s.R[j];
+    if (e.fillsShear) m.Shear_(i, 0) = s.V;
+}
+
+// Row 0 = the sum of the stored rows first..last (the own weight's row 0
+// among them), summed from the rows as stored: reading them back from the
+// tables costs more than the sums, and a search solves thousands of times.
+void writeTotals(const Edition& e, const Model& m, const Layout& layout, const StoredRow* rows, int first,
+                 int last) {
+    auto total = [&](fw::Table2<float>& t, std::initializer_list<int> columns, auto cell) {
         for (int j : columns) {
             double sum = 0;
-            for (int i = first; i <= last; ++i) sum += t(i, j);
+            for (int i = first; i <= last; ++i) sum += cell(rows[i], j);
             t(0, j) = fw::CSng(sum);
         }
     };
-    total(m.Moment_, layout.moment);
-    total(m.Defl_, layout.deflection);
-    total(m.Slope_, layout.slope);
-    total(m.React_, layout.reaction);
-    if (e.fillsShear) total(m.Shear_, {0});
+    total(m.Moment_, layout.moment, [](const StoredRow& s, int j) { return s.M[j]; });
+    total(m.Defl_, layout.deflection, [](const StoredRow& s, int j) { return s.y[j]; });
+    total(m.Slope_, layout.slope, [](const StoredRow& s, int j) { return s.th[j]; });
+    total(m.React_, layout.reaction, [](const StoredRow& s, int j) { return s.R[j]; });
+    if (e.fillsShear) total(m.Shear_, {0}, [](const StoredRow& s, int) { return s.V; });
 
     const RowZeroRounding& rz = e.rowZero;
     auto round = [&](bool on, fw::Table2<float>& t) {
@@ -266,7 +311,7 @@ Prepared prepare(const Edition& e, const Model& m, Mode mode) {
     return out;
 }
 
-bool solve(const Edition& e, const Model& m, float X) {
+bool solve(const Edition& e, const Model& m, float X, Scope scope) {
     const Prepared p = prepare(e, m, Mode::Call);
     if (!p.ok) return false;
     clearResults(e, m);
@@ -281,19 +326,36 @@ bool solve(const Edition& e, const Model& m, float X) {
             addCantilever(p.beam, part, X, rows[part.row]);
     }
     const int last = p.stopRow >= 0 ? p.stopRow - 1 : p.lastRow;
-    for (int i = e.firstLoadRow; i <= last; ++i) writeRow(e, m, layout, i, rows[i]);
+    StoredRow kept[Beam::kMaxRows];
+    for (int i = e.firstLoadRow; i <= last; ++i) {
+        kept[i] = stored(e, layout, rows[i]);
+        writeRow(e, m, layout, i, kept[i]);
+    }
     if (p.stopRow >= 0) {
         svc::services().msgBox(e.unknownTypMessage, svc::kOkOnly, fw::programName());
         return false;
     }
-    writeTotals(e, m, layout, e.firstLoadRow, last);
+    writeTotals(e, m, layout, kept, e.firstLoadRow, last);
 
-    if (e.findsExtremes) {
+    if (e.findsExtremes && scope == Scope::Full) {
         const Extremes x = extremesOf(p.beam);
         *m.Moment_max = fw::Pround_Sig(std::max(std::fabs(x.momentMax), std::fabs(x.momentMin)) / 1000, 3);
         *m.Defl_max = fw::Pround_Sig(std::max(std::fabs(x.deflectionMax), std::fabs(x.deflectionMin)), 3);
     }
     return true;
+}
+
+float deflectionAt(const Edition& e, const Model& m, float X) {
+    const Prepared p = prepare(e, m, Mode::Silent);
+    if (!p.ok || p.stopRow >= 0) return NAN;
+    const bool two = e.shape == Shape::TwoSupports;
+    double rows[Beam::kMaxRows]{};
+    for (const Part& part : p.beam) rows[part.row] += (two ? twoSupportsAt(p.beam, part, X) : cantileverAt(p.beam, part, X)).y;
+    // Summed as writeTotals sums the stored rows.
+    double sum = 0;
+    for (int i = e.firstLoadRow; i <= p.lastRow; ++i) sum += fw::CSng(rows[i]);
+    const float total = fw::CSng(sum);
+    return e.rowZero.deflection ? fw::Pround_Sig(total, 3) : total;
 }
 
 }  // namespace beam_core

@@ -37,4 +37,12 @@ void Beam_45_SI(float X);
 bool Solve_15_SI(float X);
 bool Solve_45_SI(float X);
 
+// Beam_15_SI without Moment_max and Defl_max (left as they were), for a
+// search that calls the solver thousands of times and reads the tables only.
+void Trial_15_SI(float X);
+// Defl_(0, 0) as Beam_15_SI(X) would leave it, nothing changed (NaN where
+// it would refuse the beam): the deflection at a second point of a trial
+// beam without a second call.
+float Defl_15_SI(float X);
+
 }  // namespace beam_si
