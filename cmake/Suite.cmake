@@ -1,6 +1,16 @@
 include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/AddSubfolders.cmake)
 
+# The sources of a library compile a few at a time as one unit (a unity
+# build): each unit parses the shared headers once. The sources of one
+# target therefore share their file-local names: a name defined at
+# namespace scope in a .cpp (anonymous namespaces included) must be unique
+# in its target, and a start-up registration must not depend on the order
+# the sources are concatenated in.
+function(suite_unity_build target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${SUITE_UNITY_BATCH})
+endfunction()
+
 # A program: one folder, one line of CMake. Every source of the folder but
 # main.cpp is the static library NAME_core (the folder is its include path),
 # linked with LIBS; the executable NAME is main.cpp, which only starts the
@@ -26,6 +36,7 @@ function(suite_add_program name)
   if(sources)
     add_library(${target}_core STATIC ${sources})
     target_precompile_headers(${target}_core REUSE_FROM suite_program_pch)
+    suite_unity_build(${target}_core)
     set(scope PUBLIC)
   else()
     add_library(${target}_core INTERFACE)
@@ -88,6 +99,7 @@ function(suite_add_module name)
   add_library(${name} STATIC ${sources})
   # The standard library precompiled, as for the programs.
   target_precompile_headers(${name} REUSE_FROM suite_program_pch)
+  suite_unity_build(${name})
   target_include_directories(${name} PUBLIC include)
   target_link_libraries(${name} PUBLIC ${M_LIBS})
 

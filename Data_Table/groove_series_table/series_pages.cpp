@@ -28,17 +28,17 @@ using catalog_viewer::PrintColumn;
 constexpr int kSeries[] = {60, 62, 63, 67, 68, 69};
 constexpr float kPageSeconds = 3;
 constexpr int kCatalogColumns = 12;
-constexpr float kHeaderLines = 2;
+constexpr float kSeriesPagesHeaderLines = 2;
 constexpr int kMarkedColumns = 8;
 
-struct SeriesColumn {
+struct SeriesPagesSeriesColumn {
     int catalogColumn;
     PrintColumn print;
 };
 
 // Print columns 0..8 of every series page: catalog columns 0..8.
 // clang-format off
-constexpr SeriesColumn kColumns[] = {
+constexpr SeriesPagesSeriesColumn kSeriesPagesColumns[] = {
     {0, {{"系列", "      "}, 0, 7}},
     {1, {{"呼び", "      "}, 0, 8, .997f}},
     {2, {{" d", " mm   "}, 5, 6, .989f}},
@@ -54,14 +54,14 @@ constexpr SeriesColumn kColumns[] = {
 // Headed as what the catalog column holds, P1 in N, as the one-series pages
 // head it: a heading of the bare factor "IN/(YR)" would misstate every value
 // by a factor of 180.
-constexpr SeriesColumn kBreakLoad = {9, {{" P1", " N"}, 0, 10}};
+constexpr SeriesPagesSeriesColumn kBreakLoad = {9, {{" P1", " N"}, 0, 10}};
 // " \" draws the yen sign.
-constexpr SeriesColumn kPrice = {10, {{"価格", " \\"}, 0, 7}};
+constexpr SeriesPagesSeriesColumn kPrice = {10, {{"価格", " \\"}, 0, 7}};
 
 constexpr const char* kRuler = " 0      1       2     3    4     5       6        7        8      9";
 
-std::vector<SeriesColumn> pageColumns(bool withBreakLoad) {
-    std::vector<SeriesColumn> columns(std::begin(kColumns), std::end(kColumns));
+std::vector<SeriesPagesSeriesColumn> pageColumns(bool withBreakLoad) {
+    std::vector<SeriesPagesSeriesColumn> columns(std::begin(kSeriesPagesColumns), std::end(kSeriesPagesColumns));
     if (withBreakLoad) columns.push_back(kBreakLoad);
     columns.push_back(kPrice);
     return columns;
@@ -114,7 +114,7 @@ void Print_R(bool withBreakLoad) {
                             "Private Sub Print_R");
     if (fw::Ri_MAX <= 0) fw::Ri_MAX = fw::CInt(fw::R_(0, 0));
     const int n = fw::Ri_MAX;
-    const std::vector<SeriesColumn> columns = pageColumns(withBreakLoad);
+    const std::vector<SeriesPagesSeriesColumn> columns = pageColumns(withBreakLoad);
     const int last = static_cast<int>(columns.size()) - 1;
 
     catalog_viewer::setRowRules(2, n, [](int i) { return (i - 1) % 5 == 0; });
@@ -127,7 +127,7 @@ void Print_R(bool withBreakLoad) {
     }
     const bool marked = catalog_viewer::markSmallerRows(n, kMarkedColumns);
     for (int j = 0; j <= last; ++j) catalog_viewer::setPrintColumn(j, columns[static_cast<std::size_t>(j)].print);
-    fw::PrintJL_2(x0, y0, -10, 0, kHeaderLines, 1, n, -last);
+    fw::PrintJL_2(x0, y0, -10, 0, kSeriesPagesHeaderLines, 1, n, -last);
     if (marked) fw::Moji_XY_M4(1, x0 + 5, fw::Row_Y(n) + 12, 10, catalog_viewer::kSmallerRowNote);
     fw::Row_Flag_Clr();
 }

@@ -28,7 +28,7 @@ float X1n = 0, Y1n = 0, X2n = 0, Y2n = 0, X3n = 0, Y3n = 0;
 
 namespace {
 // Part of the kit state that resetKit brings back.
-const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+RESETS_ENTRY("drawing kit", resets::Layer::Kit, &resetKit);
 }  // namespace
 
 namespace {
@@ -78,7 +78,6 @@ void labelColour(float Typ) {
     page->setFontBold(fw::Keta_N(dec, 4) + fw::Keta_N(dec, 5) / 10.0 > 1);
 }
 
-float F(double v) { return static_cast<float>(v); }
 
 // The start of a label `width` long at `left` moved along its line, the
 // least way, so that it keeps `gap` clear of the line across it at x (NaN:
@@ -174,15 +173,15 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
     const std::string label = labelOf(t, nDec, value, older);
     const double lw = labelWidth(label);
     const double f = rowPlace(Pos, Row);
-    const float fl = F(f);
+    const float fl = fw::CSng(f);
 
     if (layout == Layout::Horizontal) {
         Gi(7 + d, X1, Y1, X1, fl);
         Gi(7 + d, X2, Y2, X2, fl);
         Gi((D < 8 * Ko ? 6 : 5) + d, X1, fl, X2, fl);
         const HorizontalLabel at = horizontalLabel(kind, X1, X2, f, lw, clearAt);
-        if (at.side == HorizontalLabel::Side::Left) Gi(4 + d, F(at.xt), fl, X1, fl);
-        if (at.side == HorizontalLabel::Side::Right) Gi(3 + d, X2, fl, F(at.xt + Ko * lw), fl);
+        if (at.side == HorizontalLabel::Side::Left) Gi(4 + d, fw::CSng(at.xt), fl, X1, fl);
+        if (at.side == HorizontalLabel::Side::Right) Gi(3 + d, X2, fl, fw::CSng(at.xt + Ko * lw), fl);
         labelColour(Typ);
         const PagePoint p = textToPage(at.xt, at.yt);
         out::text({p.x, p.y - 3}, label);
@@ -200,17 +199,17 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
             yt = clearOf(yt, Ko * (lw + 0.1), clearAt, std::min(Y1, Y2), std::max(Y1, Y2), Ko);
         } else if (kind == 7) {
             yt = Y1 - (lw + 2.9) * Ko;
-            Gi(4 + d, fl, F(yt), fl, Y1);
+            Gi(4 + d, fl, fw::CSng(yt), fl, Y1);
         } else {
-            Gi(3 + d, fl, Y2, fl, F(Y2 + (lw + 5) * Ko));
+            Gi(3 + d, fl, Y2, fl, fw::CSng(Y2 + (lw + 5) * Ko));
             yt = Y2 + 4 * Ko;
         }
         labelColour(Typ);
-        gMoji_Tate(F(xt), F(yt), Text, nDec < 0 ? 0.0f : value);
+        gMoji_Tate(fw::CSng(xt), fw::CSng(yt), Text, nDec < 0 ? 0.0f : value);
     } else {
         const double phi = 90 + Row;
-        const auto o1x = F(X1 + Pos * fw::CosD(phi)), o1y = F(Y1 + Pos * fw::SinD(phi));
-        const auto o2x = F(X2 + Pos * fw::CosD(phi)), o2y = F(Y2 + Pos * fw::SinD(phi));
+        const auto o1x = fw::CSng(X1 + Pos * fw::CosD(phi)), o1y = fw::CSng(Y1 + Pos * fw::SinD(phi));
+        const auto o2x = fw::CSng(X2 + Pos * fw::CosD(phi)), o2y = fw::CSng(Y2 + Pos * fw::SinD(phi));
         Gi(7 + d, X1, Y1, o1x, o1y);
         Gi(7 + d, X2, Y2, o2x, o2y);
         Gi(5 + d, o1x, o1y, o2x, o2y);

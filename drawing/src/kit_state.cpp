@@ -23,7 +23,7 @@ void resetKit() {
 }
 
 namespace {
-const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+RESETS_ENTRY("drawing kit", resets::Layer::Kit, &resetKit);
 }  // namespace
 
 bool olderKit() { return fw::olderDrawingCopy(); }

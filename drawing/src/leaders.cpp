@@ -27,7 +27,7 @@ float Leader_Dir = 0;
 
 namespace {
 // Part of the kit state that resetKit brings back.
-const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+RESETS_ENTRY("drawing kit", resets::Layer::Kit, &resetKit);
 }  // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 #include "drawing/kit_state.h"
 #include "drawing/lines.h"
 #include "drawing/page_mapping.h"
+#include "fw/convert.h"
 #include "fw/geometry.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
@@ -19,7 +20,7 @@ int16_t Lever_NG = 0;
 
 namespace {
 // Part of the kit state that resetKit brings back.
-const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+RESETS_ENTRY("drawing kit", resets::Layer::Kit, &resetKit);
 }  // namespace
 
 namespace {
@@ -37,10 +38,9 @@ double intoTurn(double a) {
     if (a > 360) return a - 360;
     return a;
 }
-float F(double v) { return static_cast<float>(v); }
 
-void line(float code, Pt a, Pt b) { Gi(code, F(a.x), F(a.y), F(b.x), F(b.y)); }
-void arc(float code, Pt c, double r, double start, double sweep) { Gc(code, F(c.x), F(c.y), F(r), F(start), F(sweep)); }
+void line(float code, Pt a, Pt b) { Gi(code, fw::CSng(a.x), fw::CSng(a.y), fw::CSng(b.x), fw::CSng(b.y)); }
+void arc(float code, Pt c, double r, double start, double sweep) { Gc(code, fw::CSng(c.x), fw::CSng(c.y), fw::CSng(r), fw::CSng(start), fw::CSng(sweep)); }
 
 // Arms closer than this (degrees, either way round 0) point the same way.
 constexpr double kSameWay = 0.1;
@@ -55,7 +55,7 @@ void gLever_Arm(float Typ, float Xo, float Yo, float Ro, float X1, float Y1, flo
     const double D1 = dist(hub, pin1), D2 = dist(hub, pin2), D12 = dist(pin1, pin2);
     const double r = R1 < Ro - D1 ? Ro - D1 : R1;
     const double t = R2 < Ro - D2 ? Ro - D2 : R2;
-    const float u = F(direction(hub, pin1)), v = F(direction(hub, pin2));
+    const float u = fw::CSng(direction(hub, pin1)), v = fw::CSng(direction(hub, pin2));
     const double apart = std::fabs(double(u) - v);
     // A pin on the hub centre has no arm direction at all.
     if (apart < kSameWay || apart > 360 - kSameWay || D1 == 0 || D2 == 0) {
@@ -79,7 +79,7 @@ void gLever_Arm(float Typ, float Xo, float Yo, float Ro, float X1, float Y1, flo
     Pt M, U, S;
     double P = 0, Q = 0;
     if (!(L > 0 && L < limit)) {
-        const double gamma = fw::FNV_S(Ro, Ro, F(dist(Fh, H)));
+        const double gamma = fw::FNV_S(Ro, Ro, fw::CSng(dist(Fh, H)));
         const double Z = w < A - 180 ? A + (w + 360 - A) / 2 : A + (w - A) / 2;
         const double cosHalf = fw::CosD(gamma / 2);
         // Tangents meeting opposite each other leave no corner to fill.
@@ -109,7 +109,7 @@ void gLever_Arm(float Typ, float Xo, float Yo, float Ro, float X1, float Y1, flo
                 I = plusTurn(Z4 - u);
                 P = Z4 + 180;
             } else if (kase == 5) {
-                const double Z5 = direction(pin1, pin2) - fw::FNV_S(F(D12), F(W1), F(W2));
+                const double Z5 = direction(pin1, pin2) - fw::FNV_S(fw::CSng(D12), fw::CSng(W1), fw::CSng(W2));
                 M = polar(pin1, W1, Z5);
                 const double c = direction(pin2, M);
                 I = plusTurn(Z5 - u);

@@ -24,7 +24,7 @@ float Chain_Xn = 0, Chain_Yn = 0;
 
 namespace {
 // Part of the kit state that resetKit brings back.
-const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+RESETS_ENTRY("drawing kit", resets::Layer::Kit, &resetKit);
 }  // namespace
 
 namespace {

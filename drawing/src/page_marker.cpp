@@ -15,7 +15,7 @@ int16_t Page_Dir = 0;
 
 namespace {
 // Part of the kit state that resetKit brings back.
-const resets::Entry kReset{"drawing kit", resets::Layer::Kit, &resetKit};
+RESETS_ENTRY("drawing kit", resets::Layer::Kit, &resetKit);
 }  // namespace
 
 void gAw_Change_Page(int16_t Dir, float X, float Y) {

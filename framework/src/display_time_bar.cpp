@@ -16,7 +16,6 @@ constexpr double kBarWidth = 6.6, kBarHeight = 33.1;
 constexpr double kMarkDx = kBarWidth + 1;
 constexpr double kCaptionDx = kBarWidth + 6;
 constexpr float kTenths = 10;
-constexpr pm::Colour kBlue = 0xFF0000;
 
 void showDisplayTime(pm::Page* page, float& displayTime, TimeLabel label) {
     pm::Control* bar = CtlOn(page, "vscT_Wait");
@@ -46,7 +45,7 @@ void addDisplayTimeBar(pm::Page& page, const DisplayTimeBar& bar) {
     v.setValue(bar.start);
     const double x = bar.left;
     const double y = bar.top;
-    addLabel(page, 0, "数値", x + kCaptionDx, y + 22).setForeColor(kBlue);
+    addLabel(page, 0, "数値", x + kCaptionDx, y + 22).setForeColor(pm::kBlue);
     addLabel(page, 1, "0", x + kMarkDx, y + kBarHeight - 4);
     addLabel(page, 2, NumText(static_cast<float>(bar.slowest) / kTenths), x + kMarkDx, y);
     addLabel(page, 3, "(秒)", x + kCaptionDx, y + 15);

@@ -14,14 +14,13 @@ using pm::ControlKind;
 // Indices the options may take.
 constexpr int kFirstIndex = 0, kLastIndex = 6;
 constexpr double kOptionHeight = 4;
-constexpr pm::Colour kBlue = 0xFF0000;
 
 }  // namespace
 
 void addDisplayTimeOptions(pm::Page& page, const DisplayTimeOptions& options) {
     auto& frame = page.add(ControlKind::Frame, names::fraWait);
     frame.setText("表示時間");
-    if (options.blueCaption) frame.setForeColor(kBlue);
+    if (options.blueCaption) frame.setForeColor(pm::kBlue);
     frame.move(options.left, options.top, options.width, options.height);
     frame.setVisible(options.visible);
     const DisplayTimeOptionLayout& at = options.layout;

@@ -14,15 +14,12 @@
 namespace fw {
 namespace {
 
-constexpr pm::Colour kBlue = 0xFF0000;
 constexpr pm::Colour kDarkGreen = 0x8000;
-constexpr pm::Colour kRed = 0xFF;
 
 // Right edge of the working area (the right frame line).
 constexpr double kWorkRight = kFrameLineX;
 constexpr double kWorkBottom = 190;
 
-constexpr int kGuideLabels = 10;
 constexpr int kDeveloperLabels = 120;
 // Columns of the developer grid; the second sits at 221.
 constexpr double kDeveloperLefts[] = {206, 221, 226, 236};
@@ -36,8 +33,8 @@ pm::Colour guideColour(int i) {
         case 8:
         case 9: return kDarkGreen;
         case 5:
-        case 6: return kRed;
-        default: return kBlue;
+        case 6: return pm::kRed;
+        default: return pm::kBlue;
     }
 }
 
@@ -88,7 +85,7 @@ void layOutGuideLabels() {
 
 void layOutFrameLines() {
     if (pm::Control* top = Ctl(names::Line0)) {
-        top->setBorderColor(kBlue);
+        top->setBorderColor(pm::kBlue);
         top->setLine(0, 0, kWorkRight, 0);
     }
     if (pm::Control* right = Ctl(names::Line1)) {

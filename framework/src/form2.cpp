@@ -20,7 +20,7 @@ float Wait_Time = 0;
 
 namespace {
 void resetWaitTime() { Wait_Time = 0; }
-const resets::Entry kReset{"second window", resets::Layer::Framework, &resetWaitTime};
+RESETS_ENTRY("second window", resets::Layer::Framework, &resetWaitTime);
 }  // namespace
 
 namespace {
@@ -32,7 +32,6 @@ constexpr double kGridRowShift = 2;
 constexpr double kGridLefts[] = {206, 216, 228, 246};
 constexpr int kUseOptions = 50, kUseRows = 10;
 constexpr double kUseLeft = 177.8, kUseTop = 142.9, kUseStep = 4.2;
-constexpr pm::Colour kRed = 0xFF;
 
 pm::Control& addLabel(pm::Page& p, ControlName name, int index, const char* caption) {
     auto& l = p.add(ControlKind::Label, name, index);
@@ -75,7 +74,7 @@ void addUseGrid(pm::Page& p) {
         o.setVisible(false);
     }
     auto& heading = addLabel(p, names::lblUse, -1, "採用");
-    heading.setForeColor(kRed);
+    heading.setForeColor(pm::kRed);
     heading.move(kUseLeft, kUseTop - 5);
     heading.setVisible(false);
 }

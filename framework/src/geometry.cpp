@@ -293,7 +293,7 @@ void Speed_Tbl(float ista, float iend, float dt) {
 
 namespace {
 // Part of the framework state that resetState brings back.
-const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+RESETS_ENTRY("framework", resets::Layer::Framework, &resetState);
 }  // namespace
 
 }  // namespace fw

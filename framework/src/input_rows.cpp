@@ -275,7 +275,7 @@ void INP_Sort_Show(int count) {
 
 namespace {
 // Part of the framework state that resetState brings back.
-const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+RESETS_ENTRY("framework", resets::Layer::Framework, &resetState);
 }  // namespace
 
 }  // namespace fw

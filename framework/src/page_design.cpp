@@ -11,7 +11,6 @@ namespace {
 
 using pm::ControlKind;
 
-constexpr int kGuideLabels = 10;
 constexpr double kGuideLeft = 15, kGuideTop = 1;
 // The focus sink sits on the right frame line, where nobody sees it.
 constexpr double kEscLeft = 204.259, kEscTop = 1, kEscSide = 0.5;

@@ -2,6 +2,7 @@
 
 #include "fw/control_names.h"
 #include "fw/ctl.h"
+#include "fw/form.h"
 #include "fw/pause_button.h"
 #include "fw/state.h"
 #include "pm/page.h"
@@ -9,7 +10,6 @@
 namespace fw {
 namespace {
 
-constexpr int kGuideLabels = 10;
 constexpr int kOptionRows = 50;
 
 void hide(pm::Page* window, std::string_view name, int index = -1) {

@@ -253,7 +253,7 @@ void resetPreferredNumbers() {
 
 namespace {
 // Part of the framework state that resetState brings back.
-const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+RESETS_ENTRY("framework", resets::Layer::Framework, &resetState);
 }  // namespace
 
 }  // namespace fw

@@ -134,7 +134,7 @@ int16_t nKETA_s_E(int ista, int iend, int j) {
 
 namespace {
 // Part of the framework state that resetState brings back.
-const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+RESETS_ENTRY("framework", resets::Layer::Framework, &resetState);
 }  // namespace
 
 }  // namespace fw

@@ -110,7 +110,7 @@ std::string stateDump() {
 }
 
 namespace {
-const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+RESETS_ENTRY("framework", resets::Layer::Framework, &resetState);
 // Every program links the framework's state: its boxes get the refusal of
 // a typed number single precision cannot hold from here.
 [[maybe_unused]] const bool kTypedNumbersChecked = (pm::setKeyFilter(&refuseUnfitEnter), true);

@@ -82,7 +82,7 @@ namespace {
 const bool kTablesSized = (resetTables(), true);
 // Part of the framework state that resetState brings back; so is the
 // variant, whose file sizes the tables through this one.
-const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+RESETS_ENTRY("framework", resets::Layer::Framework, &resetState);
 }  // namespace
 
 }  // namespace fw

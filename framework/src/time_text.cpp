@@ -41,7 +41,7 @@ double Abs_Day() {
 
 namespace {
 // Part of the framework state that resetState brings back.
-const resets::Entry kReset{"framework", resets::Layer::Framework, &resetState};
+RESETS_ENTRY("framework", resets::Layer::Framework, &resetState);
 }  // namespace
 
 }  // namespace fw

@@ -38,7 +38,7 @@ void resetWaits() {
     g_waitLevel = 0;
     g_next = nullptr;
 }
-const resets::Entry kReset{"framework waits", resets::Layer::Framework, &resetWaits};
+RESETS_ENTRY("framework waits", resets::Layer::Framework, &resetWaits);
 
 struct WaitLevel {
     WaitLevel() { ++g_waitLevel; }

@@ -24,7 +24,7 @@ void resetGraphState() {
 }
 
 namespace {
-const resets::Entry kReset{"graphs", resets::Layer::Kit, &resetGraphState};
+RESETS_ENTRY("graphs", resets::Layer::Kit, &resetGraphState);
 }  // namespace
 
 }  // namespace graphs

@@ -10,7 +10,7 @@
 #include "graphs/graph_pages.h"
 
 namespace graphs {
-namespace {
+namespace graph_page {
 
 using pm::ControlKind;
 
@@ -75,8 +75,8 @@ void designWithHandlers(pm::Page& p) {
     fw::onSecondaryMenu(p, fw::names::mnu_graph_frm);
 }
 
-}  // namespace
+}  // namespace graph_page
 
-pm::Page Form_Graph("Form_Graph", designWithHandlers);
+pm::Page Form_Graph("Form_Graph", graph_page::designWithHandlers);
 
 }  // namespace graphs

@@ -12,7 +12,7 @@
 #include "graphs/graph_pages.h"
 
 namespace graphs {
-namespace {
+namespace grid_page {
 
 using pm::ControlKind;
 using namespace detail;
@@ -114,8 +114,8 @@ void designWithHandlers(pm::Page& p) {
     fw::onSecondaryMenu(p, fw::names::mnu_graph_frm, {.print = [] { printFormGrid(Form_Grid); }});
 }
 
-}  // namespace
+}  // namespace grid_page
 
-pm::Page Form_Grid("Form_Grid", designWithHandlers);
+pm::Page Form_Grid("Form_Grid", grid_page::designWithHandlers);
 
 }  // namespace graphs

@@ -23,12 +23,12 @@ constexpr double kLabelSpacing = 1.5;
 
 // One band of decade lengths: the step factor by mantissa segment, the
 // decades the segments cover, and the fixed steps below and above them.
-struct Segment {
+struct LogAxisSegment {
     double from;
     double factor;
 };
 struct Band {
-    std::vector<Segment> segments;
+    std::vector<LogAxisSegment> segments;
     int lowestDecade;
     double below;
     double fromTop;  // from 10^8 upward
@@ -105,7 +105,7 @@ double logStep(float v, double D, bool logLog) {
     if (k >= 8) return band.fromTop;
     if (k < band.lowestDecade) return band.below;
     double factor = band.segments.front().factor;
-    for (const Segment& s : band.segments)
+    for (const LogAxisSegment& s : band.segments)
         if (m >= s.from) factor = s.factor;
     return factor * std::pow(10.0, k);
 }

@@ -157,7 +157,7 @@ void resetBetweenTests() {
     g_ticks = 0;
 }
 
-const resets::Entry kReset{"platform fixture", resets::Layer::Programs, &resetBetweenTests};
+RESETS_ENTRY("platform fixture", resets::Layer::Programs, &resetBetweenTests);
 
 }  // namespace
 

@@ -26,7 +26,7 @@ void installFreshServices() {
     svc::install(&*g_headless);
 }
 
-const resets::Entry kServicesReset{"test services", resets::Layer::Services, &installFreshServices};
+RESETS_ENTRY("test services", resets::Layer::Services, &installFreshServices);
 
 class ResetBeforeEveryTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { resets::runAll(); }

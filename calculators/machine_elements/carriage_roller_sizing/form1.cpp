@@ -34,7 +34,7 @@ namespace {
 namespace names = fw::names;
 
 void resetValues() { values = {}; }
-const resets::Entry kReset{"carriage_roller_sizing window", resets::Layer::Programs, &resetValues};
+RESETS_ENTRY("carriage_roller_sizing window", resets::Layer::Programs, &resetValues);
 
 constexpr int kRows = 2;
 constexpr float kMaxUsual = 10000;

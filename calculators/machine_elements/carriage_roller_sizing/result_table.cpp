@@ -13,7 +13,7 @@
 
 namespace carriage_roller_sizing {
 
-namespace {
+namespace result_table {
 
 struct ResultRow {
     const char* title;
@@ -99,7 +99,7 @@ void printNotes(const WheelCheck& check) {
     }
 }
 
-}  // namespace
+}  // namespace result_table
 
 void c_Wheel_O(float Typ_Pin, float Ef, float Fw, float Dwi, float Hw, float Hr, float HB_Plus, float Bwe, float Stw,
                float Life_min) {
@@ -109,12 +109,12 @@ void c_Wheel_O(float Typ_Pin, float Ef, float Fw, float Dwi, float Hw, float Hr,
         svc::services().msgBox(wheelErrorText(check.error, check.errorValue), svc::kOkOnly, "Sub c_Wheel_O");
         return;
     }
-    fillTable(check);
+    result_table::fillTable(check);
     // Titles 28 characters wide: 「許容 ﾋﾟﾝ 曲げ応力(kgf/mm^2)」 takes 27, so
     // 25 put its end across the first value column's rule.
     constexpr float kTitleWidth = 28;
     fw::PrintiL_V(fw::Tbl_X0, fw::Tbl_Y0, -10, 0, 3, -1, kResultRows, kArrangements, kTitleWidth, 11);
-    printNotes(check);
+    result_table::printNotes(check);
 }
 
 }  // namespace carriage_roller_sizing

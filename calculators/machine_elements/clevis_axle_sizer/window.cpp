@@ -31,7 +31,7 @@ void resetWindowState() {
     Pin_Typ = 0;
     Use_Row = 0;
 }
-const resets::Entry kReset{"clevis_axle_sizer window", resets::Layer::Programs, &resetWindowState};
+RESETS_ENTRY("clevis_axle_sizer window", resets::Layer::Programs, &resetWindowState);
 
 namespace names = fw::names;
 

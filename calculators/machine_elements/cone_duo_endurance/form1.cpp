@@ -32,7 +32,7 @@ void resetWindow() {
     No_1 = No_2 = 1;
 }
 
-const resets::Entry kReset{"cone_duo_endurance", resets::Layer::Programs, &resetWindow};
+RESETS_ENTRY("cone_duo_endurance", resets::Layer::Programs, &resetWindow);
 
 // The controls stand right of the drawing area (which ends at x 204).
 constexpr double kLeft = 206;

@@ -29,7 +29,7 @@ namespace names = fw::names;
 
 constexpr float kListingX = 20, kListingY = 10;
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showMenu(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -58,11 +58,11 @@ void optData_Click(int index) {
         return;
     }
     fw::PubObj = &Form1;
-    show(names::cmdPause, true);
+    showMenu(names::cmdPause, true);
     for (int i = 0; i <= 5; ++i) {
-        show(names::txmInp, false, i);
-        show(names::txtInp, false, i);
-        show(names::txdInp, false, i);
+        showMenu(names::txmInp, false, i);
+        showMenu(names::txtInp, false, i);
+        showMenu(names::txdInp, false, i);
     }
     for (int i = 0; i <= 1; ++i)
         if (pm::Control* l = Form1.find(names::lblSousa, i)) l->setText("");
@@ -103,15 +103,15 @@ void sample() {
 // The defaults, sized when the user clicks 計算.
 void sampleToCalculate() {
     fillDefaults();
-    show(names::cmdCalc, true);
+    showMenu(names::cmdCalc, true);
     Sousa("End_Inp");
 }
 
 // The listing's frame stays off the printout.
 void printWindow() {
-    show("fraData", false);
+    showMenu("fraData", false);
     fw::Printer_Print();
-    show("fraData", true);
+    showMenu("fraData", true);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ namespace {
 namespace names = fw::names;
 
 void resetState() { state = {}; }
-const resets::Entry kReset{"feed_spindle_transfer main window", resets::Layer::Programs, &resetState};
+RESETS_ENTRY("feed_spindle_transfer main window", resets::Layer::Programs, &resetState);
 
 constexpr int kRows = 17;
 constexpr int kFirstFactor = 4, kLastFactor = 15;
@@ -40,7 +40,7 @@ constexpr int kFirstFactor = 4, kLastFactor = 15;
 pm::Control* ctl(std::string_view name, int index = -1) { return Form1.find(name, index); }
 pm::Control* box(int i) { return ctl(names::txtInp, i); }
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showForm1(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = ctl(name, index)) c->setVisible(visible);
 }
 void setFore(std::string_view name, int index, int colour) {
@@ -154,7 +154,7 @@ void startUp(int) {
                             .title = std::string("( SI 単位 )") + std::string(8, ' '),
                             .reset =
                                 [] {
-                                    // Form_Ini flags every row; only these rows show their default.
+                                    // Form_Ini flags every row; only these rows showForm1 their default.
                                     setHintFlags();
                                     Re_Input();
                                 },
@@ -173,7 +173,7 @@ float factorOf(int k) {
 }
 
 void hideFactorFrames() {
-    for (int k = 1; k <= 3; ++k) show("fraEf", false, k);
+    for (int k = 1; k <= 3; ++k) showForm1("fraEf", false, k);
 }
 
 }  // namespace
@@ -185,8 +185,8 @@ void Re_Input() {
     fw::Do_Events();
     fw::nCALC = 0;
     Form1.cls();
-    show("cmdShousai", false);
-    show(names::cmdCalc, false);
+    showForm1("cmdShousai", false);
+    showForm1(names::cmdCalc, false);
     fw::Use_Clr(Form1);
     for (int i = 1; i <= kRows; ++i) {
         if (pm::Control* b = box(i)) b->setText("");
@@ -248,7 +248,7 @@ void Inp_Chk_Next() {
         return;
     }
     Sousa("End_Inp");
-    show(names::cmdCalc, true);
+    showForm1(names::cmdCalc, true);
 }
 
 void inputRowEnter(int i) {
@@ -301,11 +301,11 @@ void optEf_Click(int index) {
         state.Kf = 0;
         // The cleared page's screws are no longer there to detail.
         state.calculated = false;
-        show("cmdShousai", false);
+        showForm1("cmdShousai", false);
         hideFactorFrames();
         for (int k = kFirstFactor; k <= kLastFactor; ++k)
             if (pm::Control* f = ctl("optEf", k)) f->setValue(0);
-        show("fraEf", true, index);
+        showForm1("fraEf", true, index);
     }
     Inp_Chk_Next();
 }

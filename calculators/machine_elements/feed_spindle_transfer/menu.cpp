@@ -16,7 +16,7 @@
 
 namespace feed_spindle_transfer {
 
-namespace {
+namespace menu_entries {
 
 namespace names = fw::names;
 
@@ -76,20 +76,20 @@ void print() {
     if (details) details->setVisible(shown);
 }
 
-}  // namespace
+}  // namespace menu_entries
 
 void menu(int n) {
     fw::PubObj = &Form1;
     fw::Do_Events();
     fw::Sousa_Hide_5();
-    hideReference();
+    menu_entries::hideReference();
     switch (n) {
         case 0: fw::toggleGuidance(); break;
         case 1: Re_Input(); break;
-        case 2: runSample(nullptr, 1, 15); break;
-        case 3: runSample(kVerticalSample, 2, 14); break;
-        case 4: readMe(); break;
-        case 5: print(); break;
+        case 2: menu_entries::runSample(nullptr, 1, 15); break;
+        case 3: menu_entries::runSample(menu_entries::kVerticalSample, 2, 14); break;
+        case 4: menu_entries::readMe(); break;
+        case 5: menu_entries::print(); break;
         default: fw::endProgram();
     }
 }

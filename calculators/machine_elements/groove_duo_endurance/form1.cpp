@@ -27,7 +27,7 @@ using pm::ControlKind;
 namespace names = fw::names;
 
 void resetWindow() { No_1 = No_2 = 0; }
-const resets::Entry kReset{"groove_duo_endurance", resets::Layer::Programs, &resetWindow};
+RESETS_ENTRY("groove_duo_endurance", resets::Layer::Programs, &resetWindow);
 
 // The controls stand right of the drawing area (which ends at x 204).
 constexpr double kLeft = 206;

@@ -56,11 +56,11 @@ void resetWindowState() {
     Fuka_Page = 1;
     acceptedText = {};
 }
-const resets::Entry kReset{"groove_duo_sizer", resets::Layer::Programs, &resetWindowState};
+RESETS_ENTRY("groove_duo_sizer", resets::Layer::Programs, &resetWindowState);
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showForm1(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -220,8 +220,8 @@ void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 void Cls_Cut() {
     fw::PubObj = &Form1;
     Form1.cls();
-    show(names::fraRef, false);
-    show(names::lblCut, false);
+    showForm1(names::fraRef, false);
+    showForm1(names::lblCut, false);
     for (int i = 1; i <= kMaxLoads; ++i)
         if (pm::Control* o = Form1.find(names::optCut, i)) {
             o->setValue(0);
@@ -237,7 +237,7 @@ void Re_Input() {
     if (pm::Control* calc = Form1.find(names::cmdCalc))
         if (pm::Control* end = Form1.find("cmdEnd")) end->setTop(calc->top());
     // 計算 comes back once the inputs are complete again.
-    for (const char* b : {"cmdNext", "cmdAdd", "cmdEnd", "cmdCalc"}) show(b, false);
+    for (const char* b : {"cmdNext", "cmdAdd", "cmdEnd", "cmdCalc"}) showForm1(b, false);
     resetSearchState();
     for (int i = 1; i <= 3; ++i)
         if (pm::Control* o = Form1.find("optTyp", i)) o->setValue(0);
@@ -256,7 +256,7 @@ void Re_Input() {
         if (pm::Control* note = Form1.find(names::lblRem, k)) note->setText(kNotes[k]);
     Midasi_BeaBa();
     Typ_Keiretu = -1;
-    show(names::cmdPause, false);
+    showForm1(names::cmdPause, false);
     for (const char* group : {"optShokku", "optEf1", "optEfo"})
         for (int i = 1; i <= 3; ++i)
             if (pm::Control* o = Form1.find(group, i)) o->setValue(0);
@@ -298,11 +298,11 @@ void Chk_Next() {
             Calc();
         } else {
             Sousa("End_Inp");
-            show(names::cmdCalc, true);
+            showForm1(names::cmdCalc, true);
         }
         return;
     }
-    show(names::fraInp_E, true);
+    showForm1(names::fraInp_E, true);
     if (pm::Control* first = Form1.find(names::txtInp_E, 1)) Form1.setFocus(*first);
 }
 
@@ -348,12 +348,12 @@ float acceptedRow(int i) {
 
 void optTyp_Click(int i) {
     Typ_Keiretu = static_cast<int16_t>(i);
-    show("cmdEnd", false);
+    showForm1("cmdEnd", false);
     for (int k = 1; k <= 2; ++k) {
-        show("lblKeiretu", i == 2, k);
-        show("fraKeiretu", i == 2, k);
+        showForm1("lblKeiretu", i == 2, k);
+        showForm1("fraKeiretu", i == 2, k);
     }
-    if (i > 1) show(names::fraWait, true);
+    if (i > 1) showForm1(names::fraWait, true);
     Chk_Next();
 }
 
@@ -363,9 +363,9 @@ void optShokku_Click(int i) {
     for (const char* group : {"optEf1", "optEf2", "optEf3"})
         for (int k = 1; k <= 4; ++k)
             if (pm::Control* o = Form1.find(group, k)) o->setValue(0);
-    for (int k = 1; k <= 3; ++k) show("fraEf", false, k);
+    for (int k = 1; k <= 3; ++k) showForm1("fraEf", false, k);
     Ef = -2;
-    show("fraEf", true, i);
+    showForm1("fraEf", true, i);
     Chk_Next();
 }
 
@@ -374,9 +374,9 @@ void optEf_Click(int cls, int i) {
     pm::Control* o = Form1.find(group, i);
     if (!o || o->value() == 0) return;
     Ef = fw::CSng(fw::Val(o->text()));
-    if (cls == 1) show(names::fraRef, false);
+    if (cls == 1) showForm1(names::fraRef, false);
     if (fw::nCALC == 0)
-        show("fraEfo", true);
+        showForm1("fraEfo", true);
     else
         Calc();
     Chk_Next();
@@ -404,8 +404,8 @@ void wireHandlers(pm::Page& form) {
     wireOptions(form);
     form.on(pm::Event::Click, names::cmdCalc, [](int) {
         command([] {
-            show(names::cmdCalc, false);
-            show(names::fraInp_E, false);
+            showForm1(names::cmdCalc, false);
+            showForm1(names::fraInp_E, false);
             Cls_Cut();
             Calc();
         });

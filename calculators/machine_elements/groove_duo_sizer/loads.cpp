@@ -23,7 +23,7 @@ namespace {
 
 namespace names = fw::names;
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showLoads(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -91,7 +91,7 @@ void loadBoxEnter(int i) {
         Calc();
         return;
     }
-    show(names::cmdCalc, true);
+    showLoads(names::cmdCalc, true);
     Sousa("End_Inp");
     if (pm::Control* first = loadBox(1)) Form1.setFocus(*first);
 }
@@ -112,7 +112,7 @@ void Fuka_Add() {
     fw::PubObj = &Form1;
     if (loadListFull()) return;
     Print_Fuka_Fr();
-    show(names::fraInp_E, true);
+    showLoads(names::fraInp_E, true);
     for (int k = 1; k <= 2; ++k)
         if (pm::Control* b = loadBox(k)) b->setText("");
     if (pm::Control* first = loadBox(1)) Form1.setFocus(*first);
@@ -146,8 +146,8 @@ void Print_Fuka_Fr() {
     Midasi_BeaBa();
     pm::Control* pages = Form1.find("vscFuka");
     if (nFuka <= 0) {
-        show(names::lblCut, false);
-        for (int m = 1; m <= kMaxLoads; ++m) show(names::optCut, false, m);
+        showLoads(names::lblCut, false);
+        for (int m = 1; m <= kMaxLoads; ++m) showLoads(names::optCut, false, m);
         if (pages) pages->setVisible(false);
         return;
     }

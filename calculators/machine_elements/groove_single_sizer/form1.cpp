@@ -35,7 +35,7 @@ void resetState() {
     Ef = Efo = -2;
     Menu_Last = -1;
 }
-const resets::Entry kReset{"groove_single_sizer", resets::Layer::Programs, &resetState};
+RESETS_ENTRY("groove_single_sizer", resets::Layer::Programs, &resetState);
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 

@@ -35,9 +35,9 @@ constexpr int kRows = 3;
 constexpr int kLoadFactorOptions = 17;
 
 void clearState() { state = WindowState{}; }
-const resets::Entry kReset{"lift_spindle_heavy", resets::Layer::Programs, &clearState};
+RESETS_ENTRY("lift_spindle_heavy", resets::Layer::Programs, &clearState);
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showForm1(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -149,8 +149,8 @@ void Re_Input() {
     for (int i = 0; i < kLoadFactorOptions; ++i)
         if (pm::Control* o = Form1.find("optKf", i)) o->setValue(0);
     fw::Cls_Clr_Set(Form1, Cls_Set);
-    show("cmdBea", false);
-    show(names::cmdDraw, false);
+    showForm1("cmdBea", false);
+    showForm1(names::cmdDraw, false);
     for (int k = 0; k <= 3; ++k)
         if (pm::Control* f = Form1.find("fraKf", k)) f->move(80, 8);
     showStrokeTime();
@@ -179,13 +179,13 @@ void Inp_Chk_Next() {
             return;
         }
         Sousa("End_Inp");
-        show(names::cmdCalc, true);
+        showForm1(names::cmdCalc, true);
         return;
     }
     // The frames stand in one place: only the speed's class is shown.
     const float S = fw::boxValue(box(2));
     const int shown = speedClass(fw::CSng(S / static_cast<double>(strokeTime()) / 1000));
-    for (int k = 0; k <= 3; ++k) show("fraKf", k == shown, k);
+    for (int k = 0; k <= 3; ++k) showForm1("fraKf", k == shown, k);
     Sousa("Kf");
 }
 

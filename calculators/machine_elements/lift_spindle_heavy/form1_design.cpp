@@ -14,7 +14,7 @@ namespace lift_spindle_heavy {
 
 void wireHandlers(pm::Page& form);
 
-namespace {
+namespace form1_design {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -71,8 +71,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace
+}  // namespace form1_design
 
-pm::Page Form1("Form1", design);
+pm::Page Form1("Form1", form1_design::design);
 
 }  // namespace lift_spindle_heavy

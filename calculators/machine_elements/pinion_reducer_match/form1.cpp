@@ -41,7 +41,7 @@ void clearState() {
     lastInputs = {};
     lastPair = {};
 }
-const resets::Entry kReset{"pinion_reducer_match", resets::Layer::Programs, &clearState};
+RESETS_ENTRY("pinion_reducer_match", resets::Layer::Programs, &clearState);
 
 // The side list: five columns of 30 labels right of the frame line.
 constexpr double kSideListLefts[] = {206, 216, 231, 246, 261};
@@ -53,7 +53,7 @@ struct Range {
 };
 constexpr Range kAccepted[kRows + 1] = {{}, {.5f, 50, false}, {10, 2000, false}, {20, 246, false}, {8, 100, true}};
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showForm1(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -72,7 +72,7 @@ void startUp(int) {
                             .title = std::string("ﾒｰｶｰ_ヘリカルギアの選定　　") + "( 重力 単位 )",
                             .reset = Re_Input,
                         });
-    // The name the printed header and the read-me page show.
+    // The name the printed header and the read-me page showForm1.
     fw::Pro_Name += " (ﾍﾘｶﾙ ｷﾞｱ)";
 }
 
@@ -163,7 +163,7 @@ void kF_Set() {
     if (fw::nCALC != 0) return Calc();
     Sousa("End_Inp");
     // A window filled in by hand starts its first calculation here.
-    show(names::cmdCalc, true);
+    showForm1(names::cmdCalc, true);
 }
 
 // Empty: the row's default; then the text as the window writes numbers.
@@ -199,12 +199,12 @@ void Re_Input() {
     win.sample = false;
     lastPair = {};
     fw::resetPage(&Form1, fw::kClsHide);
-    show("cmdDraw", false);
-    show("lblTor_2_e", false);
+    showForm1("cmdDraw", false);
+    showForm1("lblTor_2_e", false);
     for (int i = 1; i <= kRows; ++i) {
-        show(names::txmInp, true, i);
-        show(names::txtInp, true, i);
-        show(names::txdInp, true, i);
+        showForm1(names::txmInp, true, i);
+        showForm1(names::txtInp, true, i);
+        showForm1(names::txdInp, true, i);
         if (pm::Control* b = Form1.find(names::txtInp, i)) b->setText("");
     }
     fw::layOutLabelGrid(Form1, {.columnLefts = kSideListLefts, .lastLabel = 150, .rowShift = 2});

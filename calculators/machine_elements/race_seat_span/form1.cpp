@@ -36,7 +36,7 @@ namespace names = fw::names;
 constexpr float kUsualPressure = 140;
 
 void resetState() { pa = 0; }
-const resets::Entry kReset{"race_seat_span", resets::Layer::Programs, &resetState};
+RESETS_ENTRY("race_seat_span", resets::Layer::Programs, &resetState);
 
 pm::Control* box() { return Form1.find(names::txtInp, 1); }
 

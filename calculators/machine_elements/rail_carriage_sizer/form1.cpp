@@ -39,7 +39,7 @@ namespace {
 namespace names = fw::names;
 
 void resetState() { state = {}; }
-const resets::Entry kReset{"rail_carriage_sizer main window", resets::Layer::Programs, &resetState};
+RESETS_ENTRY("rail_carriage_sizer main window", resets::Layer::Programs, &resetState);
 
 constexpr int kRows = 19;
 pm::Control* ctl(std::string_view name, int index = -1) { return Form1.find(name, index); }

@@ -10,7 +10,7 @@ namespace rail_carriage_sizer {
 
 void wireHandlers(pm::Page& form);
 
-namespace {
+namespace form1_design {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -150,8 +150,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace
+}  // namespace form1_design
 
-pm::Page Form1("Form1", design);
+pm::Page Form1("Form1", form1_design::design);
 
 }  // namespace rail_carriage_sizer

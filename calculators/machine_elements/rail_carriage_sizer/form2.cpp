@@ -37,49 +37,49 @@ struct SelectionState {
 };
 SelectionState sel;
 void resetSelection() { sel = {}; }
-const resets::Entry kReset{"rail_carriage_sizer selection window", resets::Layer::Programs, &resetSelection};
+RESETS_ENTRY("rail_carriage_sizer selection window", resets::Layer::Programs, &resetSelection);
 
 constexpr pm::Colour kEntering = 0xFFFFC0;
 constexpr int kDynamicFrames = 3, kStaticFrames = 4;
 
-pm::Control* ctl(std::string_view name, int index = -1) { return form().find(name, index); }
-void show(std::string_view name, bool visible, int index = -1) {
-    if (pm::Control* c = ctl(name, index)) c->setVisible(visible);
+pm::Control* ctlForm2(std::string_view name, int index = -1) { return form().find(name, index); }
+void showForm2(std::string_view name, bool visible, int index = -1) {
+    if (pm::Control* c = ctlForm2(name, index)) c->setVisible(visible);
 }
 std::string text(std::string_view name) {
-    pm::Control* c = ctl(name);
+    pm::Control* c = ctlForm2(name);
     return c ? c->text() : std::string();
 }
 bool holdsText(std::string_view name) { return !fw::trimSpaces(text(name)).empty(); }
 void setText(std::string_view name, const std::string& t) {
-    if (pm::Control* c = ctl(name)) c->setText(t);
+    if (pm::Control* c = ctlForm2(name)) c->setText(t);
 }
 void setBack(std::string_view name, pm::Colour c) {
-    if (pm::Control* b = ctl(name)) b->setBackColor(c);
+    if (pm::Control* b = ctlForm2(name)) b->setBackColor(c);
 }
 pm::Colour background() { return form().backColor(); }
 void focusOn(std::string_view name) {
-    if (pm::Control* c = ctl(name)) form().setFocus(*c);
+    if (pm::Control* c = ctlForm2(name)) form().setFocus(*c);
 }
 bool isSet(std::string_view name, int index) {
-    pm::Control* o = ctl(name, index);
+    pm::Control* o = ctlForm2(name, index);
     return o && o->value() != 0;
 }
 void unset(std::string_view name, int index) {
-    if (pm::Control* o = ctl(name, index)) o->setValue(0);
+    if (pm::Control* o = ctlForm2(name, index)) o->setValue(0);
 }
 
-void command(std::function<void()> work) { fw::runOnWindow(form(), std::move(work)); }
+void commandForm2(std::function<void()> work) { fw::runOnWindow(form(), std::move(work)); }
 
 // Every factor frame out of sight, their captions blue for the next choice.
 void hideFactorFrames() {
     for (int k = 1; k <= kDynamicFrames; ++k) {
-        show("fraEfmd", false, k);
-        if (pm::Control* f = ctl("fraEfmd", k)) f->setForeColor(fw::Color_N(3));
+        showForm2("fraEfmd", false, k);
+        if (pm::Control* f = ctlForm2("fraEfmd", k)) f->setForeColor(fw::Color_N(3));
     }
     for (int k = 1; k <= kStaticFrames; ++k) {
-        show("fraEfsd", false, k);
-        if (pm::Control* f = ctl("fraEfsd", k)) f->setForeColor(fw::Color_N(3));
+        showForm2("fraEfsd", false, k);
+        if (pm::Control* f = ctlForm2("fraEfsd", k)) f->setForeColor(fw::Color_N(3));
     }
 }
 
@@ -88,7 +88,7 @@ void clickLines(const char* what, fw::GuideLines& g) {
     g(3) = std::string("ﾏｳｽの矢印を ") + what + " の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい";
 }
 
-const fw::GuideTable& guideTable() {
+const fw::GuideTable& guideTableForm2() {
     static const fw::GuideTable kTable{
         .entries =
             {
@@ -114,7 +114,7 @@ const fw::GuideTable& guideTable() {
 }
 
 // This window's guide lines.
-void Sousa2(const std::string& key) { fw::showGuide(guideTable(), key); }
+void Sousa2(const std::string& key) { fw::showGuide(guideTableForm2(), key); }
 
 // Under the factor frames, left of the boxes: room for loads of eight
 // digits in E notation.
@@ -132,35 +132,35 @@ void load(int) {
     form().setCaption(fw::Pro_Name + std::string(10, ' ') + fw::Pro_Date);
     loadLines();
     for (int i = 1; i <= 9; ++i)
-        if (pm::Control* l = ctl(names::lblSousa, i)) l->setText("");
-    if (pm::Control* f = ctl("fraEfm")) f->setForeColor(fw::Color_N(3));
+        if (pm::Control* l = ctlForm2(names::lblSousa, i)) l->setText("");
+    if (pm::Control* f = ctlForm2("fraEfm")) f->setForeColor(fw::Color_N(3));
     fw::Form_Ini();
-    if (pm::Control* esc = ctl(names::txtEsc)) esc->move(230, 1);
+    if (pm::Control* esc = ctlForm2(names::txtEsc)) esc->move(230, 1);
     focusOn(names::txtEsc);
     Sousa2("Start");
     setBack("txtEfm", background());
 }
 
 void startShownWhenComplete() {
-    if (holdsText("txtEfm") && holdsText("txtN_need")) show(names::cmdCalc, true);
+    if (holdsText("txtEfm") && holdsText("txtN_need")) showForm2(names::cmdCalc, true);
 }
 
 void optEfm_Click(int k) {
     if (!isSet("optEfm", k)) return;
     Sousa2("optEfm");
-    show(names::cmdCalc, false);
+    showForm2(names::cmdCalc, false);
     hideFactorFrames();
-    show("fraEfmd", true, k);
+    showForm2("fraEfmd", true, k);
 }
 
 void optEfmd_Click(int index) {
     if (!isSet("optEfmd", index)) return;
-    setText("txtEfm", ctl("optEfmd", index)->text());
+    setText("txtEfm", ctlForm2("optEfmd", index)->text());
     hideFactorFrames();
-    if (pm::Control* f = ctl("fraEfs")) f->setForeColor(fw::Color_N(3));
+    if (pm::Control* f = ctlForm2("fraEfs")) f->setForeColor(fw::Color_N(3));
     unset("optEfmd", index);
     if (holdsText("txtEfs") && holdsText("txtN_need")) {
-        show(names::cmdCalc, true);
+        showForm2(names::cmdCalc, true);
         Sousa2("End_Inp");
     } else {
         Sousa2("optEfmd");
@@ -175,16 +175,16 @@ void optEfs_Click(int k) {
         svc::services().msgBox("動的条件 を 指定して下さい", svc::kOkOnly, "");
         return;
     }
-    show(names::cmdCalc, false);
+    showForm2(names::cmdCalc, false);
     hideFactorFrames();
-    show("fraEfsd", true, k);
+    showForm2("fraEfsd", true, k);
 }
 
 void optEfsd_Click(int index) {
     if (!isSet("optEfsd", index)) return;
-    setText("txtEfs", ctl("optEfsd", index)->text());
+    setText("txtEfs", ctlForm2("optEfsd", index)->text());
     hideFactorFrames();
-    show("fraLife", true);
+    showForm2("fraLife", true);
     unset("optEfsd", index);
     focusOn("txtN_need");
 }
@@ -194,20 +194,20 @@ void lifeEnter() {
     if (!holdsText("txtN_need")) setText("txtN_need", "100");
     sel.N_need = fw::CSng(fw::Val(text("txtN_need")));
     setBack("txtN_need", background());
-    show(names::cmdCalc, true);
+    showForm2(names::cmdCalc, true);
 }
 
 // Guidance mode toggled, then the quickest way to a start: the first
 // conditions with factor 1, the life next.
 void presetQuickest() {
     fw::toggleGuidance();
-    if (pm::Control* o = ctl("optEfm", 1)) o->setValue(1);
+    if (pm::Control* o = ctlForm2("optEfm", 1)) o->setValue(1);
     setText("txtEfm", "1");
-    if (pm::Control* o = ctl("optEfs", 1)) o->setValue(1);
+    if (pm::Control* o = ctlForm2("optEfs", 1)) o->setValue(1);
     setText("txtEfs", "1");
-    show("fraEfmd", false, 1);
-    show("fraEfsd", false, 1);
-    show("fraLife", true);
+    showForm2("fraEfmd", false, 1);
+    showForm2("fraEfsd", false, 1);
+    showForm2("fraLife", true);
     focusOn("txtN_need");
 }
 
@@ -310,8 +310,8 @@ void Calc_Sentei() {
         return;
     }
     focusOn(names::txtEsc);
-    show(names::cmdCalc, false);
-    show("fraLife", false);
+    showForm2(names::cmdCalc, false);
+    showForm2("fraLife", false);
     sel.need = requirement(S, Pm, Pmax, Efm, Efs, sel.N_need);
     fillListing(listGuides(sel.need, Pm, Efm), sel.need);
     if (fw::Ri_MAX == 0) {
@@ -336,10 +336,10 @@ void selectionMenu(int n) {
 void wireSelectionHandlers(pm::Page& p) {
     p.on(pm::Event::Load, "", load);
     p.on(pm::Event::Close, "", [](int) { back(); });
-    p.on(pm::Event::Click, "optEfm", [](int k) { command([k] { optEfm_Click(k); }); });
-    p.on(pm::Event::Click, "optEfmd", [](int k) { command([k] { optEfmd_Click(k); }); });
-    p.on(pm::Event::Click, "optEfs", [](int k) { command([k] { optEfs_Click(k); }); });
-    p.on(pm::Event::Click, "optEfsd", [](int k) { command([k] { optEfsd_Click(k); }); });
+    p.on(pm::Event::Click, "optEfm", [](int k) { commandForm2([k] { optEfm_Click(k); }); });
+    p.on(pm::Event::Click, "optEfmd", [](int k) { commandForm2([k] { optEfmd_Click(k); }); });
+    p.on(pm::Event::Click, "optEfs", [](int k) { commandForm2([k] { optEfs_Click(k); }); });
+    p.on(pm::Event::Click, "optEfsd", [](int k) { commandForm2([k] { optEfsd_Click(k); }); });
     p.on(pm::Event::Change, "txtEfs", [](int) { startShownWhenComplete(); });
     for (const char* name : {"txtEfm", "txtEfs"})
         p.on(pm::Event::GotFocus, name, [name](int) {
@@ -360,10 +360,10 @@ void wireSelectionHandlers(pm::Page& p) {
     p.onKey("txtN_need", [](int, int& key) {
         if (key != pm::kKeyEnter) return;
         key = 0;
-        command(lifeEnter);
+        commandForm2(lifeEnter);
     });
-    p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc_Sentei); });
-    p.on(pm::Event::Click, names::mnu_Form2, [](int n) { command([n] { selectionMenu(n); }); });
+    p.on(pm::Event::Click, names::cmdCalc, [](int) { commandForm2(Calc_Sentei); });
+    p.on(pm::Event::Click, names::mnu_Form2, [](int n) { commandForm2([n] { selectionMenu(n); }); });
 }
 
 }  // namespace rail_carriage_sizer

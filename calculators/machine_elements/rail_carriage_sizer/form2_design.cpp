@@ -13,7 +13,7 @@ namespace rail_carriage_sizer {
 
 void wireSelectionHandlers(pm::Page& form);
 
-namespace {
+namespace form2_design {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -136,8 +136,8 @@ void design(pm::Page& p) {
     wireSelectionHandlers(p);
 }
 
-}  // namespace
+}  // namespace form2_design
 
-pm::Page Form2_rail_carriage_sizer("Form2_rail_carriage_sizer", design);
+pm::Page Form2_rail_carriage_sizer("Form2_rail_carriage_sizer", form2_design::design);
 
 }  // namespace rail_carriage_sizer

@@ -25,7 +25,7 @@ namespace {
 namespace names = fw::names;
 
 constexpr float kTableX = 20, kTableY = 70;
-constexpr int kSteps = 13;
+constexpr int kTablesSteps = 13;
 
 // The wheel diameters of the load graph and the colour code of each line.
 struct Diameter {
@@ -59,11 +59,11 @@ void showAdoptButtons() {
 // Stress against rail hardness, one curve per wheel hardness.
 void stressGraph() {
     graphs::Grid_0(5, 100, 0, 130, 100, 700, 30, 200, "レール 硬度 (HB)", "Sc 許容面圧 (kgf/mm^2)");
-    for (int i = 0; i <= kSteps + 1; ++i)
-        for (int j = 0; j <= kSteps + 1; ++j) fw::O_(i, j) = fw::R_(i, j);
-    for (int j = 2; j <= kSteps; ++j) {
+    for (int i = 0; i <= kTablesSteps + 1; ++i)
+        for (int j = 0; j <= kTablesSteps + 1; ++j) fw::O_(i, j) = fw::R_(i, j);
+    for (int j = 2; j <= kTablesSteps; ++j) {
         int first = 0, last = 0;
-        for (int i = 1; i <= kSteps + 1; ++i)
+        for (int i = 1; i <= kTablesSteps + 1; ++i)
             if (fw::O_(i, j) != 0) {
                 if (first == 0) first = i;
                 last = i;
@@ -110,24 +110,24 @@ void Print_R(int p) {
                                svc::kOkOnly, "Private Sub Print_R");
         return;
     }
-    for (int j = 0; j <= kSteps; ++j) {
+    for (int j = 0; j <= kTablesSteps; ++j) {
         fw::Col_Width(j) = 5;
         fw::Col_Keta(j) = 0;
     }
-    for (int i = 1; i <= kSteps; ++i)
-        for (int j = 0; j <= kSteps; ++j) fw::O_(i, j) = fw::R_(i, j);
+    for (int i = 1; i <= kTablesSteps; ++i)
+        for (int j = 0; j <= kTablesSteps; ++j) fw::O_(i, j) = fw::R_(i, j);
     fw::Row_Space(6) = 0.5f;
     fw::Row_Space(11) = 0.5f;
-    fw::PrintJL_2(kTableX, kTableY, -10, 0, 1, -1, kSteps, -kSteps);
-    for (int k = 1; k <= kSteps; ++k)
+    fw::PrintJL_2(kTableX, kTableY, -10, 0, 1, -1, kTablesSteps, -kTablesSteps);
+    for (int k = 1; k <= kTablesSteps; ++k)
         fw::Moji_XY(0, fw::Col_X(0) + 1 + 9 * static_cast<float>(k), kTableY - 7, 10,
                     fw::NumText(static_cast<float>(k)));
     // Wheel hardness runs along the columns, rail hardness down the rows.
     fw::Moji_XY(1, fw::Col_X(6) + 0.5f, kTableY - 2, 10, "Hw");
     fw::Moji_XY(1, kTableX + 3, kTableY + 3, 10, "Hr");
-    fw::LineX(0.333f, fw::Col_X(0), kTableY - 5, fw::Col_X(kSteps + 1));
+    fw::LineX(0.333f, fw::Col_X(0), kTableY - 5, fw::Col_X(kTablesSteps + 1));
     fw::LineY(0.333f, fw::Col_X(0), kTableY, kTableY - 5);
-    fw::LineY(0.333f, fw::Col_X(kSteps + 1), kTableY, kTableY - 5);
+    fw::LineY(0.333f, fw::Col_X(kTablesSteps + 1), kTableY, kTableY - 5);
     fw::Row_Flag_Clr();
     if (p != 0) showAdoptButtons();
 }

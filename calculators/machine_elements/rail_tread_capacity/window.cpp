@@ -28,11 +28,11 @@ int Use_Row = 0;
 namespace {
 
 void resetWindowState() { Use_Row = 0; }
-const resets::Entry kReset{"rail_tread_capacity window", resets::Layer::Programs, &resetWindowState};
+RESETS_ENTRY("rail_tread_capacity window", resets::Layer::Programs, &resetWindowState);
 
 namespace names = fw::names;
 
-constexpr int kRows = 4;
+constexpr int kWindowRows = 4;
 constexpr int kConverterStart = 40;
 constexpr double kGridColumns[] = {206, 216, 226, 236, 246};
 
@@ -132,7 +132,7 @@ void Re_Inp() {
     vsc1_Change();
     setText("lblVsc1", 2, "10");
     setText("lblVsc1", 3, "60");
-    for (int i = 1; i <= kRows; ++i) {
+    for (int i = 1; i <= kWindowRows; ++i) {
         for (const auto& name : {names::txmInp, names::txtInp, names::txdInp}) show(name, true, i);
         setText(names::txtInp, i, "");
         if (pm::Control* c = Form1.find(names::txmInp, i)) c->setForeColor(fw::Color_N(9));
@@ -143,7 +143,7 @@ void Re_Inp() {
 
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
-    if (!b || i < 1 || i > kRows) return;
+    if (!b || i < 1 || i > kWindowRows) return;
     fw::beginRowEntry(*b, i);
     const float v = rowValue(i);
     b->setText(fw::Str_Keta8(v));
@@ -153,7 +153,7 @@ void inputRowEnter(int i) {
 }
 
 void Inp_Chk_Next() {
-    if (fw::focusFirstEmptyRow(Form1, kRows)) return;
+    if (fw::focusFirstEmptyRow(Form1, kWindowRows)) return;
     if (fw::nCALC > 0) return Calc_Rail_Window();
     Sousa("End_Inp");
     show(names::cmdCalc, true);
@@ -166,7 +166,7 @@ void Calc_Rail_Window() {
     if (pm::Control* bar = Form1.find("vscT_Wait")) setText("lblT_Wait", 0, fw::NumText(bar->value() / 10.0f));
     // Empty rows count as 0; a value typed without Enter is checked as
     // Enter checks it.
-    for (int i = 1; i <= kRows; ++i)
+    for (int i = 1; i <= kWindowRows; ++i)
         if (const float v = rowValue(i); !std::isfinite(v) || v < 0) {
             show(names::cmdPause, false);
             return refuse(i, v);

@@ -36,14 +36,14 @@ void clearState() {
     Disp_Time = 0;
     Use_No = 0;
 }
-const resets::Entry kReset{"spherical_eye_rating", resets::Layer::Programs, &clearState};
+RESETS_ENTRY("spherical_eye_rating", resets::Layer::Programs, &clearState);
 
 // The side list: five columns of 30 labels right of the page.
 constexpr double kSideListLefts[] = {206, 216, 226, 236, 246};
 
 pm::Control* box() { return Form1.find(names::txtInp, 1); }
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showForm1(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -128,7 +128,7 @@ void Inp_Chk_Next() {
         return;
     }
     Sousa("End_Inp");
-    show(names::cmdCalc, true);
+    showForm1(names::cmdCalc, true);
 }
 
 void Re_Input() {
@@ -137,17 +137,17 @@ void Re_Input() {
     fw::Ri_MAX = 0;
     Use_No = 0;
     fw::Cls_Hide(Form1);
-    show("fraTYP", false);
-    show(names::lblRem, false, 6);
+    showForm1("fraTYP", false);
+    showForm1(names::lblRem, false, 6);
     if (pm::Control* guide = Form1.find(names::lblSousa, 2)) guide->setForeColor(0x0000FF);
     if (pm::Control* bar = Form1.find("vscT_Wait")) {
         if (pm::Control* l = Form1.find(names::lblT_Wait, 1)) l->setText(fw::NumText(bar->max()));
         if (pm::Control* l = Form1.find(names::lblT_Wait, 2)) l->setText(fw::NumText(fw::CSng(bar->min() / 10.0)));
     }
     fw::layOutLabelGrid(Form1, {.columnLefts = kSideListLefts, .lastLabel = 150, .rowShift = 2});
-    show(names::txmInp, true, 1);
-    show(names::txtInp, true, 1);
-    show(names::txdInp, true, 1);
+    showForm1(names::txmInp, true, 1);
+    showForm1(names::txtInp, true, 1);
+    showForm1(names::txdInp, true, 1);
     if (pm::Control* caption = Form1.find(names::txmInp, 1)) caption->setForeColor(fw::Color_N(9));
     if (pm::Control* b = box()) b->setText("");
     if (pm::Control* l = Form1.find("lblVsc0", 1)) l->setText("f =" + fw::NumTextSigned(safetyFactor()));

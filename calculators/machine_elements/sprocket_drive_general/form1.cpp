@@ -34,7 +34,7 @@ namespace names = fw::names;
 constexpr int kRows = 5;
 
 void clearState() { state = WindowState{}; }
-const resets::Entry kReset{"sprocket_drive_general", resets::Layer::Programs, &clearState};
+RESETS_ENTRY("sprocket_drive_general", resets::Layer::Programs, &clearState);
 
 void loadCatalogs() {
     chains::d_Chain_RS();

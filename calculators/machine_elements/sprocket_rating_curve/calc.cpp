@@ -40,7 +40,7 @@ void clearState() {
     PM = 0;
     Comparison_Rows = 0;
 }
-const resets::Entry kReset{"sprocket_rating_curve", resets::Layer::Programs, &clearState};
+RESETS_ENTRY("sprocket_rating_curve", resets::Layer::Programs, &clearState);
 
 // Chain_'s rows 1 and 2 (Nos 11 and 15) have no capacity fit.
 constexpr int kFirstComparedRow = 3;

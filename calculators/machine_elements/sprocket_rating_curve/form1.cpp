@@ -37,7 +37,7 @@ void startUp(int) {
 // Every command runs on this window as a sequence.
 void command(std::function<void()> work) { fw::runOnWindow(Form1, std::move(work)); }
 
-int barValue(const char* name) {
+int barValueForm1(const char* name) {
     const pm::Control* bar = Form1.find(name);
     return bar ? bar->value() : 0;
 }
@@ -46,8 +46,8 @@ void setCaption(const char* name, int index, const std::string& text) {
     if (pm::Control* c = Form1.find(name, index)) c->setText(text);
 }
 
-void showTeeth() { setCaption("lblZ", 2, "歯数" + fw::NumTextSigned(barValue("vscZ"))); }
-void showSpeed() { setCaption("lblN", 2, "回転速度" + fw::NumTextSigned(barValue("vscN"))); }
+void showTeeth() { setCaption("lblZ", 2, "歯数" + fw::NumTextSigned(barValueForm1("vscZ"))); }
+void showSpeed() { setCaption("lblN", 2, "回転速度" + fw::NumTextSigned(barValueForm1("vscN"))); }
 
 void chainNoClicked(int i) {
     if (const pm::Control* o = Form1.find("optNo", i)) Chain_No = static_cast<int>(fw::Val(o->text()));

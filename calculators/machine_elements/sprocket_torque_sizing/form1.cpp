@@ -38,7 +38,7 @@ const char* const kServiceNotes[] = {
 // clang-format on
 
 void clearState() { state = WindowState{}; }
-const resets::Entry kReset{"sprocket_torque_sizing", resets::Layer::Programs, &clearState};
+RESETS_ENTRY("sprocket_torque_sizing", resets::Layer::Programs, &clearState);
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 

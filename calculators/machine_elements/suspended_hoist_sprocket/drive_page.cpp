@@ -27,7 +27,7 @@ constexpr float kTopmost = 104, kLeastGap = 5;
 // that row, on the page (0 to 190 mm).
 constexpr float kLastRowLimit = 185, kLastRowLimitWithNote = 182;
 
-std::string num(float v) { return fw::NumTextSigned(v); }
+std::string numDrivePage(float v) { return fw::NumTextSigned(v); }
 
 // Prints one drive-chain table with its top at y0 and returns the top of
 // its last row. Without a page (PubObj null) the table is only laid out.
@@ -55,7 +55,7 @@ float printDriveTable(const DriveTable& t, float y0) {
         fw::Moji_XY(3, fw::Col_X(1) + 7, y0 - 2, 10, "ｽﾌﾟﾛｹｯﾄ歯数");
         const std::string title = t.strands == 1
                                       ? std::string("1 列  ﾁｪｰﾝ")
-                                      : fw::NumTextSigned(t.strands) + " 列  ﾁｪｰﾝ    多列係数 = " + num(t.factor);
+                                      : fw::NumTextSigned(t.strands) + " 列  ﾁｪｰﾝ    多列係数 = " + numDrivePage(t.factor);
         fw::Moji_XY(1, fw::Col_X(4) + 5, y0 - 2, 10, title);
         headingRule(y0, {fw::Col_X(1), fw::Col_X(3), fw::Col_X(9)}, fw::Col_X(1), fw::Col_X(9));
     }
@@ -105,7 +105,7 @@ void showDriveChains(float reducerRatio) {
         for (const DriveRow& d : t.rows) short_ = short_ || !d.sufficient;
     const DrivePlaces at = placeDriveTables(state.drive, short_);
     fw::Moji_XY(-1, 70, at.top - (kDriveY - 105.5f), 10, "駆動 ﾁｪｰﾝ");
-    fw::Moji_XY(3, 16, 151, -10, "減速機 減速比 = 1/" + num(reducerRatio));
+    fw::Moji_XY(3, 16, 151, -10, "減速機 減速比 = 1/" + numDrivePage(reducerRatio));
     fw::Moji_XY(3, 16, 157, -10, "単位");
     fw::Moji_XY(0, 26, 157, 10, "寸法 : mm");
     fw::Moji_XY(0, 26, 161, 10, "力   : kgf ");

@@ -36,7 +36,7 @@ namespace names = fw::names;
 constexpr int kRows = 8;
 
 void clearState() { state = WindowState{}; }
-const resets::Entry kReset{"suspended_hoist_sprocket", resets::Layer::Programs, &clearState};
+RESETS_ENTRY("suspended_hoist_sprocket", resets::Layer::Programs, &clearState);
 
 void loadCatalogs() {
     chains::d_Chain_RS();

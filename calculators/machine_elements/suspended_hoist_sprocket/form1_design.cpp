@@ -15,7 +15,7 @@ namespace suspended_hoist_sprocket {
 
 void wireHandlers(pm::Page& form);
 
-namespace {
+namespace form1_design {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -85,8 +85,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace
+}  // namespace form1_design
 
-pm::Page Form1("Form1", design);
+pm::Page Form1("Form1", form1_design::design);
 
 }  // namespace suspended_hoist_sprocket

@@ -11,7 +11,7 @@
 
 namespace suspended_hoist_sprocket {
 
-namespace {
+namespace menu_entries {
 
 namespace names = fw::names;
 
@@ -35,11 +35,11 @@ void sample() {
     Calc();
 }
 
-}  // namespace
+}  // namespace menu_entries
 
 void menu(int n) {
     static const fw::MenuBar kBar{
-        .commands = {Re_Input, [] { sample(); }, Read_Me, fw::Printer_Print, fw::endProgram},
+        .commands = {Re_Input, [] { menu_entries::sample(); }, Read_Me, fw::Printer_Print, fw::endProgram},
         .hidesReference = true,
     };
     fw::runMenu(Form1, kBar, n);

@@ -33,7 +33,7 @@ namespace names = fw::names;
 constexpr int kRows = 5;
 
 void resetWindow() { jZAI = 0; }
-const resets::Entry kReset{"coil_spring_chart", resets::Layer::Programs, &resetWindow};
+RESETS_ENTRY("coil_spring_chart", resets::Layer::Programs, &resetWindow);
 
 // Rows 1 and 2 on the left, 3 to 5 in a second block with its own heading
 // (row 100) on the right.

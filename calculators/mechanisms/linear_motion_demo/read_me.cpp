@@ -14,7 +14,7 @@
 #include "linear_motion_demo.h"
 
 namespace linear_motion_demo {
-namespace {
+namespace read_me {
 
 using namespace slider_line_study;
 
@@ -138,8 +138,8 @@ void writeReadMe() {
     writeTexts();
 }
 
-}  // namespace
+}  // namespace read_me
 
-void Read_Me() { fw::Show_Read_Me(writeReadMe); }
+void Read_Me() { fw::Show_Read_Me(read_me::writeReadMe); }
 
 }  // namespace linear_motion_demo

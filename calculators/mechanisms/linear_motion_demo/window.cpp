@@ -32,7 +32,7 @@ void resetWindowState() {
     Figure_Count = 0;
     Wait_Time = 1;
 }
-const resets::Entry kReset{"linear_motion_demo window", resets::Layer::Programs, &resetWindowState};
+RESETS_ENTRY("linear_motion_demo window", resets::Layer::Programs, &resetWindowState);
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 

@@ -40,7 +40,7 @@ void resetWindowState() {
     Searched = false;
     Wait_Time = 1;
 }
-const resets::Entry kReset{"loader_geometry_hunt", resets::Layer::Programs, &resetWindowState};
+RESETS_ENTRY("loader_geometry_hunt", resets::Layer::Programs, &resetWindowState);
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 

@@ -28,9 +28,9 @@ void resetPages() {
     searchLw = 0;
     adoptedRow = 0;
 }
-const resets::Entry kReset{"loader_geometry_hunt pages", resets::Layer::Programs, &resetPages};
+RESETS_ENTRY("loader_geometry_hunt pages", resets::Layer::Programs, &resetPages);
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showResultPages(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -38,8 +38,8 @@ void show(std::string_view name, bool visible, int index = -1) {
 
 void clearResultPage() {
     fw::Cls_Use_Pub(Form1);
-    show("cmdStop", false);
-    show("fraPrint", false);
+    showResultPages("cmdStop", false);
+    showResultPages("fraPrint", false);
 }
 
 void drawExplanatoryFigure() {
@@ -58,7 +58,7 @@ void storePages(const std::vector<loading_linkage::Configuration>& ok, float Lw)
     const int n = static_cast<int>(ok.size());
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= loading_linkage::kColumns; ++c) fw::R_(r, c) = ok[static_cast<std::size_t>(r - 1)][c];
-    show("optPrint", n > page_store::kRowsPerPage, 2);
+    showResultPages("optPrint", n > page_store::kRowsPerPage, 2);
     if (n == 0) return;
     for (int p = 1; p <= page_store::kPages && n > page_store::kRowsPerPage * (p - 1); ++p)
         store.Page_Set(p, fw::R_, n, loading_linkage::kColumns);
@@ -66,7 +66,7 @@ void storePages(const std::vector<loading_linkage::Configuration>& ok, float Lw)
 
 void optPrint_Click(int i) {
     Sousa("optPrint");
-    show("lblEnd", false);
+    showResultPages("lblEnd", false);
     if (pm::Control* o = Form1.find("optPrint", i)) o->setValue(0);
     fw::PubObj = &Form1;
     const page_store::PageLayout& layout = loading_linkage::resultPageLayout();

@@ -33,7 +33,7 @@ namespace {
 namespace names = fw::names;
 using namespace loading_linkage;
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showSearch(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -41,14 +41,14 @@ void setText(std::string_view name, const std::string& text) {
     if (pm::Control* c = Form1.find(name)) c->setText(text);
 }
 
-pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
+pm::Control* boxSearch(int i) { return Form1.find(names::txtInp, i); }
 
 float rowValue(int i) {
-    pm::Control* b = box(i);
+    pm::Control* b = boxSearch(i);
     return fw::boxValue(b);
 }
 
-// A ratio as the progress boxes show it: two decimals, a zero before the
+// A ratio as the progress boxes showSearch it: two decimals, a zero before the
 // point (0.3, -0.2).
 std::string ratioText(float r) {
     std::string s = fw::NumText(fw::Pround(r, 2));
@@ -81,9 +81,9 @@ public:
                                    .pauseButtonReset = true,
                                    .adoptOptions = false,
                                    .pauseCaption = "中止"});
-            for (const char* c : {"cmdStop", "lblStart", "lblKosuu", "lblPause"}) show(c, false);
-            show(names::cmdPause, false);
-            show(names::cmdCalc, true);
+            for (const char* c : {"cmdStop", "lblStart", "lblKosuu", "lblPause"}) showSearch(c, false);
+            showSearch(names::cmdPause, false);
+            showSearch(names::cmdCalc, true);
         } catch (...) {
         }
     }
@@ -114,7 +114,7 @@ void showProgress(const SearchProgress& p) {
 
 bool readInputs(SearchInput& in) {
     for (int i = 1; i <= kRows; ++i) {
-        pm::Control* b = box(i);
+        pm::Control* b = boxSearch(i);
         if (b && fw::trimSpaces(b->text()).empty()) {
             Form1.setFocus(*b);
             return false;
@@ -139,8 +139,8 @@ bool readInputs(SearchInput& in) {
     }
     const RangeRepair repaired = repairRanges(in);
     for (int r = 0; r < kRatios; ++r) {
-        if (repaired.max[r]) box(rangeRow(r, 1))->setText(rowText(rangeRow(r, 1), in.ranges[r].max));
-        if (repaired.step[r]) box(rangeRow(r, 2))->setText(rowText(rangeRow(r, 2), in.ranges[r].step));
+        if (repaired.max[r]) boxSearch(rangeRow(r, 1))->setText(rowText(rangeRow(r, 1), in.ranges[r].max));
+        if (repaired.step[r]) boxSearch(rangeRow(r, 2))->setText(rowText(rangeRow(r, 2), in.ranges[r].step));
     }
     if (plannedRuns(in) > kMaxRuns) {
         svc::services().msgBox(
@@ -159,19 +159,19 @@ void Calc() {
     startNewPages();
     clearResultPage();
     if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
-    show(names::fraWait, true);
-    show(names::cmdPause, true);
-    show(names::lblPause, true);
-    for (const char* c : {"cmdCalc", "cmdStop", "lblEnd"}) show(c, false);
-    show("optPrint", false, 2);
+    showSearch(names::fraWait, true);
+    showSearch(names::cmdPause, true);
+    showSearch(names::lblPause, true);
+    for (const char* c : {"cmdCalc", "cmdStop", "lblEnd"}) showSearch(c, false);
+    showSearch("optPrint", false, 2);
     fw::takeChosenDisplayTime(Form1, Wait_Time);
     Sousa("Calc");
-    show("lblStart", true);
+    showSearch("lblStart", true);
     setText("txtN", "0");
     setText("txtn_OK", "0");
     if (Sample_Mode == 2 || Sample_Mode == 3) {
         setText("lblKosuu", Sample_Mode == 2 ? " 計算回数 = 4374 で 終了 します" : "計算回数 = 12960 で 終了 します");
-        show("lblKosuu", true);
+        showSearch("lblKosuu", true);
     }
     Stop_Flag = 0;
     Searched = true;
@@ -183,9 +183,9 @@ void Calc() {
     observer.onPass = [&in](const Linkage& k, const Configuration& row, const SearchProgress& p) {
         fw::PubObj = &Form1;
         Form1.cls();
-        show("lblStart", false);
+        showSearch("lblStart", false);
         setText("txtn_OK", fw::NumText(p.passes));
-        show("cmdStop", true);
+        showSearch("cmdStop", true);
         Sousa("Calc_2");
         if (Wait_Time > 0) {
             drawPass(k, row, in.verticalAngle);
@@ -199,13 +199,13 @@ void Calc() {
     writeRecords(in.verticalAngle, result.ok);
     storePages(result.ok, in.Lw);
     if (!result.ok.empty()) {
-        show("cmdStop", false);
-        show("fraPrint", true);
+        showSearch("cmdStop", false);
+        showSearch("fraPrint", true);
         Sousa("cmdStop");
     }
-    for (const char* c : {"lblKosuu", "lblPause"}) show(c, false);
-    show(names::cmdPause, false);
-    show("lblEnd", true);
+    for (const char* c : {"lblKosuu", "lblPause"}) showSearch(c, false);
+    showSearch(names::cmdPause, false);
+    showSearch("lblEnd", true);
     ++fw::nCALC;
 }
 

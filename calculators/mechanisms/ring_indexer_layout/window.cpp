@@ -33,7 +33,7 @@ void resetState() {
     g_layouts = 0;
     g_adopted = 0;
 }
-const resets::Entry kReset{"ring_indexer_layout", resets::Layer::Programs, &resetState};
+RESETS_ENTRY("ring_indexer_layout", resets::Layer::Programs, &resetState);
 
 // The bearing-template table's place, were it ever listed.
 constexpr float kTableX = 20, kTableY = 90;

@@ -19,7 +19,7 @@ namespace {
 
 namespace names = fw::names;
 
-constexpr int kRows = 5;
+constexpr int kInputsRows = 5;
 
 const char* const kSwingPrompt = "負荷搖動角度が120(deg)を超えると動きが不安定になります";
 const char* const kRodRatioPrompt = "ｺﾝﾛｯﾄﾞL / ｸﾗﾝｸR は min 2 です";
@@ -76,7 +76,7 @@ void noResult() {
 
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
-    if (!b || i < 1 || i > kRows) return;
+    if (!b || i < 1 || i > kInputsRows) return;
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
     fw::Sousa_Hide_5();
@@ -94,7 +94,7 @@ void inputRowEnter(int i) {
 }
 
 void Inp_Chk_Next() {
-    if (fw::focusFirstEmptyRow(Form1, kRows)) return;
+    if (fw::focusFirstEmptyRow(Form1, kInputsRows)) return;
     if (fw::nCALC > 0) {
         Calc();
         return;
@@ -109,7 +109,7 @@ void Calc() {
     gSwing_Legend();
     show(names::cmdCalc, false);
     // A value changed without Enter is checked as Enter would check it.
-    for (int i = 1; i <= kRows; ++i) {
+    for (int i = 1; i <= kInputsRows; ++i) {
         const float v = rowValue(i);
         const Verdict verdict = check(i, v);
         if (verdict.kind == Verdict::Reject) {
@@ -142,7 +142,7 @@ void Form_Reset() {
     fw::nCALC = 0;
     show("fraGraph", false);
     show(names::cmdCalc, false);
-    for (int i = 1; i <= kRows; ++i) {
+    for (int i = 1; i <= kInputsRows; ++i) {
         if (pm::Control* b = box(i)) b->setText("");
         if (pm::Control* caption = Form1.find(names::txmInp, i)) caption->setForeColor(fw::Color_N(9));
     }

@@ -20,7 +20,7 @@ namespace {
 
 void resetSketch() { Anime_Done = false; }
 
-const resets::Entry kReset{"rocker_swing_sizer.sketch", resets::Layer::Programs, &resetSketch};
+RESETS_ENTRY("rocker_swing_sizer.sketch", resets::Layer::Programs, &resetSketch);
 
 // The legend mechanism: arm radius 1000, swing 90 degrees from 45, rod
 // three crank radii; drawn at 1/50 with the crank centre at page (32.1, 34).

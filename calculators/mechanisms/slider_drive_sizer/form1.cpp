@@ -35,7 +35,7 @@ void resetWindow() {
     Row_Count = 0;
 }
 
-const resets::Entry kReset{"slider_drive_sizer", resets::Layer::Programs, &resetWindow};
+RESETS_ENTRY("slider_drive_sizer", resets::Layer::Programs, &resetWindow);
 
 constexpr int kRows = 6;
 // The motor is sized for the largest drive power over this factor.

@@ -12,7 +12,7 @@
 #include "slider_drive_sizer.h"
 
 namespace slider_drive_sizer {
-namespace {
+namespace form1_design {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -149,8 +149,8 @@ void designWithHandlers(pm::Page& p) {
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
 }
 
-}  // namespace
+}  // namespace form1_design
 
-pm::Page Form1("Form1", designWithHandlers);
+pm::Page Form1("Form1", form1_design::designWithHandlers);
 
 }  // namespace slider_drive_sizer

@@ -22,7 +22,7 @@ namespace names = fw::names;
 
 int g_frames = 0;
 void resetState() { g_frames = 0; }
-const resets::Entry kReset{"twin_arm_trial arms", resets::Layer::Programs, &resetState};
+RESETS_ENTRY("twin_arm_trial arms", resets::Layer::Programs, &resetState);
 
 // Hub and eye radii of the two arms: arm 1 hub r, eye r / 2; arm 2 hub r / 2,
 // eye r / 4.

@@ -37,11 +37,11 @@ namespace {
 namespace names = fw::names;
 
 int g_adopted = 0;
-void resetState() {
+void resetStateCalc() {
     T_Wait = 0;
     g_adopted = 0;
 }
-const resets::Entry kReset{"twin_arm_trial", resets::Layer::Programs, &resetState};
+RESETS_ENTRY("twin_arm_trial", resets::Layer::Programs, &resetStateCalc);
 
 constexpr double kGridColumns[] = {206, 216, 226, 236, 246};
 constexpr double kGridRowShift = 2;

@@ -34,7 +34,7 @@ constexpr size_series::SeriesStyle kStyle{
 // clang-format on
 
 void resetWindow() { Series.reset(); }
-const resets::Entry kReset{"anchor_pair_sizing", resets::Layer::Programs, &resetWindow};
+RESETS_ENTRY("anchor_pair_sizing", resets::Layer::Programs, &resetWindow);
 
 void design(pm::Page& p) {
     size_series::designWindow(p, Series,

@@ -16,7 +16,7 @@
 
 namespace anchor_pair_sizing {
 
-namespace {
+namespace window {
 
 namespace names = fw::names;
 
@@ -32,14 +32,14 @@ void sample() {
 
 void sample2() { size_series::preferredSample(Form1, Series, 3, true, kSampleSteps); }
 
-}  // namespace
+}  // namespace window
 
 void Result_Clear() { size_series::Result_Clear(Form1, false); }
 
-void Inp_Clear() { size_series::Inp_Clear(Form1, Series, kRows); }
+void Inp_Clear() { size_series::Inp_Clear(Form1, Series, window::kRows); }
 
 void Inp_Next() {
-    if (size_series::focusFirstEmpty(Form1, kRows)) return;
+    if (size_series::focusFirstEmpty(Form1, window::kRows)) return;
     const float X1 = size_series::rowValue(Form1, 1), Y1 = size_series::rowValue(Form1, 2);
     const float X2 = size_series::rowValue(Form1, 3), Y2 = size_series::rowValue(Form1, 4);
     if (!(X1 < X2)) {
@@ -54,7 +54,7 @@ void Inp_Next() {
 }
 
 void inputRowEnter(int i) {
-    if (i < 1 || i > kRows) return;
+    if (i < 1 || i > window::kRows) return;
     const float v = size_series::takeRow(Form1, i);
     if (i <= 4 && !(v > 0)) return fw::Inp_NG(i, v);
     if (i == 5 && v > 4 && !fw::confirmUnusual(i, v)) return;
@@ -62,7 +62,7 @@ void inputRowEnter(int i) {
 }
 
 void menu(int n) {
-    size_series::runMenu(Form1, n, {.startUp = startUp, .sample = sample, .sample2 = sample2, .twoPoints = true});
+    size_series::runMenu(Form1, n, {.startUp = startUp, .sample = window::sample, .sample2 = window::sample2, .twoPoints = true});
 }
 
 }  // namespace anchor_pair_sizing

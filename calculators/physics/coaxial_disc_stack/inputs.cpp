@@ -27,14 +27,14 @@ void resetList() {
     Parts = 0;
     Gravity = -2;
 }
-const resets::Entry kReset{"coaxial_disc_stack list", resets::Layer::Programs, &resetList};
+RESETS_ENTRY("coaxial_disc_stack list", resets::Layer::Programs, &resetList);
 
 namespace names = fw::names;
 
 pm::Control* box(int i) { return Form1.find(names::txtInp_E, i); }
 pm::Control* gravityBox() { return Form1.find("txtEw"); }
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showInputs(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -110,8 +110,8 @@ void clearRows() {
 
 void Result_Clear() {
     Form1.cls();
-    show(names::lblCut, false);
-    show("fraPrint", false);
+    showInputs(names::lblCut, false);
+    showInputs("fraPrint", false);
     for (int i = 1; i <= swivel_inertia::kMaxParts; ++i)
         if (pm::Control* o = Form1.find(names::optCut, i)) {
             o->setValue(0);
@@ -142,7 +142,7 @@ void Inp_Clear() {
     Draw_Legend();
     if (pm::Control* f = Form1.find("fraZ")) f->setForeColor(fw::Color_N(3));
     emphasiseMaterials(true);
-    show(names::cmdCalc, false);
+    showInputs(names::cmdCalc, false);
     Sousa("Ew");
 }
 
@@ -155,7 +155,7 @@ void materialClick(int k) {
     pm::Control* gravity = gravityBox();
     if (k <= swivel_inertia::kMaterialCount) {
         if (gravity) gravity->setText(fw::NumTextSigned(Gravity));
-        show(names::fraInp_E, true);
+        showInputs(names::fraInp_E, true);
         focus(box(1));
     } else {
         if (gravity) gravity->setText("");
@@ -228,7 +228,7 @@ void rowEnter(int i) {
     ++Parts;
     for (int k = 1; k <= 4; ++k) fw::E_(Parts, k) = valueOf(box(k));
     fw::E_(Parts, 5) = fw::boxValue(gravity);
-    show(names::cmdCalc, true);
+    showInputs(names::cmdCalc, true);
     Sousa("End_Inp_E");
     if (pm::Control* c = Form1.find(names::txmInp_E, 4)) {
         c->setFontBold(false);
@@ -240,7 +240,7 @@ void Inp_Next() {
     if (Gravity != -2) {
         if (fw::nCALC > 0) return Calc();
         Sousa("End_Inp_E");
-        show(names::cmdCalc, true);
+        showInputs(names::cmdCalc, true);
         return;
     }
     pm::Control* typed = Form1.find("optZ", 14);

@@ -27,7 +27,7 @@ namespace names = fw::names;
 float g_xminAccepted = 0, g_yminAccepted = 0;
 
 void resetExtents() { g_xminAccepted = g_yminAccepted = 0; }
-const resets::Entry kReset{"decade_grid_plotter extents", resets::Layer::Programs, &resetExtents};
+RESETS_ENTRY("decade_grid_plotter extents", resets::Layer::Programs, &resetExtents);
 
 // The least point value: the log axes raise anything smaller to it, and a
 // list of such values would leave them no range.
@@ -35,10 +35,10 @@ constexpr float kLeastPoint = 0.00001f;
 // Point values above this are confirmed.
 constexpr float kUsualPoint = 100;
 
-pm::Control* find(std::string_view name, int index = -1) { return Form1.find(name, index); }
+pm::Control* findInputs(std::string_view name, int index = -1) { return Form1.find(name, index); }
 
-void show(std::string_view name, bool visible, int index = -1) {
-    if (pm::Control* c = find(name, index)) c->setVisible(visible);
+void showInputs(std::string_view name, bool visible, int index = -1) {
+    if (pm::Control* c = findInputs(name, index)) c->setVisible(visible);
 }
 
 bool filled(const pm::Control* b) { return b && !fw::trimSpaces(b->text()).empty(); }
@@ -51,7 +51,7 @@ void focus(pm::Control* c) {
 
 void unsetOptions(std::string_view name, int first, int last) {
     for (int k = first; k <= last; ++k)
-        if (pm::Control* o = find(name, k)) o->setValue(0);
+        if (pm::Control* o = findInputs(name, k)) o->setValue(0);
 }
 
 bool refuse(int i, float v, const std::string& prompt) {
@@ -61,7 +61,7 @@ bool refuse(int i, float v, const std::string& prompt) {
 }
 
 // A point value: above 0 and finite, and not below the least the axes
-// show; a large one is confirmed when asked for.
+// showInputs; a large one is confirmed when asked for.
 bool pointAccepted(int i, float v, bool confirmLarge = true) {
     if (!(v > 0)) return refuse(i, v, fw::typedValuePrompt(i));
     if (!std::isfinite(v)) return refuse(i, v, fw::typedValuePrompt(i));
@@ -71,7 +71,7 @@ bool pointAccepted(int i, float v, bool confirmLarge = true) {
         fw::Inp_Chk_OK(i, v);
         if (fw::Ans_OK == 1) return true;
         // Not taken: the box must not hand it to the pair later.
-        if (pm::Control* b = find(names::txtInp_E, i)) b->setText("");
+        if (pm::Control* b = findInputs(names::txtInp_E, i)) b->setText("");
         return false;
     }
     return true;
@@ -97,7 +97,7 @@ std::string titleLimitText() {
 }
 
 void captionEnter(int i) {
-    pm::Control* box = find("txtM", i);
+    pm::Control* box = findInputs("txtM", i);
     if (!box || i < 1 || i > 2) return;
     if (!filled(box)) box->setText(i == 1 ? " X " : " Y ");
     if (pm::cellCount(box->text()) > kTitleCells) {
@@ -109,12 +109,12 @@ void captionEnter(int i) {
         box->setBackColor(fw::Color_N(4));
         return focus(box);
     }
-    if (i == 1) return focus(find("txtM", 2));
+    if (i == 1) return focus(findInputs("txtM", 2));
     Inp_Next();
 }
 
 void extentEnter(int i) {
-    pm::Control* box = find(names::txtInp, i);
+    pm::Control* box = findInputs(names::txtInp, i);
     if (!box || i < 1 || i > 4) return;
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
@@ -135,16 +135,16 @@ void extentEnter(int i) {
 }
 
 void pointEnter(int i) {
-    pm::Control* box = find(names::txtInp_E, i);
+    pm::Control* box = findInputs(names::txtInp_E, i);
     if (!box || i < 1 || i > 2) return;
     fw::Obj_Txm = names::txmInp_E;
     fw::Obj_Txt = names::txtInp_E;
-    show(names::cmdCalc, false);
+    showInputs(names::cmdCalc, false);
     box->setBackColor(fw::Color_N(0));
     if (fw::AN_Mode == -1 && !filled(box)) box->setText(fw::NumText((fw::Ei_MAX + 1) * fw::Inp_E_Def(i)));
     if (!pointAccepted(i, valueOf(box))) return;
-    pm::Control* x = find(names::txtInp_E, 1);
-    pm::Control* y = find(names::txtInp_E, 2);
+    pm::Control* x = findInputs(names::txtInp_E, 1);
+    pm::Control* y = findInputs(names::txtInp_E, 2);
     if (!filled(x)) return focus(x);
     if (!filled(y)) return focus(y);
     // The value of the other box was refused or changed after its Enter.
@@ -153,7 +153,7 @@ void pointEnter(int i) {
         svc::services().msgBox("ﾃﾞ-ﾀ は " + fw::NumText(kMaxPoints) + " 個 まで です\r\r追加できません",
                                svc::kOkOnly | svc::kExclamation, "Private Sub txtInp_E_KeyPress");
         // The full list can still be drawn.
-        show(names::cmdCalc, true);
+        showInputs(names::cmdCalc, true);
         return;
     }
     const int row = ++fw::Ei_MAX;
@@ -161,7 +161,7 @@ void pointEnter(int i) {
     fw::E_(row, 2) = valueOf(y);
     x->setText("");
     y->setText("");
-    show(names::cmdCalc, true);
+    showInputs(names::cmdCalc, true);
     // The graph no longer shows the list: it waits for ｸﾞﾗﾌ 作成.
     Form1.cls();
     Inp_E_Start();
@@ -169,50 +169,50 @@ void pointEnter(int i) {
 
 void Inp_E_Start(bool relist) {
     if (relist) List_Inp_Table();
-    show(names::lblUse, false);
-    show(names::fraInp_E, true);
+    showInputs(names::lblUse, false);
+    showInputs(names::fraInp_E, true);
     for (int k = 1; k <= 2; ++k)
-        if (pm::Control* b = find(names::txtInp_E, k)) b->setText("");
-    focus(find(names::txtInp_E, 1));
+        if (pm::Control* b = findInputs(names::txtInp_E, k)) b->setText("");
+    focus(findInputs(names::txtInp_E, 1));
 }
 
 void addClick() {
-    show("cmdAdd", false);
+    showInputs("cmdAdd", false);
     for (int r = 1; r <= kMaxPoints; ++r)
-        if (pm::Control* o = find(names::optUse, r)) o->setValue(0);
+        if (pm::Control* o = findInputs(names::optUse, r)) o->setValue(0);
     // The list on the page is unchanged.
     Inp_E_Start(false);
 }
 
 void Inp_Next() {
     for (int i = 1; i <= 2; ++i)
-        if (pm::Control* b = find("txtM", i); b && !filled(b)) return focus(b);
+        if (pm::Control* b = findInputs("txtM", i); b && !filled(b)) return focus(b);
     for (int i = 1; i <= 4; ++i)
-        if (pm::Control* b = find(names::txtInp, i); b && !filled(b)) return focus(b);
+        if (pm::Control* b = findInputs(names::txtInp, i); b && !filled(b)) return focus(b);
     if (fw::Ei_MAX <= 0) return Inp_E_Start();
     if (fw::nCALC > 0) return Draw_Graph();
     Sousa("End_Inp_E");
-    show(names::cmdCalc, true);
+    showInputs(names::cmdCalc, true);
 }
 
 void cutPoint(int i) {
     if (i < 1 || i > fw::Ei_MAX) return;
     Form1.cls();
     if (fw::Ei_MAX == 1) {
-        show(names::cmdCalc, false);
-        show(names::lblCut, false);
-        show(names::optCut, false, 1);
-        if (pm::Control* o = find(names::optCut, 1)) o->setValue(0);
+        showInputs(names::cmdCalc, false);
+        showInputs(names::lblCut, false);
+        showInputs(names::optCut, false, 1);
+        if (pm::Control* o = findInputs(names::optCut, 1)) o->setValue(0);
     }
     section_selection::optCut_Click(i, List_Inp_Table, Inp_Next);
 }
 
 void Page_Clear() {
     Form1.cls();
-    show(names::fraInp_E, false);
+    showInputs(names::fraInp_E, false);
     fw::resetPage(&Form1, {.clear = fw::PageReset::Clear::None, .deleteOptions = true});
     for (int i = 1; i <= 2; ++i)
-        if (pm::Control* b = find("txtM", i)) b->setText("");
+        if (pm::Control* b = findInputs("txtM", i)) b->setText("");
     unsetOptions("optWidth", 1, 2);
     unsetOptions("optColor", 0, 3);
 }
@@ -222,25 +222,25 @@ void Inp_Clear() {
     fw::nCALC = 0;
     fw::Ei_MAX = 0;
     resetExtents();
-    show("cmdAdd", false);
+    showInputs("cmdAdd", false);
     // Nothing is left to draw.
-    show(names::cmdCalc, false);
+    showInputs(names::cmdCalc, false);
     Page_Clear();
     for (int i = 1; i <= 4; ++i) {
-        if (pm::Control* b = find(names::txtInp, i)) b->setText("");
-        if (pm::Control* c = find(names::txmInp, i)) c->setForeColor(fw::Color_N(9));
+        if (pm::Control* b = findInputs(names::txtInp, i)) b->setText("");
+        if (pm::Control* c = findInputs(names::txmInp, i)) c->setForeColor(fw::Color_N(9));
     }
     for (int i = 1; i <= 2; ++i) {
-        if (pm::Control* b = find(names::txtInp_E, i)) b->setText("");
-        if (pm::Control* c = find(names::txmInp_E, i)) c->setForeColor(fw::Color_N(9));
+        if (pm::Control* b = findInputs(names::txtInp_E, i)) b->setText("");
+        if (pm::Control* c = findInputs(names::txmInp_E, i)) c->setForeColor(fw::Color_N(9));
     }
-    if (pm::Control* f = find(names::fraInp_E)) f->setForeColor(fw::Color_N(9));
+    if (pm::Control* f = findInputs(names::fraInp_E)) f->setForeColor(fw::Color_N(9));
     for (int r = 1; r <= kMaxPoints; ++r)
         for (int c = 0; c <= 2; ++c) {
             fw::E_(r, c) = 0;
             fw::E_Txt(r, c).clear();
         }
-    focus(find("txtM", 1));
+    focus(findInputs("txtM", 1));
 }
 
 }  // namespace decade_grid_plotter

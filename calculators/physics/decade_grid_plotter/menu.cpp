@@ -20,7 +20,7 @@
 #include "svc/services.h"
 
 namespace decade_grid_plotter {
-namespace {
+namespace menu_entries {
 
 namespace names = fw::names;
 
@@ -119,7 +119,7 @@ void print() {
     fw::Printer_Print_Btn();
 }
 
-}  // namespace
+}  // namespace menu_entries
 
 std::vector<Point> samplePoints(int k) {
     std::vector<Point> points;
@@ -137,7 +137,7 @@ std::vector<Point> samplePoints(int k) {
     return points;
 }
 
-void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
+void Sousa(const std::string& key) { fw::showGuide(menu_entries::guideTable(), key); }
 
 void Read_Me_Text() {
     fw::Show_Read_Me([] {
@@ -166,13 +166,13 @@ void menu(int n) {
         case 0:
             fw::toggleGuidance();
             if (fw::AN_Mode == 0)
-                if (pm::Control* l = find(names::lblSousa, 3)) l->setText("");
+                if (pm::Control* l = menu_entries::find(fw::names::lblSousa, 3)) l->setText("");
             break;
         case 1: Inp_Clear(); break;
         case 2:
-        case 3: sample(n - 1); break;
+        case 3: menu_entries::sample(n - 1); break;
         case 4: Read_Me_Text(); break;
-        case 5: print(); break;
+        case 5: menu_entries::print(); break;
         default: fw::endProgram();
     }
 }

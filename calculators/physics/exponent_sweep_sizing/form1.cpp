@@ -34,7 +34,7 @@ constexpr size_series::SeriesStyle kStyle{
 // clang-format on
 
 void resetWindow() { Series.reset(); }
-const resets::Entry kReset{"exponent_sweep_sizing", resets::Layer::Programs, &resetWindow};
+RESETS_ENTRY("exponent_sweep_sizing", resets::Layer::Programs, &resetWindow);
 
 void designWithHandlers(pm::Page& p) {
     size_series::designWindow(p, Series,

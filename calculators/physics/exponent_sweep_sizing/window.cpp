@@ -22,7 +22,7 @@ namespace {
 
 namespace names = fw::names;
 
-constexpr int kRows = 5;
+constexpr int kWindowRows = 5;
 
 // Rows 4 and 5, both filled: b min (a 0 counting as 0.1) below b max.
 bool bRangeRefused(int i) {
@@ -47,7 +47,7 @@ bool unusual(int i, float v) {
     }
 }
 
-const size_series::SampleSteps kSampleSteps{.clear = Inp_Clear, .calc = Calc, .sousa = Sousa, .rows = kRows};
+const size_series::SampleSteps kSampleSteps{.clear = Inp_Clear, .calc = Calc, .sousa = Sousa, .rows = kWindowRows};
 
 void sample() {
     std::vector<float> list;
@@ -61,15 +61,15 @@ void sample2() { size_series::preferredSample(Form1, Series, 2, false, kSampleSt
 
 void Result_Clear() { size_series::Result_Clear(Form1, true); }
 
-void Inp_Clear() { size_series::Inp_Clear(Form1, Series, kRows); }
+void Inp_Clear() { size_series::Inp_Clear(Form1, Series, kWindowRows); }
 
 void Inp_Next() {
-    if (size_series::focusFirstEmpty(Form1, kRows)) return;
+    if (size_series::focusFirstEmpty(Form1, kWindowRows)) return;
     size_series::rowsComplete(Form1, Calc, Sousa);
 }
 
 void inputRowEnter(int i) {
-    if (i < 1 || i > kRows) return;
+    if (i < 1 || i > kWindowRows) return;
     const float v = size_series::takeRow(Form1, i);
     // A fractional power of X1 <= 0 has no value.
     if (i == 1 && !(v > 0)) return fw::Inp_NG(i, v);

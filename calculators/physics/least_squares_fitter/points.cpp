@@ -39,7 +39,7 @@ void resetTyp() {
     Typ_No = 0;
     Listed = value_pages::Pages(kListSplit);
 }
-const resets::Entry kReset{"least_squares_fitter type", resets::Layer::Programs, &resetTyp};
+RESETS_ENTRY("least_squares_fitter type", resets::Layer::Programs, &resetTyp);
 
 // Form1's own developer grid: five columns.
 constexpr std::array<double, 5> kForm1GridLefts = {206, 216, 221, 236, 246};

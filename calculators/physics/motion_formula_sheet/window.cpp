@@ -39,7 +39,7 @@ void resetState() {
     g_runs = 0;
     g_adopted = 0;
 }
-const resets::Entry kReset{"motion_formula_sheet", resets::Layer::Programs, &resetState};
+RESETS_ENTRY("motion_formula_sheet", resets::Layer::Programs, &resetState);
 
 constexpr double kGridColumns[] = {206, 216, 226, 236, 246};
 constexpr double kGridRowShift = 2;

@@ -33,7 +33,7 @@ constexpr pm::Colour kFocusBack = 0xFFFFC0;
 constexpr int kClearedRows = 50;
 
 void resetListCount() { listCount = 0; }
-const resets::Entry kReset{"multi_series_fitter list", resets::Layer::Programs, &resetListCount};
+RESETS_ENTRY("multi_series_fitter list", resets::Layer::Programs, &resetListCount);
 
 // The sample's points: pinion speed (rpm) and rated power (kW).
 struct SamplePoint {

@@ -30,7 +30,7 @@ constexpr float kPreviewPen = .9001f;
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-float boxValue(std::string_view name, int i) { return fw::CSng(fw::Val(text(name, i))); }
+float boxValueSeriesList(std::string_view name, int i) { return fw::CSng(fw::Val(text(name, i))); }
 
 // Asks OK/Cancel; true for OK.
 bool confirmed(const std::string& prompt, const std::string& title) {
@@ -109,7 +109,7 @@ void pairEnter(int i) {
         if (blank(box->text())) box->setText("0");
     }
     if (i == 1) {
-        const float x = boxValue(names::txtInp_E, 1);
+        const float x = boxValueSeriesList(names::txtInp_E, 1);
         fw::X_Pub = x;
         if ((x < -kLargeX || x > kLargeX) && !confirmed("X が " + fw::NumTextSigned(x) + " でも  OK ?", "X")) {
             setText(names::txtInp_E, 1, "");
@@ -117,7 +117,7 @@ void pairEnter(int i) {
             focus(names::txtInp_E, 2);
         }
     } else if (i == 2) {
-        const float y = boxValue(names::txtInp_E, 2);
+        const float y = boxValueSeriesList(names::txtInp_E, 2);
         fw::Y_Pub = y;
         // Cancel empties the box asked about, so the X typed is kept.
         if (y < kLowY && !confirmed("Y が 不適当 ?", "Y")) setText(names::txtInp_E, 2, "");
@@ -137,7 +137,7 @@ void pairEnter(int i) {
     }
     // A pair always becomes a new last row, also while a series' Y values
     // are re-entered, so no listed row is overwritten.
-    const float x = boxValue(names::txtInp_E, 1), y = boxValue(names::txtInp_E, 2);
+    const float x = boxValueSeriesList(names::txtInp_E, 1), y = boxValueSeriesList(names::txtInp_E, 2);
     ++listCount;
     fw::Ei_MAX = listCount;
     setText(names::txtINPx, listCount, fw::Str_Keta8(x));
@@ -161,7 +161,7 @@ void pairEnter(int i) {
 void listYEnter(int i) {
     for (std::string_view name : {names::txtINPx, names::txtINPy})
         if (pm::Control* box = ctl(name, i)) box->setBackColor(pm::kWhite);
-    const float y = boxValue(names::txtINPy, i);
+    const float y = boxValueSeriesList(names::txtINPy, i);
     fw::E_(i, 2) = y;
     setText(names::txtINPy, i, fw::Str_Keta8(y));
     // An empty Y box is filled first; the list is complete (and the graph

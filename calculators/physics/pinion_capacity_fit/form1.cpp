@@ -37,7 +37,7 @@ void resetState() {
     Row_Count = 0;
 }
 
-const resets::Entry kReset{"pinion_capacity_fit", resets::Layer::Programs, &resetState};
+RESETS_ENTRY("pinion_capacity_fit", resets::Layer::Programs, &resetState);
 
 constexpr int kFirstTeeth = 3, kLastTeeth = 23;
 constexpr int kTypes[] = {1, 2, 3, 4, 7, 8, 9, 10};

@@ -10,7 +10,7 @@
 #include "pinion_capacity_fit.h"
 
 namespace pinion_capacity_fit {
-namespace {
+namespace tables {
 
 constexpr float kTableTop = 60;
 // Column widths (characters) of the X column and the module columns.
@@ -84,7 +84,7 @@ void teethTable() {
     placeModuleChoices();
 }
 
-}  // namespace
+}  // namespace tables
 
 int firstRow(int K) { return Xjiku == 1 ? 1 : gears::Z_Sta(K); }
 int lastRow(int K) { return Xjiku == 1 ? gears::kSpeeds : gears::Z_End(K); }
@@ -95,9 +95,9 @@ void Table_Build() {
     gears::Gear_Data_Set();
     for (int K = 1; K <= gears::kModules; ++K) fw::E_Txt(0, K) = gears::NHG_Label(0, K);
     if (Xjiku == 1)
-        speedTables();
+        tables::speedTables();
     else
-        teethTable();
+        tables::teethTable();
     if (pm::Control* f = Form1.find("fraHyouji")) f->setVisible(true);
     Sousa("optHyouji");
 }

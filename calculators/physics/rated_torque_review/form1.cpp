@@ -36,7 +36,7 @@ void resetState() {
     Fmin = Fmax = 0;
 }
 
-const resets::Entry kReset{"rated_torque_review", resets::Layer::Programs, &resetState};
+RESETS_ENTRY("rated_torque_review", resets::Layer::Programs, &resetState);
 
 constexpr double kGridLefts[] = {206, 226, 246, 266};
 constexpr int kAdoptRows = 50;

@@ -55,7 +55,7 @@ const Legend kRecommendedLegend[] = {
 };
 // clang-format on
 
-void textColour(int16_t index) {
+void textColourSpeedFactorSheet(int16_t index) {
     if (fw::PubObj) fw::PubObj->setForeColor(fw::Color_N(index));
 }
 
@@ -71,13 +71,13 @@ void drawCurve(const Curve& c) {
     }
     fw::O_(0, 1) = static_cast<float>(n);
     graphs::Grid_LL_Line_O(c.pen, 1, 1, n);
-    textColour(c.colour);
+    textColourSpeedFactorSheet(c.colour);
     graphs::Grid_LL_M(fw::O_(c.at, 0), fw::O_(c.at, 1), c.leader, c.angle, c.label);
-    textColour(9);
+    textColourSpeedFactorSheet(9);
 }
 
 void legend(const Legend& l) {
-    textColour(l.colour);
+    textColourSpeedFactorSheet(l.colour);
     graphs::Grid_LL_M(.15f, l.y, 0, 0, l.text);
 }
 
@@ -96,7 +96,7 @@ void Speed_Factor_Sheet() {
     for (const Legend& l : kLegend) legend(l);
     if (recommended)
         for (const Legend& l : kRecommendedLegend) legend(l);
-    textColour(9);
+    textColourSpeedFactorSheet(9);
 }
 
 }  // namespace rated_torque_review

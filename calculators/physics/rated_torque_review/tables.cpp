@@ -25,9 +25,9 @@ constexpr float kRulePen = .333f;
 
 std::string tableTitle;
 
-float speed(int J) { return gears::kSpeedsRpm[J]; }
-float teeth(int i) { return gears::kToothNumbers[i]; }
-const std::string& label(int K) { return gears::NHG_Label(0, K); }
+float speedTables(int J) { return gears::kSpeedsRpm[J]; }
+float teethTables(int i) { return gears::kToothNumbers[i]; }
+const std::string& labelTables(int K) { return gears::NHG_Label(0, K); }
 
 // Rules above rows 6, 11, 16, 21 and 26.
 void fiveRowRules() {
@@ -39,15 +39,15 @@ void headingFrame(float y, int lastColumn) {
     for (int j : {0, 1, lastColumn + 1}) fw::LineY(kRulePen, fw::Col_X(j), y + 5, y);
 }
 
-// One all-module table of O_ at (x, 25): teeth and five module columns.
-// The title's first words may run on the speed line above it (runOn), so
+// One all-module table of O_ at (x, 25): teethTables and five module columns.
+// The title's first words may run on the speedTables line above it (runOn), so
 // that a title longer than the table stays inside the printed area.
 void moduleTable(float x, const std::string& title, const std::string& runOn = "") {
     fw::Head_Txt(1, 0) = "歯数 ";
     fw::Col_Width(0) = 5;
     fw::Col_Keta(0) = 0;
     for (int K = 1; K <= gears::kModules; ++K) {
-        fw::Head_Txt(1, K) = label(K);
+        fw::Head_Txt(1, K) = labelTables(K);
         fw::Col_Width(K) = 7;
         fw::Col_Keta(K) = 4;
     }
@@ -85,8 +85,8 @@ void Calc_Power() {
     const int K = Module;
     for (int i = gears::Z_Sta(K); i <= gears::Z_End(K); ++i) {
         for (int J = 1; J <= gears::kSpeeds; ++J)
-            fw::R_(i, J) = fw::Pround_Sig(speed(J) * gears::NHG_Tor_Cat_F_(i, J, K) / 974, 3);
-        fw::R_(i, 0) = teeth(i);
+            fw::R_(i, J) = fw::Pround_Sig(speedTables(J) * gears::NHG_Tor_Cat_F_(i, J, K) / 974, 3);
+        fw::R_(i, 0) = teethTables(i);
     }
     Table_Show();
 }
@@ -95,8 +95,8 @@ void Calc_Formula() {
     tableTitle = "計算値 全面浸炭焼入品 歯面強さ 許容伝達トルク(kgf*m)";
     const int K = Module;
     for (int i = gears::Z_Sta(K); i <= gears::Z_End(K); ++i) {
-        for (int J = 1; J <= gears::kSpeeds; ++J) fw::R_(i, J) = gears::Tor_Ns(K, teeth(i), speed(J));
-        fw::R_(i, 0) = teeth(i);
+        for (int J = 1; J <= gears::kSpeeds; ++J) fw::R_(i, J) = gears::Tor_Ns(K, teethTables(i), speedTables(J));
+        fw::R_(i, 0) = teethTables(i);
     }
     fw::PubObj->cls();
     Print_Tor_Table();
@@ -105,7 +105,7 @@ void Calc_Formula() {
     constexpr float kLegendX = 131.5f;
     fw::Moji_XY(1, kLegendX, 10, 10, "計算値 ﾄﾙｸ = NHG_Tor_Ns(K, Z, Ns) (kgf*m)");
     for (int k = 1; k <= gears::kModules; ++k)
-        fw::Moji_XY(0, kLegendX, 11 + 3.0f * k, 9, "K = " + std::to_string(k) + "  :  m = " + label(k).substr(2));
+        fw::Moji_XY(0, kLegendX, 11 + 3.0f * k, 9, "K = " + std::to_string(k) + "  :  m = " + labelTables(k).substr(2));
     fw::Moji_XY(3, kLegendX + 35, 17, 9, "ﾓｼﾞｭｰﾙ = 0.5 * K + 0.5");
     fw::Moji_XY(1, kLegendX, 30, 10, "Z  = 歯数");
     fw::Moji_XY(1, kLegendX, 34, 10, "Ns = 回転数 (rpm)");
@@ -134,7 +134,7 @@ void Calc_Formula() {
     auto setLabel = [](int i, const std::string& text) {
         if (pm::Control* l = Form1.find(fw::names::lblOOF, i)) l->setText(text);
     };
-    setLabel(0, "歯数" + fw::NumTextSigned(48) + "    " + label(K));
+    setLabel(0, "歯数" + fw::NumTextSigned(48) + "    " + labelTables(K));
     setLabel(1, "回転数");
     setLabel(31, "ﾄﾙｸ");
     for (int row = 2; row <= 12; ++row) {
@@ -177,7 +177,7 @@ void Print_Tor_Table() {
     fw::PrintJL_2(kTblX, kTblY, -10, 0, 1, -gears::Z_Sta(K), gears::Z_End(K), -gears::kSpeeds);
     fw::Moji_XY(0, fw::Col_X(4) + .5f, 58, 10, "回転数 (rpm)");
     fw::Moji_XY(1, fw::Col_X(0) + .5f, 53, 11, tableTitle);
-    fw::Moji_XY(-.01f, fw::Col_X(8) + 20, 53, 15, label(K));
+    fw::Moji_XY(-.01f, fw::Col_X(8) + 20, 53, 15, labelTables(K));
     headingFrame(55, gears::kSpeeds);
     fw::Row_Flag_Clr();
 }
@@ -185,7 +185,7 @@ void Print_Tor_Table() {
 void Fuka_Table() {
     gears::Gear_Label_Set();
     for (int i = 1; i <= gears::kGearRows; ++i) {
-        fw::O_(i, 0) = teeth(i);
+        fw::O_(i, 0) = teethTables(i);
         for (int K = 1; K <= gears::kModules; ++K) fw::O_(i, K) = 0;
     }
     for (int K = 1; K <= gears::kModules; ++K)
@@ -197,13 +197,13 @@ void Fuka_Table() {
     Fmax = 0;
     for (int K = 1; K <= gears::kModules; ++K)
         for (int i = gears::Z_Sta(K); i <= gears::Z_End(K); ++i) {
-            const float F = tangentialForce(gears::NHG_Tor_Cat_F_(i, kHundredRpm, K), moduleOf(K), teeth(i));
+            const float F = tangentialForce(gears::NHG_Tor_Cat_F_(i, kHundredRpm, K), moduleOf(K), teethTables(i));
             fw::O_(i, K) = F;
             Fmin = std::min(Fmin, F);
             Fmax = std::max(Fmax, F);
         }
     // 5 mm right of its place so that the two titles stay apart; the title,
-    // longer than the table, starts on the speed line.
+    // longer than the table, starts on the speedTables line.
     moduleTable(130, "歯面強さ から求めた Dp 許容接線力 (kgf)", " 全面浸炭焼入品");
 
     drawing::Gc(-1.0091f, 150, 20, 15, 0, 360);

@@ -23,7 +23,7 @@ Choices choices;
 namespace {
 
 void resetChoices() { choices = {}; }
-const resets::Entry kReset{"section_mass_tally choices", resets::Layer::Programs, &resetChoices};
+RESETS_ENTRY("section_mass_tally choices", resets::Layer::Programs, &resetChoices);
 
 namespace names = fw::names;
 

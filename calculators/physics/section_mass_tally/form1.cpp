@@ -18,7 +18,7 @@
 #include "weights.h"
 
 namespace section_mass_tally {
-namespace {
+namespace form1 {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -189,8 +189,8 @@ void designWithHandlers(pm::Page& p) {
     onClick(p, names::mnu_Form1, menu);
 }
 
-}  // namespace
+}  // namespace form1
 
-pm::Page Form1("Form1", designWithHandlers);
+pm::Page Form1("Form1", form1::designWithHandlers);
 
 }  // namespace section_mass_tally

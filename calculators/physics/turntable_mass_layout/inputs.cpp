@@ -27,17 +27,17 @@ void resetChoice() {
     Chosen = {};
     Parts = 0;
 }
-const resets::Entry kReset{"turntable_mass_layout list", resets::Layer::Programs, &resetChoice};
+RESETS_ENTRY("turntable_mass_layout list", resets::Layer::Programs, &resetChoice);
 
 namespace names = fw::names;
 using swivel_inertia::kMaxParts;
 
-constexpr int kLastColumn = 14;
+constexpr int kInputsLastColumn = 14;
 const char* const kDash = "     -";
 
 pm::Control* box(int i) { return Form1.find(names::txtInp_E, i); }
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showInputs(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -66,9 +66,9 @@ void emptyRows() {
 
 void showRows(bool visible) {
     for (int i = 0; i <= 9; ++i) {
-        show(names::txmInp_E, visible, i);
-        show(names::txtInp_E, visible, i);
-        show("txdInp_E", visible, i);
+        showInputs(names::txmInp_E, visible, i);
+        showInputs(names::txtInp_E, visible, i);
+        showInputs("txdInp_E", visible, i);
     }
 }
 
@@ -171,7 +171,7 @@ void appendPart() {
     }
     Sousa("End_Inp_E");
     const int n = ++Parts;
-    for (int c = 0; c <= kLastColumn; ++c) {
+    for (int c = 0; c <= kInputsLastColumn; ++c) {
         fw::E_(n, c) = 0;
         fw::E_Txt(n, c).clear();
     }
@@ -188,7 +188,7 @@ void appendPart() {
     if (Chosen.dimensions >= 3) fw::E_(n, 9) = valueOf(box(3));
     fw::E_(n, 10) = valueOf(box(4));
     fw::E_(n, 11) = valueOf(Form1.find("txtW"));
-    show(names::cmdCalc, true);
+    showInputs(names::cmdCalc, true);
 }
 
 }  // namespace
@@ -205,8 +205,8 @@ std::string sectionName(int section) {
 
 void Inp_Box_Clear() {
     emptyRows();
-    for (const char* name : {"lblW", "txtW", "cmdCalc", "cmdDraw", "lblCut", "fraPrint"}) show(name, false);
-    for (int i = 1; i <= kMaxParts; ++i) show(names::optCut, false, i);
+    for (const char* name : {"lblW", "txtW", "cmdCalc", "cmdDraw", "lblCut", "fraPrint"}) showInputs(name, false);
+    for (int i = 1; i <= kMaxParts; ++i) showInputs(names::optCut, false, i);
     unset("optJiku", 1, 3);
     unset("optSection", 1, 4);
     unset("optZAI", 15, 15);
@@ -223,7 +223,7 @@ void Inp_Clear() {
     for (int i = 1; i <= 8; ++i)
         if (pm::Control* c = Form1.find(names::txmInp_E, i)) c->setForeColor(fw::Color_N(9));
     for (int r = 1; r <= kMaxParts; ++r)
-        for (int c = 0; c <= kLastColumn; ++c) {
+        for (int c = 0; c <= kInputsLastColumn; ++c) {
             fw::E_(r, c) = 0;
             fw::E_Txt(r, c).clear();
         }
@@ -243,9 +243,9 @@ void materialClick(int k) {
     fw::Sousa_Hide_5();
     Chosen.material = k;
     Chosen.section = 0;
-    for (const char* name : {"txtW", "lblW"}) show(name, false);
+    for (const char* name : {"txtW", "lblW"}) showInputs(name, false);
     if (pm::Control* w = Form1.find("txtW")) w->setText("");
-    show(names::fraRef, false);
+    showInputs(names::fraRef, false);
     unset("optSection", 1, 4);
     for (int i = 1; i <= 3; ++i)
         if (pm::Control* c = Form1.find(names::txmInp_E, i)) c->setText("");
@@ -260,7 +260,7 @@ void materialClick(int k) {
         Sousa("ZAI_14");
     } else {
         if (gravity) gravity->setText("");
-        for (const char* name : {"txtW", "lblW"}) show(name, true);
+        for (const char* name : {"txtW", "lblW"}) showInputs(name, true);
         focus(Form1.find("txtW"));
         Sousa("ZAI_15");
     }
@@ -320,12 +320,12 @@ void Step_Next() {
 
 void sectionClick(int s) {
     Chosen.section = s;
-    show(names::fraRef, false);
+    showInputs(names::fraRef, false);
     Chosen.axis = 0;
     emptyRows();
-    show(names::cmdDraw, false);
+    showInputs(names::cmdDraw, false);
     unset("optJiku", 1, 3);
-    show("fraJiku", true);
+    showInputs("fraJiku", true);
     showChosenPicture(s);
     Chosen.dimensions = swivel_inertia::dimensionCount(s);
     switch (s) {
@@ -356,9 +356,9 @@ void sectionClick(int s) {
 void axisClick(int a) {
     Sousa("optJiku");
     Chosen.axis = a;
-    show(names::fraRef, false);
+    showInputs(names::fraRef, false);
     Chosen.axisLetter = a == 1 ? "X" : a == 2 ? "Y" : "Z";
-    show(names::cmdDraw, false);
+    showInputs(names::cmdDraw, false);
     emptyRows();
     showRows(true);
     focus(box(1));
@@ -373,7 +373,7 @@ void rowGotFocus(int i) {
 }
 
 void rowLostFocus(int i) {
-    show(names::fraRef, false);
+    showInputs(names::fraRef, false);
     if (pm::Control* b = box(i)) b->setBackColor(fw::Color_N(0));
 }
 
@@ -382,7 +382,7 @@ void rowEnter(int i) {
     if (!b || i < 1 || i > 8) return;
     fw::Obj_Txm = names::txmInp_E;
     fw::Obj_Txt = names::txtInp_E;
-    show(names::cmdDraw, false);
+    showInputs(names::cmdDraw, false);
     b->setBackColor(fw::Color_N(0));
     if (!filled(b) && fw::AN_Mode == -1) b->setText(defaultText(i));
     float v = valueOf(b);
@@ -415,11 +415,11 @@ void cutPart(int k) {
             o->setValue(0);
         }
     for (int r = k; r < Parts; ++r)
-        for (int c = 0; c <= kLastColumn; ++c) {
+        for (int c = 0; c <= kInputsLastColumn; ++c) {
             fw::E_(r, c) = fw::E_(r + 1, c);
             fw::E_Txt(r, c) = fw::E_Txt(r + 1, c);
         }
-    for (int c = 0; c <= kLastColumn; ++c) {
+    for (int c = 0; c <= kInputsLastColumn; ++c) {
         fw::E_(Parts, c) = 0;
         fw::E_Txt(Parts, c).clear();
         fw::O_(Parts, c) = 0;

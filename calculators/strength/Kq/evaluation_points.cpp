@@ -18,7 +18,7 @@ namespace {
 
 void clearPoints() { Kq_.clear(); }
 
-const resets::Entry kReset{"Kq points", resets::Layer::Programs, &clearPoints};
+RESETS_ENTRY("Kq points", resets::Layer::Programs, &clearPoints);
 
 // The list's extra rows: U12, U14 and U15 itself.
 constexpr int kAddedPoints = 3;

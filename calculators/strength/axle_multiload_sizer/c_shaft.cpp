@@ -35,7 +35,7 @@ void resetSelection() {
     Du_.clear();
     Adopted = {};
 }
-const resets::Entry kReset{"axle_multiload_sizer selection", resets::Layer::Programs, &resetSelection};
+RESETS_ENTRY("axle_multiload_sizer selection", resets::Layer::Programs, &resetSelection);
 
 constexpr const char* kTitle = "Sub cShaft";
 

@@ -19,7 +19,7 @@ namespace axle_multiload_sizer {
 namespace {
 
 using pm::ControlKind;
-namespace names = section_selection::names;
+namespace section_names = section_selection::names;
 
 constexpr int kCutOptions = 50;
 
@@ -66,19 +66,19 @@ void addInputRows(pm::Page& p) {
         const Row& r = kRows[i];
         const bool inFrame = *r.frame != 0;
         const bool underFigure = i <= 3;
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
+        auto& caption = p.add(ControlKind::TextBox, section_names::txmInp, i);
         caption.setText(r.caption);
         caption.setBorderless(true);
         if (inFrame) caption.setContainer(r.frame);
         caption.move(r.captionLeft, r.top, underFigure ? 26 : 20, 5);
-        auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
+        auto& value = p.add(ControlKind::TextBox, section_names::txtInp, i);
         value.setText(r.value);
         value.setAlign(pm::TextAlign::Right);
         if (inFrame) value.setContainer(r.frame);
         value.move(r.valueLeft, underFigure ? r.top + 5.5 : r.top, inFrame ? kFramedValueWidth : 20, 5);
         value.setTabIndex(i);
         if (!inFrame) continue;
-        auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
+        auto& unit = p.add(ControlKind::TextBox, section_names::txdInp, i);
         unit.setText(r.unit);
         unit.setBorderless(true);
         unit.setContainer(r.frame);
@@ -106,26 +106,26 @@ void addMounting(pm::Page& p) {
 
 // The load editor stands where the result tables come once calculated.
 void addLoadEditor(pm::Page& p) {
-    addFrame(p, names::fraTyp, "負荷 ﾀｲﾌﾟ", 115, 20, 26, 13);
+    addFrame(p, section_names::fraTyp, "負荷 ﾀｲﾌﾟ", 115, 20, 26, 13);
     const char* kinds[] = {"集中  負荷", "等分布負荷"};
     for (int k = 1; k <= 2; ++k) {
-        auto& o = p.add(ControlKind::OptionButton, names::optTyp, k);
+        auto& o = p.add(ControlKind::OptionButton, section_names::optTyp, k);
         o.setText(kinds[k - 1]);
-        o.setContainer(names::fraTyp);
+        o.setContainer(section_names::fraTyp);
         o.setFontSize(9);
         o.move(2, 3.5 + 4.3 * (k - 1), 22, 4);
     }
-    addFrame(p, names::fraInp_E, "負荷", 145, 20, 50, 27);
+    addFrame(p, section_names::fraInp_E, "負荷", 145, 20, 50, 27);
     for (int j = 1; j <= 4; ++j) {
         const double top = 4 + 5.5 * (j - 1);
-        auto& caption = p.add(ControlKind::TextBox, names::txmInp_E, j);
+        auto& caption = p.add(ControlKind::TextBox, section_names::txmInp_E, j);
         caption.setText(j == 4 ? "負荷角度 deg" : "");
         caption.setBorderless(true);
-        caption.setContainer(names::fraInp_E);
+        caption.setContainer(section_names::fraInp_E);
         caption.move(2, top, 24, 5);
-        auto& box = p.add(ControlKind::TextBox, names::txtInp_E, j);
+        auto& box = p.add(ControlKind::TextBox, section_names::txtInp_E, j);
         box.setAlign(pm::TextAlign::Right);
-        box.setContainer(names::fraInp_E);
+        box.setContainer(section_names::fraInp_E);
         box.move(27, top, 20, 5);
         box.setTabIndex(20 + j);
     }
@@ -143,7 +143,7 @@ void addCommands(pm::Page& p) {
         b.move(left, top, width, 6);
         b.setVisible(false);
     };
-    button(names::cmdCalc, "材料選定", 115, 56, 24);
+    button(section_names::cmdCalc, "材料選定", 115, 56, 24);
     button("cmdAdd", "負荷追加", 15, 109, 24);
     button("cmdForm2", "指定材での応力と撓み作図 ", 42, 109, 52);
     fw::addCutUseColumn(p, kCutOptions, 3, 10, 130);
@@ -167,7 +167,7 @@ void design(pm::Page& p) {
     addCommands(p);
     static const char* const menu[] = {"(ﾒﾆｭ-ﾊﾞｰ)",   "       再入力", "       Sample", "       Read Me",
                                        "       印刷", "       終了",   "       Test"};
-    fw::addMenu(p, names::mnu_Form1, menu);
+    fw::addMenu(p, section_names::mnu_Form1, menu);
 }
 
 void startUp(int) {
@@ -194,28 +194,28 @@ void designWithHandlers(pm::Page& p) {
     auto command = [page](std::function<void()> work) { fw::runOnWindow(*page, std::move(work)); };
     p.on(pm::Event::Load, "", startUp);
     fw::wireInputRows(p, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
-    p.on(pm::Event::GotFocus, names::txtInp_E, [](int j) { loadBoxGotFocus(j); });
-    p.on(pm::Event::LostFocus, names::txtInp_E, [](int j) { loadBoxLostFocus(j); });
-    p.onKey(names::txtInp_E, [command](int j, int& key) {
+    p.on(pm::Event::GotFocus, section_names::txtInp_E, [](int j) { loadBoxGotFocus(j); });
+    p.on(pm::Event::LostFocus, section_names::txtInp_E, [](int j) { loadBoxLostFocus(j); });
+    p.onKey(section_names::txtInp_E, [command](int j, int& key) {
         if (key != pm::kKeyEnter) return;
         key = 0;
         command([j] { loadBoxEnter(j); });
     });
     p.on(pm::Event::Click, "optTyp_Set", [page](int) {
-        if (pm::Control* first = page->find(names::txtInp, 1)) page->setFocus(*first);
+        if (pm::Control* first = page->find(section_names::txtInp, 1)) page->setFocus(*first);
     });
-    p.on(pm::Event::Click, names::optTyp, [command](int k) { command([k] { chooseKind(k); }); });
-    p.on(pm::Event::Click, names::cmdCalc, [command](int) { command(Calc); });
+    p.on(pm::Event::Click, section_names::optTyp, [command](int k) { command([k] { chooseKind(k); }); });
+    p.on(pm::Event::Click, section_names::cmdCalc, [command](int) { command(Calc); });
     p.on(pm::Event::Click, "cmdAdd", [command](int) { command(addLoad); });
     p.on(pm::Event::Click, "cmdForm2", [command](int) { command(openDiagrams); });
-    p.on(pm::Event::Click, names::optCut, [command](int i) { command([i] { cutLoad(i); }); });
+    p.on(pm::Event::Click, section_names::optCut, [command](int i) { command([i] { cutLoad(i); }); });
     p.on(pm::Event::Click, "optPrint", [command](int i) {
         command([i] {
             if (pm::Control* o = Form1.find("optPrint", i); o && o->value() != 0) turnLoadPage(i);
         });
     });
-    p.on(pm::Event::Click, names::mnu_Form1, [command](int n) { command([n] { menu(n); }); });
-    p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
+    p.on(pm::Event::Click, section_names::mnu_Form1, [command](int n) { command([n] { menu(n); }); });
+    p.on(pm::Event::Timer, section_names::Timer1, [](int) { fw::Sousa_Hide_5(); });
 }
 
 }  // namespace

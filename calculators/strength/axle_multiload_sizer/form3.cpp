@@ -10,7 +10,7 @@
 #include "value_pages/value_pages.h"
 
 namespace axle_multiload_sizer {
-namespace {
+namespace form3 {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -65,8 +65,8 @@ void designWithHandlers(pm::Page& p) {
     });
 }
 
-}  // namespace
+}  // namespace form3
 
-pm::Page Form3("Form3", designWithHandlers);
+pm::Page Form3("Form3", form3::designWithHandlers);
 
 }  // namespace axle_multiload_sizer

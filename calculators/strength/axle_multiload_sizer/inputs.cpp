@@ -23,7 +23,7 @@ namespace names = fw::names;
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showInputs(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -122,7 +122,7 @@ void Inp_Chk_Next() {
     if (fw::Ei_MAX <= 0) return Load_Edit_Open();
     if (fw::nCALC > 0) return Calc();
     Sousa("End_Input");
-    show(names::cmdCalc, true);
+    showInputs(names::cmdCalc, true);
 }
 
 void Restart_Input() {
@@ -130,7 +130,7 @@ void Restart_Input() {
     fw::nCALC = 0;
     fw::Ei_MAX = 0;
     Form1.cls();
-    show("cmdAdd", false);
+    showInputs("cmdAdd", false);
     for (int i = 1; i <= 10; ++i) {
         if (pm::Control* b = box(i)) b->setText("");
         if (pm::Control* c = Form1.find(names::txmInp, i)) c->setForeColor(fw::Color_N(9));
@@ -149,13 +149,13 @@ void Restart_Input() {
     // With no loads the list draws nothing but hides its page frame.
     Print_Fuka();
     Shaft_Sketch();
-    for (const char* name : {"txtmFukaichi", "cmdAdd", "cmdForm2", "lblCut"}) show(name, false);
+    for (const char* name : {"txtmFukaichi", "cmdAdd", "cmdForm2", "lblCut"}) showInputs(name, false);
     for (int k = 1; k <= 2; ++k)
         if (pm::Control* o = Form1.find("optTyp", k)) o->setValue(0);
     if (pm::Control* horizontal = Form1.find("optTyp_Set", 1)) horizontal->setValue(1);
-    show("fraTyp", true);
-    show("fraInp_E", true);
-    show(names::cmdCalc, false);
+    showInputs("fraTyp", true);
+    showInputs("fraInp_E", true);
+    showInputs(names::cmdCalc, false);
     Inp_Chk_Next();
 }
 

@@ -27,22 +27,22 @@ int Load_Kind = 0;
 namespace {
 
 void resetKind() { Load_Kind = 0; }
-const resets::Entry kReset{"axle_multiload_sizer load kind", resets::Layer::Programs, &resetKind};
+RESETS_ENTRY("axle_multiload_sizer load kind", resets::Layer::Programs, &resetKind);
 
-namespace names = section_selection::names;
+namespace section_names = section_selection::names;
 
 // Thirteen loads (and the gaps between kinds) end above the window's foot;
 // longer lists go in pages of thirteen.
 value_pages::Pages Shown(value_pages::Split{13, 13});
 
-pm::Control* loadBox(int j) { return Form1.find(names::txtInp_E, j); }
+pm::Control* loadBox(int j) { return Form1.find(section_names::txtInp_E, j); }
 
 void show(std::string_view name, int index, bool visible) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
 void caption(int j, const char* text) {
-    if (pm::Control* c = Form1.find(names::txmInp_E, j)) c->setText(text);
+    if (pm::Control* c = Form1.find(section_names::txmInp_E, j)) c->setText(text);
 }
 
 float boxValue(int j) {
@@ -60,7 +60,7 @@ void focusBox(int j) {
 }
 
 void focusEsc() {
-    if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
+    if (pm::Control* esc = Form1.find(section_names::txtEsc)) Form1.setFocus(*esc);
 }
 
 // The checks of box j; false stops the entry.
@@ -100,10 +100,10 @@ void appendLoad() {
     for (int j = 1; j <= 4; ++j) {
         fw::E_(row, j) = boxValue(j);
         if (pm::Control* b = loadBox(j)) b->setText("");
-        if (j >= 2) show(names::txmInp_E, j, false);
+        if (j >= 2) show(section_names::txmInp_E, j, false);
     }
     Print_Fuka();
-    show(names::cmdCalc, -1, true);
+    show(section_names::cmdCalc, -1, true);
     focusBox(1);
 }
 
@@ -124,13 +124,13 @@ void chooseKind(int k) {
     if (U24 == 0) {
         svc::services().msgBox("U24 = 0", svc::kOkOnly, "Private Sub optTyp_Click");
         for (int i = 1; i <= 2; ++i)
-            if (pm::Control* o = Form1.find(names::optTyp, i)) o->setValue(0);
+            if (pm::Control* o = Form1.find(section_names::optTyp, i)) o->setValue(0);
         return;
     }
     Load_Kind = k;
     for (int j = 1; j <= 4; ++j) {
-        show(names::txmInp_E, j, j != 3 || k == 2);
-        show(names::txtInp_E, j, j != 3 || k == 2);
+        show(section_names::txmInp_E, j, j != 3 || k == 2);
+        show(section_names::txtInp_E, j, j != 3 || k == 2);
         if (pm::Control* b = loadBox(j)) b->setText("");
     }
     pm::Control* note = Form1.find("txtmFukaichi");
@@ -151,23 +151,23 @@ void chooseKind(int k) {
 void loadBoxGotFocus(int j) {
     Sousa(j == 1 && fw::Ei_MAX > 0 ? std::string("End_Input") : "Inp_E" + std::to_string(j));
     for (int k = 1; k <= 4; ++k)
-        if (pm::Control* c = Form1.find(names::txmInp_E, k)) c->setForeColor(fw::Color_N(3));
+        if (pm::Control* c = Form1.find(section_names::txmInp_E, k)) c->setForeColor(fw::Color_N(3));
     if (pm::Control* b = loadBox(j)) b->setBackColor(fw::Color_N(4));
 }
 
 void loadBoxLostFocus(int j) {
-    show(names::fraRef, -1, false);
+    show(section_names::fraRef, -1, false);
     if (pm::Control* b = loadBox(j)) b->setBackColor(fw::Color_N(0));
 }
 
 void loadBoxEnter(int j) {
     pm::Control* b = loadBox(j);
     if (!b || j < 1 || j > 4) return;
-    fw::Obj_Txm = names::txmInp_E;
-    fw::Obj_Txt = names::txtInp_E;
+    fw::Obj_Txm = section_names::txmInp_E;
+    fw::Obj_Txt = section_names::txtInp_E;
     b->setBackColor(fw::Color_N(0));
     for (int k = 1; k <= 2; ++k)
-        if (pm::Control* o = Form1.find(names::optTyp, k); o && o->value() != 0) Load_Kind = k;
+        if (pm::Control* o = Form1.find(section_names::optTyp, k); o && o->value() != 0) Load_Kind = k;
     if (Load_Kind != 1 && Load_Kind != 2) {
         for (int k = 1; k <= 3; ++k)
             if (pm::Control* c = loadBox(k)) c->setText("");
@@ -185,8 +185,8 @@ void loadBoxEnter(int j) {
 void Load_Edit_Open() {
     Sousa("Typ");
     Print_Fuka();
-    show(names::fraTyp, -1, true);
-    show(names::fraInp_E, -1, true);
+    show(section_names::fraTyp, -1, true);
+    show(section_names::fraInp_E, -1, true);
     for (int j = 1; j <= 4; ++j)
         if (pm::Control* b = loadBox(j)) b->setText("");
 }
@@ -195,7 +195,7 @@ void addLoad() {
     show("cmdAdd", -1, false);
     show("cmdForm2", -1, false);
     for (int k = 1; k <= 2; ++k)
-        if (pm::Control* o = Form1.find(names::optTyp, k)) o->setValue(0);
+        if (pm::Control* o = Form1.find(section_names::optTyp, k)) o->setValue(0);
     Load_Edit_Open();
 }
 
@@ -238,12 +238,12 @@ void Print_Fuka() {
     setColumn(4, "負荷角度    ", "deg", 1, 9, .899f);
     fw::Moji_XY(0, 53, 120, 10, "負荷位置 は梁の左端からの距離");
     fw::PrintJL_2(15, 125, 10, 0, 2, -1, shown, -4);
-    if (pm::Control* label = Form1.find(names::lblCut)) {
+    if (pm::Control* label = Form1.find(section_names::lblCut)) {
         label->move(7, 130);
         label->setVisible(true);
     }
     for (int i = 1; i <= 50; ++i) {
-        pm::Control* cut = Form1.find(names::optCut, i);
+        pm::Control* cut = Form1.find(section_names::optCut, i);
         if (!cut) continue;
         const bool onPage = i >= rows.first && i <= rows.last;
         cut->setValue(0);

@@ -10,7 +10,7 @@
 #include "value_pages/value_pages.h"
 
 namespace axle_multiload_sizer {
-namespace {
+namespace plane_lists_print {
 
 const char* kindTitle(float kind) {
     if (kind == 2) return "分布 負荷";
@@ -74,25 +74,25 @@ void printPlane(const fw::Table2<float>& plane, int first, const char* caption, 
     for (int r = 0; r <= kMaxLoads; ++r) fw::Row_Space(r) = 0;
 }
 
-}  // namespace
+}  // namespace plane_lists_print
 
-void resetPlaneListPage() { Shown.reset(planeListLength()); }
+void resetPlaneListPage() { plane_lists_print::Shown.reset(plane_lists_print::planeListLength()); }
 
-void showPlaneListPageControls() { Shown.showControls(Form3); }
+void showPlaneListPageControls() { plane_lists_print::Shown.showControls(Form3); }
 
-void turnPlaneListPage(int option) { value_pages::turnPage(Form3, Shown, option, Form3_Draw); }
+void turnPlaneListPage(int option) { value_pages::turnPage(Form3, plane_lists_print::Shown, option, Form3_Draw); }
 
 void Print_Dv(float x, float y) {
     if (Dv_(0, 5) <= 0) {
         svc::services().msgBox("Dv_(0, 5) = 0", svc::kOkOnly, "Sub Print_Dv");
         return;
     }
-    printPlane(Dv_, 0, "垂直方向 負荷", "txtmPrint_dv", 0, x, y);
+    plane_lists_print::printPlane(Dv_, 0, "垂直方向 負荷", "txtmPrint_dv", 0, x, y);
 }
 
 void Print_Du(float x, float y) {
     if (Du_(0, 5) <= 0) return;
-    printPlane(Du_, 1, "水平方向 負荷", "txtmPrint_du", 1, x, y);
+    plane_lists_print::printPlane(Du_, 1, "水平方向 負荷", "txtmPrint_du", 1, x, y);
 }
 
 }  // namespace axle_multiload_sizer

@@ -25,14 +25,14 @@ float Ls = 0, T = 0, Tau_a = 0, Theta_a = 0;
 namespace {
 
 void resetInputs() { Ls = T = Tau_a = Theta_a = 0; }
-const resets::Entry kReset{"axle_whirl_sizer inputs", resets::Layer::Programs, &resetInputs};
+RESETS_ENTRY("axle_whirl_sizer inputs", resets::Layer::Programs, &resetInputs);
 
 namespace names = fw::names;
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 pm::Control* massBox(int j) { return Form1.find(names::txtInp_E, j); }
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showInputs(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -98,8 +98,8 @@ void massBoxEnter(int j) {
     if (!b || j < 1 || j > 2) return;
     fw::Obj_Txm = names::txmInp_E;
     fw::Obj_Txt = names::txtInp_E;
-    show(names::fraRef, false);
-    show(names::cmdCalc, false);
+    showInputs(names::fraRef, false);
+    showInputs(names::cmdCalc, false);
     b->setBackColor(fw::Color_N(0));
     if (!filled(b) && fw::AN_Mode == -1) b->setText(fw::NumText(fw::Inp_E_Def(j)));
     const float v = valueOf(b);
@@ -128,13 +128,13 @@ void massBoxEnter(int j) {
         mass->setText("");
         position->setText("");
         Mass_List();
-        show(names::cmdCalc, true);
+        showInputs(names::cmdCalc, true);
         Mass_Edit_Open();
         return;
     }
     for (int k = j; k <= 2; ++k) {
-        show(names::txmInp_E, true, k);
-        show(names::txtInp_E, true, k);
+        showInputs(names::txmInp_E, true, k);
+        showInputs(names::txtInp_E, true, k);
     }
     for (int k = 1; k <= 2; ++k)
         if (pm::Control* empty = massBox(k); empty && !filled(empty)) {
@@ -145,11 +145,11 @@ void massBoxEnter(int j) {
 
 void Mass_Edit_Open() {
     if (fw::Ei_MAX > 0) Mass_List();
-    for (int i = 1; i <= 2; ++i) show(names::lblRes, false, i);
-    show(names::fraInp_E, true);
+    for (int i = 1; i <= 2; ++i) showInputs(names::lblRes, false, i);
+    showInputs(names::fraInp_E, true);
     for (int j = 1; j <= 2; ++j) {
-        show(names::txmInp_E, true, j);
-        show(names::txtInp_E, true, j);
+        showInputs(names::txmInp_E, true, j);
+        showInputs(names::txtInp_E, true, j);
         if (pm::Control* b = massBox(j)) b->setText("");
     }
     if (pm::Control* first = massBox(1)) Form1.setFocus(*first);
@@ -164,7 +164,7 @@ void Inp_Chk_Next() {
     if (fw::Ei_MAX <= 0) return Mass_Edit_Open();
     if (fw::nCALC > 0) return Calc_Nc();
     Sousa("End_Input");
-    show(names::cmdCalc, true);
+    showInputs(names::cmdCalc, true);
 }
 
 void cutMass(int i) {
@@ -176,7 +176,7 @@ void cutMass(int i) {
             fw::Ri_MAX = 0;
             Shaft_Sketch();
             showMassPageControls();
-            show("cmdAdd", false);
+            showInputs("cmdAdd", false);
         }
         Inp_Chk_Next();
     });
@@ -188,8 +188,8 @@ void Restart_Input() {
     fw::Ei_MAX = 0;
     fw::Ri_MAX = 0;
     Form1.cls();
-    show("cmdAdd", false);
-    show(names::cmdCalc, false);
+    showInputs("cmdAdd", false);
+    showInputs(names::cmdCalc, false);
     for (int i = 1; i <= 4; ++i) {
         if (pm::Control* b = box(i)) b->setText("");
         if (pm::Control* c = Form1.find(names::txmInp, i)) c->setForeColor(fw::Color_N(9));
@@ -203,7 +203,7 @@ void Restart_Input() {
         }
     fw::resetPage(&Form1, {.clear = fw::PageReset::Clear::None, .deleteOptions = true});
     showMassPageControls();
-    show(names::fraInp_E, true);
+    showInputs(names::fraInp_E, true);
     Ls = 0;
     Shaft_Sketch();
     Inp_Chk_Next();

@@ -26,7 +26,7 @@ int Given_Kind = 0;
 namespace {
 
 void resetGiven() { Given_Kind = 0; }
-const resets::Entry kReset{"brace_rotation_stiffness", resets::Layer::Programs, &resetGiven};
+RESETS_ENTRY("brace_rotation_stiffness", resets::Layer::Programs, &resetGiven);
 
 struct SizeBox {
     const char* caption;

@@ -15,7 +15,7 @@ void torqueHint(int i, fw::GuideLines& g) {
     if (i == 2) g(2) = "つなぎ材全体にかかる ねじりトルク です";
 }
 
-void sizeBox(const std::string& key, fw::GuideLines& g) {
+void sizeBoxGuidance(const std::string& key, fw::GuideLines& g) {
     const pm::Control* caption = Form1.find("lblSize", rowOf(key, 7));
     g(1) = fw::trimSpaces(caption ? caption->text() : std::string()) + " を 入力して下さい";
 }
@@ -37,7 +37,7 @@ const fw::GuideTable& table() {
         .entries =
             {
                 fw::inputRowGuide(Form1, {.more = torqueHint}),
-                {.key = "txtSize", .prefix = true, .lines = sizeBox},
+                {.key = "txtSize", .prefix = true, .lines = sizeBoxGuidance},
                 selection("Sample", "材料 指定"),
                 selection("End_Input", "つなぎ材 材質"),
                 selection("Za_1_7", "採用する つなぎ材の呼び"),

@@ -13,7 +13,7 @@
 #include "window.h"
 
 namespace brace_rotation_stiffness {
-namespace {
+namespace inputs {
 
 namespace names = fw::names;
 
@@ -22,29 +22,29 @@ pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 // Taken without asking: tie length 100 to 10000 mm, torque 1 to 10000 N*m.
 bool usual(int i, float v) { return i == 1 ? v >= 100 && v <= 10000 : v >= 1 && v <= 10000; }
 
-}  // namespace
+}  // namespace inputs
 
 float rowValue(int i) {
-    pm::Control* b = box(i);
+    pm::Control* b = inputs::box(i);
     return fw::boxValue(b);
 }
 
 bool refuseRow(int i, float v) {
     if (v > 0 && std::isfinite(v)) return false;
-    fw::Obj_Txm = names::txmInp;
-    fw::Obj_Txt = names::txtInp;
+    fw::Obj_Txm = fw::names::txmInp;
+    fw::Obj_Txt = fw::names::txtInp;
     fw::refuseAsTyped(i, v);
     return true;
 }
 
 void inputRowEnter(int i) {
-    pm::Control* b = box(i);
+    pm::Control* b = inputs::box(i);
     if (!b || i < 1 || i > 2) return;
     fw::beginRowEntry(*b, i);
     const float v = rowValue(i);
     b->setText(fw::Str_Keta8(v));
     if (refuseRow(i, v)) return;
-    if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;
+    if (!inputs::usual(i, v) && !fw::confirmUnusual(i, v)) return;
     Inp_Chk_Next();
 }
 
@@ -75,8 +75,8 @@ void Restart_Input() {
     fw::PubObj = &Form1;
     Form1.cls();
     for (int i = 1; i <= 2; ++i) {
-        if (pm::Control* b = box(i)) b->setText("");
-        if (pm::Control* caption = Form1.find(names::txmInp, i)) caption->setForeColor(fw::Color_N(9));
+        if (pm::Control* b = inputs::box(i)) b->setText("");
+        if (pm::Control* caption = Form1.find(fw::names::txmInp, i)) caption->setForeColor(fw::Color_N(9));
     }
     Page_Clear();
     fw::Ei_MAX = kCandidates;
@@ -109,7 +109,7 @@ void clearSizeBoxes() {
 }
 
 void focusEsc() {
-    if (pm::Control* esc = Form1.find(names::txtEsc)) Form1.setFocus(*esc);
+    if (pm::Control* esc = Form1.find(fw::names::txtEsc)) Form1.setFocus(*esc);
 }
 
 }  // namespace brace_rotation_stiffness

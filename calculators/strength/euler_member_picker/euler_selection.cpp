@@ -24,7 +24,7 @@ namespace {
 using section_selection::Verdict;
 using section_selection::WalkFamily;
 
-constexpr int kValueColumns = 10;
+constexpr int kEulerSelectionValueColumns = 10;
 // N/mm^2: the allowable compression every listed section carries the load at.
 constexpr double kAllowableStress = 140;
 // kg/m of steel per cm^2 of section.
@@ -85,7 +85,7 @@ void c_katakou_Iy(float L, float Pk, float Imin) {
         },
         [&](const WalkFamily& f, int r) { writeRow(f, r, L); });
     fw::R_(0, 0) = fw::Ri_MAX;
-    fw::R_(0, 1) = kValueColumns;
+    fw::R_(0, 1) = kEulerSelectionValueColumns;
 }
 
 }  // namespace euler_member_picker

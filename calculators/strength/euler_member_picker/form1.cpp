@@ -26,15 +26,15 @@ namespace {
 
 namespace names = fw::names;
 
-constexpr int kRows = 3;
+constexpr int kForm1Rows = 3;
 
 void resetWindow() { Display_Order = 1; }
 
-const resets::Entry kReset{"euler_member_picker", resets::Layer::Programs, &resetWindow};
+RESETS_ENTRY("euler_member_picker", resets::Layer::Programs, &resetWindow);
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 
-void show(std::string_view name, int index, bool visible) {
+void showForm1(std::string_view name, int index, bool visible) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -47,7 +47,7 @@ void startUp(int) {
     fw::Start_Up(Form1, fw::StartUpSteps{
                             .program = kProgram,
                             .loadCatalogs = [] { catalogs::Katakou_Data(); },
-                            .settings = [] { fw::rowsWithDefaults(kRows); },
+                            .settings = [] { fw::rowsWithDefaults(kForm1Rows); },
                             .title = "材料力学( SI 単位 )",
                             .reset =
                                 [] {
@@ -74,7 +74,7 @@ bool usual(int i, float v) {
 
 void inputRowEnter(int i) {
     pm::Control* b = box(i);
-    if (!b || i < 1 || i > kRows) return;
+    if (!b || i < 1 || i > kForm1Rows) return;
     fw::beginRowEntry(*b, i, fw::EmptyBox::Blank);
     const float v = fw::CSng(fw::Val(b->text()));
     b->setText(fw::Str_Keta8(v));
@@ -88,12 +88,12 @@ void inputRowEnter(int i) {
 }
 
 void Inp_Chk_Next() {
-    if (fw::focusFirstEmptyRow(Form1, kRows, fw::EmptyBox::Blank)) return;
+    if (fw::focusFirstEmptyRow(Form1, kForm1Rows, fw::EmptyBox::Blank)) return;
     if (fw::nCALC > 0) {
         Calc();
         return;
     }
-    show(names::cmdCalc, -1, true);
+    showForm1(names::cmdCalc, -1, true);
     Sousa("End_Input");
 }
 
@@ -102,21 +102,21 @@ void Inp_Clear() {
     fw::nCALC = 0;
     fw::Ri_MAX = 0;
     Form1.cls();
-    for (int i = 1; i <= kRows; ++i) {
+    for (int i = 1; i <= kForm1Rows; ++i) {
         if (pm::Control* b = box(i)) b->setText("");
         if (pm::Control* caption = Form1.find(names::txmInp, i)) caption->setForeColor(fw::Color_N(9));
     }
     // Draw_Type also takes the adopt buttons out of sight.
     Draw_Type();
     Display_Order = 1;
-    show(names::lblRes, 1, false);
-    show(names::lblRes, 2, false);
+    showForm1(names::lblRes, 1, false);
+    showForm1(names::lblRes, 2, false);
     Inp_Chk_Next();
 }
 
 void Sample() {
     Inp_Clear();
-    fw::writeDefaults(Form1, kRows);
+    fw::writeDefaults(Form1, kForm1Rows);
     Calc();
 }
 

@@ -32,7 +32,7 @@ void resetWindow() {
     T_Wait = 0;
 }
 
-const resets::Entry kReset{"flat_lever_sizer", resets::Layer::Programs, &resetWindow};
+RESETS_ENTRY("flat_lever_sizer", resets::Layer::Programs, &resetWindow);
 
 // clang-format off
 constexpr fw::InputTableRow kRows[] = {

@@ -25,7 +25,7 @@ namespace flexure_case_workbench {
 
 float TYP = 0;
 
-namespace {
+namespace form1 {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -34,7 +34,7 @@ constexpr int kCases = 26;
 constexpr const char* kTitle = "材料力学( 重力 単位 )";
 
 void resetTyp() { TYP = 0; }
-const resets::Entry kReset{"flexure_case_workbench case", resets::Layer::Programs, &resetTyp};
+RESETS_ENTRY("flexure_case_workbench case", resets::Layer::Programs, &resetTyp);
 
 void showGuide(int index, const std::string& text) {
     if (pm::Control* l = Form1.find(names::lblSousa, index)) {
@@ -132,7 +132,7 @@ void design(pm::Page& p) {
     p.on(pm::Event::Close, "", [](int) { fw::endProgram(); });
 }
 
-}  // namespace
+}  // namespace form1
 
 void openCaseWindow() {
     const int typ = static_cast<int>(TYP);
@@ -144,6 +144,6 @@ void openCaseWindow() {
     Form2.show();
 }
 
-pm::Page Form1("Form1", design);
+pm::Page Form1("Form1", form1::design);
 
 }  // namespace flexure_case_workbench

@@ -25,13 +25,13 @@ namespace flexure_case_workbench {
 
 CaseWindowState caseState;
 
-namespace {
+namespace form2 {
 
 using pm::ControlKind;
 namespace names = fw::names;
 
 void resetCaseState() { caseState = {}; }
-const resets::Entry kReset{"flexure_case_workbench case window", resets::Layer::Programs, &resetCaseState};
+RESETS_ENTRY("flexure_case_workbench case window", resets::Layer::Programs, &resetCaseState);
 
 int typ() { return static_cast<int>(TYP); }
 
@@ -545,19 +545,19 @@ void design(pm::Page& p) {
     fw::onSecondaryMenu(p, names::mnu_Form2, {.print = print});
 }
 
-}  // namespace
+}  // namespace form2
 
-void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
+void Sousa(const std::string& key) { fw::showGuide(form2::guideTable(), key); }
 
 void Page_Clr() {
     Form2.cls();
-    Res_Hide();
+    form2::Res_Hide();
     caseState.in.L = 0;
     gMidasi_2(20, 160, 50);
     fw::R_(0, 1) = 0;
     fw::R_(0, 2) = 0;
 }
 
-pm::Page Form2("Form2", design);
+pm::Page Form2("Form2", form2::design);
 
 }  // namespace flexure_case_workbench

@@ -23,7 +23,7 @@
 #include "windows.h"
 
 namespace flexure_case_workbench {
-namespace {
+namespace form3 {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -38,7 +38,7 @@ void resetPicker() {
     gCaller = nullptr;
     gT = gH = 0;
 }
-const resets::Entry kReset{"flexure_case_workbench picker", resets::Layer::Programs, &resetPicker};
+RESETS_ENTRY("flexure_case_workbench picker", resets::Layer::Programs, &resetPicker);
 
 void show(std::string_view name, bool on, int index = -1) {
     if (pm::Control* c = Form3.find(name, index)) c->setVisible(on);
@@ -292,13 +292,13 @@ void design(pm::Page& p) {
     p.on(pm::Event::Close, "", [](int) { backToCaller(); });
 }
 
-}  // namespace
+}  // namespace form3
 
-pm::Page Form3("Form3", design);
+pm::Page Form3("Form3", form3::design);
 
 void openPicker(pm::Page& opener) {
-    gCaller = &opener;
-    gT = gH = 0;
+    form3::gCaller = &opener;
+    form3::gT = form3::gH = 0;
     fw::PubObj = &Form3;
     Form3.show();
 }

@@ -922,7 +922,7 @@ void resetWindows() {
         w->extremes = {};
     }
 }
-const resets::Entry kReset{"flexure_case_workbench multi-load windows", resets::Layer::Programs, &resetWindows};
+RESETS_ENTRY("flexure_case_workbench multi-load windows", resets::Layer::Programs, &resetWindows);
 
 }  // namespace
 

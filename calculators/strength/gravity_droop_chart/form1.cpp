@@ -36,7 +36,7 @@ void resetWindow() {
     Hari = 0;
 }
 
-const resets::Entry kReset{"gravity_droop_chart", resets::Layer::Programs, &resetWindow};
+RESETS_ENTRY("gravity_droop_chart", resets::Layer::Programs, &resetWindow);
 
 // clang-format off
 constexpr const char* kFamilies[] = {"アングル", "チャンネル", "H形鋼", "丸棒", "配管用 鋼管 SGP",

@@ -16,7 +16,7 @@
 #include "gravity_droop_chart.h"
 
 namespace gravity_droop_chart {
-namespace {
+namespace graph {
 
 using pm::ControlKind;
 
@@ -108,9 +108,9 @@ void designWithHandlers(pm::Page& p) {
     fw::onSecondaryMenu(p, fw::names::mnu_Form2, {.back = back});
 }
 
-}  // namespace
+}  // namespace graph
 
-pm::Page Form2("Form2", designWithHandlers);
+pm::Page Form2("Form2", graph::designWithHandlers);
 
 float rowPen(int row) {
     if (row <= 20 && (row - 1) % 3 == 0) return .9001f;
@@ -121,14 +121,14 @@ float rowPen(int row) {
 std::string rowLabel(int zai, int row) {
     const std::string value = fw::NumText(fw::R_(row, 0));
     if (row != 1) return value;
-    if (zai == kRoundBar) return "直径 D =" + value;
-    if (zai == kSgp || zai == kSch80 || zai == kSch160) return "呼び" + value + "(A)";
+    if (zai == graph::kRoundBar) return "直径 D =" + value;
+    if (zai == graph::kSgp || zai == graph::kSch80 || zai == graph::kSch160) return "呼び" + value + "(A)";
     return "呼び H =" + value;
 }
 
 void rowLeader(int zai, int hari, int row, float& length, float& angle) {
-    Leader l{3, row == 1 ? 120.0f : 60.0f};
-    for (const LeaderRule& r : kLeaders)
+    graph::Leader l{3, row == 1 ? 120.0f : 60.0f};
+    for (const graph::LeaderRule& r : graph::kLeaders)
         if (r.zai == zai && r.hari == hari && r.row == row) l = r.leader;
     length = l.length;
     angle = l.angle;
@@ -143,7 +143,7 @@ void Draw_Graph(int hari) {
     Form2.cls();
     if (pm::Control* rem = Form2.find(fw::names::lblRem)) rem->setVisible(false);
     const float cap = lengthCap(ZAI);
-    fw::Moji_XY(-1, 25, 7, -11, caption("optZAI", ZAI));
+    fw::Moji_XY(-1, 25, 7, -11, graph::caption("optZAI", ZAI));
     const int c = hari == 1 ? 3 : 6;
     graphs::Grid_LL(10, 195, 5, 170, fw::R_(1, c), cap, kD1, kD2, "長さ (m)",
                     hari == 1 ? "片持ち梁 先端 たわみ (mm)" : "両端支持梁 中央 たわみ (mm)");
@@ -162,7 +162,7 @@ void Draw_Graph(int hari) {
         rowLeader(ZAI, hari, i, length, angle);
         labels.Grid_LL_M(fw::R_(i, c + 1), fw::R_(i, c + 2), length, angle, rowLabel(ZAI, i));
     }
-    const std::string note = noteOf(ZAI);
+    const std::string note = graph::noteOf(ZAI);
     if (!note.empty()) {
         if (pm::Control* rem = Form2.find(fw::names::lblRem)) {
             // The longest note ends left of the frame line.

@@ -29,7 +29,7 @@ constexpr int kRows = 7;
 
 void resetWindow() { Last_Mnu = 0; }
 
-const resets::Entry kReset{"multi_support_girder", resets::Layer::Programs, &resetWindow};
+RESETS_ENTRY("multi_support_girder", resets::Layer::Programs, &resetWindow);
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 

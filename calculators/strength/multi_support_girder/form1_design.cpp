@@ -7,7 +7,7 @@ namespace multi_support_girder {
 
 void wireHandlers(pm::Page& form);
 
-namespace {
+namespace form1_design {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -92,8 +92,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace
+}  // namespace form1_design
 
-pm::Page Form1("Form1", design);
+pm::Page Form1("Form1", form1_design::design);
 
 }  // namespace multi_support_girder

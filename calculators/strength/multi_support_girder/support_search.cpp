@@ -30,7 +30,7 @@ void resetSearch() {
     Min618_Tbl.clear();
 }
 
-const resets::Entry kReset{"multi_support_girder search", resets::Layer::Programs, &resetSearch};
+RESETS_ENTRY("multi_support_girder search", resets::Layer::Programs, &resetSearch);
 
 // The trial forces stand in E_ only for one solver call: appended after the
 // window's loads, removed again however the call ends.

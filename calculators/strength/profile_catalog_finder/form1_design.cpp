@@ -8,7 +8,7 @@ namespace profile_catalog_finder {
 
 void wireHandlers(pm::Page& form);
 
-namespace {
+namespace form1_design {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -77,8 +77,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace
+}  // namespace form1_design
 
-pm::Page Form1("Form1", design);
+pm::Page Form1("Form1", form1_design::design);
 
 }  // namespace profile_catalog_finder

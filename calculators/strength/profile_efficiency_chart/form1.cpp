@@ -37,7 +37,7 @@ namespace names = fw::names;
 
 constexpr double kSideListLefts[] = {206, 216, 226, 236, 246};
 
-void show(std::string_view name, int index, bool visible) {
+void showForm1(std::string_view name, int index, bool visible) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -80,14 +80,14 @@ const fw::GuideTable& guideTable() {
     return kTable;
 }
 
-// The chart buttons stay off the printout; both show again after it.
+// The chart buttons stay off the printout; both showForm1 again after it.
 void printWindow() {
-    show("cmdGraph", 1, false);
-    show("cmdGraph", 2, false);
+    showForm1("cmdGraph", 1, false);
+    showForm1("cmdGraph", 2, false);
     auto restore = [] {
         if (!Form1.loaded()) return;
-        show("cmdGraph", 1, true);
-        show("cmdGraph", 2, true);
+        showForm1("cmdGraph", 1, true);
+        showForm1("cmdGraph", 2, true);
     };
     try {
         fw::Printer_Print();
@@ -159,7 +159,7 @@ bool Print_R(int withOptions) {
     if (!fw::Print_R({.x0 = 20, .y0 = 30, .columns = columns, .textColumn = true, .rulesEveryFive = true}))
         return false;
     if (withOptions == 0) return true;
-    show(names::lblUse, -1, true);
+    showForm1(names::lblUse, -1, true);
     for (int i = 1; i <= fw::Ri_MAX; ++i) {
         if (pm::Control* o = Form1.find(names::optUse, i)) {
             o->move(15, fw::Row_Y(i));

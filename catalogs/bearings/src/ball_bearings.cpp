@@ -21,7 +21,7 @@ namespace {
 void clearBallBearings() {
     for (CatalogTable* t : {&BeaBa60_, &BeaBa62_, &BeaBa63_, &BeaBa67_, &BeaBa68_, &BeaBa69_}) t->clear();
 }
-const resets::Entry kReset{"ball bearing catalog", resets::Layer::Catalogs, &clearBallBearings};
+RESETS_ENTRY("ball bearing catalog", resets::Layer::Catalogs, &clearBallBearings);
 }  // namespace
 
 namespace {

@@ -19,7 +19,7 @@ void clearTaperedRollers() {
     BeaT_.clear();
     BeaTm_.clear();
 }
-const resets::Entry kReset{"tapered roller catalog", resets::Layer::Catalogs, &clearTaperedRollers};
+RESETS_ENTRY("tapered roller catalog", resets::Layer::Catalogs, &clearTaperedRollers);
 }  // namespace
 
 namespace {

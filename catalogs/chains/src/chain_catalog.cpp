@@ -18,7 +18,7 @@ fw::Table2<float> Chain_("Chain_", 15, 25);
 namespace {
 // Empty until a program loads the catalog.
 void clearChains() { Chain_.clear(); }
-const resets::Entry kReset{"chain catalog", resets::Layer::Catalogs, &clearChains};
+RESETS_ENTRY("chain catalog", resets::Layer::Catalogs, &clearChains);
 }  // namespace
 
 namespace {

@@ -21,7 +21,7 @@ namespace {
 void clearCylinderTables() {
     for (catalogs::CatalogTable* t : {&Cyl_1_, &Cyl_2_, &Cyl_3_, &Cyl_4_, &Cyl_5_, &Cyl_6_}) t->clear();
 }
-const resets::Entry kReset{"cylinder catalog", resets::Layer::Catalogs, &clearCylinderTables};
+RESETS_ENTRY("cylinder catalog", resets::Layer::Catalogs, &clearCylinderTables);
 }  // namespace
 
 namespace {

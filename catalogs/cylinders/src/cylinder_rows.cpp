@@ -12,7 +12,7 @@ namespace {
 // Body of types 1 and 2: bore 1-3, a 5-8, b 10-11, L4 13-15, L5 17-20, L6 22-23,
 // L7 25, L8 27-28, L9 30-34, L19 36-40, L20 42-44.
 // clang-format off
-constexpr std::string_view kBody12[] = {
+constexpr std::string_view kCylinderRowsBody12[] = {
     " 40 0.25 20  86  6    0 3 12  31.8  50    22",
     " 50 0.25 20 102  8   24 3 12  38.1  65    28",
     " 63 0.25 20 106  9.5 11 4 14  45    75    36",
@@ -61,7 +61,7 @@ constexpr std::string_view kType2[] = {
 // Body of types 3 and 4: bore 1-3, a 5-8, b 10-11, L4 13-17, L6 19-20, L7 22,
 // L8 24-25, L9 27-31, L19 33-37, L20 39-41.
 // clang-format off
-constexpr std::string_view kBody34[] = {
+constexpr std::string_view kCylinderRowsBody34[] = {
     " 40 0.25 20  88    9 2 15  48.6  60.5  40",
     " 50 0.25 20 102    9 2 15  60.5  76    50",
     " 63 0.25 20 126   12 3 18  76.3  95    63",
@@ -113,7 +113,7 @@ constexpr std::string_view kType4[] = {
 // Body of types 5 and 6: bore 1-3, a 5-9, b 11-12, L4 14-16, L5 18-20, L6 22-23,
 // L7 25-26, L12 28-32, L13 34-38, L17 40-44, L19 46-48, L20 50-54.
 // clang-format off
-constexpr std::string_view kBody56[] = {
+constexpr std::string_view kCylinderRowsBody56[] = {
     " 30 0.286 15 171  38 12 19  16    25    16    55  18",
     " 40 0.286 15 171  38 12 17  16    25    16    65  22.4",
     " 50 0.286 15 185  45 14 17  20    31.5  20    75  28",
@@ -169,13 +169,13 @@ constexpr std::string_view kType6[] = {
 
 }  // namespace
 
-const CylinderRowSet kBodyRows12{kBody12};
+const CylinderRowSet kBodyRows12{kCylinderRowsBody12};
 const CylinderRowSet kOwnRows1{kType1};
 const CylinderRowSet kOwnRows2{kType2};
-const CylinderRowSet kBodyRows34{kBody34};
+const CylinderRowSet kBodyRows34{kCylinderRowsBody34};
 const CylinderRowSet kOwnRows3{kType3};
 const CylinderRowSet kOwnRows4{kType4};
-const CylinderRowSet kBodyRows56{kBody56};
+const CylinderRowSet kBodyRows56{kCylinderRowsBody56};
 const CylinderRowSet kOwnRows5{kType5};
 const CylinderRowSet kOwnRows6{kType6};
 

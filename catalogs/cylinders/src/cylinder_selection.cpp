@@ -30,35 +30,35 @@ catalogs::CatalogTable Ocyl_("Ocyl_", 16, 5);
 
 namespace {
 // The module reset covers the candidates too.
-const resets::Entry kReset{"cylinders", resets::Layer::Modules, &resetCylinderModule};
+RESETS_ENTRY("cylinders", resets::Layer::Modules, &resetCylinderModule);
 }  // namespace
 
 namespace {
 
 using selection::Swing;
 
-constexpr const char* kTitle = "Sub c_Ocyl_02";
+constexpr const char* kCylinderSelectionTitle = "Sub c_Ocyl_02";
 constexpr int kCandidates = 5;
 constexpr float kDrawnBore = 80;
 constexpr int kStepLimit = 100;
 constexpr double kTolerance = 0.01;
 constexpr double kEfficiency = 0.9;
-constexpr double kPi = 3.14159265358979;
+constexpr double kCylinderSelectionPi = 3.14159265358979;
 constexpr float kFigureScale = 5;
 constexpr float kStepSeconds = 0.5f;
 
-void report(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kTitle); }
+void reportCylinderSelection(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kCylinderSelectionTitle); }
 
 // The first wrong setting, reported; false when there is none.
-bool misused(float Mos) {
-    if (!(N_Cyl >= 1 && N_Cyl <= 2)) return report("ｼﾘﾝﾀﾞ 個数 =" + fw::NumTextSigned(N_Cyl)), true;
-    if (Kc < 1 || Kc > kTypes) return report("ｼﾘﾝﾀﾞ ﾀｲﾌﾟ は 1～6  今は ﾀｲﾌﾟ =" + fw::NumTextSigned(Kc)), true;
-    if (Kc <= 4 && L_kn_T == 0) return report("L_kn_T = 0"), true;
-    if (twoKnuckleType() && L_kn_B == 0) return report("L_kn_B = 0"), true;
+bool misusedCylinderSelection(float Mos) {
+    if (!(N_Cyl >= 1 && N_Cyl <= 2)) return reportCylinderSelection("ｼﾘﾝﾀﾞ 個数 =" + fw::NumTextSigned(N_Cyl)), true;
+    if (Kc < 1 || Kc > kTypes) return reportCylinderSelection("ｼﾘﾝﾀﾞ ﾀｲﾌﾟ は 1～6  今は ﾀｲﾌﾟ =" + fw::NumTextSigned(Kc)), true;
+    if (Kc <= 4 && L_kn_T == 0) return reportCylinderSelection("L_kn_T = 0"), true;
+    if (twoKnuckleType() && L_kn_B == 0) return reportCylinderSelection("L_kn_B = 0"), true;
     // Without these the thrust, the arms or the swing geometry divide by zero.
-    if (!(P_Cyl > 0)) return report("油圧圧力 =" + fw::NumTextSigned(P_Cyl)), true;
-    if (!(A_Swing > 0 && A_Swing < 180)) return report("ｽｲﾝｸﾞ角度 =" + fw::NumTextSigned(A_Swing)), true;
-    if (!(Mos > 0)) return report("下降端所要 ﾓ-ﾒﾝﾄ =" + fw::NumTextSigned(Mos)), true;
+    if (!(P_Cyl > 0)) return reportCylinderSelection("油圧圧力 =" + fw::NumTextSigned(P_Cyl)), true;
+    if (!(A_Swing > 0 && A_Swing < 180)) return reportCylinderSelection("ｽｲﾝｸﾞ角度 =" + fw::NumTextSigned(A_Swing)), true;
+    if (!(Mos > 0)) return reportCylinderSelection("下降端所要 ﾓ-ﾒﾝﾄ =" + fw::NumTextSigned(Mos)), true;
     return false;
 }
 
@@ -112,7 +112,7 @@ Swing searchArm(double target, bool drawSteps) {
         // The count runs on through the second trial of a bore: stop at the
         // limit whenever it is reached, so a search never runs on for ever.
         if (nSearch >= kStepLimit) {
-            report("さぐり計算回数 = " + fw::NumTextSigned(kStepLimit));
+            reportCylinderSelection("さぐり計算回数 = " + fw::NumTextSigned(kStepLimit));
             return s;
         }
         Rc = fw::CSng((lo + hi) / 2);
@@ -159,10 +159,10 @@ void printTargets() {
 
 void c_Ocyl_02(float Mos, float Mou) {
     loadIfEmpty();
-    if (misused(Mos)) return;
+    if (misusedCylinderSelection(Mos)) return;
     // (A moment that is not a number is corrected as well.)
     if (!(Mou >= Mos / 2)) {
-        report("上昇端所要 ﾓ-ﾒﾝﾄ < 下降端 所要ﾓ-ﾒﾝﾄ/2\rMou = Mos / 2 に訂正して計算します");
+        reportCylinderSelection("上昇端所要 ﾓ-ﾒﾝﾄ < 下降端 所要ﾓ-ﾒﾝﾄ/2\rMou = Mos / 2 に訂正して計算します");
         Mou = Mos / 2;
     }
     drawing::Ko = kFigureScale;
@@ -176,7 +176,7 @@ void c_Ocyl_02(float Mos, float Mou) {
         if (!sizeKnuckles()) return;
         Saba = strokeMargin(Dc);
         const double bore = Dc / 10.0;
-        const float F = fw::CSng(kEfficiency * kPi / 4 * bore * bore * P_Cyl);
+        const float F = fw::CSng(kEfficiency * kCylinderSelectionPi / 4 * bore * bore * P_Cyl);
         const float Rs = fw::CSng(1000.0 * Mos / F);
         const float Ru = fw::CSng(1000.0 * Mou / F);
         const double S = 2 * Rs / fw::SinD(A_Swing / 2.0);

@@ -36,7 +36,7 @@ void resetCylinderModule() {
 }
 
 namespace {
-const resets::Entry kReset{"cylinders", resets::Layer::Modules, &resetCylinderModule};
+RESETS_ENTRY("cylinders", resets::Layer::Modules, &resetCylinderModule);
 }  // namespace
 
 float strokeMargin(float Dc) { return fw::Pround(std::pow(static_cast<double>(Dc), 0.4), 0); }

@@ -16,51 +16,51 @@
 namespace cylinders {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kKnuckleSizingPi = 3.14159265358979;
 constexpr double kYoung = 21000;          // kgf/mm^2
 constexpr double kAllowedStress = 14;     // kgf/mm^2
 constexpr double kDeflectionShare = 500;  // allowed deflection: span / 500
 constexpr double kPinMargin = 1.6;        // the bar is at least this many pin diameters wide
 
-constexpr const char* kTitle = "Function SL_Bkn";
+constexpr const char* kKnuckleSizingTitle = "Function SL_Bkn";
 
-void report(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kTitle); }
+void reportKnuckleSizing(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kKnuckleSizingTitle); }
 
 // The first misuse of the inputs, reported; false when there is none.
-bool misused(float L) {
+bool misusedKnuckleSizing(float L) {
     if (!(N_Cyl >= 1 && N_Cyl <= 2)) {
-        report("ｼﾘﾝﾀﾞ個数 =" + fw::NumTextSigned(N_Cyl));
+        reportKnuckleSizing("ｼﾘﾝﾀﾞ個数 =" + fw::NumTextSigned(N_Cyl));
         return true;
     }
     if (Kc == 0) {
-        report("Kc =" + fw::NumTextSigned(Kc));
+        reportKnuckleSizing("Kc =" + fw::NumTextSigned(Kc));
         return true;
     }
     if (Kc < 5 && L_kn_T == 0) {
-        report("L_kn_T = 0");
+        reportKnuckleSizing("L_kn_T = 0");
         return true;
     }
     if (twoKnuckleType() && L_kn_T >= L_kn_B) {
-        report("L_kn_B =" + fw::NumTextSigned(L_kn_B) + "    L_kn_T =" + fw::NumTextSigned(L_kn_T));
+        reportKnuckleSizing("L_kn_B =" + fw::NumTextSigned(L_kn_B) + "    L_kn_T =" + fw::NumTextSigned(L_kn_T));
         return true;
     }
     if (Dc == 0) {
-        report("Dc =" + fw::NumTextSigned(Dc));
+        reportKnuckleSizing("Dc =" + fw::NumTextSigned(Dc));
         return true;
     }
     // Every bore of the type's own table has a knuckle.
     loadIfEmpty();
     const catalogs::CatalogTable* table = cylinderTable(Kc);
     if (!table || rowOfBore(*table, Dc) == 0) {
-        report("指定したｼﾘﾝﾀﾞ径はない");
+        reportKnuckleSizing("指定したｼﾘﾝﾀﾞ径はない");
         return true;
     }
     if (!(P_Cyl > 0)) {
-        report("油圧圧力 =" + fw::NumTextSigned(P_Cyl));
+        reportKnuckleSizing("油圧圧力 =" + fw::NumTextSigned(P_Cyl));
         return true;
     }
     if (!(L > 0)) {
-        report("ﾅｯｸﾙ長さ =" + fw::NumTextSigned(L));
+        reportKnuckleSizing("ﾅｯｸﾙ長さ =" + fw::NumTextSigned(L));
         return true;
     }
     return false;
@@ -90,14 +90,14 @@ std::optional<Bar> firstBar(float F, float L, double M, double l, float pin) {
 }  // namespace
 
 Knuckle sizeKnuckle(float L) {
-    if (misused(L)) return {};
+    if (misusedKnuckleSizing(L)) return {};
     const double bore = Dc / 10.0;
-    const float F = fw::CSng(kPi / 4 * bore * bore * P_Cyl);
+    const float F = fw::CSng(kKnuckleSizingPi / 4 * bore * bore * P_Cyl);
     const float pinLoad = fw::CSng(static_cast<double>(N_Cyl) * F / 2);
     const float pin = pins::D_Pin_1(pinLoad, 0, 0, 0, 0, 0, 0, 0);
     // Without a pin the bar has no lower bound: stop rather than size it.
     if (pin == 0) {
-        report("ﾅｯｸﾙのﾋﾟﾝ径が決まらない   ﾋﾟﾝ荷重 =" + fw::NumTextSigned(pinLoad));
+        reportKnuckleSizing("ﾅｯｸﾙのﾋﾟﾝ径が決まらない   ﾋﾟﾝ荷重 =" + fw::NumTextSigned(pinLoad));
         return {};
     }
     double l = 0, M = 0;
@@ -110,7 +110,7 @@ Knuckle sizeKnuckle(float L) {
     }
     const std::optional<Bar> bar = firstBar(F, L, M, l, pin);
     if (!bar) {
-        report("ﾅｯｸﾙ巾が" + fw::NumTextSigned(kKnuckleWidths.back()) + "でも仕様を満足しない");
+        reportKnuckleSizing("ﾅｯｸﾙ巾が" + fw::NumTextSigned(kKnuckleWidths.back()) + "でも仕様を満足しない");
         return {};
     }
     fw::V_(1, 1) = pin;

@@ -47,7 +47,7 @@ void clearBoltsNuts() {
     for (CatalogTable* t : {&Bolt_, &Bolt_S_, &Bolt_SB_, &Nut_}) t->clear();
     L_Bolt_.clear();
 }
-const resets::Entry kReset{"bolt and nut catalog", resets::Layer::Catalogs, &clearBoltsNuts};
+RESETS_ENTRY("bolt and nut catalog", resets::Layer::Catalogs, &clearBoltsNuts);
 }  // namespace
 
 namespace {

@@ -20,7 +20,7 @@ void clearReducers() {
     RedMB_V_.clear();
     RedMB_V_m_.clear();
 }
-const resets::Entry kReset{"cycloidal reducer catalog", resets::Layer::Catalogs, &clearReducers};
+RESETS_ENTRY("cycloidal reducer catalog", resets::Layer::Catalogs, &clearReducers);
 }  // namespace
 
 namespace {

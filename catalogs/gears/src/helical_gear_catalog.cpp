@@ -19,7 +19,7 @@ fw::Table1<int16_t> NHG_Row_First("NHG_Row_First", 1, kModules);
 fw::Table1<int16_t> NHG_Row_Last("NHG_Row_Last", 1, kModules);
 fw::Table2<std::string> NHG_Label("NHG_Label", 1, kSpeeds);
 
-namespace {
+namespace helical_gear_catalog {
 // Empty until a program loads the catalog.
 void clearHelicalGears() {
     NHG_.clear();
@@ -29,10 +29,10 @@ void clearHelicalGears() {
     NHG_Row_Last.clear();
     NHG_Label.clear();
 }
-const resets::Entry kReset{"helical gear catalog", resets::Layer::Catalogs, &clearHelicalGears};
-}  // namespace
+RESETS_ENTRY("helical gear catalog", resets::Layer::Catalogs, &clearHelicalGears);
+}  // namespace helical_gear_catalog
 
-namespace {
+namespace helical_gear_catalog {
 
 constexpr int16_t kFirstRow[kModules + 1] = {0, 3, 1, 1, 1, 1};
 constexpr int16_t kLastRow[kModules + 1] = {0, 28, 28, 26, 23, 23};
@@ -133,18 +133,18 @@ void fillTorques() {
     }
 }
 
-}  // namespace
+}  // namespace helical_gear_catalog
 
 void Gear_Label_Set() {
     for (int k = 1; k <= kModules; ++k) {
-        NHG_Row_First(k) = kFirstRow[k];
-        NHG_Row_Last(k) = kLastRow[k];
-        NHG_Label(0, k) = kModuleLabel[k];
-        fw::V_Txt(0, k) = kModuleLabel[k];
+        NHG_Row_First(k) = helical_gear_catalog::kFirstRow[k];
+        NHG_Row_Last(k) = helical_gear_catalog::kLastRow[k];
+        NHG_Label(0, k) = helical_gear_catalog::kModuleLabel[k];
+        fw::V_Txt(0, k) = helical_gear_catalog::kModuleLabel[k];
     }
     for (int j = 1; j <= kSpeeds; ++j) {
-        NHG_Label(1, j) = kSpeedLabel[j];
-        fw::V_Txt(1, j) = kSpeedLabel[j];
+        NHG_Label(1, j) = helical_gear_catalog::kSpeedLabel[j];
+        fw::V_Txt(1, j) = helical_gear_catalog::kSpeedLabel[j];
         fw::V_(0, j) = kSpeedsRpm[j];
     }
     for (int i = 1; i <= kGearRows; ++i) fw::V_(i, 0) = kToothNumbers[i];
@@ -153,8 +153,8 @@ void Gear_Label_Set() {
 
 void Gear_Data_Set() {
     Gear_Label_Set();
-    fillDimensions();
-    fillTorques();
+    helical_gear_catalog::fillDimensions();
+    helical_gear_catalog::fillTorques();
 }
 
 void Gear_Z_Set() {

@@ -21,7 +21,7 @@
 #include "gears/helical_gear_rows.h"
 
 namespace gears {
-namespace {
+namespace helical_gear_rows {
 
 // clang-format off
 constexpr std::string_view kDimensionRows[] = {
@@ -262,11 +262,11 @@ constexpr std::string_view kPairRows[] = {
 };
 // clang-format on
 
-}  // namespace
+}  // namespace helical_gear_rows
 
-std::span<const std::string_view> gearDimensionRows() { return kDimensionRows; }
-std::span<const std::string_view> gearTorqueRows() { return kTorqueRows; }
-std::string_view gearPairRatioRow() { return kPairRatioRow; }
-std::span<const std::string_view> gearPairRows() { return kPairRows; }
+std::span<const std::string_view> gearDimensionRows() { return helical_gear_rows::kDimensionRows; }
+std::span<const std::string_view> gearTorqueRows() { return helical_gear_rows::kTorqueRows; }
+std::string_view gearPairRatioRow() { return helical_gear_rows::kPairRatioRow; }
+std::span<const std::string_view> gearPairRows() { return helical_gear_rows::kPairRows; }
 
 }  // namespace gears

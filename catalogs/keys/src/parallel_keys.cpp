@@ -27,7 +27,7 @@ void clearKeys() {
     d_Key_.clear();
     d_Key_L_.clear();
 }
-const resets::Entry kReset{"parallel key catalog", resets::Layer::Catalogs, &clearKeys};
+RESETS_ENTRY("parallel key catalog", resets::Layer::Catalogs, &clearKeys);
 }  // namespace
 
 namespace {

@@ -18,7 +18,7 @@ void clearBallScrews() {
     Bsc_.clear();
     Bsc_Name.clear();
 }
-const resets::Entry kReset{"ball screw catalog", resets::Layer::Catalogs, &clearBallScrews};
+RESETS_ENTRY("ball screw catalog", resets::Layer::Catalogs, &clearBallScrews);
 }  // namespace
 
 namespace {

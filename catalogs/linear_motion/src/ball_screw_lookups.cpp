@@ -15,7 +15,7 @@ fw::Table2<float> Lead_Dia_("Lead_Dia_", 100, 6);
 namespace {
 // Empty until a program loads the table.
 void clearLeads() { Lead_Dia_.clear(); }
-const resets::Entry kReset{"ball screw leads", resets::Layer::Catalogs, &clearLeads};
+RESETS_ENTRY("ball screw leads", resets::Layer::Catalogs, &clearLeads);
 }  // namespace
 
 namespace {

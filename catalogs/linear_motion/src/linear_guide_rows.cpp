@@ -23,7 +23,7 @@
 
 namespace linear_motion {
 
-namespace {
+namespace linear_guide_rows {
 
 // type (1-2), SUS (4), bolts (6), tapped (8), designation (10-21), M (22-26),
 // W (28-32), L (34-38), W1 (40-44), M1 (46-49), C kN (51-56), C0 kN (58-63),
@@ -254,8 +254,8 @@ constexpr std::string_view kRows[] = {
 };
 // clang-format on
 
-}  // namespace
+}  // namespace linear_guide_rows
 
-const std::span<const std::string_view> linearGuideRows{kRows};
+const std::span<const std::string_view> linearGuideRows{linear_guide_rows::kRows};
 
 }  // namespace linear_motion

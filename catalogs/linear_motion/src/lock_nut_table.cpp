@@ -15,13 +15,13 @@ namespace linear_motion {
 
 fw::Table2<float> Nut_Bea_("Nut_Bea_", 21, 8);
 
-namespace {
+namespace lock_nut_table {
 // Empty until a program loads the table.
 void clearLockNuts() { Nut_Bea_.clear(); }
-const resets::Entry kReset{"lock nut table", resets::Layer::Catalogs, &clearLockNuts};
-}  // namespace
+RESETS_ENTRY("lock nut table", resets::Layer::Catalogs, &clearLockNuts);
+}  // namespace lock_nut_table
 
-namespace {
+namespace lock_nut_table {
 
 // No. (1-2), M (4-6), pitch (8-11), outside (13-15), shoulder (17-19),
 // width (21-22), washer thickness (24-26), washer outside (28-30).
@@ -42,16 +42,16 @@ constexpr std::string_view kRows[] = {
 constexpr fw::TextField kFields[] = {{1, 1, 2},  {2, 4, 3},  {3, 8, 4},  {4, 13, 3},
                                      {5, 17, 3}, {6, 21, 2}, {7, 24, 3}, {8, 28, 3}};
 
-}  // namespace
+}  // namespace lock_nut_table
 
 void d_Nut_Bea() {
     Nut_Bea_.clear();
     int r = 0;
-    for (std::string_view row : kRows) {
+    for (std::string_view row : lock_nut_table::kRows) {
         ++r;
         Nut_Bea_(0, 0) = static_cast<float>(r);
         Nut_Bea_(0, 1) = 8;
-        fw::storeFields(Nut_Bea_, r, row, kFields);
+        fw::storeFields(Nut_Bea_, r, row, lock_nut_table::kFields);
     }
 }
 

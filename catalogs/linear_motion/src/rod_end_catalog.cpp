@@ -22,7 +22,7 @@ void clearRodEnds() {
     Rod_End_NHS_Title.clear();
     Rod_End_NOS_Title.clear();
 }
-const resets::Entry kReset{"rod end catalog", resets::Layer::Catalogs, &clearRodEnds};
+RESETS_ENTRY("rod end catalog", resets::Layer::Catalogs, &clearRodEnds);
 }  // namespace
 
 namespace {

@@ -29,7 +29,7 @@ int16_t Rod_Dim_On = 0;
 namespace {
 
 void clearDimensionFlag() { Rod_Dim_On = 0; }
-const resets::Entry kReset{"rod end drawing", resets::Layer::Catalogs, &clearDimensionFlag};
+RESETS_ENTRY("rod end drawing", resets::Layer::Catalogs, &clearDimensionFlag);
 
 constexpr std::array<float, 10> kSizes{3, 4, 5, 6, 8, 10, 12, 14, 16, 20};
 constexpr const char* kTitle = "Sub gspherical_eye_rating";

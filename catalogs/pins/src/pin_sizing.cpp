@@ -17,7 +17,7 @@ fw::Table1<float> Pin_Inp("Pin_Inp", 1, 8);
 fw::Table1<float> Pin_Res("Pin_Res", 1, 9);
 
 namespace {
-const resets::Entry kReset{"pins", resets::Layer::Catalogs, &resetPins};
+RESETS_ENTRY("pins", resets::Layer::Catalogs, &resetPins);
 }  // namespace
 
 namespace {

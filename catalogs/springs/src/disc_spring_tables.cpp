@@ -18,7 +18,7 @@ void clearDiscSprings() {
     CDS_1_.clear();
     CDS_2_.clear();
 }
-const resets::Entry kReset{"disc spring tables", resets::Layer::Catalogs, &clearDiscSprings};
+RESETS_ENTRY("disc spring tables", resets::Layer::Catalogs, &clearDiscSprings);
 }  // namespace
 
 namespace {

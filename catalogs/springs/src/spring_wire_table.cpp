@@ -14,7 +14,7 @@ fw::Table2<float> SWP_("SWP_", kWireRows, 11);
 namespace {
 // Empty until a program loads the table.
 void clearSpringWires() { SWP_.clear(); }
-const resets::Entry kReset{"spring wire table", resets::Layer::Catalogs, &clearSpringWires};
+RESETS_ENTRY("spring wire table", resets::Layer::Catalogs, &clearSpringWires);
 }  // namespace
 
 namespace {

@@ -40,7 +40,7 @@ void clearSteelTables() {
                                 &Sgp_Txt, &Sch80_Txt, &Sch160_Txt, &PipeS_Txt, &PipeC_Txt})
         t->clear();
 }
-const resets::Entry kReset{"steel catalog", resets::Layer::Catalogs, &clearSteelTables};
+RESETS_ENTRY("steel catalog", resets::Layer::Catalogs, &clearSteelTables);
 }  // namespace
 
 }  // namespace catalogs

@@ -20,7 +20,7 @@ float Disp_Sec = 0;
 
 namespace {
 void resetViewer() { Disp_Sec = 0; }
-const resets::Entry kReset{"catalog viewer", resets::Layer::Modules, &resetViewer};
+RESETS_ENTRY("catalog viewer", resets::Layer::Modules, &resetViewer);
 }  // namespace
 
 namespace {

@@ -14,6 +14,8 @@ namespace fw {
 
 // The right frame line Line1: the page left of it is what prints.
 inline constexpr double kFrameLineX = 204.259;
+// The guide labels lblSousa(0..9).
+inline constexpr int kGuideLabels = 10;
 
 // Lays out PubObj as a framework page: moves the design-time defaults of
 // txtInp(1..nInp) into Inp_Def and empties the boxes, then fonts, guide

@@ -437,7 +437,7 @@ void Pages::unloadAll() {
 }
 
 namespace {
-const resets::Entry kReset{"pages", resets::Layer::Pages, &Pages::unloadAll};
+RESETS_ENTRY("pages", resets::Layer::Pages, &Pages::unloadAll);
 }  // namespace
 
 }  // namespace pm

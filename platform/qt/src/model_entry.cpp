@@ -93,7 +93,7 @@ void EventFrame::rethrow() {
 void resetProgramState() { state() = EntryState{}; }
 
 namespace {
-const resets::Entry kReset{"qt front end", resets::Layer::FrontEnd, &resetProgramState};
+RESETS_ENTRY("qt front end", resets::Layer::FrontEnd, &resetProgramState);
 }  // namespace
 
 }  // namespace qtfront

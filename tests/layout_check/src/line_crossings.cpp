@@ -1,4 +1,5 @@
 // Lines, curves and box edges drawn through the glyphs of a text.
+#include <numbers>
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +12,6 @@ namespace layout {
 namespace {
 
 using K = pm::Primitive::Kind;
-constexpr double kPi = 3.14159265358979323846;
 // Where the page font's baseline lies in the em box (the front end measures
 // it from the font, about 0.88): below it only descenders reach, and a rule
 // there is what a row of a table sits on.
@@ -34,17 +34,17 @@ std::vector<Segment> strokes(const pm::Primitive& p) {
         }
         case K::Arc:
         case K::Circle: {
-            double a0 = 0, a1 = 2 * kPi;
+            double a0 = 0, a1 = 2 * std::numbers::pi;
             if (p.kind == K::Arc && std::abs(p.endAngle - p.startAngle) > 1e-9) {
                 a0 = p.startAngle;
                 a1 = p.endAngle;
-                while (a1 <= a0) a1 += 2 * kPi;
+                while (a1 <= a0) a1 += 2 * std::numbers::pi;
             }
             const double r = std::max(p.radius, 0.01);
-            const double step = std::min(kPi / 18, 2 * std::acos(std::max(-1.0, 1 - 0.02 / r)));
+            const double step = std::min(std::numbers::pi / 18, 2 * std::acos(std::max(-1.0, 1 - 0.02 / r)));
             const int n = std::max(1, static_cast<int>(std::ceil((a1 - a0) / step)));
             auto at = [&](double a) { return pm::Point2{p.x1 + r * std::cos(a), p.y1 - r * std::sin(a)}; };
-            const bool open = p.kind == K::Arc && a1 - a0 < 2 * kPi - 1e-9;
+            const bool open = p.kind == K::Arc && a1 - a0 < 2 * std::numbers::pi - 1e-9;
             for (int k = 0; k < n; ++k)
                 out.push_back({at(a0 + (a1 - a0) * k / n), at(a0 + (a1 - a0) * (k + 1) / n), open && k == 0,
                                open && k == n - 1});

@@ -2,6 +2,7 @@
 
 #include "pm/text_metrics.h"
 
+#include <numbers>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,7 +15,6 @@ namespace layout {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 [[noreturn]] void fail(int line, const std::string& why) {
     throw std::runtime_error("line " + std::to_string(line) + ": " + why);
@@ -138,7 +138,7 @@ DumpedControl readControl(std::string_view line, int lineNo) {
 }
 
 // Angles are written in degrees.
-double radians(const std::string& s, int line) { return number(s, line) * kPi / 180.0; }
+double radians(const std::string& s, int line) { return number(s, line) * std::numbers::pi / 180.0; }
 
 DumpedPrimitive readPrimitive(std::string_view line, int lineNo) {
     using K = pm::Primitive::Kind;
@@ -212,8 +212,8 @@ bool isMessageBox(std::string_view line) {
 // with equal ends, it is told from a circle by its partner, an arc about
 // the same centre with the same radius that meets it at 0 degrees.
 bool sameAngle(double a, double b) {
-    const double d = std::fmod(std::fabs(a - b), 2 * kPi);
-    return d < 1e-6 || 2 * kPi - d < 1e-6;
+    const double d = std::fmod(std::fabs(a - b), 2 * std::numbers::pi);
+    return d < 1e-6 || 2 * std::numbers::pi - d < 1e-6;
 }
 
 bool isSliverOfSplitArc(const std::vector<DumpedPrimitive>& drawing, std::size_t i) {
@@ -231,7 +231,7 @@ bool isSliverOfSplitArc(const std::vector<DumpedPrimitive>& drawing, std::size_t
 // A sliver keeps the least span the dump can hide, so it is measured as the
 // point it is.
 void markSplitArcSlivers(std::vector<DumpedPrimitive>& drawing) {
-    constexpr double kSliver = 0.005 * kPi / 180;
+    constexpr double kSliver = 0.005 * std::numbers::pi / 180;
     for (std::size_t i = 0; i < drawing.size(); ++i)
         if (isSliverOfSplitArc(drawing, i)) drawing[i].shape.endAngle = drawing[i].shape.startAngle + kSliver;
 }

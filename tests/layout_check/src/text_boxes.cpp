@@ -1,5 +1,6 @@
 #include "layout_check/text_boxes.h"
 
+#include <numbers>
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +11,6 @@ namespace layout {
 namespace {
 
 constexpr double kPixel = 25.4 / 96.0;  // one 96-dpi pixel in mm
-constexpr double kPi = 3.14159265358979323846;
 
 // Turned a quarter, a full-width glyph spans across its cell's height only
 // its body, about three fifths of the em.
@@ -144,14 +144,14 @@ std::optional<Box> extent(const pm::Primitive& p) {
         case K::Arc:
         case K::FilledSector: {
             // The arc's ends and the compass points it passes (counter-clockwise, y down).
-            double a0 = std::fmod(p.startAngle, 2 * kPi), a1 = std::fmod(p.endAngle, 2 * kPi);
-            if (a0 < 0) a0 += 2 * kPi;
-            if (a1 < 0) a1 += 2 * kPi;
-            if (a1 <= a0) a1 += 2 * kPi;
+            double a0 = std::fmod(p.startAngle, 2 * std::numbers::pi), a1 = std::fmod(p.endAngle, 2 * std::numbers::pi);
+            if (a0 < 0) a0 += 2 * std::numbers::pi;
+            if (a1 < 0) a1 += 2 * std::numbers::pi;
+            if (a1 <= a0) a1 += 2 * std::numbers::pi;
             auto at = [&](double a) { return pm::Point2{p.x1 + p.radius * std::cos(a), p.y1 - p.radius * std::sin(a)}; };
             std::vector<pm::Point2> pts{at(a0), at(a1)};
             for (int k = 0; k <= 8; ++k)
-                if (k * kPi / 2 > a0 && k * kPi / 2 < a1) pts.push_back(at(k * kPi / 2));
+                if (k * std::numbers::pi / 2 > a0 && k * std::numbers::pi / 2 < a1) pts.push_back(at(k * std::numbers::pi / 2));
             if (p.kind == K::FilledSector) pts.push_back({p.x1, p.y1});
             return around(pts);
         }

@@ -20,7 +20,7 @@ float gBea_d = 0, gBea_Do = 0, gBea_B = 0, gBea_R = 0;
 namespace {
 
 void resetSection() { gBea_d = gBea_Do = gBea_B = gBea_R = 0; }
-const resets::Entry kReset{"ball bearing section", resets::Layer::Modules, &resetSection};
+RESETS_ENTRY("ball bearing section", resets::Layer::Modules, &resetSection);
 
 // Restores the kit's turn however the drawing ends.
 struct TurnGuard {

@@ -30,10 +30,10 @@ namespace {
 
 constexpr const char* kTitle = "Sub Lh_BeaBa";
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-constexpr int kRows = 20;
+constexpr int kPairLifeRows = 20;
 
 // Cells of the last filled table whose value is unlimited (held as 0).
-bool unlimitedCell[kRows + 1][3] = {};
+bool unlimitedCell[kPairLifeRows + 1][3] = {};
 
 void resetPairState() {
     Keiretu_1 = Keiretu_2 = Keiretu_6869 = Lh_Disp = 0;
@@ -43,10 +43,10 @@ void resetPairState() {
     BeaBa_2_.clear();
     for (auto& row : unlimitedCell) row[0] = row[1] = row[2] = false;
 }
-const resets::Entry kReset{"ball pair life", resets::Layer::Modules, &resetPairState};
+RESETS_ENTRY("ball pair life", resets::Layer::Modules, &resetPairState);
 
 // clang-format off
-constexpr const char* kTitles[kRows + 1] = {
+constexpr const char* kTitles[kPairLifeRows + 1] = {
     "",
     "呼び番号            ",
     "d 内径         (mm) ",
@@ -135,7 +135,7 @@ void tableStyles() {
         fw::Col_Keta(j) = 3;
         fw::Col_Width(j) = 15;
     }
-    for (int r = 2; r <= kRows; ++r) {
+    for (int r = 2; r <= kPairLifeRows; ++r) {
         fw::Row_Space(r) = 0;
         fw::Row_Color(r) = 0;
     }
@@ -172,7 +172,7 @@ PairLife pairLife(float Fr_L, float Fr_R, float Fa, float N, int No_1, int No_2)
 
 void fillPairTable(const PairLife& life, int No_1, int No_2) {
     const int row[2] = {No_1, No_2};
-    for (int r = 1; r <= kRows; ++r) {
+    for (int r = 1; r <= kPairLifeRows; ++r) {
         fw::O_Txt(r, 0) = kTitles[r];
         for (int k = 0; k < 2; ++k) {
             const catalogs::CatalogTable& table = workTable(k);
@@ -194,17 +194,17 @@ void fillPairTable(const PairLife& life, int No_1, int No_2) {
 }
 
 bool unlimitedInTable(int row, int column) {
-    return row >= 1 && row <= kRows && column >= 1 && column <= 2 && unlimitedCell[row][column];
+    return row >= 1 && row <= kPairLifeRows && column >= 1 && column <= 2 && unlimitedCell[row][column];
 }
 
 void printPairTable() {
     // The printer clears the row styles and headers it used: print a copy.
     const std::string head[2][3] = {{fw::Head_Txt(1, 0), fw::Head_Txt(1, 1), fw::Head_Txt(1, 2)},
                                     {fw::Head_Txt(2, 0), fw::Head_Txt(2, 1), fw::Head_Txt(2, 2)}};
-    fw::PrintJL_2(Tbl_X, Tbl_Y, 10, 0, 2, 1, kRows, -2);
+    fw::PrintJL_2(Tbl_X, Tbl_Y, 10, 0, 2, 1, kPairLifeRows, -2);
     fw::LineX(0.333f, fw::Col_X(1), fw::Row_Y(1) - 4.5f, fw::Col_X(3));
-    const float height = fw::Row_Y(kRows) - fw::Row_Y(kRows - 1);
-    for (int r = 1; r <= kRows; ++r)
+    const float height = fw::Row_Y(kPairLifeRows) - fw::Row_Y(kPairLifeRows - 1);
+    for (int r = 1; r <= kPairLifeRows; ++r)
         for (int k = 1; k <= 2; ++k)
             if (unlimitedCell[r][k])
                 bearing_reference::writeUnlimited(fw::Col_X(k), fw::Col_X(k + 1), fw::Row_Y(r), height);

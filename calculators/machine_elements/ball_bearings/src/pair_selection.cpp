@@ -26,17 +26,17 @@ namespace ball {
 
 namespace {
 
-constexpr const char* kTitle = "Sub cBeaBa_2";
+constexpr const char* kPairSelectionTitle = "Sub cBeaBa_2";
 constexpr const char* kExhaustedTitle = "c_BeaBa_2";
-constexpr int kRows = 20;
+constexpr int kPairSelectionRows = 20;
 // Mode 1 tries the first 20 rows of each series.
 constexpr int kSameSeriesRows = 20;
 
 // Mode 1's comparison: rows 1..20 of columns 1..6 and which are unlimited;
 // the series of each column pair (0 where its search ran out).
 struct Comparison {
-    float value[kRows + 1][7] = {};
-    bool unlimited[kRows + 1][7] = {};
+    float value[kPairSelectionRows + 1][7] = {};
+    bool unlimited[kPairSelectionRows + 1][7] = {};
     int done[4] = {};  // column pairs 1 (columns 1-2), 2 (3-4), 3 (5-6)
     int pairs = 3;     // 2 for series 68 and 69
     bool series6869 = false;
@@ -44,10 +44,10 @@ struct Comparison {
 Comparison comparison;
 
 void resetSelection() { comparison = Comparison{}; }
-const resets::Entry kReset{"ball pair selection", resets::Layer::Modules, &resetSelection};
+RESETS_ENTRY("ball pair selection", resets::Layer::Modules, &resetSelection);
 
 void warn(const std::string& text, const std::string& value) {
-    svc::services().msgBox(text + value, svc::kOkCancel, kTitle);
+    svc::services().msgBox(text + value, svc::kOkCancel, kPairSelectionTitle);
 }
 
 // The first row of a working table whose bore is at least Ds; 0 when none.
@@ -147,7 +147,7 @@ int pairOf(int series) {
 void keepForComparison(int series) {
     const int pair = pairOf(series);
     comparison.done[pair] = series;
-    for (int r = 1; r <= kRows; ++r)
+    for (int r = 1; r <= kPairSelectionRows; ++r)
         for (int k = 1; k <= 2; ++k) {
             comparison.value[r][2 * pair - 2 + k] = fw::O_(r, k);
             comparison.unlimited[r][2 * pair - 2 + k] = unlimitedInTable(r, k);
@@ -156,12 +156,12 @@ void keepForComparison(int series) {
 
 // O_ rows 1..20 columns 1..6 from the comparison, with its print styles.
 void fillComparisonTable() {
-    for (int r = 1; r <= kRows; ++r)
+    for (int r = 1; r <= kPairSelectionRows; ++r)
         for (int j = 1; j <= 6; ++j) fw::O_(r, j) = comparison.value[r][j];
     for (int j = 1; j <= 6; ++j) fw::Head_Txt(1, j) = j % 2 == 1 ? " 左側" : " 右側";
     for (int j = 0; j <= 6; ++j) fw::Head_Txt(2, j) = "";
     for (int r = 1; r <= 21; ++r) fw::Col_Keta(r) = 5;
-    for (int r = 2; r <= kRows; ++r) {
+    for (int r = 2; r <= kPairSelectionRows; ++r) {
         fw::Row_Space(r) = 0;
         fw::Row_Color(r) = 0;
     }
@@ -171,7 +171,7 @@ void fillComparisonTable() {
     fw::Head_Color(1) = 2;
 }
 
-bool finite(float v) { return std::isfinite(v); }
+bool finitePairSelection(float v) { return std::isfinite(v); }
 
 }  // namespace
 
@@ -181,32 +181,32 @@ Selection selectPair(int Mode, float L_Set, float F, float xF, float Fa, float N
         warn("軸受系列の指定ﾐｽ    ", fw::NumTextSigned(Mode));
         return Selection::Refused;
     }
-    if (!(Ef >= 1) || !finite(Ef)) {
+    if (!(Ef >= 1) || !finitePairSelection(Ef)) {
         warn("荷重係数 = ", fw::NumTextSigned(Ef));
         return Selection::Refused;
     }
-    if (!(Efo >= 0.5f) || !finite(Efo)) {
+    if (!(Efo >= 0.5f) || !finitePairSelection(Efo)) {
         warn("静荷重係数 = ", fw::NumTextSigned(Efo));
         return Selection::Refused;
     }
-    if (!(N > 0) || !finite(N)) {
+    if (!(N > 0) || !finitePairSelection(N)) {
         warn("軸回転数 = ", fw::NumTextSigned(N));
         return Selection::Refused;
     }
-    if (!(Lh_Req > 0) || !finite(Lh_Req)) {
+    if (!(Lh_Req > 0) || !finitePairSelection(Lh_Req)) {
         warn("所要総合寿命 = ", fw::NumTextSigned(Lh_Req));
         return Selection::Refused;
     }
     if (!(Ds_1 <= 200) || !(Ds_2 <= 200)) {
-        fw::Msg_2("Ds_1", Ds_1, "Ds_2", Ds_2, kTitle);
+        fw::Msg_2("Ds_1", Ds_1, "Ds_2", Ds_2, kPairSelectionTitle);
         return Selection::Refused;
     }
-    if (!finite(L_Set) || !finite(F) || !finite(xF) || !finite(Fa) || F == 0) {
-        fw::Msg_4("L_Set", L_Set, "F", F, "xF", xF, "Fa", Fa, kTitle);
+    if (!finitePairSelection(L_Set) || !finitePairSelection(F) || !finitePairSelection(xF) || !finitePairSelection(Fa) || F == 0) {
+        fw::Msg_4("L_Set", L_Set, "F", F, "xF", xF, "Fa", Fa, kPairSelectionTitle);
         return Selection::Refused;
     }
     if (catalogs::itemCount(catalogs::BeaBa60_) == 0)
-        fw::endAfterMessage("玉軸受のカタログが読み込まれていません (d_BeaBa)", svc::kOkOnly, kTitle);
+        fw::endAfterMessage("玉軸受のカタログが読み込まれていません (d_BeaBa)", svc::kOkOnly, kPairSelectionTitle);
 
     const Loads in{L_Set, F, xF, Ef * std::fabs(Fa), N, Lh_Req};
     Lh_Min = 0;
@@ -223,7 +223,7 @@ Selection selectPair(int Mode, float L_Set, float F, float xF, float Fa, float N
             const int last = std::min(kSameSeriesRows, catalogs::itemCount(BeaBa_1_));
             const int No_1 = firstRowWithBore(BeaBa_1_, Ds_1), No_2 = firstRowWithBore(BeaBa_2_, Ds_2);
             if (No_1 == 0 || No_2 == 0) {
-                fw::Msg_2("Ds_1", Ds_1, "Ds_2", Ds_2, kTitle);
+                fw::Msg_2("Ds_1", Ds_1, "Ds_2", Ds_2, kPairSelectionTitle);
                 continue;
             }
             if (stepUntilFound(in, series, No_1, No_2, last, last, report)) keepForComparison(series);
@@ -248,7 +248,7 @@ Selection selectPair(int Mode, float L_Set, float F, float xF, float Fa, float N
     }
     const int No_1 = firstRowWithBore(BeaBa_1_, Ds_1), No_2 = firstRowWithBore(BeaBa_2_, Ds_2);
     if (No_1 == 0 || No_2 == 0) {
-        fw::Msg_2("Ds_1", Ds_1, "Ds_2", Ds_2, kTitle);
+        fw::Msg_2("Ds_1", Ds_1, "Ds_2", Ds_2, kPairSelectionTitle);
         return Selection::Exhausted;
     }
     const int last1 = catalogs::itemCount(BeaBa_1_), last2 = catalogs::itemCount(BeaBa_2_);
@@ -258,7 +258,7 @@ Selection selectPair(int Mode, float L_Set, float F, float xF, float Fa, float N
 void printSeriesComparison() {
     const int Jmax = comparison.pairs * 2;
     fillComparisonTable();
-    fw::PrintiL_V(Tbl_X, Tbl_Y, 10, 0, 1, 1, kRows, Jmax, 21, 14);
+    fw::PrintiL_V(Tbl_X, Tbl_Y, 10, 0, 1, 1, kPairSelectionRows, Jmax, 21, 14);
     const float top = fw::Row_Y(1);
     fw::LineX(0.333f, fw::Col_X(0), top - 10, fw::Col_X(Jmax + 1));
     for (int j = 0; j <= Jmax + 1; j += j == 0 ? 1 : 2) fw::LineY(0.333f, fw::Col_X(j), top - 5, top - 10);
@@ -268,10 +268,10 @@ void printSeriesComparison() {
                                       : "60 系                      62 系                      63 系");
     // A series whose rows ran out shows empty columns; an unlimited value "無限".
     pm::Page* page = fw::PubObj;
-    const float height = fw::Row_Y(kRows) - fw::Row_Y(kRows - 1);
+    const float height = fw::Row_Y(kPairSelectionRows) - fw::Row_Y(kPairSelectionRows - 1);
     for (int j = 1; j <= Jmax; ++j) {
         const bool empty = comparison.done[(j + 1) / 2] == 0;
-        for (int r = 1; r <= kRows; ++r) {
+        for (int r = 1; r <= kPairSelectionRows; ++r) {
             const float x1 = fw::Col_X(j), x2 = fw::Col_X(j + 1), y = fw::Row_Y(r);
             if (empty && page)
                 page->fillBox(x1 + 0.3, y + 0.1, x2 - 0.3, y + height - 0.3, pm::kWhite);

@@ -19,19 +19,19 @@ namespace ball {
 
 namespace {
 
-constexpr const char* kTitle = "cBeaBa_1";
-constexpr int kRows = 18;
-constexpr double kUnlimited = std::numeric_limits<double>::infinity();
+constexpr const char* kSingleSelectionTitle = "cBeaBa_1";
+constexpr int kSingleSelectionRows = 18;
+constexpr double kSingleSelectionUnlimited = std::numeric_limits<double>::infinity();
 
-bool unlimitedCell[kRows + 1][4] = {};
+bool unlimitedCellSingleSelection[kSingleSelectionRows + 1][4] = {};
 
 void resetSheet() {
-    for (auto& row : unlimitedCell) std::fill(std::begin(row), std::end(row), false);
+    for (auto& row : unlimitedCellSingleSelection) std::fill(std::begin(row), std::end(row), false);
 }
-const resets::Entry kReset{"ball single selection", resets::Layer::Modules, &resetSheet};
+RESETS_ENTRY("ball single selection", resets::Layer::Modules, &resetSheet);
 
 // clang-format off
-constexpr const char* kTitles[kRows + 1] = {
+constexpr const char* kSingleSelectionTitles[kSingleSelectionRows + 1] = {
     "", "         呼び", "内径", "外径", "幅", "r", "Cr", "Cor", "Fr ﾗｼﾞｱﾙ荷重", "Fa ｽﾗｽﾄ荷重",
     "Fa / Cor", "e", "X", "Y", "動等価荷重", "静等価荷重", "寿命 (10^6回)", "寿命 (hr)", "静荷重安全率",
 };
@@ -50,17 +50,17 @@ void computeRow(const catalogs::CatalogTable& t, int row, double Fr, double Fa, 
     c.Y = aboveE ? 0.44 / c.e : 0;
     c.P0 = std::max(0.6 * Fr + 0.5 * Fa, Fr);
     c.P = c.X * Fr + c.Y * Fa;
-    c.L10 = c.P > 0 ? std::pow(Cr / c.P, 3) : kUnlimited;
+    c.L10 = c.P > 0 ? std::pow(Cr / c.P, 3) : kSingleSelectionUnlimited;
     c.Lh = 1e6 * c.L10 / (60 * n);
-    c.fs = c.P0 > 0 ? Cor / c.P0 : kUnlimited;
+    c.fs = c.P0 > 0 ? Cor / c.P0 : kSingleSelectionUnlimited;
 }
 
 void refuse(const char* label, float value) {
-    svc::services().msgBox(label + fw::NumText(value), svc::kOkCancel, kTitle);
+    svc::services().msgBox(label + fw::NumText(value), svc::kOkCancel, kSingleSelectionTitle);
 }
 
 void styles() {
-    for (int r = 1; r <= kRows + 1; ++r) {
+    for (int r = 1; r <= kSingleSelectionRows + 1; ++r) {
         fw::Col_Keta(r) = 3;
         fw::Row_Space(r) = 0;
         fw::Row_Color(r) = 0;
@@ -77,11 +77,11 @@ bool cBeaBa_1(float d_min, float fw_, float fs_min, float Fr, float Fa, float n,
     if (!(n > 0) || !std::isfinite(n)) return refuse("軸回転数 = ", n), false;
     if (!(Lh_req > 0)) return refuse("所要寿命 = ", Lh_req), false;
     if (!std::isfinite(Fr) || !std::isfinite(Fa) || !std::isfinite(fw_)) {
-        fw::Msg_2("Fr", Fr, "Fa", Fa, kTitle);
+        fw::Msg_2("Fr", Fr, "Fa", Fa, kSingleSelectionTitle);
         return false;
     }
     if (catalogs::itemCount(catalogs::BeaBa60_) == 0)
-        fw::endAfterMessage("玉軸受のカタログが読み込まれていません (d_BeaBa)", svc::kOkOnly, kTitle);
+        fw::endAfterMessage("玉軸受のカタログが読み込まれていません (d_BeaBa)", svc::kOkOnly, kSingleSelectionTitle);
 
     const double Frf = static_cast<double>(fw_) * std::fabs(Fr), Faf = static_cast<double>(fw_) * std::fabs(Fa);
     for (int s = 1; s <= 3; ++s) fw::Head_Txt(1, s) = fw::Head_Txt(2, s) = "";
@@ -106,21 +106,21 @@ bool cBeaBa_1(float d_min, float fw_, float fs_min, float Fr, float Fa, float n,
         }
         for (int r = 1; r <= 7; ++r) fw::O_(r, s) = t(chosen, r);
         const double Cor = t(chosen, 7);
-        const double values[kRows + 1] = {0,   0,   0,   0,   0,    0,     0,    0,   Frf, Faf, Cor > 0 ? Faf / Cor : 0,
+        const double values[kSingleSelectionRows + 1] = {0,   0,   0,   0,   0,    0,     0,    0,   Frf, Faf, Cor > 0 ? Faf / Cor : 0,
                                           c.e, c.X, c.Y, c.P, c.P0, c.L10, c.Lh, c.fs};
-        for (int r = 8; r <= kRows; ++r) {
-            unlimitedCell[r][s] = std::isinf(values[r]);
+        for (int r = 8; r <= kSingleSelectionRows; ++r) {
+            unlimitedCellSingleSelection[r][s] = std::isinf(values[r]);
             fw::O_(r, s) = std::isfinite(values[r]) ? fw::Pround_Sig(values[r], 3) : 0.0f;
         }
     }
-    fw::O_(0, 0) = kRows;
-    for (int r = 1; r <= kRows; ++r) fw::O_Txt(r, 0) = kTitles[r];
+    fw::O_(0, 0) = kSingleSelectionRows;
+    for (int r = 1; r <= kSingleSelectionRows; ++r) fw::O_Txt(r, 0) = kSingleSelectionTitles[r];
     styles();
     return true;
 }
 
 bool candidateUnlimited(int row, int column) {
-    return row >= 1 && row <= kRows && column >= 1 && column <= 3 && unlimitedCell[row][column];
+    return row >= 1 && row <= kSingleSelectionRows && column >= 1 && column <= 3 && unlimitedCellSingleSelection[row][column];
 }
 
 }  // namespace ball

@@ -27,7 +27,7 @@ constexpr int kColumns = 20;
 const std::string kTitle = "Sub c_Bsc_Mkr";
 
 void clearState() { BSc_Found = 0; }
-const resets::Entry kReset{"ball_screws", resets::Layer::Modules, &clearState};
+RESETS_ENTRY("ball_screws", resets::Layer::Modules, &clearState);
 
 // A catalog rating in kN as kgf.
 float kgf(float kN) { return fw::Pround_Sig(1000.0 * kN / 9.8, 3); }

@@ -16,7 +16,7 @@ namespace {
 const char* const kLinksTitle = "Sub Chain_Links";
 
 void clearDrive() { drive = ChainDrive{}; }
-const resets::Entry kReset{"chain_drives", resets::Layer::Modules, &clearDrive};
+RESETS_ENTRY("chain_drives", resets::Layer::Modules, &clearDrive);
 
 bool finite(float v) { return std::isfinite(v); }
 

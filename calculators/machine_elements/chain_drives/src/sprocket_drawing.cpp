@@ -24,7 +24,7 @@ using chains::Chain_;
 const char* const kSproTitle = "Sub gSpro";
 const char* const kStrandsText = "列は1～6です　　now 列 =";
 const char* const kNumberText = "ﾁｪｰﾝ 番号の入力ﾐｽ  now No. =";
-constexpr float kLeastTeeth = 9;
+constexpr float kSprocketDrawingLeastTeeth = 9;
 // Sprocket outline black, width 1; pitch and root lines in colour 1; the
 // chain section blue.
 constexpr float kOutlineTyp = 0.0001f;
@@ -137,7 +137,7 @@ void gSpro(float x, float y, float angle, int mode, float No, int strands, float
         return;
     }
     SprocketShape sh;
-    if (!(z >= kLeastTeeth) || !sprocketShape(No, z, sh)) {
+    if (!(z >= kSprocketDrawingLeastTeeth) || !sprocketShape(No, z, sh)) {
         refuse("歯数は9以上です　　now 歯数 =" + fw::NumTextSigned(z), kSproTitle);
         return;
     }

@@ -13,7 +13,7 @@
 #include "fw/text.h"
 
 namespace coil_springs {
-namespace {
+namespace extension {
 
 using drawing::Gc;
 using drawing::Gi;
@@ -88,16 +88,16 @@ void writeExtensionCheck() {
     });
 }
 
-}  // namespace
+}  // namespace extension
 
 void Fig_Hippari() {
     clearFigure();
     fw::Moji_XY(3.001f, 26, 10, -11, "初張力付き 引張ｺｲﾙばね");
-    hookedSpring();
-    forceDiagram();
+    extension::hookedSpring();
+    extension::forceDiagram();
 }
 
-void extensionReadMe() { fw::Show_Read_Me(writeExtensionCheck); }
+void extensionReadMe() { fw::Show_Read_Me(extension::writeExtensionCheck); }
 
 const SpringWindow& extensionWindow(const fw::Program& program) {
     using Refuse = RowCheck::Refuse;
@@ -119,7 +119,7 @@ const SpringWindow& extensionWindow(const fw::Program& program) {
                     .top = 37,
                     .width = 26},
                    tableOrderGroup({"線径 順", "外径 順", "自由長 順", "取付長 順", "最大張力 順"}, 175)},
-        .orderGroup = kOrder,
+        .orderGroup = extension::kOrder,
         .orderColumns = {3, 6, 14, 15, 1},
         .firstGuide = "ZAI",
         .resultGuide = "Calc",
@@ -127,7 +127,7 @@ const SpringWindow& extensionWindow(const fw::Program& program) {
         .sample = {1, 1, 4},
         .sample2 = {1, 0, 0},
         .figure = Fig_Hippari,
-        .calc = calc,
+        .calc = extension::calc,
         .readMe = extensionReadMe,
         .listing = extensionListing(Fig_Hippari),
     };

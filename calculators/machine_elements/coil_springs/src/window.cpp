@@ -32,7 +32,7 @@ namespace {
 namespace names = fw::names;
 using pm::ControlKind;
 
-constexpr int kAdoptButtons = 50;
+constexpr int kWindowAdoptButtons = 50;
 constexpr int kSideListLast = 120;
 
 // The window's choices; its description belongs to the program.
@@ -57,7 +57,7 @@ void clearState() {
     s.adopted = 0;
     s.quiet = false;
 }
-const resets::Entry kReset{"coil_springs window", resets::Layer::Modules, &clearState};
+RESETS_ENTRY("coil_springs window", resets::Layer::Modules, &clearState);
 
 const SpringWindow& springWindow() { return *state().springWindow; }
 
@@ -103,7 +103,7 @@ void addAdoptOptions(pm::Page& p) {
     use.setText("採用");
     use.setAutoSize(true);
     use.setVisible(false);
-    fw::addRowOptions(p, std::string(names::optUse), kAdoptButtons, 14, 80);
+    fw::addRowOptions(p, std::string(names::optUse), kWindowAdoptButtons, 14, 80);
 }
 
 void addSideList(pm::Page& p) {

@@ -24,7 +24,7 @@ void clearWidths() {
     NHG_Face_Width = 0;
     NHG_Boss_Width = 0;
 }
-const resets::Entry kReset{"gear_drives.helical_gear_drawing", resets::Layer::Modules, &clearWidths};
+RESETS_ENTRY("gear_drives.helical_gear_drawing", resets::Layer::Modules, &clearWidths);
 
 void message(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kTitle); }
 

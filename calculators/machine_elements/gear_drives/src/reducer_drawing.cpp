@@ -24,11 +24,11 @@ namespace {
 using gears::RedMB_V_;
 
 void clearMode() { RedMB_V_Dim_Mode = 0; }
-const resets::Entry kReset{"gear_drives.reducer_drawing", resets::Layer::Modules, &clearMode};
+RESETS_ENTRY("gear_drives.reducer_drawing", resets::Layer::Modules, &clearMode);
 
 constexpr float kPowers[] = {.1f, .2f, .4f, .75f, 1.5f, 2.2f, 3.7f};
 
-void point(int row, double x, double y) {
+void pointReducerDrawing(int row, double x, double y) {
     fw::V_(row, 1) = fw::CSng(x);
     fw::V_(row, 2) = fw::CSng(y);
 }
@@ -60,9 +60,9 @@ Bolt boltFor(float hole) {
 
 void drawBolts(int row, float x, float y) {
     const Bolt bolt = boltFor(RedMB_V_(row, 15));
-    point(21, 0, bolt.head / 2);
-    point(22, bolt.size - bolt.chamfer, bolt.head / 2);
-    point(23, bolt.size, bolt.head / 2 - bolt.chamfer);
+    pointReducerDrawing(21, 0, bolt.head / 2);
+    pointReducerDrawing(22, bolt.size - bolt.chamfer, bolt.head / 2);
+    pointReducerDrawing(23, bolt.size, bolt.head / 2 - bolt.chamfer);
     const float xb = x + RedMB_V_(row, 8);
     for (float sign : {1.0f, -1.0f}) {
         const float yb = y + sign * RedMB_V_(row, 14) / 2;
@@ -126,17 +126,17 @@ bool g_RedMB_V(float Typ, float x, float y, float angle, float PM, float ratio) 
     for (int i = 1; i <= 50; ++i) fw::V_(i, 3) = 0;
 
     auto c = [row](int j) { return static_cast<double>(RedMB_V_(row, j)); };
-    point(1, -c(5), c(10) / 2);
-    point(2, -c(5) + c(4), c(10) / 2);
-    point(3, -c(5) + c(4), c(10) / 2 + 3);
-    point(4, -c(7), c(10) / 2 + 3);
-    point(5, -c(7), c(11) / 2);
-    point(6, 0, c(11) / 2);
-    point(7, 0, c(12) / 2);
-    point(8, c(8), c(12) / 2);
-    point(9, c(9), c(12) / 2);
-    point(10, c(9), c(13) / 2);
-    point(11, -c(5) + c(6), c(13) / 2);
+    pointReducerDrawing(1, -c(5), c(10) / 2);
+    pointReducerDrawing(2, -c(5) + c(4), c(10) / 2);
+    pointReducerDrawing(3, -c(5) + c(4), c(10) / 2 + 3);
+    pointReducerDrawing(4, -c(7), c(10) / 2 + 3);
+    pointReducerDrawing(5, -c(7), c(11) / 2);
+    pointReducerDrawing(6, 0, c(11) / 2);
+    pointReducerDrawing(7, 0, c(12) / 2);
+    pointReducerDrawing(8, c(8), c(12) / 2);
+    pointReducerDrawing(9, c(9), c(12) / 2);
+    pointReducerDrawing(10, c(9), c(13) / 2);
+    pointReducerDrawing(11, -c(5) + c(6), c(13) / 2);
     drawing::Draw_L(-(3 + drawing::typDecimals(Typ)), x, y, angle, 1, 11);
 
     if (std::trunc(angle) != 0) return true;

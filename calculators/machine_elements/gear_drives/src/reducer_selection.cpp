@@ -18,11 +18,11 @@ namespace {
 using gears::RedM_;
 using gears::RedMB_V_;
 
-constexpr const char* kTitle = "Sub c_RedMB_V";
+constexpr const char* kReducerSelectionTitle = "Sub c_RedMB_V";
 constexpr int kRatingCols = 9;
 
 void clearChoice() { RedSel = {}; }
-const resets::Entry kReset{"gear_drives.reducer_selection", resets::Layer::Modules, &clearChoice};
+RESETS_ENTRY("gear_drives.reducer_selection", resets::Layer::Modules, &clearChoice);
 
 int rowCount(const fw::Table2<float>& t) {
     const float n = t(0, 0);
@@ -80,7 +80,7 @@ bool c_RedMB_V(float Hz, float Tor, float Ns) {
     sortBySpeed();
     if (Hz != 50 && Hz != 60) {
         svc::services().msgBox("電源周波数は 50(Hz) か 60(Hz) の 何れか    now = " + fw::NumTextSigned(Hz),
-                               svc::kOkOnly, kTitle);
+                               svc::kOkOnly, kReducerSelectionTitle);
         return false;
     }
     const int s = Hz == 50 ? 3 : 4;
@@ -95,7 +95,7 @@ bool c_RedMB_V(float Hz, float Tor, float Ns) {
     }
     // The last dimension row examined is the catalog's last.
     svc::services().msgBox("Imax = " + fw::NumTextSigned(rowCount(RedMB_V_)) + " でも 仕様を満足しない ", svc::kOkOnly,
-                           kTitle);
+                           kReducerSelectionTitle);
     return false;
 }
 

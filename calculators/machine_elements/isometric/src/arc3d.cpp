@@ -17,7 +17,7 @@ bool pairNextArc = false;
 
 namespace {
 void resetPairing() { pairNextArc = false; }
-const resets::Entry kReset{"isometric arc pairing", resets::Layer::Modules, &resetPairing};
+RESETS_ENTRY("isometric arc pairing", resets::Layer::Modules, &resetPairing);
 
 // Rows of V_ an arc may fill (row 0 holds its summary).
 int pointRows() { return fw::V_.lastRow(); }

@@ -28,7 +28,7 @@ void clearLists() {
     Pm_List.clear();
     Retio_RED_List.clear();
 }
-const resets::Entry kReset{"motor_ratings", resets::Layer::Modules, &clearLists};
+RESETS_ENTRY("motor_ratings", resets::Layer::Modules, &clearLists);
 
 }  // namespace
 

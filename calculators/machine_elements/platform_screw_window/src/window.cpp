@@ -42,7 +42,7 @@ void clearState() {
     s.layout = {};
     s.stages = {};
 }
-const resets::Entry kReset{"platform_screw_window", resets::Layer::Modules, &clearState};
+RESETS_ENTRY("platform_screw_window", resets::Layer::Modules, &clearState);
 }  // namespace
 
 const PlatformParams& params() { return *state().params; }

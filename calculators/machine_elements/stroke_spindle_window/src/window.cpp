@@ -37,7 +37,7 @@ void clearState() {
     state().form = nullptr;
     state().results = {};
 }
-const resets::Entry kReset{"stroke_spindle_window", resets::Layer::Modules, &clearState};
+RESETS_ENTRY("stroke_spindle_window", resets::Layer::Modules, &clearState);
 }  // namespace
 
 const StrokeParams& params() { return *state().params; }

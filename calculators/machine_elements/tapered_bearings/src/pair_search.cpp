@@ -15,7 +15,7 @@ namespace {
 
 using bearings::BeaT_;
 
-constexpr const char* kTitle = "Sub c_BeaT2";
+constexpr const char* kPairSearchTitle = "Sub c_BeaT2";
 
 int rowCount() { return std::min(static_cast<int>(BeaT_(0, 0)), BeaT_.lastRow()); }
 
@@ -45,7 +45,7 @@ bool reactions(int arrangement, float U12, float Fr, float xFr, int i, int j, fl
     return std::isfinite(Fr1) && std::isfinite(Fr2);
 }
 
-void say(const char* prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kTitle); }
+void say(const char* prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kPairSearchTitle); }
 
 bool allFinite(std::initializer_list<float> values) {
     return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
@@ -60,14 +60,14 @@ void c_BeaT2(int type, int arrangement, float U12, float Fr, float xFr, float Fa
     BeaT_NG = 0;
     if (BeaT_(1, 13) == 0)
         fw::endAfterMessage("d_BeaT_Mkr が連結してない。 Private Sub Form_Load に d_BeaT_Mkr 追記", svc::kOkOnly,
-                            kTitle);
+                            kPairSearchTitle);
     if (!(Lh_min > 0) || !std::isfinite(Lh_min)) {
-        fw::Msg_1("Lh_min", Lh_min, kTitle);
+        fw::Msg_1("Lh_min", Lh_min, kPairSearchTitle);
         BeaT_NG = -1;
         return;
     }
     if (!allFinite({U12, xFr, Di_1_min, Di_2_min})) {
-        fw::Msg_4("U12", U12, "xFr", xFr, "Di_1_min", Di_1_min, "Di_2_min", Di_2_min, kTitle);
+        fw::Msg_4("U12", U12, "xFr", xFr, "Di_1_min", Di_1_min, "Di_2_min", Di_2_min, kPairSearchTitle);
         BeaT_NG = -1;
         return;
     }
@@ -88,7 +88,7 @@ void c_BeaT2(int type, int arrangement, float U12, float Fr, float xFr, float Fa
     int i = firstRowWithBore(Di_1_min), j = firstRowWithBore(Di_2_min);
     if (i == 0 || j == 0)
         fw::endAfterMessage("Di_1_min = " + fw::NumText(Di_1_min) + "   Di_2_min = " + fw::NumText(Di_2_min),
-                            svc::kOkOnly, kTitle);
+                            svc::kOkOnly, kPairSearchTitle);
     if (type == kSameType) i = j = std::max(i, j);
     Fr = std::fabs(Fr);
 

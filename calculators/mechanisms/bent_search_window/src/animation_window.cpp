@@ -63,7 +63,7 @@ void resetTrails() {
     pathOfP.clear();
     trails.clear();
 }
-const resets::Entry kReset{"bent_search_window animation", resets::Layer::Programs, &resetTrails};
+RESETS_ENTRY("bent_search_window animation", resets::Layer::Programs, &resetTrails);
 
 // Box i's place: the boxes read for drawing in one row after Lw, the
 // developer boxes in a second row below it.
@@ -142,7 +142,7 @@ AnimationInput readBoxes() {
     return in;
 }
 
-void show(const char* name, bool visible) {
+void showAnimationWindow(const char* name, bool visible) {
     if (pm::Control* c = AnimationForm.find(name)) c->setVisible(visible);
 }
 
@@ -280,7 +280,7 @@ void animation(Linkage& k, const CarrierSizes& c, float Lw) {
 void Calc_Anime(int mode) {
     fw::PubObj = &AnimationForm;
     transfer_window::guide("Calc");
-    show("cmdEnd", false);
+    showAnimationWindow("cmdEnd", false);
     const AnimationInput in = readBoxes();
     if (const std::string fault = animationInputFault(in); !fault.empty()) {
         svc::services().msgBox(fault, svc::kOkOnly | svc::kExclamation, "Private Sub Calc_Anime");
@@ -296,7 +296,7 @@ void Calc_Anime(int mode) {
         allSteps(k);
     else
         animation(k, c, in.Lw);
-    show("cmdEnd", true);
+    showAnimationWindow("cmdEnd", true);
     transfer_window::guide("End");
 }
 
@@ -310,7 +310,7 @@ void designWithHandlers(pm::Page& p) {
                                                           if (pm::Control* b = AnimationForm.find(name, i))
                                                               b->setVisible(on);
                                               },
-                                          .printing = [](bool printing) { show("cmdEnd", !printing); }});
+                                          .printing = [](bool printing) { showAnimationWindow("cmdEnd", !printing); }});
     p.on(pm::Event::Click, "cmdEnd", [](int) { fw::endProgram(); });
 }
 

@@ -30,7 +30,7 @@ constexpr float kX0 = 25, kY0 = 15;
 // y0 - 4).
 constexpr float kTitleY = kY0 - 9;
 
-void design(pm::Page& p) {
+void designDataPages(pm::Page& p) {
     p.setBackColor(pm::kWhite);
     p.setMaximised(true);
     auto& frame = p.add(ControlKind::Frame, "fraPrint");
@@ -86,8 +86,8 @@ void menu(int index) {
     }
 }
 
-void designWithHandlers(pm::Page& p) {
-    design(p);
+void designWithHandlersDataPages(pm::Page& p) {
+    designDataPages(p);
     p.on(pm::Event::Load, "", load);
     p.on(pm::Event::Click, "optPrint", [](int i) {
         if (pm::Control* o = DataForm.find("optPrint", i)) o->setValue(0);
@@ -99,7 +99,7 @@ void designWithHandlers(pm::Page& p) {
 
 }  // namespace
 
-pm::Page DataForm("Form3", designWithHandlers);
+pm::Page DataForm("Form3", designWithHandlersDataPages);
 
 int dataPageRows(int page, int kept) {
     if (page < 1 || page > kDataPages) return 0;

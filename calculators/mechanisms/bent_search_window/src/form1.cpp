@@ -42,11 +42,11 @@ void resetWindowState() {
     linkAngleDefaultValue = kLinkAngleDefault;
     testFlag = false;
 }
-const resets::Entry kReset{"bent_search_window", resets::Layer::Programs, &resetWindowState};
+RESETS_ENTRY("bent_search_window", resets::Layer::Programs, &resetWindowState);
 
-pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
+pm::Control* boxForm1(int i) { return Form1.find(names::txtInp, i); }
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showForm1(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -124,7 +124,7 @@ void fillSample() {
     if (pm::Control* st = Form1.find("txtSt", 1)) st->setText("1500");
     for (int i = 1; i <= kRows; ++i) {
         const std::string s = fw::Str_Keta8(fw::Inp_Def(i));
-        if (pm::Control* b = box(i)) b->setText(s.size() > 4 ? s.substr(4, 10) : s);
+        if (pm::Control* b = boxForm1(i)) b->setText(s.size() > 4 ? s.substr(4, 10) : s);
     }
 }
 
@@ -134,13 +134,13 @@ void sample(bool search) {
         Calc_Search();
         return;
     }
-    show(names::cmdCalc, true);
+    showForm1(names::cmdCalc, true);
     Sousa("End_Inp");
 }
 
 void toggleTestFlag() {
     testFlag = !testFlag;
-    show("lblTEST", testFlag);
+    showForm1("lblTEST", testFlag);
 }
 
 }  // namespace
@@ -163,12 +163,12 @@ void Inp_Reset() {
     fw::Cls_Use_Pub(Form1);
     for (const char* c :
          {"fraPrint", "cmdPause", "lblPause", "cmdDataPrint", "txmN_OK", "txtN_OK", "txmnCalc", "txtnCalc", "fraWait"})
-        show(c, false);
+        showForm1(c, false);
     for (int i = 1; i <= 6; ++i) {
-        show("txmData", false, i);
-        show("txtData", false, i);
+        showForm1("txmData", false, i);
+        showForm1("txtData", false, i);
     }
-    for (int i = 3; i <= 5; ++i) show("optPrint", false, i);
+    for (int i = 3; i <= 5; ++i) showForm1("optPrint", false, i);
     if (pm::Control* st = Form1.find("txtSt", 1)) st->setText("");
     if (pm::Control* ok = Form1.find("txtN_OK_max"); ok && fw::trimSpaces(ok->text()).empty()) ok->setText("20");
     if (pm::Control* st = Form1.find("txtSt", 1)) Form1.setFocus(*st);
@@ -181,11 +181,11 @@ void Inp_Chk_Next() {
         return;
     }
     Sousa("End_Inp");
-    show(names::cmdCalc, true);
+    showForm1(names::cmdCalc, true);
 }
 
 void inputRowEnter(int i) {
-    pm::Control* b = box(i);
+    pm::Control* b = boxForm1(i);
     if (!b || i < 1 || i > kRows) return;
     fw::beginRowEntry(*b, i);
     std::string s = fw::Str_Keta8(fw::CSng(fw::Val(b->text())));
@@ -203,7 +203,7 @@ void strokeEnter(int i) {
         b->setText(fw::NumText(i == 1 ? strokeDefaultValue : linkAngleDefaultValue));
     // A long stroke shows whole, written smaller.
     fitted_text::setFittedText(*b, b->text());
-    if (pm::Control* first = box(1)) Form1.setFocus(*first);
+    if (pm::Control* first = boxForm1(1)) Form1.setFocus(*first);
 }
 
 void okMaxEnter() {
@@ -215,9 +215,9 @@ void okMaxEnter() {
     }
 }
 
-void menu(int n) {
+void menuForm1(int n) {
     fw::Sousa_Hide_5();
-    show(names::fraRef, false);
+    showForm1(names::fraRef, false);
     switch (n) {
         case 0: fw::toggleGuidance(); break;
         case 1: Inp_Reset(); break;
@@ -262,9 +262,9 @@ void wireHandlers(pm::Page& form) {
         // Guidance mode, printing, the end and the test flag act at once;
         // the others abandon what waits.
         if (n == 0 || n == 5 || n == 6 || n == 7 || n == 8)
-            menu(n);
+            menuForm1(n);
         else
-            command([n] { menu(n); });
+            command([n] { menuForm1(n); });
     });
 }
 

@@ -27,9 +27,9 @@ void resetPages() {
     searchStroke = 0;
     kept = 0;
 }
-const resets::Entry kReset{"bent_search_window pages", resets::Layer::Programs, &resetPages};
+RESETS_ENTRY("bent_search_window pages", resets::Layer::Programs, &resetPages);
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showResultPages(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -51,9 +51,9 @@ void showPages(const std::vector<bent_coupler::Row>& rows, float stroke) {
     for (int r = 1; r <= kept; ++r)
         for (int c = 1; c <= bent_coupler::kColumns; ++c) fw::R_(r, c) = rows[static_cast<std::size_t>(r - 1)][c];
     fw::R_(0, 0) = static_cast<float>(kept);
-    show("fraPrint", kept > page_store::kRowsPerPage);
+    showResultPages("fraPrint", kept > page_store::kRowsPerPage);
     for (int p = 1; p <= 5; ++p) {
-        show("optPrint", p == 1 || kept > page_store::kRowsPerPage * (p - 1), p);
+        showResultPages("optPrint", p == 1 || kept > page_store::kRowsPerPage * (p - 1), p);
         if (p == 1 || kept > page_store::kRowsPerPage * (p - 1))
             store.Page_Set(p, fw::R_, kept, page_store::kLastColumn);
     }

@@ -31,11 +31,11 @@ namespace names = fw::names;
 using namespace bent_coupler;
 
 void resetWaitTime() { Wait_Time = 0.1f; }
-const resets::Entry kReset{"bent_search_window search", resets::Layer::Programs, &resetWaitTime};
+RESETS_ENTRY("bent_search_window search", resets::Layer::Programs, &resetWaitTime);
 
 constexpr float kDrawScale = 50;
 
-void show(std::string_view name, bool visible, int index = -1) {
+void showSearch(std::string_view name, bool visible, int index = -1) {
     if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
 }
 
@@ -100,8 +100,8 @@ public:
         if (std::uncaught_exceptions() <= entered_) return;
         try {
             fw::resetPage(&Form1, {.clear = fw::PageReset::Clear::None, .releasePause = true});
-            for (const char* c : {"cmdPause", "lblPause", "fraWait"}) show(c, false);
-            show(names::cmdCalc, true);
+            for (const char* c : {"cmdPause", "lblPause", "fraWait"}) showSearch(c, false);
+            showSearch(names::cmdCalc, true);
         } catch (...) {
         }
     }
@@ -115,13 +115,13 @@ void startDisplay() {
     focus(names::txtEsc);
     setText("txtN_OK", "0");
     setText("txtnCalc", "0");
-    show(names::cmdCalc, false);
-    show("optPrint", false, 2);
+    showSearch(names::cmdCalc, false);
+    showSearch("optPrint", false, 2);
     for (const char* c : {"cmdPause", "lblPause", "txmnCalc", "txtnCalc", "fraWait", "txmN_OK", "txtN_OK"})
-        show(c, true);
+        showSearch(c, true);
     for (int i = 1; i <= 6; ++i) {
-        show("txmData", true, i);
-        show("txtData", true, i);
+        showSearch("txmData", true, i);
+        showSearch("txtData", true, i);
     }
     Sousa("Calc");
 }
@@ -157,8 +157,8 @@ SearchObserver displayObserver() {
 }
 
 void endDisplay(const SearchResult& result, float stroke) {
-    for (const char* c : {"cmdPause", "lblPause", "fraWait"}) show(c, false);
-    if (testFlagOn()) show("cmdDataPrint", true);
+    for (const char* c : {"cmdPause", "lblPause", "fraWait"}) showSearch(c, false);
+    if (testFlagOn()) showSearch("cmdDataPrint", true);
     showPages(result.rows, stroke);
     Sousa("End");
 }

@@ -17,7 +17,7 @@ namespace {
 
 void clearTable() { Slide_.clear(); }
 
-const resets::Entry kReset{"crank_tables.Slide_", resets::Layer::Modules, &clearTable};
+RESETS_ENTRY("crank_tables.Slide_", resets::Layer::Modules, &clearTable);
 
 constexpr double kG = 9.80665;
 constexpr double kTwoPi = 6.28318530717958;

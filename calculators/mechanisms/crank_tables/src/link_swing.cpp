@@ -16,12 +16,12 @@ int Swing_N = 0;
 
 namespace {
 
-void clearTable() {
+void clearTableLinkSwing() {
     Swing_.clear();
     Swing_N = 0;
 }
 
-const resets::Entry kReset{"crank_tables.Swing_", resets::Layer::Modules, &clearTable};
+RESETS_ENTRY("crank_tables.Swing_", resets::Layer::Modules, &clearTableLinkSwing);
 
 constexpr double kPi = 3.14159265358979;
 constexpr double kFloatMax = 3.4028234e38;

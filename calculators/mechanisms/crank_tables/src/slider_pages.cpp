@@ -9,21 +9,21 @@ namespace {
 
 using namespace slide;
 
-constexpr float kAngleBand = .997f, kWorkBand = .989f, kKeyBand = .899f;
+constexpr float kSliderPagesAngleBand = .997f, kWorkBand = .989f, kKeyBand = .899f;
 
 // clang-format off
-constexpr std::array<ListedColumn, 11> kColumns{{
-    {kAngle,        {{"角度    ", "deg"},     1, 5,  kAngleBand}},
+constexpr std::array<ListedColumn, 11> kSliderPagesColumns{{
+    {slide::kAngle,        {{"角度    ", "deg"},     1, 5,  kSliderPagesAngleBand}},
     {kStroke,       {{" 変位   ", " mm"},     1, 8,  kWorkBand}},
     {kSpeed,        {{"　速度  ", "m/sec"},   2, 8,  kWorkBand}},
     {kAcc,          {{"　加速度", "m/sec^2"}, 4, 9,  kWorkBand}},
     {kInertiaForce, {{"加速力  ", "  N"},     3, 9}},
     {kWorkForce,    {{"所要力  ", "  N"},     3, 8}},
-    {kRodForce,     {{"負荷    ", "  N"},     2, 8,  kKeyBand}},
+    {slide::kRodForce,     {{"負荷    ", "  N"},     2, 8,  kKeyBand}},
     {kAcross,       {{"ﾗｼﾞｱﾙ   ", "  N"},     3, 9}},
     {kAlong,        {{"ｽﾗｽﾄ    ", "  N"},     3, 8}},
     {kTorque,       {{"ﾄﾙｸ     ", " N*m"},    3, 9}},
-    {kPower,        {{"所要動力", "  kw"},    3, 10, kKeyBand}},
+    {slide::kPower,        {{"所要動力", "  kw"},    3, 10, kKeyBand}},
 }};
 // clang-format on
 
@@ -38,7 +38,7 @@ const CrankListing& sliderListing() {
         .stride = 15,
         .x0 = 35,
         .y0 = 70,
-        .columns = kColumns,
+        .columns = kSliderPagesColumns,
         .heading = {.dividers = {1, 2, 7, 8, 12},
                     // Each caption over its own group: in one blank-spaced line
                     // 「ｺﾝﾛｯﾄﾞ」 ran across the rule before its one column.
@@ -56,7 +56,7 @@ std::vector<Graph> sliderWorkPage() {
         {.x0 = 100, .y0 = 90, .rangeColumns = {kAcc}, .curves = {{kAcc}}, .title = "ワ－ク 加速度 (m/sec^2)"},
         {.x0 = 100,
          .y0 = 0,
-         .rangeColumns = {kInertiaForce, kWorkForce, kRodForce},
+         .rangeColumns = {kInertiaForce, kWorkForce, slide::kRodForce},
          .curves = {{kInertiaForce, kRed}, {kWorkForce, kBlue}},
          .markers = {{.column = kInertiaForce, .row = kMarkRow, .text = "加速力"},
                      {.column = kWorkForce, .row = kMarkRow, .text = "所要力"}},
@@ -84,7 +84,7 @@ std::vector<Graph> sliderRodPage(float direction) {
         {.x0 = 10, .y0 = 90, .rangeColumns = {kAcross}, .curves = {{kAcross}}, .title = "クランク ラジアル負荷 (N)"},
         {.x0 = 10, .y0 = 0, .rangeColumns = {kAlong}, .curves = {{kAlong}}, .title = "クランク スラスト負荷 (N)"},
         torque,
-        {.x0 = 100, .y0 = 0, .rangeColumns = {kPower}, .curves = {{kPower}}, .title = "所要動力 (kw)"},
+        {.x0 = 100, .y0 = 0, .rangeColumns = {slide::kPower}, .curves = {{slide::kPower}}, .title = "所要動力 (kw)"},
     };
 }
 

@@ -12,7 +12,7 @@ Record DL;
 void resetRecord() { DL = Record{}; }
 
 namespace {
-const resets::Entry kReset{"double_link", resets::Layer::Modules, &resetRecord};
+RESETS_ENTRY("double_link", resets::Layer::Modules, &resetRecord);
 }  // namespace
 
 const char* rangeMessage(float A1, float A2, float g) {

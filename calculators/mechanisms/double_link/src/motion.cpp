@@ -7,11 +7,11 @@ namespace double_link {
 
 namespace {
 
-float cosD(float a) { return static_cast<float>(fw::CosD(a)); }
-float sinD(float a) { return static_cast<float>(fw::SinD(a)); }
+float cosDMotion(float a) { return static_cast<float>(fw::CosD(a)); }
+float sinDMotion(float a) { return static_cast<float>(fw::SinD(a)); }
 float dist(Point a, Point b) { return fw::Dist_2P(a.x, a.y, b.x, b.y); }
 float angle(Point a, Point b) { return static_cast<float>(fw::Angle_2P(a.x, a.y, b.x, b.y)); }
-Point along(Point from, float r, float a) { return {from.x + r * cosD(a), from.y + r * sinD(a)}; }
+Point along(Point from, float r, float a) { return {from.x + r * cosDMotion(a), from.y + r * sinDMotion(a)}; }
 
 // Triangle angle, 0 for a degenerate side instead of the end of the program.
 float triangleAngle(float a, float b, float c) { return a > 0 && b > 0 && c > 0 ? fw::FNV_S(a, b, c) : 0; }

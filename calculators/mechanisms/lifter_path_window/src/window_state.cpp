@@ -15,7 +15,7 @@ void resetWindowState() {
     current = {};
     resultPages.clear();
 }
-const resets::Entry kReset{"lifter_path_window state", resets::Layer::Programs, &resetWindowState};
+RESETS_ENTRY("lifter_path_window state", resets::Layer::Programs, &resetWindowState);
 
 }  // namespace
 

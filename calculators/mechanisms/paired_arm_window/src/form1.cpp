@@ -38,7 +38,7 @@ const Variant* chosen = nullptr;
 
 pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
 
-void show(std::string_view name, bool visible) {
+void showForm1(std::string_view name, bool visible) {
     if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
 }
 
@@ -96,7 +96,7 @@ void sample(bool calculate) {
         Calc();
         return;
     }
-    show(names::cmdCalc, true);
+    showForm1(names::cmdCalc, true);
     Sousa("End_Inp");
 }
 
@@ -107,7 +107,7 @@ void Inp_Next() {
         return;
     }
     Sousa("End_Inp");
-    show(names::cmdCalc, true);
+    showForm1(names::cmdCalc, true);
 }
 
 void runCommand(Command c) {
@@ -146,8 +146,8 @@ void Reset_Duble() {
         fw::resetPage(&Form1, {.clear = fw::PageReset::Clear::Current, .releasePause = true, .hideCalc = true});
     else
         fw::resetPage(&Form1, fw::kClsHide);
-    show(names::fraWait, false);
-    show(names::lblPause, false);
+    showForm1(names::fraWait, false);
+    showForm1(names::lblPause, false);
     for (int i = 1; i <= rowCount(); ++i) {
         for (std::string_view name : {names::txmInp, names::txtInp, names::txdInp})
             if (pm::Control* c = Form1.find(name, i)) c->setVisible(true);
@@ -216,7 +216,7 @@ void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
     form.on(pm::Event::Click, names::mnu_Form1, [](int n) {
         fw::Sousa_Hide_5();
-        show(names::fraRef, false);
+        showForm1(names::fraRef, false);
         const Variant& v = variant();
         if (n == 0) {
             fw::toggleGuidance();

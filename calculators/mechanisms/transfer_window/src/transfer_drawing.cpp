@@ -33,7 +33,7 @@ namespace {
 TransferState g_state;
 
 void resetState() { g_state = TransferState{}; }
-const resets::Entry kReset{"transfer_window", resets::Layer::Modules, &resetState};
+RESETS_ENTRY("transfer_window", resets::Layer::Modules, &resetState);
 
 float direction(Point a, Point b) { return static_cast<float>(fw::Angle_2P(a.x, a.y, b.x, b.y)); }
 float distance(Point a, Point b) { return fw::Dist_2P(a.x, a.y, b.x, b.y); }

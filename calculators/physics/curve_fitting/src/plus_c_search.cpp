@@ -23,7 +23,7 @@ void resetEngine() {
     Hyouji_Off = 0;
     Siki_Min.clear();
 }
-const resets::Entry kReset{"curve fitting", resets::Layer::Modules, &resetEngine};
+RESETS_ENTRY("curve fitting", resets::Layer::Modules, &resetEngine);
 
 using detail::kLog10e;
 using detail::round4;

@@ -27,7 +27,7 @@
 namespace curve_fitting {
 namespace {
 
-constexpr double kE = 2.718281828;
+constexpr double kResultPageE = 2.718281828;
 constexpr float kTextX = 130, kTextY = 140, kLineStep = 4;
 
 struct Fit {
@@ -63,7 +63,7 @@ double formulaY(const Fit& f, int k, double X) {
         return y;
     }
     const double a = fw::R_(k, 1), b = fw::R_(k, 2), c = fw::R_(k, 3);
-    return (k <= 2 ? a * std::pow(X, b) : a * std::pow(kE, b * X)) + c;
+    return (k <= 2 ? a * std::pow(X, b) : a * std::pow(kResultPageE, b * X)) + c;
 }
 
 // X of step i of n from Xmin to Xmax (downward when Xmax is below Xmin).
@@ -110,7 +110,7 @@ void preparePage(pm::Page& page, const Fit& f) {
     }
 }
 
-std::string trimmed(const std::string& s) {
+std::string trimmedResultPage(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
@@ -118,7 +118,7 @@ std::string trimmed(const std::string& s) {
 
 void drawAxes(const Fit& f, YRange r) {
     const std::string& xTitle = fw::R_Txt(0, 1);
-    const std::string upper = trimmed(fw::R_Txt(0, 2));
+    const std::string upper = trimmedResultPage(fw::R_Txt(0, 2));
     if (!f.polynomial() && f.shown == 1)
         graphs::Grid_LL_1(f.Xmin, f.Xmax, r.lo, r.hi, xTitle, upper);
     else if (!f.polynomial() && f.shown == 3)

@@ -24,7 +24,7 @@ void resetModel() {
     Ix = Ix12 = Ix24 = Ix45 = 0;
     for (fw::Table2<float>* t : {&Shear_, &Moment_, &Defl_, &Slope_, &React_}) t->clear();
 }
-const resets::Entry kReset{"beam solvers gravity", resets::Layer::Modules, &resetModel};
+RESETS_ENTRY("beam solvers gravity", resets::Layer::Modules, &resetModel);
 
 }  // namespace
 

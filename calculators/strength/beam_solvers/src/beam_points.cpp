@@ -17,7 +17,7 @@ void resetPoints() {
     for (fw::Table1<float>* t : {&BM_Pt, &Y_Pt, &Slope_Pt, &Rx_Pt}) t->clear();
     BM_Max = 0;
 }
-const resets::Entry kReset{"beam points", resets::Layer::Modules, &resetPoints};
+RESETS_ENTRY("beam points", resets::Layer::Modules, &resetPoints);
 
 }  // namespace
 

@@ -29,7 +29,7 @@ void resetModel() {
     Moment_max = Defl_max = Stress_max = 0;
     for (fw::Table2<float>* t : {&Shear_, &Moment_, &Defl_, &Slope_, &React_}) t->clear();
 }
-const resets::Entry kReset{"beam solvers SI", resets::Layer::Modules, &resetModel};
+RESETS_ENTRY("beam solvers SI", resets::Layer::Modules, &resetModel);
 
 TrueExtremes inNewtonMetres(const beam_core::Prepared& p) {
     if (!p.ok) return {};

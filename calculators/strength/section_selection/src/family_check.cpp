@@ -45,7 +45,7 @@ const std::array<Family, kCatalogFamilies> kFamilies{{
 
 constexpr int kCatalogColumns = 16;  // D_ takes columns 0..16 of a size
 constexpr int kResultColumns = 20;
-constexpr double kGravity = 9.81;
+constexpr double kFamilyCheckGravity = 9.81;
 
 const Family* family(int option) {
     if (option < 1 || option > kCatalogFamilies) return nullptr;
@@ -62,7 +62,7 @@ void setSection(float Ix, float Zx) {
 
 void setSelfWeight(float unitMass, float length) {
     fw::E_(0, 0) = 2;
-    fw::E_(0, 1) = fw::CSng(kGravity * unitMass);
+    fw::E_(0, 1) = fw::CSng(kFamilyCheckGravity * unitMass);
     fw::E_(0, 2) = 0;
     fw::E_(0, 3) = length;
 }
@@ -208,7 +208,7 @@ bool checkSpecified(SpecifiedShape shape, const SpecifiedSection& s, const Check
     const float wholeLength = rules.beam == BeamKind::TwoSupports ? beam_si::U12 + beam_si::U24 + beam_si::U45 : L;
     if (rules.beam == BeamKind::TwoSupports) beam_si::U15 = wholeLength;
     fw::E_(0, 0) = 2;
-    fw::E_(0, 1) = fw::Pround_Sig(fw::CSng(kGravity * s.Ww), 3);
+    fw::E_(0, 1) = fw::Pround_Sig(fw::CSng(kFamilyCheckGravity * s.Ww), 3);
     fw::E_(0, 2) = 0;
     fw::E_(0, 3) = wholeLength;
     setSection(s.Ix, s.Zx);

@@ -37,7 +37,7 @@ void resetWindow() {
     Last_Mnu = 0;
 }
 
-const resets::Entry kReset{"family check window", resets::Layer::Modules, &resetWindow};
+RESETS_ENTRY("family check window", resets::Layer::Modules, &resetWindow);
 
 // Every command works on this window and runs as a sequence.
 void command(std::function<void()> work) { fw::runOnWindow(*theForm, std::move(work)); }

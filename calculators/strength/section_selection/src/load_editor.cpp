@@ -29,7 +29,7 @@ void resetEditor() {
     E_Start = 0;
 }
 
-const resets::Entry kReset{"load editor", resets::Layer::Modules, &resetEditor};
+RESETS_ENTRY("load editor", resets::Layer::Modules, &resetEditor);
 
 constexpr pm::Colour kEntryBack = 0xFFFFC0;
 

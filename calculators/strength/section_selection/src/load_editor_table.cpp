@@ -15,7 +15,7 @@ namespace {
 constexpr int kLastColumn = 3;
 constexpr float kTableX = 120, kTableY = 10;
 constexpr double kCutLeft = 115, kCutLabelLeft = 112, kCutLabelTop = 15;
-constexpr int kCutOptions = 50;
+constexpr int kLoadEditorTableCutOptions = 50;
 
 const char* kindTitle(float kind) {
     if (kind == 2) return "分布 負荷";
@@ -69,7 +69,7 @@ void LoadEditor::listLoads() const {
         label->move(kCutLabelLeft, kCutLabelTop);
         label->setVisible(true);
     }
-    for (int i = 1; i <= kCutOptions; ++i) {
+    for (int i = 1; i <= kLoadEditorTableCutOptions; ++i) {
         pm::Control* cut = form.find(names::optCut, i);
         if (!cut) continue;
         if (i >= shown.first && i <= shown.last) {

@@ -29,7 +29,7 @@ void resetWindowState() {
     Last_Mnu = 0;
 }
 
-const resets::Entry kReset{"section window", resets::Layer::Modules, &resetWindowState};
+RESETS_ENTRY("section window", resets::Layer::Modules, &resetWindowState);
 
 }  // namespace
 

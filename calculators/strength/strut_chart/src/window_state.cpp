@@ -60,7 +60,7 @@ namespace {
 
 void resetWindow() { detail::state() = {}; }
 
-const resets::Entry kReset{"strut_chart", resets::Layer::Programs, &resetWindow};
+RESETS_ENTRY("strut_chart", resets::Layer::Programs, &resetWindow);
 
 }  // namespace
 

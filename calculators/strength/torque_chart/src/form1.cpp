@@ -21,7 +21,7 @@ void resetEdition() {
     g_program = fw::Program{"torque_chart_metric"};
     g_edition = &kMetricChart;
 }
-const resets::Entry kReset{"torque_chart", resets::Layer::Modules, &resetEdition};
+RESETS_ENTRY("torque_chart", resets::Layer::Modules, &resetEdition);
 
 // The edition gives the defaults and the unit of the two rows.
 void addInputRows(pm::Page& p) {

@@ -30,7 +30,7 @@ fw::Table2<float>* const kTables[] = {&Maru_Tw_, &Sgp_Tw_, &Sch80_Tw_, &Sch160_T
 void clearTables() {
     for (fw::Table2<float>* t : kTables) t->recreate(-1, -1);
 }
-const resets::Entry kReset{"torsion catalog constants", resets::Layer::Modules, &clearTables};
+RESETS_ENTRY("torsion catalog constants", resets::Layer::Modules, &clearTables);
 
 double fourth(double d) { return d * d * d * d; }
 

@@ -33,7 +33,7 @@ bool badPipe(float Tor, float Doo, float Di, const char* function) {
     return false;
 }
 
-double fourth(double d) { return d * d * d * d; }
+double fourthRoundSections(double d) { return d * d * d * d; }
 
 // Re and the weight of a solid or hollow round section.
 void roundSideResults(const Edition& e, double d4, double area2) {
@@ -51,34 +51,34 @@ float MaruSt(const Edition& e, float Tor, float D) {
 
 float MaruARadMm(const Edition& e, float Tor, float D) {
     if (badBar(Tor, D, "MaruARadMm")) return 0;
-    roundSideResults(e, fourth(D), double(D) * D);
-    return detail::result(e.roundRad * Tor / fourth(D), "MaruARadMm");
+    roundSideResults(e, fourthRoundSections(D), double(D) * D);
+    return detail::result(e.roundRad * Tor / fourthRoundSections(D), "MaruARadMm");
 }
 
 float MaruADegM(const Edition& e, float Tor, float D) {
     if (badBar(Tor, D, "MaruADegM")) return 0;
-    roundSideResults(e, fourth(D), double(D) * D);
-    return detail::result(e.roundDeg * Tor / fourth(D), "MaruADegM");
+    roundSideResults(e, fourthRoundSections(D), double(D) * D);
+    return detail::result(e.roundDeg * Tor / fourthRoundSections(D), "MaruADegM");
 }
 
 float PipeSt(const Edition& e, float Tor, float Doo, float Di) {
     if (badPipe(Tor, Doo, Di, "PipeSt")) return 0;
     fw::V_(0, 3) = fw::Pround_Sig(kRoundWeight * (double(Doo) * Doo - double(Di) * Di), 3);
-    double st = e.roundStress * Tor * Doo / (fourth(Doo) - fourth(Di));
+    double st = e.roundStress * Tor * Doo / (fourthRoundSections(Doo) - fourthRoundSections(Di));
     if (e.pipeStressTwiceRounded && std::isfinite(st)) st = fw::Pround_Sig(st, 4);
     return detail::result(st, "PipeSt");
 }
 
 float PipeARadMm(const Edition& e, float Tor, float Doo, float Di) {
     if (badPipe(Tor, Doo, Di, "PipeARadMm")) return 0;
-    roundSideResults(e, fourth(Doo) - fourth(Di), double(Doo) * Doo - double(Di) * Di);
-    return detail::result(e.roundRad * Tor / (fourth(Doo) - fourth(Di)), "PipeARadMm");
+    roundSideResults(e, fourthRoundSections(Doo) - fourthRoundSections(Di), double(Doo) * Doo - double(Di) * Di);
+    return detail::result(e.roundRad * Tor / (fourthRoundSections(Doo) - fourthRoundSections(Di)), "PipeARadMm");
 }
 
 float PipeADegM(const Edition& e, float Tor, float Doo, float Di) {
     if (badPipe(Tor, Doo, Di, "PipeADegM")) return 0;
-    roundSideResults(e, fourth(Doo) - fourth(Di), double(Doo) * Doo - double(Di) * Di);
-    return detail::result(e.roundDeg * Tor / (fourth(Doo) - fourth(Di)), "PipeADegM");
+    roundSideResults(e, fourthRoundSections(Doo) - fourthRoundSections(Di), double(Doo) * Doo - double(Di) * Di);
+    return detail::result(e.roundDeg * Tor / (fourthRoundSections(Doo) - fourthRoundSections(Di)), "PipeADegM");
 }
 
 float DSt(const Edition& e, float Tor, float St_max) {

@@ -9,6 +9,8 @@ using Colour = std::uint32_t;
 
 inline constexpr Colour kBlack = 0x000000;
 inline constexpr Colour kWhite = 0xFFFFFF;
+inline constexpr Colour kRed = 0x0000FF;
+inline constexpr Colour kBlue = 0xFF0000;
 inline constexpr Colour kWindowText = 0x80000008;        // default text colour
 inline constexpr Colour kWindowBackground = 0x80000005;  // page background
 inline constexpr Colour kButtonFace = 0x8000000F;

@@ -55,8 +55,7 @@ private:
 Registry& registry();
 
 // Enters a reset into registry() while the program's static objects are
-// constructed:
-//   const resets::Entry kReset{"pins", resets::Layer::Modules, &resetPins};
+// constructed. Written through RESETS_ENTRY below.
 struct Entry {
     Entry(const char* name, Layer layer, ResetFunction reset) { registry().add(name, layer, reset); }
 };
@@ -65,3 +64,12 @@ struct Entry {
 void runAll();
 
 }  // namespace resets
+
+// A namespace-scope Entry with a name of its own in the unit:
+//   RESETS_ENTRY("pins", resets::Layer::Modules, &resetPins);
+// Several sources compiled as one unit (a unity build) each enter theirs
+// without a clash.
+#define RESETS_ENTRY_NAME_(counter) resetsEntry_##counter
+#define RESETS_ENTRY_NAME(counter) RESETS_ENTRY_NAME_(counter)
+#define RESETS_ENTRY(name, layer, reset) \
+    const ::resets::Entry RESETS_ENTRY_NAME(__COUNTER__) { name, layer, reset }
