@@ -9,6 +9,7 @@
 #include "drawing/lines.h"
 #include "drawing/page_mapping.h"
 #include "fw/messages.h"
+#include "fw/number_text.h"
 #include "fw/pen.h"
 #include "fw/state.h"
 #include "fw/trig.h"
@@ -121,7 +122,7 @@ void Gc(float Typ, float X, float Y, float R, float A1, float A2) {
     const int kind = 10 * k.tens + k.units;
     if (k.hundreds > 0) Gc_Thick = true;
     if (!arcKindAllowed(kind))
-        fw::endAfterMessage("Typ = 1～6,11,12,21,22      now Typ = " + std::to_string(kind), svc::kOkCancel, "Sub Gc");
+        fw::endAfterMessage("Typ = 1～6,11,12,21,22      now Typ = " + fw::NumText(kind), svc::kOkCancel, "Sub Gc");
 
     const double sx = X + R * fw::CosD(A1), sy = Y + R * fw::SinD(A1);
     const double ex = X + R * fw::CosD(A1 + A2), ey = Y + R * fw::SinD(A1 + A2);

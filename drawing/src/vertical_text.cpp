@@ -4,6 +4,7 @@
 #include "drawing/page_mapping.h"
 #include "drawing/texts.h"
 #include "fw/number_text.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "label_text.h"
 #include "page_output.h"
@@ -29,12 +30,7 @@ char32_t fullWidth(char32_t c) {
 }
 
 // A value's text with a zero before a leading point (".5" -> "0.5").
-std::string valueText(float v) {
-    const std::string s = fw::NumText(v);
-    const std::size_t at = !s.empty() && s[0] == '-' ? 1 : 0;
-    if (s.size() > at && s[at] == '.') return s.substr(0, at) + "0" + s.substr(at);
-    return s;
-}
+std::string valueText(float v) { return fw::ZeroBeforePoint(fw::NumText(v)); }
 
 char32_t valueCharacter(char32_t c) {
     if (c == U'.') return U'・';

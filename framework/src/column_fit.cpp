@@ -8,6 +8,7 @@
 
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "pm/text_metrics.h"
@@ -52,7 +53,7 @@ int16_t fittedColumnWidth(int col, int firstRow, int lastRow, const ColumnLook& 
     } else if (!rows.empty()) {
         const NumberColumn column = measureColumn(col, rows, M);
         for (int r = rows.first; r <= rows.last; ++r) {
-            const float v = Pround(O_(r, col), look.decimals);
+            const float v = ShownValue(O_(r, col), look.decimals);
             double start = 0;
             int cells = 0;
             if (v != 0) {

@@ -3,6 +3,7 @@
 #include "fw/control_names.h"
 #include "fw/ctl.h"
 #include "fw/number_text.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "pm/page.h"
 
@@ -63,8 +64,7 @@ void takeDisplayTime(float& displayTime, TimeLabel label) { showDisplayTime(PubO
 
 std::string displayTimeText(float seconds, TimeLabel label) {
     if (label == TimeLabel::NumberText) return NumTextSigned(seconds);
-    const std::string text = NumText(seconds);
-    return seconds < 1 && (seconds > 0 || label == TimeLabel::ZeroBelowOne) ? "0" + text : text;
+    return ZeroBeforePoint(NumText(seconds));
 }
 
 }  // namespace fw

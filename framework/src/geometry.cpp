@@ -178,7 +178,7 @@ void Kouten(float x1, float y1, float x2, float y2, float x3, float y3, float x4
     V_(0, 2) = 0;
     auto refuseParallel = [&] {
         auto point = [](int n, float x, float y) {
-            return "X" + std::to_string(n) + " = " + NumText(x) + "   Y" + std::to_string(n) + " = " + NumText(y);
+            return "X" + fw::NumText(n) + " = " + NumText(x) + "   Y" + fw::NumText(n) + " = " + NumText(y);
         };
         endAfterMessage("2個の直線 は 平行線です\r\r交点 は 存在しません\r\r" + point(1, x1, y1) + "\r" +
                             point(2, x2, y2) + "\r" + point(3, x3, y3) + "\r" + point(4, x4, y4),

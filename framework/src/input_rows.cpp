@@ -101,7 +101,7 @@ void rowsWithDefaults(int rows) {
 void wireInputRows(pm::Page& window, InputRowEvents events) {
     pm::Page* page = &window;
     window.on(pm::Event::GotFocus, names::txtInp, [sousa = events.sousa](int i) {
-        if (sousa) sousa("txtInp" + std::to_string(i));
+        if (sousa) sousa("txtInp" + fw::NumText(i));
         Inp_GotFocus(i);
     });
     window.on(pm::Event::LostFocus, names::txtInp, [page, hide = events.leaveHidesReference](int i) {

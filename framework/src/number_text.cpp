@@ -7,6 +7,7 @@
 #include "fw/convert.h"
 #include "fw/exponent_form.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/typed_numbers.h"
 
 namespace fw {
@@ -39,9 +40,21 @@ std::string withSignBlank(double x, std::string text) { return x >= 0 ? " " + te
 constexpr int kSingleDigits = 7;
 constexpr int kDoubleDigits = 15;
 
+// A single's digits are those of its shortest text that reads back as the
+// same single (9.59E+15, not the 9.589999E+15 of its binary value), cut to
+// seven significant digits where that text has more.
+std::string singleForm(float x) {
+    if (x == 0 || !std::isfinite(x)) return generalForm(x, kSingleDigits);
+    char buf[32];
+    const std::to_chars_result shortest = std::to_chars(buf, buf + sizeof buf, x);
+    double decimal = x;
+    if (shortest.ec == std::errc()) std::from_chars(buf, shortest.ptr, decimal);
+    return generalForm(decimal, kSingleDigits);
+}
+
 }  // namespace
 
-std::string NumText(float x) { return generalForm(x, kSingleDigits); }
+std::string NumText(float x) { return singleForm(x); }
 std::string NumTextSigned(float x) { return withSignBlank(x, NumText(x)); }
 std::string NumTextD(double x) { return generalForm(x, kDoubleDigits); }
 
@@ -81,20 +94,11 @@ int DecimalsToKeep(float x, int decimals, int digits) {
 
 std::string AnyNumber::text() const { return single_ ? NumText(static_cast<float>(value_)) : NumTextD(value_); }
 
-namespace {
-
-// The zero before the point of a value below 1 in the plain form (".5" ->
-// "0.5"); the exponent form has none to give back (5E-05 -> "       5E-05",
-// not "05E-05").
-std::string zeroBeforePoint(std::string text) { return text.find('E') == std::string::npos ? "0" + text : text; }
-
-}  // namespace
-
 std::string Str_Keta8(double xIn) {
     const float x = CSng(xIn);
     if (x == 0) return "       0";
-    if (x > 0 && x < 1) return "       " + zeroBeforePoint(NumText(x));
-    if (x < 0 && x > -1) return "      -" + zeroBeforePoint(NumText(-x));
+    if (x > 0 && x < 1) return "       " + ZeroBeforePoint(NumText(x));
+    if (x < 0 && x > -1) return "      -" + ZeroBeforePoint(NumText(-x));
     // Blanks so that the integer part ends in column 8: a positive value of
     // k digits gets 8 - k, a negative one 7 - k (its minus sign takes one).
     int blanks = 0;

@@ -60,7 +60,7 @@ void reseedFromClock() {
 // A box with the program's name as its title, then the end.
 [[noreturn]] void endWithPlainBox(const std::string& prompt) { endAfterMessage(prompt, svc::kOkOnly, programName()); }
 
-std::string tooManyCandidates(std::size_t limit) { return "Io > " + std::to_string(limit) + " です。"; }
+std::string tooManyCandidates(std::size_t limit) { return "Io > " + fw::NumText(limit) + " です。"; }
 
 // Whether Rnd_Pick shows its candidates and picks in O_.
 bool pickWritesO() { return !variant().rndPickWritesOOnlyInDebug || Debug_On == -1; }

@@ -10,6 +10,7 @@
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/text.h"
 #include "fw/time_text.h"
@@ -175,16 +176,16 @@ void Print_Abs_Day(float x, float y) {
         {8, 1, 10, "Date = " + date},
         {8, 3, 10, "Abs_Day = Pround(Date, 0) + Timer / 86400"},
         {8, 1, 10, "Abs_Day = " + NumTextD(Abs_Day()) + " (day) (1899/12/30からの経過日数)"},
-        {5, 0, 10, "Pround(Date, 0) = " + NumText(Pround(day, 0)) + "   (1899/12/30からの経過日数)"},
-        {5, 0, 10, "Pround(Date, 2) = " + NumText(Pround(day, 2))},
+        {5, 0, 10, "Pround(Date, 0) = " + ShownNumber(day, 0) + "   (1899/12/30からの経過日数)"},
+        {5, 0, 10, "Pround(Date, 2) = " + ShownNumber(day, 2)},
         {5, 3, 10, "Val(Date)       = " + NumTextD(Val(date))},
         {8, 0, 10, "      12345678901234567890"},
         {5, 0, 10, "Now = " + now.text()},
         {8, 0, 10, "Timer        = " + NumText(seconds) + "  今日の午前0時0分0秒からの経過時間(秒)"},
         {8, 0, 10, "24 * 60 * 60 = " + NumText(86400) + " (1日の全秒数)"},
-        {8, 0, 10, NumText(Pround(seconds / 3600.0, 3)) + " (時) 今日の午前0時0分0秒からの経過時間(時)"},
+        {8, 0, 10, ShownNumber(seconds / 3600.0, 3) + " (時) 今日の午前0時0分0秒からの経過時間(時)"},
         {5, 3, 10, "今日の午前0時0分0秒からの経過時間(時) = Pround(Timer / 60 / 60, 3)"},
-        {8, 0, 10, NumText(Pround(seconds / 60.0, 3)) + " (分) 今日の午前0時0分0秒からの経過時間"},
+        {8, 0, 10, ShownNumber(seconds / 60.0, 3) + " (分) 今日の午前0時0分0秒からの経過時間"},
         {5, 3, 10, "今日の午前0時0分0秒からの経過時間(分の値) = Pround(Timer / 60, 3)"},
         {10, 1, 10, "Now 関数の時 "},
         {5, 0, 10, "2005/06/26 9/06/11 "},

@@ -9,6 +9,7 @@
 #include "fw/number_text.h"
 #include "fw/pen.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/variant.h"
@@ -103,11 +104,10 @@ void clearRowFlags(int first, int last) {
 // Refusals before anything is drawn.
 void checkArguments(long long J, float nHead, const table_print::Rows& rows, int Iend) {
     if (J == 0) endAfterMessage("Jmax = 0", svc::kOkOnly, kTitle);
-    if (J > kMaxColumns) endAfterMessage("Jmax = " + std::to_string(J), svc::kOkOnly, kTitle);
+    if (J > kMaxColumns) endAfterMessage("Jmax = " + fw::NumText(J), svc::kOkOnly, kTitle);
     const int lastRow = std::min({O_.lastRow(), O_Txt.lastRow(), Row_Y.upper()});
     if (!rows.range.empty() && rows.range.last > lastRow)
-        endAfterMessage("Ista = " + std::to_string(rows.first) + "   Iend = " + std::to_string(Iend), svc::kOkOnly,
-                        kTitle);
+        endAfterMessage("Ista = " + fw::NumText(rows.first) + "   Iend = " + fw::NumText(Iend), svc::kOkOnly, kTitle);
     if (!(nHead + 1 <= Head_Txt.lastRow())) endAfterMessage("nHead = " + NumText(nHead), svc::kOkOnly, kTitle);
 }
 
@@ -360,7 +360,7 @@ void PrintJL(float X0, float Y0, float Fsize, float Pitch, float nHead, int Ista
             if (Col_Keta(c) < 0)
                 run.printAt(Col_X(c), withoutTrailingBlanks(O_Txt(r, c)));
             else
-                run.printNumber(Pround(O_(r, c), Col_Keta(c)), columns[c], Col_X(c), zeroShown);
+                run.printNumber(ShownValue(O_(r, c), Col_Keta(c)), columns[c], Col_X(c), zeroShown);
         }
     });
 

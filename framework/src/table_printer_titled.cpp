@@ -8,6 +8,7 @@
 #include "fw/form.h"
 #include "fw/messages.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -143,7 +144,7 @@ void printTitled(const Form& form, float X0, float Y0, float Fsize, float Pitch,
             if (texts)
                 run.printAt(Col_X(c) + (columns[c].digits - 2 - indent) * static_cast<double>(M), O_Txt(r, c));
             else
-                run.printNumber(Pround(O_(r, c), Col_Keta(r)), columns[c], Col_X(c), zeroShown);
+                run.printNumber(ShownValue(O_(r, c), Col_Keta(r)), columns[c], Col_X(c), zeroShown);
         }
     });
 

@@ -124,7 +124,7 @@ void writeFraction(float Cz, float x0, float y, double size, float h, float numA
 
 void placeLabel(ControlName name, const char* title, int16_t i, float left, float top, float c, double size,
                 const std::string& text) {
-    if (i > 10 || i < 0) endAfterMessage("i は 0 ～ 10 です。    今は i = " + std::to_string(i), svc::kOkOnly, title);
+    if (i > 10 || i < 0) endAfterMessage("i は 0 ～ 10 です。    今は i = " + fw::NumText(i), svc::kOkOnly, title);
     pm::Control* l = Ctl(name, i);
     if (!l) return;
     if (c < 0) l->setFontBold(true);
@@ -269,7 +269,7 @@ void Print_3(float y, const std::string& t1, const MsgValue& v1, const std::stri
     printDeveloper(y, t1 + " " + v1.text() + "   " + t2 + " " + v2.text() + "   " + t3 + " " + v3.text());
 }
 
-void Print_nCALC(float y) { printDeveloper(y, "nCALC = " + std::to_string(nCALC)); }
+void Print_nCALC(float y) { printDeveloper(y, "nCALC = " + fw::NumText(nCALC)); }
 
 void Moji_Down_Pub4(float Cz, float dy, double size, const std::string& text) {
     lineDown(Down_X, Down_Y, kMojiDown4, Cz, dy, size, text);

@@ -77,11 +77,12 @@ TEST_F(ColumnFit, WidensOnlyWhatIsTooNarrow) {
 }
 
 // Columns of 9 cells that cannot grow give up decimals their largest values
-// leave no room for: beside 1409560 none, beside 52184.5 one; a column that
-// fits keeps its 3; every text then stays between its rules.
+// leave no room for: beside 1409560 none, beside 52184.53 one (52184.5, a
+// value a decimal less shows within 1 %); a column that fits keeps its 3;
+// every text then stays between its rules.
 TEST_F(ColumnFit, NarrowColumnsGiveUpDecimals) {
     fw::O_(1, 1) = 1409560, fw::O_(2, 1) = 931933.5f;
-    fw::O_(1, 2) = 52184.5f, fw::O_(2, 2) = 3.25f;
+    fw::O_(1, 2) = 52184.53f, fw::O_(2, 2) = 3.5f;
     fw::O_(1, 3) = 12.125f, fw::O_(2, 3) = 3.5f;
     for (int c = 1; c <= 3; ++c) fw::Col_Keta(c) = 3, fw::Col_Width(c) = 9;
     fw::fitColumnDecimals(1, 3, 1, 2, 0, 10);

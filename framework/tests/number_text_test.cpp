@@ -26,6 +26,9 @@ TEST(NumText, SingleGeneralForm) {
         {1e7f, "1E+07"},       {123456789.0f, "1.234568E+08"}, {-1e7f, "-1E+07"}, {1e-4f, ".0001"},
         {1.25e-4f, ".000125"}, {1e-5f, "1E-05"},      {1.5e-5f, "1.5E-05"},  {-2.5e-6f, "-2.5E-06"},
         {3e38f, "3E+38"},      {100.0f, "100"},       {-3.5f, "-3.5"},
+        // The shortest text that reads back as the same single, not its
+        // binary value's seventh digit (9589999473262592).
+        {9.59e15f, "9.59E+15"}, {-9.59e15f, "-9.59E+15"}, {33.3f, "33.3"},
     };
     // clang-format on
     for (const auto& c : cases) EXPECT_EQ(fw::NumText(c.value), c.text) << c.value;

@@ -85,12 +85,12 @@ TEST_F(WaitControlsTest, BarTakesTenthsOfASecondAndShowsThem) {
     }
 }
 
-// The form that puts "0" before every time below a second: 0 shows "00".
-TEST(DisplayTimeText, ZeroBelowOne) {
-    EXPECT_EQ(fw::displayTimeText(0, fw::TimeLabel::ZeroBelowOne), "00");
-    EXPECT_EQ(fw::displayTimeText(.5f, fw::TimeLabel::ZeroBelowOne), "0.5");
-    EXPECT_EQ(fw::displayTimeText(1.5f, fw::TimeLabel::ZeroBelowOne), "1.5");
-    EXPECT_EQ(fw::displayTimeText(5, fw::TimeLabel::ZeroBelowOne), "5");
+// A zero goes before a time's point only: 0 shows "0", never "00".
+TEST(DisplayTimeText, ZeroOnlyBeforeThePoint) {
+    EXPECT_EQ(fw::displayTimeText(0, fw::TimeLabel::Plain), "0");
+    EXPECT_EQ(fw::displayTimeText(.5f, fw::TimeLabel::Plain), "0.5");
+    EXPECT_EQ(fw::displayTimeText(1.5f, fw::TimeLabel::Plain), "1.5");
+    EXPECT_EQ(fw::displayTimeText(5, fw::TimeLabel::Plain), "5");
 }
 
 TEST_F(WaitControlsTest, PauseButtonTogglesThePause) {

@@ -72,7 +72,7 @@ void checkLogRange(const std::string& axis, float& lo, float& hi, const std::str
         lo = std::max(fw::CSng(0.95 * lo), kLowest);
     }
     if (fw::Pround_Sig(hi, 3) > highest) {
-        tell(high + " を " + std::to_string(static_cast<long long>(highest)) + " にします ", title);
+        tell(high + " を " + fw::NumText(static_cast<long long>(highest)) + " にします ", title);
         hi = highest;
     }
 }

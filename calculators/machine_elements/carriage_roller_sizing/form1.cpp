@@ -363,8 +363,7 @@ void Inp_Chk_Next() {
     if (fw::focusFirstEmptyRow(Form1, kRows)) {
         // The focus may already be there (no focus event): the guide still
         // names the row, not the option group chosen last.
-        if (pm::Control* f = Form1.focus(); f && f->name() == names::txtInp)
-            Sousa("txtInp" + std::to_string(f->index()));
+        if (pm::Control* f = Form1.focus(); f && f->name() == names::txtInp) Sousa("txtInp" + fw::NumText(f->index()));
         return;
     }
     if (values.condition < 0) {

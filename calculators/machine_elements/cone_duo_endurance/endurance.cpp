@@ -48,7 +48,7 @@ void heading() { tapered_pair::drawPairHeading(Haiti, 135, 6, 21); }
 void setBar(int k, int no) {
     if (pm::Control* bar = Form1.find("vscNo", k)) bar->setValue(no);
     (k == 1 ? No_1 : No_2) = static_cast<int16_t>(no);
-    if (pm::Control* label = Form1.find("lblNo", k)) label->setText("No." + std::to_string(no));
+    if (pm::Control* label = Form1.find("lblNo", k)) label->setText("No." + fw::NumText(no));
 }
 
 // Guide labels 3 and 4 where Form_Ini puts them, or (for "End") beside the

@@ -10,6 +10,7 @@
 #include "fw/page_reset.h"
 #include "fw/pen.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -35,10 +36,7 @@ constexpr float kRedWide = .9002f;  // red, width 2
 
 // e, Y2 and Yo as the data lines write them: a leading blank, and a "0"
 // in place of the blank before a fraction (0.35, not .35).
-std::string factorText(float v) {
-    const std::string t = fw::NumTextSigned(v);
-    return v >= 0 && v < 1 ? "0" + t.substr(1) : t;
-}
+std::string factorText(float v) { return v > 0 && v < 1 ? fw::ZeroBeforePoint(fw::NumText(v)) : fw::NumTextSigned(v); }
 
 void yearsLine(float Lreq) {
     pm::Control* caption = Form1.find(names::txmInp, 5);
@@ -54,7 +52,7 @@ float resultTexts(int row, float Lh) {
     pm::Control* caption = Form1.find(names::txmInp, 1);
     const float x = (caption ? static_cast<float>(caption->left()) : 5) + 1;
     float y = 51;
-    fw::Moji_XY(1, x, y, 10, "Data No. = " + std::to_string(row));
+    fw::Moji_XY(1, x, y, 10, "Data No. = " + fw::NumText(row));
     fw::Moji_XY(1, x + 50, y, 10, "呼び = " + BeaTm_(row, 1));
     y += 5;
     fw::Moji_XY(0, x, y, 10, "d =" + fw::NumTextSigned(BeaT_(row, 2)) + "(mm)");

@@ -162,7 +162,7 @@ void startUp(int) {
 }
 
 void gotFocus(int i) {
-    Sousa("txtInp" + std::to_string(i));
+    Sousa("txtInp" + fw::NumText(i));
     fw::Inp_GotFocus(i);
 }
 

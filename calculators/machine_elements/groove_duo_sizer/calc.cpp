@@ -122,7 +122,7 @@ void Calc() {
     ball::Keiretu_1 = static_cast<int16_t>(chosenCaption("optKeiretu_1", 0, 5, ball::Keiretu_1));
     ball::Keiretu_2 = static_cast<int16_t>(chosenCaption("optKeiretu_2", 0, 5, ball::Keiretu_2));
     if (Shokku >= 1 && Shokku <= 3) {
-        const std::string group = "optEf" + std::to_string(Shokku);
+        const std::string group = "optEf" + fw::NumText(Shokku);
         Ef = chosenCaption(group, 1, 4, Ef);
     }
     static constexpr float kEfo[] = {0, .5f, 1, 2};

@@ -370,7 +370,7 @@ void optShokku_Click(int i) {
 }
 
 void optEf_Click(int cls, int i) {
-    const std::string group = "optEf" + std::to_string(cls);
+    const std::string group = "optEf" + fw::NumText(cls);
     pm::Control* o = Form1.find(group, i);
     if (!o || o->value() == 0) return;
     Ef = fw::CSng(fw::Val(o->text()));

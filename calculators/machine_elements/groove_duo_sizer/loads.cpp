@@ -43,7 +43,7 @@ void focusFirstEmpty() {
 
 bool loadListFull() {
     if (nFuka < kMaxLoads) return false;
-    svc::services().msgBox("負荷は " + std::to_string(kMaxLoads) + " 個 までです\r\rこれ以上 追加できません",
+    svc::services().msgBox("負荷は " + fw::NumText(kMaxLoads) + " 個 までです\r\rこれ以上 追加できません",
                            svc::kOkOnly | svc::kExclamation, "Sub Fuka_Add");
     return true;
 }
@@ -197,8 +197,7 @@ void Print_Fuka_Fr() {
     if (pages->value() != Fuka_Page) pages->setValue(Fuka_Page);
     // Above the list's top rule.
     fw::Moji_XY(3, Fuka_X, Fuka_Y - 1.8f, 8,
-                "負荷 " + std::to_string(first) + " ～ " + std::to_string(last) + " / " + std::to_string(nFuka) +
-                    " 個");
+                "負荷 " + fw::NumText(first) + " ～ " + fw::NumText(last) + " / " + fw::NumText(nFuka) + " 個");
 }
 
 void vscFuka_Change() {

@@ -189,7 +189,7 @@ void optTyp_Click(int i) {
     emphasise("fraTyp", -1, false);
     for (int k = 1; k <= 3; ++k)
         for (int j = 1; j <= 4; ++j)
-            if (pm::Control* o = Form1.find("optEf" + std::to_string(k), j)) o->setValue(0);
+            if (pm::Control* o = Form1.find("optEf" + fw::NumText(k), j)) o->setValue(0);
     for (int k = 1; k <= 3; ++k) show("fraEf", false, k);
     Ef = -2;
     show("fraEf", true, i);
@@ -197,7 +197,7 @@ void optTyp_Click(int i) {
 }
 
 void optEf_Click(int frame, int i) {
-    pm::Control* o = Form1.find("optEf" + std::to_string(frame), i);
+    pm::Control* o = Form1.find("optEf" + fw::NumText(frame), i);
     if (!o) return;
     Ef = fw::CSng(fw::Val(o->text()));
     if (frame == 1) show(names::fraRef, false);
@@ -246,7 +246,7 @@ void wireHandlers(pm::Page& form) {
     fw::wireInputRows(form, {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true});
     form.on(pm::Event::Click, "optTyp", [](int i) { command([i] { optTyp_Click(i); }); });
     for (int k = 1; k <= 3; ++k)
-        form.on(pm::Event::Click, "optEf" + std::to_string(k), [k](int i) { command([k, i] { optEf_Click(k, i); }); });
+        form.on(pm::Event::Click, "optEf" + fw::NumText(k), [k](int i) { command([k, i] { optEf_Click(k, i); }); });
     form.on(pm::Event::Click, "optEfo", [](int i) { command([i] { optEfo_Click(i); }); });
     form.on(pm::Event::Click, names::cmdCalc, [](int) {
         command([] {

@@ -3,6 +3,7 @@
 
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "groove_single_sizer.h"
 #include "pm/font.h"
@@ -65,7 +66,7 @@ void addChoices(pm::Page& p) {
         // Each class has its own place in the design; start-up stacks them.
         frame.move(162 + 24.0 * (k - 1), 12, 22, 23);
         frame.setVisible(false);
-        const std::string name = "optEf" + std::to_string(k);
+        const std::string name = "optEf" + fw::NumText(k);
         for (std::size_t i = 0; i < factors[k - 1].size(); ++i)
             addOption(p, "fraEf", k, name, static_cast<int>(i) + 1, factors[k - 1][i], 18);
     }

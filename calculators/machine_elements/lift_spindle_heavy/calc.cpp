@@ -257,9 +257,9 @@ void Print_R(bool adoptButtons) {
     tableTitles(state.list.P);
     if (pageCount() > 1)
         fw::Moji_XY(3, 15, 45, 10,
-                    std::to_string(state.page) + " / " + std::to_string(pageCount()) + " ﾍﾟ-ｼﾞ   (全 " +
-                        std::to_string(candidateCount()) + " 件 : " + std::to_string(first) + " ～ " +
-                        std::to_string(first + rows - 1) + ")");
+                    fw::NumText(state.page) + " / " + fw::NumText(pageCount()) + " ﾍﾟ-ｼﾞ   (全 " +
+                        fw::NumText(candidateCount()) + " 件 : " + fw::NumText(first) + " ～ " +
+                        fw::NumText(first + rows - 1) + ")");
     fw::Row_Flag_Clr();
     if (!adoptButtons) return;
     show(names::lblUse, true);

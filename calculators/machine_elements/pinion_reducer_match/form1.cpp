@@ -216,7 +216,7 @@ void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
         fw::Inp_GotFocus(i);
-        Sousa("txtInp" + std::to_string(i));
+        Sousa("txtInp" + fw::NumText(i));
     });
     form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
     form.onKey(names::txtInp, fw::enterRunsOnWindow(form, inputRowEnter));

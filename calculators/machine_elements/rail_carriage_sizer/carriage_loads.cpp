@@ -281,7 +281,7 @@ std::vector<CheckLine> checkLines(const LoadInputs& in, const LoadResult& r) {
         std::string shares, loads;
         double sum = 0;
         for (int i = 1; i <= 4; ++i) {
-            const std::string n = "   (" + std::to_string(i) + ") ";
+            const std::string n = "   (" + fw::NumText(i) + ") ";
             shares += n + S(c.k[i]);
             loads += n + S(c.W_Move * c.k[i]);
             sum += c.k[i];
@@ -301,7 +301,7 @@ std::vector<CheckLine> checkLines(const LoadInputs& in, const LoadResult& r) {
     line(107, "   Z方向 重心までの距離 上昇時 " + S(c.dZ_Up) + "   下降時 " + S(c.dZ_Down));
     std::string up = "   上昇時 ﾗｼﾞｱﾙ 荷重 負荷率", down = "   下降時 ﾗｼﾞｱﾙ 荷重 負荷率";
     for (int i = 1; i <= 4; ++i) {
-        const std::string n = "  (" + std::to_string(i) + ")";
+        const std::string n = "  (" + fw::NumText(i) + ")";
         up += n + S(c.zUp[i], 3);
         down += n + S(c.zDown[i], 3);
     }

@@ -195,7 +195,7 @@ void startUp(int) {
 }
 
 void gotFocus(int i) {
-    Sousa("txtInp" + std::to_string(i));
+    Sousa("txtInp" + fw::NumText(i));
     if (i > 7) {
         if (pm::Control* b = box(i)) b->setBackColor(fw::Color_N(4));
         setFore(names::txmInp, 8 + (i - 8) / 4, 3);

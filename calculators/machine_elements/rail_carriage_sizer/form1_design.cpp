@@ -1,6 +1,7 @@
 #include <string>
 
 #include "fw/control_names.h"
+#include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 #include "pm/page.h"
@@ -86,7 +87,7 @@ void addMassGrid(pm::Page& p) {
     }
     // Placeholders of the caption array, never shown.
     for (int i = 16; i <= 19; ++i) {
-        const std::string dummy = "ﾀﾞﾐ-" + std::to_string(i);
+        const std::string dummy = "ﾀﾞﾐ-" + fw::NumText(i);
         addBox(p, names::txmInp, i, dummy.c_str(), kLeft, kGridTop, 10, kGridPitch).setVisible(false);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/tables.h"
 #include "linear_motion/linear_guide_catalog.h"
 
@@ -59,7 +60,7 @@ void fillListing(const std::vector<ListedGuide>& listed, const Requirement& need
         fw::R_(r, 11) =
             need.Co_need > 0 ? fw::Pround_Sig(rail_carriage_sizer_(i, 11) / static_cast<double>(need.Co_need), 3) : 0;
         const std::string more = g.beyond() ? "> " : "";
-        fw::R_Txt(r, 9) = g.beyond() ? "> 1e10" : fw::NumText(fw::Pround(fw::R_(r, 9), 0));
+        fw::R_Txt(r, 9) = g.beyond() ? "> 1e10" : fw::ShownNumber(fw::R_(r, 9), 0);
         fw::R_Txt(r, 10) = more + fw::NumText(fw::R_(r, 10));
         fw::R_Txt(r, 12) = rail_carriage_sizer_(i, 1) != 0 ? "鋼とSUS" : "鋼のみ";
         fw::R_Txt(r, 13) = rail_carriage_sizer_(i, 3) != 0 ? "ﾈｼﾞ穴" : "通し穴";

@@ -80,7 +80,7 @@ void Print_R() {
     for (int c = 1; c <= 4; ++c) {
         fw::Col_Keta(c) = 0;
         fw::Col_Width(c) = 6;
-        fw::Head_Txt(1, c) = " No." + std::to_string(c);
+        fw::Head_Txt(1, c) = " No." + fw::NumText(c);
     }
     const bool horizontal = state.result.travel == Travel::Horizontal;
     auto rule = [](int row) {

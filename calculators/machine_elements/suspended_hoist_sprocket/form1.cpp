@@ -150,7 +150,7 @@ void inputRowEnter(int i) {
 void optionClick(const std::string& group, int i) {
     choiceOf(group) = i;
     if (group == "optKuse") {
-        Sousa("optKuse_" + std::to_string(i));
+        Sousa("optKuse_" + fw::NumText(i));
         if (i == 1) {
             svc::services().msgBox(std::string("使用係数は今は 平滑な伝動　です。") + "\r\r" +
                                        "多少の衝撃を伴う伝動 にしなくても OK ですか。",

@@ -11,6 +11,7 @@
 #include "fw/number_text.h"
 #include "fw/page_reset.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/typed_numbers.h"
 #include "fw/waiting.h"
@@ -85,8 +86,8 @@ void refuse(Refusal r) {
 }
 
 void showFigure(const Figure& f) {
-    setText("txtL1_R1", fw::NumText(fw::Pround(f.l1r1, 3)));
-    setText("txtRetio_L2", fw::NumText(fw::Pround(f.retio, 3)));
+    setText("txtL1_R1", fw::ShownNumber(f.l1r1, 3));
+    setText("txtRetio_L2", fw::ShownNumber(f.retio, 3));
     fw::takeChosenDisplayTime(Form1, Wait_Time);
     setText(names::lblPause, fw::NumText(Wait_Time) + "(sec) 間隔 で 作図 中");
     setText("txtH_St", fw::NumText(f.hOverSt));

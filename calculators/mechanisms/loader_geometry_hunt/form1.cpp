@@ -232,7 +232,7 @@ void menu(int n) {
 void wireHandlers(pm::Page& form) {
     form.on(pm::Event::Load, "", startUp);
     form.on(pm::Event::GotFocus, names::txtInp, [](int i) {
-        Sousa("txtInp" + std::to_string(i));
+        Sousa("txtInp" + fw::NumText(i));
         fw::Inp_GotFocus(i);
     });
     form.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });

@@ -17,6 +17,7 @@
 #include "fw/number_text.h"
 #include "fw/page_reset.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/typed_numbers.h"
@@ -50,12 +51,7 @@ float rowValue(int i) {
 
 // A ratio as the progress boxes showSearch it: two decimals, a zero before the
 // point (0.3, -0.2).
-std::string ratioText(float r) {
-    std::string s = fw::NumText(fw::Pround(r, 2));
-    if (s.starts_with('.')) return "0" + s;
-    if (s.starts_with("-.")) return "-0" + s.substr(1);
-    return s;
-}
+std::string ratioText(float r) { return fw::ShownNumberLed(r, 2); }
 
 void refuseRow(int i, float v) {
     fw::Obj_Txm = names::txmInp;

@@ -17,6 +17,7 @@
 #include "fw/printing.h"
 #include "fw/rounding.h"
 #include "fw/secondary_page.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/typed_numbers.h"
 #include "fw/text.h"
@@ -173,8 +174,8 @@ void Multi_Given() {
         fw::Wait_Sec(fw::boxValue(Form1, "txtWait"));
     }
     if (Draw_Mode != kOneStep && Positions_Drawn > 0) mw::labelLastLoop(g.lastLoop(), firstPos);
-    fw::Moji_XY(0.0001f, 146, 146, 10, "AoC5_min = " + fw::NumText(fw::Pround(lo, 1)));
-    fw::Moji_XY(0.0001f, 146, 151, 10, "AoC5_max = " + fw::NumText(fw::Pround(hi, 1)));
+    fw::Moji_XY(0.0001f, 146, 146, 10, "AoC5_min = " + fw::ShownNumber(lo, 1));
+    fw::Moji_XY(0.0001f, 146, 151, 10, "AoC5_max = " + fw::ShownNumber(hi, 1));
 }
 
 void optStep_Click(int k) {

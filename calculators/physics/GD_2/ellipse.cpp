@@ -69,7 +69,7 @@ void gDaenn(float Typ, float x, float y, float A0, float Lx, float Ly, float As,
     const int n = static_cast<int>(p.size());
     if (n > kEllipsePoints) {
         svc::services().msgBox("L = " + fw::NumTextSigned(Lx) + "   h = " + fw::NumTextSigned(Ly) + "\r\r点数 が " +
-                                   std::to_string(kEllipsePoints) + " を 超えます",
+                                   fw::NumText(kEllipsePoints) + " を 超えます",
                                svc::kOkOnly, "Sub gDaenn");
         return;
     }

@@ -15,6 +15,7 @@
 #include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -255,7 +256,7 @@ void Draw_Body(float f, float q) {
     }
     drawing::gSunpo(1, Xmin, A, Xmax, w, -Dmax / 2, -1, "", 0);
     drawing::gSunpo(6, B, -Dmax / 2, B, Dmax / 2, Xmax, 2, "", 0);
-    fw::Moji_XY(0, 8, 137, 10, "Scale = 1/" + fw::NumText(fw::Pround(Ko, 2)));
+    fw::Moji_XY(0, 8, 137, 10, "Scale = 1/" + fw::ShownNumber(Ko, 2));
     if (n > 1) fw::Moji_XY(3, 8, 143, 10, "青線は 最後に入れた部品");
 }
 

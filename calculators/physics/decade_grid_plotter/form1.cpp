@@ -184,7 +184,7 @@ void designWithHandlers(pm::Page& p) {
     auto command = [page](std::function<void()> work) { fw::runOnWindow(*page, std::move(work)); };
     p.on(pm::Event::Load, "", startUp);
     p.on(pm::Event::GotFocus, "txtM", [](int i) {
-        Sousa("txtM" + std::to_string(i));
+        Sousa("txtM" + fw::NumText(i));
         if (pm::Control* b = Form1.find("txtM", i)) b->setBackColor(fw::Color_N(4));
     });
     p.on(pm::Event::LostFocus, "txtM", [](int i) {
@@ -193,13 +193,13 @@ void designWithHandlers(pm::Page& p) {
     onEnter(p, "txtM", captionEnter);
     p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
         if (i >= 1 && i <= 10) fw::Inp_Def_Flag(i) = -1;
-        Sousa("txtInp" + std::to_string(i));
+        Sousa("txtInp" + fw::NumText(i));
         fw::Inp_GotFocus(i);
     });
     p.on(pm::Event::LostFocus, names::txtInp, [](int i) { fw::Inp_LostFocus(i); });
     onEnter(p, names::txtInp, extentEnter);
     p.on(pm::Event::GotFocus, names::txtInp_E, [](int i) {
-        Sousa("Inp_E" + std::to_string(i));
+        Sousa("Inp_E" + fw::NumText(i));
         fw::Inp_E_GotFocus(i);
     });
     p.on(pm::Event::LostFocus, names::txtInp_E, [](int i) { fw::Inp_E_LostFocus(i); });

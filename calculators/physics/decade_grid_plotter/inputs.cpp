@@ -93,7 +93,7 @@ ExtentResult applyExtent(int i, float v, float xminAccepted, float yminAccepted)
 }
 
 std::string titleLimitText() {
-    return "半角 " + std::to_string(kTitleCells) + " 文字 (全角 " + std::to_string(kTitleCells / 2) + " 文字) まで";
+    return "半角 " + fw::NumText(kTitleCells) + " 文字 (全角 " + fw::NumText(kTitleCells / 2) + " 文字) まで";
 }
 
 void captionEnter(int i) {

@@ -88,7 +88,7 @@ void sample(int k) {
     for (int i = 1; i <= 4; ++i)
         if (pm::Control* b = find(names::txtInp, i)) b->setText(fw::Str_Keta8(fw::Inp_Def(i)));
     if (pm::Control* b = find(names::txtInp, 1)) b->setBackColor(fw::Color_N(0));
-    const std::string name = "サンプル " + std::to_string(k) + " の ";
+    const std::string name = "サンプル " + fw::NumText(k) + " の ";
     if (pm::Control* m = find("txtM", 1)) m->setText(name + "X");
     if (pm::Control* m = find("txtM", 2)) m->setText(name + "Y");
     // Every sample draws afresh from the clock's seed.

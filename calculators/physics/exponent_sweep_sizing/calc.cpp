@@ -14,6 +14,7 @@
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -144,10 +145,7 @@ float shortCurveValue(const Curve& c, float X, int digits) {
 }
 
 std::string coefficientText(float v, double exact) {
-    if (v > -1 && v < 1 && v != 0) {
-        const std::string t = fw::NumText(v);
-        return v < 0 ? "-0" + t.substr(1) : "0" + t;
-    }
+    if (v > -1 && v < 1 && v != 0) return fw::ZeroBeforePoint(fw::NumText(v));
     return fw::NumText(fw::Pround_Sig(exact, 3));
 }
 

@@ -53,7 +53,7 @@ std::vector<TableRow> valueTableRows(int t, int k1, int k2) {
     for (int i = k1; i <= std::min(kTableRows, k2); ++i) {
         const float X = fw::E_(i, 1), Y = fw::E_(i, 2);
         const float Yc = computedValue(t, X);
-        TableRow row{std::to_string(i), fw::NumText(fw::ShortInExponentForm(X, 4)),
+        TableRow row{fw::NumText(i), fw::NumText(fw::ShortInExponentForm(X, 4)),
                      fw::NumText(fw::ShortInExponentForm(Y, 4)), std::isfinite(Yc) ? fw::NumText(Yc) : "", ""};
         if (std::isfinite(Yc) && std::fabs(Yc - Y) > .1f * Y)
             row[4] = fw::NumText(fw::ShortInExponentForm(fw::CSng(Yc - Y), 4));

@@ -7,6 +7,7 @@
 #include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
+#include "fw/number_text.h"
 #include "fw/printing.h"
 #include "fw/read_me.h"
 #include "fw/secondary_page.h"
@@ -104,7 +105,7 @@ void wireHandlers(pm::Page& p) {
     p.on(pm::Event::GotFocus, "txtM", [](int i) {
         onForm1([i] {
             fw::Sousa_Hide_5();
-            Sousa("txtM" + std::to_string(i));
+            Sousa("txtM" + fw::NumText(i));
             if (pm::Control* box = ctl("txtM", i)) box->setBackColor(kFocusBack);
         });
     });
@@ -123,7 +124,7 @@ void wireHandlers(pm::Page& p) {
     onEnter(p, "txtHani", enterGraphRange);
     p.on(pm::Event::GotFocus, "txtHani", [](int i) {
         onForm1([i] {
-            Sousa("txtHani_" + std::to_string(i));
+            Sousa("txtHani_" + fw::NumText(i));
             fw::Inp_GotFocus(i);
         });
     });

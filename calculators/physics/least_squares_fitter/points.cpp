@@ -171,7 +171,7 @@ void enterPoint() {
     // The table, its delete options and the cleared rows hold 50 points: a
     // further one is refused, the typed values stay in the boxes.
     if (pointCount() >= kMaxPoints) {
-        svc::services().msgBox("ﾃﾞｰﾀ は " + std::to_string(kMaxPoints) + " 個 まで です\r\r追加 は 出来ません",
+        svc::services().msgBox("ﾃﾞｰﾀ は " + fw::NumText(kMaxPoints) + " 個 まで です\r\r追加 は 出来ません",
                                svc::kExclamation, "txtInp_E_KeyPress");
         return;
     }
@@ -222,7 +222,7 @@ void deletePoint(int k) {
 void endInput() {
     const int n = pointCount();
     setText("txtNo", "1", 1);
-    setText("txtNo", std::to_string(n), 2);
+    setText("txtNo", fw::NumText(n), 2);
     setText("txtHani", fw::NumText(fw::E_(1, 1)), 1);
     setText("txtHani", fw::NumText(fw::E_(std::max(n, 1), 1)), 2);
     Typ_Show();

@@ -52,8 +52,8 @@ bool allPositive(int k1, int k2) {
 
 std::string rangeProblem(int k1, int k2, int n) {
     if (k1 < 1 || k2 > n || k1 >= k2)
-        return "No. min = " + std::to_string(k1) + "   No. max = " + std::to_string(k2) +
-               "\r\r1 <= No. min < No. max <= " + std::to_string(n) + " にして下さい";
+        return "No. min = " + fw::NumText(k1) + "   No. max = " + fw::NumText(k2) +
+               "\r\r1 <= No. min < No. max <= " + fw::NumText(n) + " にして下さい";
     return "";
 }
 
@@ -97,7 +97,7 @@ void enterFormulaRange() {
     const int n = pointCount();
     if (n > 0 && (trimmedText(textOf("txtNo", 1)).empty() || trimmedText(textOf("txtNo", 2)).empty())) {
         if (trimmedText(textOf("txtNo", 1)).empty()) setText("txtNo", "1", 1);
-        if (trimmedText(textOf("txtNo", 2)).empty()) setText("txtNo", std::to_string(n), 2);
+        if (trimmedText(textOf("txtNo", 2)).empty()) setText("txtNo", fw::NumText(n), 2);
     }
     Typ_Show();
 }

@@ -101,7 +101,7 @@ void loadSample(int k) {
     fw::Ei_MAX = static_cast<int16_t>(n);
     List_Inp_Table();
     setText("txtNo", "1", 1);
-    setText("txtNo", std::to_string(n), 2);
+    setText("txtNo", fw::NumText(n), 2);
     setText("txtHani", fw::NumText(fw::E_(1, 1)), 1);
     setText("txtHani", fw::NumText(fw::E_(n, 1)), 2);
     if (k == 6) {
@@ -114,7 +114,7 @@ void loadSample(int k) {
         fw::PubObj = current;
     }
     Typ_Show();
-    Sousa("optSample_" + std::to_string(k));
+    Sousa("optSample_" + fw::NumText(k));
     show(fw::names::cmdCalc, true);
 }
 

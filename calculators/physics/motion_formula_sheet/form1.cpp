@@ -11,6 +11,7 @@
 #include "fw/guidance.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
+#include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 #include "fw/startup.h"
@@ -133,7 +134,7 @@ void designWithHandlers(pm::Page& p) {
                       {.sousa = Sousa, .enter = inputRowEnter, .enterAsCommand = true, .firstRowKeyHidesGuide = true});
     p.on(pm::Event::Change, "vscKM", [](int) {
         pm::Control* bar = Form1.find("vscKM");
-        if (pm::Control* shown = Form1.find("lblVscKM", 1); bar && shown) shown->setText(std::to_string(bar->value()));
+        if (pm::Control* shown = Form1.find("lblVscKM", 1); bar && shown) shown->setText(fw::NumText(bar->value()));
     });
     p.on(pm::Event::Click, names::cmdCalc, [](int) { command(Calc_Demo); });
     p.on(pm::Event::Click, names::optUse, [](int k) { command([k] { optUse_Click(k); }); });

@@ -118,9 +118,9 @@ void Inp_Clear() {
     if (pm::Control* first = box(1)) Form1.setFocus(*first);
     if (pm::Control* bar = Form1.find("vscKM")) {
         setText("lblVscKM", 0, "慣性ﾓｰﾒﾝﾄ");
-        setText("lblVscKM", 1, std::to_string(bar->value()));
-        setText("lblVscKM", 2, std::to_string(bar->max()));
-        setText("lblVscKM", 3, std::to_string(bar->min()));
+        setText("lblVscKM", 1, fw::NumText(bar->value()));
+        setText("lblVscKM", 2, fw::NumText(bar->max()));
+        setText("lblVscKM", 3, fw::NumText(bar->min()));
     }
 }
 

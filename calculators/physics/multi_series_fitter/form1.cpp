@@ -6,6 +6,7 @@
 #include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
+#include "fw/number_text.h"
 #include "fw/printing.h"
 #include "fw/read_me.h"
 #include "fw/secondary_page.h"
@@ -186,7 +187,7 @@ void wire(pm::Page& p) {
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_7(); });
     p.on(pm::Event::GotFocus, "txtM", [](int i) {
         fw::Sousa_Hide_5();
-        Sousa("txtM" + std::to_string(i));
+        Sousa("txtM" + fw::NumText(i));
         if (pm::Control* box = ctl("txtM", i)) box->setBackColor(kFocusBack);
     });
     p.on(pm::Event::LostFocus, "txtM", [](int i) {

@@ -130,7 +130,7 @@ void pairEnter(int i) {
     }
     if (listCount >= kListRows) {
         svc::services().msgBox(
-            "X と Y は " + std::to_string(kListRows) + " 組 まで です\r\rこの X と Y は 追加 できません",
+            "X と Y は " + fw::NumText(kListRows) + " 組 まで です\r\rこの X と Y は 追加 できません",
             svc::kOkOnly | svc::kExclamation, "X と Y");
         focus(names::txtInp_E, 1);
         return;

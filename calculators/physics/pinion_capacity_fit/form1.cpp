@@ -4,6 +4,7 @@
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/messages.h"
+#include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "fw/printing.h"
 #include "fw/read_me.h"
@@ -79,7 +80,7 @@ void addChoices(pm::Page& p) {
     frame(p, "fraHasuu", "指定", 3.2, 13.5, 10 + 4.2 * (kLastTeeth - kFirstTeeth + 1)).setVisible(false);
     label(p, "lblHasuu", "歯数", 2, 4).setContainer("fraHasuu");
     for (int i = kFirstTeeth; i <= kLastTeeth; ++i)
-        option(p, "optHasuu", i, "fraHasuu", std::to_string(static_cast<int>(gears::kToothNumbers[i])), 1.5,
+        option(p, "optHasuu", i, "fraHasuu", fw::NumText(static_cast<int>(gears::kToothNumbers[i])), 1.5,
                9 + 4.2 * (i - kFirstTeeth), 11);
     frame(p, "fraXjiku", "X軸", 22.2, 32, 14);
     option(p, "optXjiku", 1, "fraXjiku", "回転数 (rpm)", 2, 4, 28);

@@ -105,7 +105,7 @@ void Calc_Formula() {
     constexpr float kLegendX = 131.5f;
     fw::Moji_XY(1, kLegendX, 10, 10, "計算値 ﾄﾙｸ = NHG_Tor_Ns(K, Z, Ns) (kgf*m)");
     for (int k = 1; k <= gears::kModules; ++k)
-        fw::Moji_XY(0, kLegendX, 11 + 3.0f * k, 9, "K = " + std::to_string(k) + "  :  m = " + labelTables(k).substr(2));
+        fw::Moji_XY(0, kLegendX, 11 + 3.0f * k, 9, "K = " + fw::NumText(k) + "  :  m = " + labelTables(k).substr(2));
     fw::Moji_XY(3, kLegendX + 35, 17, 9, "ﾓｼﾞｭｰﾙ = 0.5 * K + 0.5");
     fw::Moji_XY(1, kLegendX, 30, 10, "Z  = 歯数");
     fw::Moji_XY(1, kLegendX, 34, 10, "Ns = 回転数 (rpm)");

@@ -182,7 +182,7 @@ void designWithHandlers(pm::Page& p) {
     onEnter(p, "txtSize", dimensionEnter);
     onEnter(p, names::txtInp_E, lengthCountEnter);
     p.on(pm::Event::GotFocus, names::txtInp_E, [](int i) {
-        Sousa("Inp_E" + std::to_string(i));
+        Sousa("Inp_E" + fw::NumText(i));
         fw::Inp_E_GotFocus(i);
     });
     p.on(pm::Event::LostFocus, names::txtInp_E, [](int i) { fw::Inp_E_LostFocus(i); });

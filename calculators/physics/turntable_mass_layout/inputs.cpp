@@ -211,7 +211,7 @@ void Inp_Box_Clear() {
     unset("optSection", 1, 4);
     unset("optZAI", 15, 15);
     for (int i = 1; i <= 3; ++i)
-        if (pm::Control* c = Form1.find(names::txmInp_E, i)) c->setText(" 寸法 " + std::to_string(i));
+        if (pm::Control* c = Form1.find(names::txmInp_E, i)) c->setText(" 寸法 " + fw::NumText(i));
 }
 
 void Inp_Clear() {

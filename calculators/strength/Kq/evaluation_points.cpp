@@ -32,7 +32,7 @@ bool Kq_List(float U12, float U14, float U15, double n) {
     const int most = maxDivisions();
     if (!(n >= 1 && n <= most && n == std::floor(n))) {
         svc::services().msgBox(
-            "分割個数 = " + fw::NumTextD(n) + "\r\r分割個数 は 1 ～ " + std::to_string(most) + " の 整数 にして下さい",
+            "分割個数 = " + fw::NumTextD(n) + "\r\r分割個数 は 1 ～ " + fw::NumText(most) + " の 整数 にして下さい",
             svc::kExclamation, "Sub Kq_List");
         return false;
     }

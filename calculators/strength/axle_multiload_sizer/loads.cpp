@@ -149,7 +149,7 @@ void chooseKind(int k) {
 }
 
 void loadBoxGotFocus(int j) {
-    Sousa(j == 1 && fw::Ei_MAX > 0 ? std::string("End_Input") : "Inp_E" + std::to_string(j));
+    Sousa(j == 1 && fw::Ei_MAX > 0 ? std::string("End_Input") : "Inp_E" + fw::NumText(j));
     for (int k = 1; k <= 4; ++k)
         if (pm::Control* c = Form1.find(section_names::txmInp_E, k)) c->setForeColor(fw::Color_N(3));
     if (pm::Control* b = loadBox(j)) b->setBackColor(fw::Color_N(4));

@@ -79,7 +79,7 @@ void readInputs() {
 }
 
 void massBoxGotFocus(int j) {
-    Sousa(j == 1 && fw::Ei_MAX > 0 ? std::string("End_Input") : "Inp_E" + std::to_string(j));
+    Sousa(j == 1 && fw::Ei_MAX > 0 ? std::string("End_Input") : "Inp_E" + fw::NumText(j));
     for (int k = 1; k <= 2; ++k)
         if (pm::Control* c = Form1.find(names::txmInp_E, k)) {
             c->setForeColor(fw::Color_N(3));

@@ -6,6 +6,7 @@
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/input_rows.h"
+#include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
 #include "fw/state.h"
@@ -136,7 +137,7 @@ void designWithHandlers(pm::Page& p) {
         if (isSet("optZa", k)) candidateList(k);
     });
     p.on(pm::Event::GotFocus, "txtSize", [](int i) {
-        Sousa("txtSize" + std::to_string(i));
+        Sousa("txtSize" + fw::NumText(i));
         if (pm::Control* b = Form1.find("txtSize", i)) b->setBackColor(pm::Colour{0xFFFFC0});
     });
     p.on(pm::Event::LostFocus, "txtSize", [](int i) {

@@ -5,6 +5,7 @@
 #include "drawing/rectangle.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/text.h"
 #include "section_selection/load_editor.h"
 
@@ -32,7 +33,7 @@ void Beam_Sketch() {
     wallAndBeam(kBeamY);
     const float length = beam_si::U45;
     if (length == 0) return;
-    drawing::gSunpo(1, kLeft, 143, kFreeEnd, kBeamY, 147, -2, fw::NumTextSigned(fw::Pround(length, 0)), -1);
+    drawing::gSunpo(1, kLeft, 143, kFreeEnd, kBeamY, 147, -2, fw::ShownNumberSigned(length, 0), -1);
     section_selection::drawSketchLoads(length, kFreeEnd);
 }
 

@@ -8,6 +8,7 @@
 #include "fw/ctl.h"
 #include "fw/form.h"
 #include "fw/messages.h"
+#include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "fw/page_reset.h"
 #include "fw/printing.h"
@@ -54,7 +55,7 @@ void Menu_Draw() {
         if (pm::Control* o = Form1.find(names::optUse, N)) {
             o->move(x - 20, 183 - y);
             o->setWidth(15);
-            o->setText("No." + std::to_string(N));
+            o->setText("No." + fw::NumText(N));
             o->setVisible(true);
         }
         gBeam_Midasi(N, x, y, 30);

@@ -531,7 +531,7 @@ void design(pm::Page& p) {
     p.onKey("txtYM", modulusEntered);
     p.on(pm::Event::GotFocus, names::txtInp, [](int i) {
         rowFocusDefaults(i);
-        Sousa("txtInp" + std::to_string(i));
+        Sousa("txtInp" + fw::NumText(i));
         fw::Inp_GotFocus(i);
     });
     p.onKey(names::txtInp, rowEntered);

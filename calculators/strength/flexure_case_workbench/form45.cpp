@@ -574,7 +574,7 @@ void loadKey(Window& w, int j, int& key) {
     }
     auto field = [&](int k) { return fw::CSng(fw::Val(textOf(w, names::txtInp_E, k))); };
     if (!appendLoad(w.loadTyp, field(1), field(2), fw::nInp_E >= 3 ? field(3) : 0)) {
-        message("負荷は " + std::to_string(kMaxLoads) + " 個までです\r\r不要な負荷を削除して下さい",
+        message("負荷は " + fw::NumText(kMaxLoads) + " 個までです\r\r不要な負荷を削除して下さい",
                 title(w, "Sub Input_Load"));
         return;
     }

@@ -11,6 +11,7 @@
 #include "fw/read_me.h"
 #include "fw/rounding.h"
 #include "fw/secondary_page.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/window_commands.h"
 #include "multi_support_girder.h"
@@ -68,7 +69,7 @@ void Input_Sketch() {
     for (int k = 0; k < n; ++k) {
         const float x = x0 + s * static_cast<float>(k);
         drawing::gArrow_Bold(2.0001f, x, y, 90, 0);
-        if (k > 0) drawing::gSunpo(1, x - s, y, x, y, y, -2, fw::NumTextSigned(fw::Pround(s, 0)), -1);
+        if (k > 0) drawing::gSunpo(1, x - s, y, x, y, y, -2, fw::ShownNumberSigned(s, 0), -1);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "drawing/rectangle.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/sorting.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -35,7 +36,7 @@ struct Layout {
     float at(float position) const { return kLeft + kDrawn * position / L; }
 };
 
-std::string lengthText(float length) { return fw::NumTextSigned(fw::Pround(length, 0)); }
+std::string lengthText(float length) { return fw::ShownNumberSigned(length, 0); }
 
 void dimension(float kind, float x1, float x2, float offset, float length) {
     drawing::gSunpo(kind, x1, kBeamY, x2, kBeamY, kBeamY, offset, lengthText(length), -1);
@@ -156,7 +157,7 @@ void stressAndDeflection(const Layout& b) {
     const float x = b.xc + 6;
     fw::Moji_XY(0, x, 121, 10, "+" + fw::NumText(fw::Pround_Sig(s.max, 3)));
     fw::Moji_XY(0, x, 129, 10, fw::NumText(fw::Pround_Sig(s.min, 3)));
-    fw::Moji_XY(0, x, 143, 10, "+" + fw::NumText(fw::Pround(d.max, 3)));
+    fw::Moji_XY(0, x, 143, 10, "+" + fw::ShownNumber(d.max, 3));
     fw::Moji_XY(0, x, 151, 10, fw::NumText(fw::Pround_Sig(d.min, 3)));
     curve(points, stress, b, kStressY, beam_si::Stress_max);
     curve(points, defl, b, kDeflY, beam_si::Defl_max);
@@ -164,7 +165,7 @@ void stressAndDeflection(const Layout& b) {
 
 void pointValues(const Layout& b) {
     using beam_si::Defl_, beam_si::React_;
-    auto rounded = [](float v) { return fw::NumText(fw::Pround(v, 3)); };
+    auto rounded = [](float v) { return fw::ShownNumber(v, 3); };
     fw::Moji_XY(0, 216, 166, 10, "左端     撓み " + rounded(Defl_(0, 1)));
     fw::Moji_XY(0, 216, 171, 10, "支点中央 撓み " + rounded(Defl_(0, 3)));
     fw::Moji_XY(0, 216, 176, 10, "右端     撓み " + rounded(Defl_(0, 5)));

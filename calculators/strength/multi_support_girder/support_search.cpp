@@ -66,7 +66,7 @@ constexpr float kSummaryX = 220, kSummaryTop = 19;
 bool badRow(int j, const char* title) {
     const float lo = Min618_Tbl(j, 1), hi = Min618_Tbl(j, 2), tol = Min618_Tbl(j, 3);
     if (lo < hi && tol > 0) return false;
-    const std::string X = "X" + std::to_string(j);
+    const std::string X = "X" + fw::NumText(j);
     svc::services().msgBox(X + "_min = " + fw::NumText(lo) + "   " + X + "_max = " + fw::NumText(hi) + "   " + X +
                                "_def = " + fw::NumText(tol),
                            svc::kOkOnly | svc::kCritical, title);

@@ -108,7 +108,7 @@ void Calc() {
     fw::Cls_OOF(Form1);
     show(names::cmdCalc, -1, false);
     show(names::cmdPause, -1, true);
-    fw::takeDisplayTime(T_Wait, fw::TimeLabel::ZeroBelowOne);
+    fw::takeDisplayTime(T_Wait, fw::TimeLabel::Plain);
     Range = Ranges{};
     for (int j = 0; j <= kClearedColumns; ++j) fw::D_(0, j) = 0;
     for (const Family& f : kFamilies) takeFamily(f);

@@ -35,12 +35,8 @@ void addButtons(pm::Page& p) {
     addButton(p, names::cmdDraw, -1, "作図", 100).setVisible(false);
     fw::addPauseButton(p, {.left = 160, .top = kButtonsTop, .width = kButtonWidth});
     fw::addPauseLabel(p, {.left = 160, .top = 5});
-    fw::addDisplayTimeBar(p, {.left = 206,
-                              .top = 5,
-                              .slowest = 50,
-                              .start = 15,
-                              .displayTime = &T_Wait,
-                              .label = fw::TimeLabel::ZeroBelowOne});
+    fw::addDisplayTimeBar(
+        p, {.left = 206, .top = 5, .slowest = 50, .start = 15, .displayTime = &T_Wait, .label = fw::TimeLabel::Plain});
     fw::addDisplayTimeOptions(p, {.left = 180,
                                   .top = 20,
                                   .width = kButtonWidth,

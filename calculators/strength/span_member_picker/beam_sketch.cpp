@@ -6,6 +6,7 @@
 #include "drawing/lines.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/text.h"
 #include "section_selection/load_editor.h"
 #include "span_member_picker.h"
@@ -27,7 +28,7 @@ void drawSchematic() {
     drawing::Gi(5, 80, 162, 100, 162);
 }
 
-std::string lengthText(float length) { return fw::NumTextSigned(fw::Pround(length, 0)); }
+std::string lengthText(float length) { return fw::ShownNumberSigned(length, 0); }
 
 void dimension(float kind, float x1, float x2, float offset, float length) {
     drawing::gSunpo(kind, x1, kBeamY, x2, kBeamY, kBeamY, offset, lengthText(length), -1);

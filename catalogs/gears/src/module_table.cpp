@@ -1,11 +1,12 @@
 #include "gears/module_table.h"
 
 #include "fw/messages.h"
+#include "fw/number_text.h"
 
 namespace gears {
 namespace {
 
-std::string bounds(int lo, int hi) { return std::to_string(lo) + " To " + std::to_string(hi); }
+std::string bounds(int lo, int hi) { return fw::NumText(lo) + " To " + fw::NumText(hi); }
 
 }  // namespace
 
@@ -33,8 +34,8 @@ const fw::Table2<float>& ModuleTable::module(int i, int j, int k) const {
 }
 
 void ModuleTable::misuse(int i, int j, int k) const {
-    fw::Msg_4("Index", name_ + "(" + std::to_string(i) + ", " + std::to_string(j) + ", " + std::to_string(k) + ")",
-              "Rows", bounds(0, lastRow_), "Columns", bounds(0, lastCol_), "Modules", bounds(firstModule_, lastModule_),
+    fw::Msg_4("Index", name_ + "(" + fw::NumText(i) + ", " + fw::NumText(j) + ", " + fw::NumText(k) + ")", "Rows",
+              bounds(0, lastRow_), "Columns", bounds(0, lastCol_), "Modules", bounds(firstModule_, lastModule_),
               "Table " + name_);
     fw::endProgram();
 }

@@ -11,9 +11,8 @@ namespace fw {
 
 // How lblT_Wait(0) writes the time.
 enum class TimeLabel {
-    Plain,         // "3", "1.5", "0.5", "0"
-    ZeroBelowOne,  // as Plain, with 0 as "00"
-    NumberText,    // the number text with its sign blank: " 3", " 1.5", " .5", " 0"
+    Plain,       // "3", "1.5", "0.5", "0"
+    NumberText,  // the number text with its sign blank: " 3", " 1.5", " .5", " 0"
 };
 
 // The bar has `slowest` at its top and 0 at its bottom; the labels are

@@ -22,7 +22,7 @@ public:
     MsgValue(bool v) : text_(v ? "True" : "False") {}
     MsgValue(const AnyNumber& v) : text_(v.text()) {}
     template <WholeNumber T>
-    MsgValue(T v) : text_(std::to_string(v)) {}
+    MsgValue(T v) : text_(NumText(v)) {}
 
     const std::string& text() const { return text_; }
 

@@ -9,6 +9,7 @@
 #include "drawing/line_type.h"
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
+#include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/trig.h"
 #include "resets/registry.h"
@@ -34,7 +35,7 @@ bool sectionRow(int No, int& series, int& row) {
     series = row = 0;
     if (No < 1000) return false;
     // The series is the designation's first two digits (6204: 62).
-    const int s = std::stoi(std::to_string(No).substr(0, 2));
+    const int s = std::stoi(fw::NumText(No).substr(0, 2));
     if (s != 60 && s != 62 && s != 63) return false;
     const catalogs::CatalogTable& table = *catalogs::ballBearingSeries(s);
     for (int i = 1; i <= catalogs::itemCount(table); ++i)

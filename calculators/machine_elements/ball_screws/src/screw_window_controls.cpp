@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/number_text.h"
 #include "pm/font.h"
 #include "pm/page.h"
 
@@ -34,7 +35,7 @@ void addStrokeTimeBar(pm::Page& p, const StrokeTimeBar& b) {
     bar.setValue(30);
     const double caption = b.left - 8, values = b.left + 6;
     addLabel(p, "lblT1", 0, "片道時間 変更", caption, 9);
-    addLabel(p, "lblT1", 3, "max " + std::to_string(b.maxSeconds), values, 14);
+    addLabel(p, "lblT1", 3, "max " + fw::NumText(b.maxSeconds), values, 14);
     addLabel(p, "lblT1", 2, "min 30", values, 40);
     addLabel(p, "lblT1", 4, "片道時間", values, 24);
     addLabel(p, "lblT1", 1, "30 sec", values, 28).setForeColor(0xFF0000);

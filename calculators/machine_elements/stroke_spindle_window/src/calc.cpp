@@ -117,7 +117,7 @@ void printListing(const PageRows& page, const std::array<int16_t, kColumns + 1>&
 void listingFrame(float dy) {
     const float pen = fw::table_print::programRuleStyle().pen;
     const double size = kListingFontSize;
-    for (int j = 1; j <= kColumns; ++j) fw::Moji_XY(0, fw::Col_X(j) + 1.3f, 74 + dy, size, std::to_string(j));
+    for (int j = 1; j <= kColumns; ++j) fw::Moji_XY(0, fw::Col_X(j) + 1.3f, 74 + dy, size, fw::NumText(j));
     for (const Group& g : kGroups) {
         const float left = fw::Col_X(g.first), right = fw::Col_X(g.last + 1);
         const float width = static_cast<float>(pm::textWidth(g.title, size));
@@ -209,7 +209,7 @@ void drawPage(float Typ, const PageRows& page, int number, int pages,
     const float foot = fw::Row_Y(page.last) + kFootBelowRow;
     fw::Moji_XY(0, 166, foot, 10, "J = 14 は Dp (mm)");
     if (pages > 1)
-        fw::Moji_XY(3, 124, foot, 10, std::to_string(number) + " / " + std::to_string(pages) + " ﾍﾟ-ｼﾞ");
+        fw::Moji_XY(3, 124, foot, 10, fw::NumText(number) + " / " + fw::NumText(pages) + " ﾍﾟ-ｼﾞ");
     markSlenderRows(page, Typ, foot);
     fw::Row_Flag_Clr();
 }

@@ -236,9 +236,9 @@ bool pairLifeArgumentsOk(float Fr1, float Fr2, float Fa, float preload, float n,
     const float count = BeaT_(0, 0);
     const auto beyond = [count](int No) { return No < 1 || static_cast<float>(No) > count || No > BeaT_.lastRow(); };
     if (beyond(No_1) || beyond(No_2))
-        fw::endAfterMessage("No. max = " + fw::NumText(count) + "   No_1 = " + std::to_string(No_1) +
-                                "   No.2 = " + std::to_string(No_2),
-                            svc::kOkOnly, kPairLifeTitle);
+        fw::endAfterMessage(
+            "No. max = " + fw::NumText(count) + "   No_1 = " + fw::NumText(No_1) + "   No.2 = " + fw::NumText(No_2),
+            svc::kOkOnly, kPairLifeTitle);
     return true;
 }
 

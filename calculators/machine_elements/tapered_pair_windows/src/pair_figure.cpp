@@ -12,6 +12,7 @@
 #include "drawing/scale.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
@@ -34,7 +35,7 @@ constexpr float kDiameter = 6.0901f;
 // side of the figure.
 float centresKind(float x1, float x2, float rightEdge) {
     const double size = fw::PubObj ? fw::PubObj->font().size : pm::FontSpec{}.size;
-    const std::string label = fw::NumTextSigned(fw::Pround(std::fabs(double(x2) - x1), 2));
+    const std::string label = fw::ShownNumberSigned(std::fabs(double(x2) - x1), 2);
     const double right = drawing::textToPage(std::max(x1, x2), 0).x + 4.5 + pm::textWidth(label, size);
     return right <= rightEdge ? 3.0001f : 2.0001f;
 }

@@ -8,6 +8,7 @@
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/messages.h"
+#include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "fw/pen.h"
 #include "fw/print_columns.h"
@@ -116,7 +117,7 @@ void Print_Data(int page) {
         for (int j = 0; j <= lastCol; ++j) fw::O_(i, j) = fw::Pround(fw::R_(i + kDataRowsPerPage * (page - 1), j), 3);
     DataForm.cls();
     fw::Moji_XY_M4(1, kX0 + 7, kTitleY, -10, "結果表示");
-    fw::Moji_XY_M4(0, kX0 + 25, kTitleY, -10, std::to_string(page) + " / " + std::to_string(kDataPages) + " ﾍﾟ-ｼﾞ");
+    fw::Moji_XY_M4(0, kX0 + 25, kTitleY, -10, fw::NumText(page) + " / " + fw::NumText(kDataPages) + " ﾍﾟ-ｼﾞ");
     const page_store::PageLayout& layout = bent_coupler::resultPageLayout(searchedStroke());
     for (std::size_t j = 0; j < layout.columns.size(); ++j) fw::setPrintColumn(static_cast<int>(j), layout.columns[j]);
     fw::setRowRules(2, std::max(k, 1), [](int row) { return (row - 1) % 5 == 0; });

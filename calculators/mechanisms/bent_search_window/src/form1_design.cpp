@@ -3,6 +3,7 @@
 #include "bent_search_window/bent_search_window.h"
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
+#include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
 
@@ -96,7 +97,7 @@ void addChoices(pm::Page& p) {
     print.setVisible(false);
     for (int i = 1; i <= 5; ++i) {
         auto& o = p.add(ControlKind::OptionButton, "optPrint", i);
-        o.setText(std::to_string(i) + "ﾍﾟ-ｼﾞ目");
+        o.setText(fw::NumText(i) + "ﾍﾟ-ｼﾞ目");
         o.setContainer("fraPrint");
         o.move(2, 5 + 5.0 * (i - 1), 26, 4.5);
     }

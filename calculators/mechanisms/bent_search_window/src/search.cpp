@@ -15,6 +15,7 @@
 #include "fw/number_text.h"
 #include "fw/page_reset.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/typed_numbers.h"
 #include "fw/waiting.h"
@@ -85,7 +86,7 @@ void refuse(const Validation& v) {
 constexpr Ratio kDataBoxes[] = {kR2R1, kL1R1, kL2L1, kU89R1, kV89R1, kBend};
 
 void showCurrent(const SearchProgress& p) {
-    for (int i = 1; i <= 6; ++i) setText("txtData", fw::NumText(fw::Pround(p.ratios[kDataBoxes[i - 1]], 3)), i);
+    for (int i = 1; i <= 6; ++i) setText("txtData", fw::ShownNumber(p.ratios[kDataBoxes[i - 1]], 3), i);
     setText("txtnCalc", fw::NumText(static_cast<float>(p.evaluations)));
 }
 

@@ -20,6 +20,7 @@
 #include "fw/print_columns.h"
 #include "fw/result_lister.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -215,15 +216,15 @@ void tableColumns() {
 
 void textBlock(const double_link::Record& d) {
     float y = kTextY;
-    fw::Moji_XY_M4(3, kTextX, y, -11, "Lc / R2 = " + fw::NumTextSigned(fw::Pround(d.Lc / d.R2, 3)));
+    fw::Moji_XY_M4(3, kTextX, y, -11, "Lc / R2 = " + fw::ShownNumberSigned(d.Lc / d.R2, 3));
     y += 6;
     fw::Moji_XY_M4(0, kTextX, y, -10, "R1　 = " + fw::NumTextSigned(lengthShown(d.R1)));
     y += 5;
     fw::Moji_XY_M4(0, kTextX, y, -10, "Lc   = " + fw::NumTextSigned(lengthShown(d.Lc)));
     y += 5;
-    fw::Moji_XY_M4(0, kTextX, y, -10, "A213 = " + fw::NumTextSigned(fw::Pround(d.A213, 3)) + " (deg)");
+    fw::Moji_XY_M4(0, kTextX, y, -10, "A213 = " + fw::ShownNumberSigned(d.A213, 3) + " (deg)");
     y += 5;
-    fw::Moji_XY_M4(1, kTextX, y, -10, "R1 / R2 = " + fw::NumTextSigned(fw::Pround(d.R1 / d.R2, 3)));
+    fw::Moji_XY_M4(1, kTextX, y, -10, "R1 / R2 = " + fw::ShownNumberSigned(d.R1 / d.R2, 3));
 }
 
 void motionStudy(const double_link::Record& d, const Placement& at, const Ends& e,

@@ -251,15 +251,18 @@ float heightPerStroke(const Candidate& c) {
     return stroke > 0 ? 100 * c.H / stroke : 0.0f;
 }
 
+// The ratios and the height per stroke are kept whole, so that the list
+// shows and sorts them as they are (L1/R1 1.15 and 1.2 apart); the lengths
+// and angles are rounded as the candidate is drawn again from them.
 void writeRow(int row, const Candidate& c, int columns) {
-    fw::D_(row, 1) = fw::Pround(c.l1r1, 1);
+    fw::D_(row, 1) = c.l1r1;
     fw::D_(row, 2) = fw::Pround(c.link.L1, 1);
-    fw::D_(row, 3) = fw::Pround(c.retio, 2);
+    fw::D_(row, 3) = c.retio;
     fw::D_(row, 4) = fw::Pround(c.link.L2, 1);
     fw::D_(row, 5) = fw::Pround(c.start, 1);
     fw::D_(row, 6) = fw::Pround(c.end, 1);
     for (int j = 7; j < kColR2R1; ++j) fw::D_(row, j) = 0;
-    if (columns >= kRankedColumns) fw::D_(row, 7) = fw::Pround(heightPerStroke(c), 2);
+    if (columns >= kRankedColumns) fw::D_(row, 7) = heightPerStroke(c);
     fw::D_(row, kColR2R1) = c.r2r1;
     fw::D_(row, kColR1) = c.link.R1;
 }

@@ -48,7 +48,7 @@ void addInputs(pm::Page& p) {
     box(p, names::txtInp, 0, "数値", 31.8, 10.6, 13.7).setAlign(pm::TextAlign::Center);
     box(p, names::txdInp, 0, "単位", 45.5, 10.6, kUnitWidth).setAlign(pm::TextAlign::Center);
     box(p, names::txmInp, 1, " R1", 22.2, 15.9, 9.6);
-    auto& r1 = box(p, names::txtInp, 1, std::to_string(static_cast<int>(d.R1)).c_str(), 31.8, 15.9, 13.7);
+    auto& r1 = box(p, names::txtInp, 1, fw::NumText(static_cast<int>(d.R1)).c_str(), 31.8, 15.9, 13.7);
     r1.setAlign(pm::TextAlign::Right);
     r1.setTabIndex(1);
     box(p, names::txdInp, 1, "mm", 45.5, 15.9, kUnitWidth);

@@ -8,6 +8,7 @@
 #include "fw/display_time_options.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/template_rows.h"
@@ -56,11 +57,7 @@ void waitShown() { fw::Wait_Sec(state().displayTime); }
 
 }  // namespace
 
-std::string ratioText(float v) {
-    std::string t = fw::NumText(v);
-    if (v < 1 && !t.empty() && t[0] == '.') t = "0" + t;
-    return t;
-}
+std::string ratioText(float v) { return fw::ZeroBeforePoint(fw::NumText(v)); }
 
 void drawCandidate(const ec::Candidate& c, bool sweeping) {
     drawing::Ko = c.Ko;
@@ -131,7 +128,7 @@ void Calc() {
     hooks.recorded = [](const ec::Candidate& c, int row) {
         WindowState& st = state();
         st.rows = row;
-        if (variant().ranked) setText("txtN", std::to_string(row));
+        if (variant().ranked) setText("txtN", fw::NumText(row));
         setText("txtRetio_L2", ratioText(c.retio));
         fw::PubObj->cls();
         drawCandidate(c, true);
@@ -159,10 +156,10 @@ void cmdDraw_Click() {
         fw::Moji_XY(
             3, 56, 66, 11,
             fw::NumTextSigned(static_cast<float>(i)) + " / " + fw::NumTextSigned(static_cast<float>(n)) + " を 作図中");
-        setText("txtL1_R1", fw::NumText(fw::D_(i, 1)));
-        setText("txtRetio_L2", ratioText(c.retio));
+        setText("txtL1_R1", fw::ShownNumber(fw::D_(i, 1), 1));
+        setText("txtRetio_L2", fw::ShownNumberLed(c.retio, 2));
         setText("txtR2_R1", fw::NumText(fw::Pround_Sig(c.r2r1, 3)));  // the row's own
-        if (variant().ranked) setText("txtN", std::to_string(n));
+        if (variant().ranked) setText("txtN", fw::NumText(n));
         drawCandidate(c, false);
         ++s.replayed;
         waitShown();

@@ -142,7 +142,7 @@ void Multi_Study() {
 
 void optStep_Click(int k) {
     if (k < 1 || k > 7) return;
-    mw::setBox(Form1, "txtStep", std::to_string(kDivisions[k - 1]));
+    mw::setBox(Form1, "txtStep", fw::NumText(kDivisions[k - 1]));
     clearOption("optStep", k);
     Multi_Study();
 }

@@ -17,6 +17,7 @@
 #include "fw/page_design.h"
 #include "fw/print_columns.h"
 #include "fw/result_lister.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/window_handlers.h"
 #include "svc/services.h"
@@ -83,9 +84,8 @@ Verdict firstRowsCheck(int row, float v, RowSign sign) {
 }
 
 std::string studyRowText(float v) {
-    const std::string text = fw::Str_Keta8(v);
-    if (v > 0 && v < 1) return " 0" + fw::trimSpaces(text);
-    return " " + text;
+    if (v > 0 && v < 1) return " " + fw::ZeroBeforePoint(fw::NumText(v));
+    return " " + fw::Str_Keta8(v);
 }
 
 void setBox(pm::Page& window, const std::string& name, const std::string& text) {

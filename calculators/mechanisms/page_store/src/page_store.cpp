@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fw/control_names.h"
+#include "fw/number_text.h"
 #include "fw/page_reset.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
@@ -92,7 +93,7 @@ bool PageStore::Print_R(const PageLayout& layout, pm::Page* window, bool adoptBu
         for (int j = 0; j <= lastCol; ++j) fw::O_(i, j) = fw::Pround(cell(current_, j, i), 3);
     if (fw::PubObj) fw::PubObj->cls();
     fw::Moji_XY(0, layout.titleX, titleLine(layout), layout.titleSize,
-                std::to_string(current_) + " /" + std::to_string(last_) + " ﾍﾟ-ｼﾞ");
+                fw::NumText(current_) + " /" + fw::NumText(last_) + " ﾍﾟ-ｼﾞ");
     for (std::size_t j = 0; j < layout.columns.size(); ++j) fw::setPrintColumn(static_cast<int>(j), layout.columns[j]);
     fw::setRowRules(2, r, [](int row) { return row == 6 || row == 11 || row == 16; });
     const int shown = std::max(1, static_cast<int>(layout.columns.size()) - 1);

@@ -15,6 +15,7 @@
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
@@ -117,7 +118,7 @@ void drawAllSteps() {
         if (!XY(A)) return;
         s.linkAngleMin = std::min(s.linkAngleMin, fw::FNV_S(k.R2, k.L1, k.c23));
         s.linkAngleMin = std::min(s.linkAngleMin, direction(k.P4, k.P3) - direction(k.P2, k.P4));
-        if (pm::Control* box = Form2.find("txtA_Link_min")) box->setText(fw::NumText(fw::Pround(s.linkAngleMin, 1)));
+        if (pm::Control* box = Form2.find("txtA_Link_min")) box->setText(fw::ShownNumber(s.linkAngleMin, 1));
         const float rocker = direction(k.P2, k.P4);
         rockerMin = std::min(rockerMin, rocker);
         rockerMax = std::max(rockerMax, rocker);

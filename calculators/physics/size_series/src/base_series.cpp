@@ -74,7 +74,7 @@ void BaseSeries::addControls(pm::Page& p, float left, float top, float xMinDefau
     rFrame.setVisible(false);
     for (int k = 1; k <= 4; ++k) {
         auto& o = p.add(pm::ControlKind::OptionButton, "optRN", k);
-        o.setText("R " + std::to_string(static_cast<int>(kRs[k - 1])));
+        o.setText("R " + fw::NumText(static_cast<int>(kRs[k - 1])));
         o.setContainer("fraRN");
         o.move(2 + 14.5 * (k - 1), 4.5, 14, 4.2);
     }
@@ -122,7 +122,7 @@ void BaseSeries::wire(pm::Page& p) {
              if (isSet(window_, "optRN", k)) chooseR(k);
          }));
     p.on(pm::Event::GotFocus, "txtRN", onWindow([this](int i) {
-             Sousa("txtRN" + std::to_string(i));
+             Sousa("txtRN" + fw::NumText(i));
              if (pm::Control* box = find("txtRN", i)) box->setBackColor(kRangeFocus);
          }));
     p.on(pm::Event::LostFocus, "txtRN", [this](int i) {
@@ -136,7 +136,7 @@ void BaseSeries::wire(pm::Page& p) {
         enterRange(i);
     });
     p.on(pm::Event::GotFocus, names::txtInp_E, onWindow([this](int i) {
-             Sousa(i == 1 && fw::Ei_MAX > 0 ? std::string(kEntryEndKey) : "Inp_E" + std::to_string(i));
+             Sousa(i == 1 && fw::Ei_MAX > 0 ? std::string(kEntryEndKey) : "Inp_E" + fw::NumText(i));
              for (int k = 1; k <= std::max<int>(1, fw::nInp_E); ++k)
                  if (pm::Control* caption = find(names::txmInp_E, k)) {
                      caption->setForeColor(fw::Color_N(3));
@@ -301,8 +301,8 @@ bool BaseSeries::fillPreferred(float Min, float Max) {
     }
     const int count = fw::Ref_Num_Count(R_, Min, Max);
     if (count > kListCapacity) {
-        fw::Msg_Prompt = "基準数値 が " + std::to_string(count) + " 個 に なります\r基準数値 は " +
-                         std::to_string(kListCapacity) + " 個 まで です";
+        fw::Msg_Prompt = "基準数値 が " + fw::NumText(count) + " 個 に なります\r基準数値 は " +
+                         fw::NumText(kListCapacity) + " 個 まで です";
         return false;
     }
     fw::Ref_Num(R_, Min, Max);
@@ -354,7 +354,7 @@ void BaseSeries::enterValue() {
     if (!(v > 0)) return fw::Inp_NG(1, v);
     if (v > 10000 && !fw::confirmUnusual(1, v)) return;
     if (!append(v)) {
-        fw::Msg_Prompt = "基準数値 は " + std::to_string(kListCapacity) + " 個 まで です";
+        fw::Msg_Prompt = "基準数値 は " + fw::NumText(kListCapacity) + " 個 まで です";
         return fw::Inp_NG(1, 1);
     }
     box->setText("");

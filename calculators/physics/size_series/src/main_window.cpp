@@ -6,6 +6,7 @@
 #include "cylinders/cylinder_catalog.h"
 #include "fw/input_rows.h"
 #include "fw/messages.h"
+#include "fw/number_text.h"
 #include "fw/page_design.h"
 #include "fw/startup.h"
 #include "fw/state.h"
@@ -45,7 +46,7 @@ void wireWindow(pm::Page& window, const WindowEvents& events) {
     window.on(pm::Event::Click, names::cmdDraw, [draw = events.draw](int) { draw(); });
     window.on(pm::Event::GotFocus, names::txtInp, [onWindow, sousa = events.sousa](int i) {
         onWindow([&sousa, i] {
-            sousa("txtInp" + std::to_string(i));
+            sousa("txtInp" + fw::NumText(i));
             fw::Inp_GotFocus(i);
         });
     });

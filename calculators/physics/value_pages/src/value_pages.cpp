@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "fw/number_text.h"
 #include "fw/state.h"
 
 namespace value_pages {
@@ -34,7 +35,7 @@ void showPageControls(pm::Page& window, int page, int pages) {
     pm::Control* frame = window.find("fraPrint");
     if (!frame) return;
     frame->setVisible(pages > 1);
-    frame->setText("結果表示  " + std::to_string(page) + " /" + std::to_string(pages) + " ﾍﾟ-ｼﾞ");
+    frame->setText("結果表示  " + fw::NumText(page) + " /" + fw::NumText(pages) + " ﾍﾟ-ｼﾞ");
     for (int i = 1; i <= 2; ++i)
         if (pm::Control* o = window.find("optPrint", i)) o->setValue(0);
     if (pm::Control* next = window.find("optPrint", 2)) next->setVisible(page < pages);

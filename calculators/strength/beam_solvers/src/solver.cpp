@@ -270,7 +270,7 @@ Prepared prepare(const Edition& e, const Model& m, Mode mode) {
                 for (int i = 1; i <= lastRow; ++i) {
                     const float typ = fw::E_(i, 0);
                     if (fw::E_(i, 1) != 0 && (typ < 1 || typ > 3))
-                        tell(e.typReportPrefix + std::to_string(i) + ", 0) =" + fw::NumText(typ), e.title);
+                        tell(e.typReportPrefix + fw::NumText(i) + ", 0) =" + fw::NumText(typ), e.title);
                 }
                 break;
         }

@@ -104,7 +104,7 @@ TEST_F(ChartTest, TheTwoChartsTakeTurns) {
 
 TEST_F(ChartTest, BarOptionsAndPrinting) {
     pm::user::scrollTo(ctl("vscT_Wait"), 0);
-    EXPECT_EQ(ctl("lblT_Wait", 0).text(), "00");
+    EXPECT_EQ(ctl("lblT_Wait", 0).text(), "0");
     EXPECT_EQ(pec::T_Wait, 0);
     pm::user::scrollTo(ctl("vscT_Wait"), 5);
     EXPECT_EQ(ctl("lblT_Wait", 0).text(), "0.5");

@@ -11,6 +11,7 @@
 #include "drawing/rectangle.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/tables.h"
 
 namespace section_selection::adopted {
@@ -27,7 +28,7 @@ constexpr float kLoadSize = 6;         // drawn size of the largest load of a ty
 constexpr float kMomentCW = 3.0001f;   // arc of a negative (clockwise) moment
 constexpr float kMomentCCW = 4.0001f;  // arc of a positive moment
 
-std::string lengthText(float length) { return fw::NumTextSigned(fw::Pround(length, 0)); }
+std::string lengthText(float length) { return fw::ShownNumberSigned(length, 0); }
 
 int lastLoadRow() { return std::min<int>(fw::Ei_MAX, fw::E_.lastRow()); }
 

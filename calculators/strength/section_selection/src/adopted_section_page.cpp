@@ -16,6 +16,7 @@
 #include "fw/printing.h"
 #include "fw/rounding.h"
 #include "fw/secondary_page.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -233,7 +234,7 @@ void writeEndValues() {
         {160, "右端     傾斜 ",   Slope_(0, 5)},
     };
     // clang-format on
-    for (const auto& l : lines) fw::Moji_XY_M4(0, 120, l.y, 10, l.label + fw::NumText(fw::Pround(l.value, 3)));
+    for (const auto& l : lines) fw::Moji_XY_M4(0, 120, l.y, 10, l.label + fw::ShownNumber(l.value, 3));
 }
 
 // The section values the stress and deflection need; false (after telling

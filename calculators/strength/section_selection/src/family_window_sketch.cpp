@@ -8,6 +8,7 @@
 #include "family_window_internal.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/text.h"
 #include "pm/page.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr float kLeft = 20, kDrawn = 80, kRight = kLeft + kDrawn;
 constexpr float kSchematicY = 170, kBeamY = 150;
 
-std::string lengthText(float length) { return fw::NumTextSigned(fw::Pround(length, 0)); }
+std::string lengthText(float length) { return fw::ShownNumberSigned(length, 0); }
 
 void clearPage() {
     form().cls();

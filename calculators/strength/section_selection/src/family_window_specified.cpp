@@ -110,7 +110,7 @@ void specifiedGotFocus(std::string_view name, int index) {
     if (!b) return;
     static const char* const keys[] = {"FB_", "FB_", "txtMaru", "Pipe", "Pipe", "IZ_", "IZ_", "IZ_"};
     const auto k = static_cast<std::size_t>(b - kBoxes.data());
-    Sousa(b->index > 0 ? keys[k] + std::to_string(b->index) : std::string(keys[k]));
+    Sousa(b->index > 0 ? keys[k] + fw::NumText(b->index) : std::string(keys[k]));
     captionStyle(*b, true);
     if (pm::Control* c = form().find(b->box, b->index)) {
         c->setForeColor(fw::Color_N(3));

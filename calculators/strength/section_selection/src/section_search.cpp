@@ -102,7 +102,7 @@ bool compactLoads(const Search& s) {
     for (int i = 1; i <= kLoadRows; ++i) {
         if (fw::E_(i, 1) == 0) continue;
         const float typ = std::floor(fw::E_(i, 0));
-        const std::string row = std::to_string(i);
+        const std::string row = fw::NumText(i);
         if (!(typ >= 1 && typ <= 3)) {
             tell(s, s.loadPrefix + ("Typ   E_(" + row + ", 0) =" + fw::NumText(typ)));
             return false;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "drawing/kit_state.h"
+#include "fw/number_text.h"
 #include "fw/read_me.h"
 #include "fw/state.h"
 #include "fw/tables.h"
@@ -33,7 +34,7 @@ void stepLine(const StepLine& s) {
         graphs::Grid_D_Line(s.solid, kTreads[i][0], s.omegas[i], kTreads[i][1], s.omegas[i]);
         if (i + 1 < n) graphs::Grid_D_Line(s.dotted, kTreads[i][1], s.omegas[i], kTreads[i + 1][0], s.omegas[i + 1]);
     }
-    const std::string value = std::to_string(s.slenderness);
+    const std::string value = fw::NumText(s.slenderness);
     graphs::Grid_D_M(20, s.firstY > 0 ? s.firstY : s.omegas.front(), 5, s.firstAngle, "SS400 細長比 = " + value);
     graphs::Grid_D_M(kTreads[n - 1][1], s.omegas.back(), 5, -60, "細長比 = " + value);
 }

@@ -7,6 +7,7 @@
 #include "fw/control_names.h"
 #include "fw/form2.h"
 #include "fw/number_text.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/text.h"
 #include "fw/trig.h"
@@ -40,10 +41,7 @@ constexpr float kStressLeaders[] = {14, 8};
 constexpr float kStressPen = .0902f;  // green, width 2
 
 // " 0.25", " 0.5", " 1": the number text with a zero before the point.
-std::string twistText(float a) {
-    const std::string s = fw::NumTextSigned(a);
-    return a < 1 ? " 0" + s.substr(1) : s;
-}
+std::string twistText(float a) { return " " + fw::ZeroBeforePoint(fw::NumText(a)); }
 
 // The torque at which a line is labelled when the range leaves out some
 // of the edition's label torques: the torque at the same place of the
