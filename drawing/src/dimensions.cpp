@@ -14,6 +14,7 @@
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/trig.h"
 #include "label_text.h"
@@ -143,7 +144,7 @@ PageRect gSunpoLabelBox(float Typ, float X1, float X2, float Pos, float Row, con
     const int kind = dimensionKind(Typ);
     if (layoutOf(kind) != Layout::Horizontal) return {};
     const bool older = olderKit();
-    const float value = fw::Pround(std::fabs(double(X2) - X1), std::abs(static_cast<int>(nDec)));
+    const float value = fw::ShownValue(std::fabs(double(X2) - X1), std::abs(static_cast<int>(nDec)));
     const std::string label = labelOf(trimBlanks(Text), nDec, value, older);
     const HorizontalLabel at = horizontalLabel(kind, X1, X2, rowPlace(Pos, Row), labelWidth(label),
                                                std::numeric_limits<float>::quiet_NaN());
@@ -165,11 +166,13 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
     const int kind = dimensionKind(Typ);
     const Layout layout = layoutOf(kind);
     const double D = layout == Layout::Vertical ? std::fabs(double(Y2) - Y1) : std::fabs(double(X2) - X1);
-    const float value = fw::Pround(D, std::abs(static_cast<int>(nDec)));
-    if (layout == Layout::Vertical && value == 0 && !older) {
+    // A vertical dimension its decimals round to nothing is not drawn; the
+    // label of any other shows its length by the display rule.
+    if (layout == Layout::Vertical && fw::Pround(D, std::abs(static_cast<int>(nDec))) == 0 && !older) {
         gPen_Reset();
         return;
     }
+    const float value = fw::ShownValue(D, std::abs(static_cast<int>(nDec)));
     const std::string label = labelOf(t, nDec, value, older);
     const double lw = labelWidth(label);
     const double f = rowPlace(Pos, Row);

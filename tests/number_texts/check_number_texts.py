@@ -3,9 +3,13 @@
 (fw/number_text.h, fw/shown_number.h): this check fails on a program,
 catalog, drawing, graph or framework source that makes one another way
 (printf-style formatting, string streams, std::format, std::to_string,
-std::to_chars) or puts its own zero before a number text ("0" + text).
+std::to_chars), puts its own zero before a number text ("0" + text) or
+shows a value rounded to its decimals without the display rule
+(NumText(Pround(x, n)) rather than fw::ShownNumber(x, n)).
 
-Usage: check_number_texts.py ROOT [ALLOW_LIST]
+Usage: check_number_texts.py ROOT [ALLOW_LIST] [--expect REPORT]
+With --expect the report must be REPORT's text exactly (the check's own
+test on a fixture of faults).
 ALLOW_LIST lines: PATH | TEXT | REASON (PATH a shell pattern relative to
 ROOT, TEXT a piece of the offending line, REASON required); an entry that
 matches nothing fails the check too, so the list only shrinks.
@@ -31,6 +35,7 @@ FAULTS = [
     (re.compile(r"\bstd::to_string\s*\("), "std::to_string"),
     (re.compile(r"\bto_chars\s*\("), "std::to_chars"),
     (re.compile(r"\"\s*-?0\"\s*\+"), "own zero before a number text"),
+    (re.compile(r"NumText\w*\(\s*(?:fw::)?Pround\("), "value rounded to its decimals by hand (fw::ShownNumber)"),
 ]
 
 
@@ -98,24 +103,34 @@ def findings(root):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    args = sys.argv[1:]
+    expected = None
+    if len(args) >= 2 and args[-2] == "--expect":
+        expected = pathlib.Path(args[-1]).read_text(encoding="utf-8")
+        args = args[:-2]
+    if len(args) not in (1, 2):
         sys.exit(__doc__)
-    root = pathlib.Path(sys.argv[1])
-    allow = read_allow_list(sys.argv[2] if len(sys.argv) == 3 else None)
-    faults = 0
+    root = pathlib.Path(args[0])
+    allow = read_allow_list(args[1] if len(args) == 2 else None)
+    lines = []
     for rel, n, line, fault in findings(root):
         entry = next((e for e in allow if fnmatch.fnmatch(rel, e["path"]) and e["text"] in line), None)
         if entry:
             entry["used"] = True
             continue
-        faults += 1
-        print(f"{rel}:{n}: {fault}: {line}")
+        lines.append(f"{rel}:{n}: {fault}: {line}")
     for e in allow:
         if not e["used"]:
-            faults += 1
-            print(f"allow-list line {e['line']} matches nothing: {e['path']} | {e['text']}")
-    print(f"{faults} findings")
-    return 1 if faults else 0
+            lines.append(f"allow-list line {e['line']} matches nothing: {e['path']} | {e['text']}")
+    lines.append(f"{len(lines)} findings")
+    report = "\n".join(lines) + "\n"
+    print(report, end="")
+    if expected is not None:
+        if report != expected:
+            print("--- expected:\n" + expected, end="")
+            return 1
+        return 0
+    return 1 if len(lines) > 1 else 0
 
 
 if __name__ == "__main__":
