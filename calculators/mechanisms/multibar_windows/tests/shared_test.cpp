@@ -45,11 +45,14 @@ TEST(MultibarShared, FirstRowsChecks) {
     }
 }
 
-// Values between 0 and 1 get a leading " 0"; every text reads back as the
-// value entered.
+// Values between 0 and 1 get a zero before their point, never before an
+// E-notation text; every text reads back as the value entered.
 TEST(MultibarShared, StudyRowTexts) {
-    EXPECT_EQ(multibar_windows::studyRowText(0.7f), " 00.7");
-    for (float v : {0.7f, 0.05f, 400.0f, 10.0f, -0.5f, -3.0f, 1.0f}) {
+    EXPECT_EQ(multibar_windows::studyRowText(0.7f), " 0.7");
+    EXPECT_EQ(multibar_windows::studyRowText(0.0001f), " 0.0001");
+    EXPECT_EQ(multibar_windows::studyRowText(0.00001f), " 1E-05");
+    EXPECT_EQ(multibar_windows::studyRowText(400.0f), "      400");
+    for (float v : {0.7f, 0.05f, 0.00001f, 400.0f, 10.0f, -0.5f, -3.0f, 1.0f}) {
         SCOPED_TRACE(v);
         EXPECT_FLOAT_EQ(fw::CSng(fw::Val(multibar_windows::studyRowText(v))), v);
     }
