@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "fw/convert.h"
 #include "fw/exponent_form.h"
@@ -41,14 +42,20 @@ constexpr int kSingleDigits = 7;
 constexpr int kDoubleDigits = 15;
 
 // A single's digits are those of its shortest text that reads back as the
-// same single (9.59E+15, not the 9.589999E+15 of its binary value), cut to
-// seven significant digits where that text has more.
+// same single (9.59E+15, not the 9.589999E+15 of its binary value); where
+// that text needs more than seven significant digits, the single's own
+// value rounded to seven (rounding the longer text again could round
+// twice: 163.23505 for 163.235046).
 std::string singleForm(float x) {
     if (x == 0 || !std::isfinite(x)) return generalForm(x, kSingleDigits);
     char buf[32];
-    const std::to_chars_result shortest = std::to_chars(buf, buf + sizeof buf, x);
+    const std::to_chars_result shortest = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    if (shortest.ec != std::errc()) return generalForm(x, kSingleDigits);
+    const std::string_view mantissa(buf, static_cast<std::size_t>(std::find(buf, shortest.ptr, 'e') - buf));
+    const auto digits = std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits > kSingleDigits) return generalForm(x, kSingleDigits);
     double decimal = x;
-    if (shortest.ec == std::errc()) std::from_chars(buf, shortest.ptr, decimal);
+    std::from_chars(buf, shortest.ptr, decimal);
     return generalForm(decimal, kSingleDigits);
 }
 

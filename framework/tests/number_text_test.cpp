@@ -29,6 +29,9 @@ TEST(NumText, SingleGeneralForm) {
         // The shortest text that reads back as the same single, not its
         // binary value's seventh digit (9589999473262592).
         {9.59e15f, "9.59E+15"}, {-9.59e15f, "-9.59E+15"}, {33.3f, "33.3"},
+        // A single whose shortest text has eight digits (163.23505) rounds
+        // its own value (163.2350464) to seven, not that text again.
+        {163.23505f, "163.235"},
     };
     // clang-format on
     for (const auto& c : cases) EXPECT_EQ(fw::NumText(c.value), c.text) << c.value;
