@@ -256,10 +256,8 @@ void INP_Sort_Show(int count) {
     if (!form1 || count <= 0) return;
     count = std::min(count, E_.lastRow());
     form1->cls();
-    auto read = [form1](ControlName name, int k) {
-        pm::Control* box = form1->find(name, k);
-        return box ? CSng(Val(box->text())) : 0.0f;
-    };
+    // Through boxValue: a value single precision cannot hold is refused.
+    auto read = [form1](ControlName name, int k) { return boxValue(form1->find(name, k)); };
     for (int k = 1; k <= count; ++k) {
         E_(k, 1) = read(names::txtINPx, k);
         E_(k, 2) = read(names::txtINPy, k);
