@@ -13,6 +13,7 @@
 #include "fw/number_text.h"
 #include "fw/tables.h"
 #include "fw/variant.h"
+#include "graphs/fitted_curve.h"
 #include "resets/registry.h"
 #include "svc/services.h"
 
@@ -125,6 +126,8 @@ void Siki_D(int Jisuu, int TYP_Fix, int Ix, int Iy, int Ista, int Iend, float Xm
         return;
     }
     detail::writeHeader(10 + Jisuu, Ix, Iy, Ista, Iend, Xmin, Xmax, xTitle, trimmed(upperTitle));
+    // The graph page's Y-at-X box evaluates the fit as the page draws it.
+    graphs::fittedPolynomialY = &polynomialY;
     if (TYP_Fix == 0)
         for (int k = 1; k <= kMaxOrder; ++k) fw::R_(k, 0) = 0;
     const int first = Jisuu == 0 ? 1 : Jisuu, last = Jisuu == 0 ? kMaxOrder : Jisuu;
