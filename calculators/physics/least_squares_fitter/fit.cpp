@@ -15,6 +15,7 @@
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "graphs/graph_pages.h"
 #include "pm/text_metrics.h"
 #include "least_squares_fitter.h"
@@ -132,8 +133,8 @@ void Calc_Fit() {
     const int t = Typ_No;
     const int k1 = fw::CInt(std::clamp(fw::Val(textOf("txtNo", 1)), -30000.0, 30000.0));
     const int k2 = fw::CInt(std::clamp(fw::Val(textOf("txtNo", 2)), -30000.0, 30000.0));
-    const float xmin = fw::CSng(fw::Val(textOf("txtHani", 1)));
-    const float xmax = fw::CSng(fw::Val(textOf("txtHani", 2)));
+    const float xmin = fw::boxValue(Form1, "txtHani", 1);
+    const float xmax = fw::boxValue(Form1, "txtHani", 2);
     if (const std::string problem = fitProblem(t, k1, k2, xmin, xmax); !problem.empty()) {
         svc::services().msgBox(problem, svc::kExclamation, "Calc_Fit");
         return;

@@ -13,6 +13,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "graphs/curves.h"
 #include "graphs/linear_axes.h"
 #include "graphs/loglog_axes.h"
@@ -175,9 +176,12 @@ void enterPoint() {
                                svc::kExclamation, "txtInp_E_KeyPress");
         return;
     }
+    // Both boxes read (a value single precision cannot hold is refused and
+    // the event ends) before the point is counted.
+    const float x = fw::boxValue(Form1, names::txtInp_E, 1), y = fw::boxValue(Form1, names::txtInp_E, 2);
     const int n = ++fw::Ei_MAX;
-    fw::E_(n, 1) = fw::CSng(fw::Val(textOf(names::txtInp_E, 1)));
-    fw::E_(n, 2) = fw::CSng(fw::Val(textOf(names::txtInp_E, 2)));
+    fw::E_(n, 1) = x;
+    fw::E_(n, 2) = y;
     for (int i = 1; i <= 2; ++i) setText(names::txtInp_E, "", i);
     fw::Inp_E_Reset();
     if (n > 1) {
