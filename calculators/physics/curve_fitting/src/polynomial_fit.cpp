@@ -92,15 +92,15 @@ void groupMeans(int k, int TYP_Fix, int Ix, int Iy, int Ista, int N) {
     std::size_t i = 0;
     for (int g = 0; g <= k; ++g) {
         const int count = sizes[static_cast<std::size_t>(g)];
-        std::vector<long double> means(static_cast<std::size_t>(k) + 1, 0.0L);  // means[q]: of t^q
+        std::vector<long double> powerMeans(static_cast<std::size_t>(k) + 1, 0.0L);  // [q]: of t^q
         long double meanY = 0;
         for (int n = 0; n < count && i < p.X.size(); ++n, ++i) {
             const long double t = detail::centredT(form, p.X[i]);
             long double power = 1;
-            for (long double& m : means) m += power / count, power *= t;
+            for (long double& m : powerMeans) m += power / count, power *= t;
             meanY += p.Y[i] / count;
         }
-        A.push_back(std::move(means));
+        A.push_back(std::move(powerMeans));
         b.push_back(meanY);
     }
     form.c = detail::solveByQR(std::move(A), std::move(b), k + 1);
