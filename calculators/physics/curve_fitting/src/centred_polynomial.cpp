@@ -7,7 +7,7 @@
 namespace curve_fitting::detail {
 namespace {
 
-// A column whose part beyond the columns before it is below this share of
+// A column whose remainder beyond the columns before it is below this share of
 // its own size is taken as one of them: exact dependence leaves rounding
 // noise near 1e-19 in long double, distinct points far more.
 constexpr long double kDependent = 1e-13L;
