@@ -71,7 +71,7 @@ std::vector<PlacedText> visibleTexts(const PageDump& page) {
         if (p.kind != K::Text || invisibleOnPage(p.colour)) continue;
         if (auto ink = extent(p))
             texts.push_back({p.text, *ink, wordBoxes(p), p.x1 + pm::textWidth(p.text, p.font.size),
-                             describe(drawing[k], *ink), drawing[k].line, -1, p.x1, p.y1});
+                             describe(drawing[k], *ink), drawing[k].line, -1, p.x1, p.y1, p.colour, p.font.size});
     }
     for (int i = 0; i < static_cast<int>(page.controls.size()); ++i) {
         const DumpedControl& c = page.controls[i];
@@ -82,7 +82,8 @@ std::vector<PlacedText> visibleTexts(const PageDump& page) {
             std::vector<Box> words;
             for (const Box& w : line.words)
                 if (const Box in = clipTo(w, seen); in.width() > 0 && in.height() > 0) words.push_back(in);
-            texts.push_back({line.text, seen, words, seen.x1, describe(c, page), c.line, i, line.ink.x0, line.ink.y0});
+            texts.push_back({line.text, seen, words, seen.x1, describe(c, page), c.line, i, line.ink.x0, line.ink.y0,
+                             c.fore, c.font.size});
         }
     }
     return texts;

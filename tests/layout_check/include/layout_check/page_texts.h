@@ -18,6 +18,8 @@ struct PlacedText {
     int line = 0;         // in the dump: drawn texts keep the drawing's order
     int owner = -1;       // control index, or -1 for the drawing
     double anchorX = 0, anchorY = 0;  // where it was printed
+    pm::Colour colour = 0;
+    double pointSize = 0;
 };
 
 // Drawn texts first, in drawing order, then control captions (clipped to
