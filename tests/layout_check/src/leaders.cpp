@@ -103,11 +103,17 @@ std::optional<Leader> leaderOf(const Stroke& s, const std::vector<PlacedText>& t
     return best;
 }
 
-// A marker: a small circle round the point.
+namespace {
+
+bool dot(const Stroke& o, const Tolerances& tol) { return o.kind == Stroke::Kind::Circle && o.radius <= tol.leaderDot; }
+
+// A graph label's dot round the point (a pivot's larger circle is none).
 bool markerAt(const Stroke& o, const pm::Point2& p, const Tolerances& tol) {
-    return o.kind == Stroke::Kind::Circle && o.radius <= tol.markerRadius &&
+    return dot(o, tol) &&
            std::abs(o.reach.x0 + o.radius - p.x) < 0.02 && std::abs(o.reach.y0 + o.radius - p.y) < 0.02;
 }
+
+}  // namespace
 
 void checkLeaders(const std::vector<Stroke>& strokes, const std::vector<PlacedText>& texts, const Tolerances& tol,
                   std::vector<Violation>& out) {
@@ -131,11 +137,12 @@ void checkLeaders(const std::vector<Stroke>& strokes, const std::vector<PlacedTe
         if (length > tol.leaderLength + kDumpRounding)
             out.push_back({Fault::LeaderTooLong, s.first,
                            s.what + ", the leader of " + label.what + ": " + mm(length) + " mm long"});
+        // Other labels' dots are no curves to cross.
         int crossed = 0;
         const Stroke* firstCrossed = nullptr;
         for (const Stroke& o : strokes) {
             if (&o == &s || !o.visible || o.fill || o.rule() || o.kind == Stroke::Kind::Box ||
-                o.kind == Stroke::Kind::LineControl || markerAt(o, from, tol) || !overlaps(o.reach, s.reach))
+                o.kind == Stroke::Kind::LineControl || dot(o, tol) || !overlaps(o.reach, s.reach))
                 continue;
             bool hit = false;
             for (const auto& a : s.segments) {

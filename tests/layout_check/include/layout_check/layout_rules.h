@@ -59,7 +59,8 @@ struct Tolerances {
     double leaderDepth = 1.0;    // a leader may end this deep in its label's glyph box
     double leaderLength = 30;    // the longest leader the eye follows
     double nearRule = 0.5;       // the least room between a text's cells and a rule
-    double markerRadius = 1.5;   // a circle this small is a marker
+    double markerRadius = 1.5;   // a circle this small is a marker (on a text: marker-over-text)
+    double leaderDot = 0.6;      // a graph label's dot where its leader starts is this small
     double smallestText = 6;     // points
     double flatGraph = 0.5;      // a graph's frame this thin has no area
 };
