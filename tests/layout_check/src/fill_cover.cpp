@@ -21,7 +21,7 @@ bool meets(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.
 // baseline), about every 0.4 mm.
 std::vector<pm::Point2> samples(const Box& w, double inset) {
     std::vector<pm::Point2> out;
-    const Box in{w.x0 + inset, w.y0 + inset, w.x1 - inset, std::min(w.y1, w.y0 + 0.88 * w.height() + 0.1) - inset};
+    const Box in{w.x0 + inset, w.y0 + inset, w.x1 - inset, std::min(w.y1, w.y0 + kBaseline * w.height() + 0.1) - inset};
     if (in.width() <= 0 || in.height() <= 0) return out;
     const int nx = std::max(2, static_cast<int>(in.width() / 0.4) + 1), ny = std::max(2, static_cast<int>(in.height() / 0.4) + 1);
     for (int i = 0; i < nx; ++i)

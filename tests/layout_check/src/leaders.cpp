@@ -11,8 +11,6 @@ namespace {
 
 double depthIn(const pm::Point2& q, const Box& b) { return std::min({q.x - b.x0, b.x1 - q.x, q.y - b.y0, b.y1 - q.y}); }
 
-double segLength(const Segment& s) { return std::hypot(s.b.x - s.a.x, s.b.y - s.a.y); }
-
 Segment reversed(const Segment& s) { return {s.b, s.a}; }
 
 // The path's pieces from the end in question backwards.
@@ -32,7 +30,7 @@ double stretchInside(const std::vector<Segment>& fromEnd, const Box& b) {
     for (const auto& seg : fromEnd) {
         double t0 = 0, t1 = 0;
         if (!clip(seg, b, t0, t1) || t0 > 1e-9) break;
-        n += segLength(seg) * t1;
+        n += seg.length() * t1;
         if (t1 < 1 - 1e-9) break;
     }
     return n;
@@ -54,7 +52,7 @@ std::optional<EndAt> endAt(const std::vector<Segment>& fromEnd, const Box& g, co
     if (inside > 1.5 * tol.leaderDepth) return std::nullopt;
     // It comes from outside: a path wholly in the box is no leader.
     double total = 0;
-    for (const auto& seg : fromEnd) total += segLength(seg);
+    for (const auto& seg : fromEnd) total += seg.length();
     if (total <= inside + 1e-9) return std::nullopt;
     return EndAt{false, std::max(0.0, d)};
 }
@@ -78,7 +76,7 @@ bool underlineOf(const Segment& s, const Box& g) {
     if (std::abs(s.a.y - s.b.y) > 0.01) return false;
     const double y = s.a.y, x0 = std::min(s.a.x, s.b.x), x1 = std::max(s.a.x, s.b.x);
     // From the page font's baseline down to a millimetre below its cells.
-    if (y < g.y0 + 0.88 * g.height() || y > g.y1 + 1.0) return false;
+    if (y < g.y0 + kBaseline * g.height() || y > g.y1 + 1.0) return false;
     return x0 >= g.x0 - 2 && x1 <= g.x1 + 2 && std::min(x1, g.x1) - std::max(x0, g.x0) >= 0.5 * g.width();
 }
 

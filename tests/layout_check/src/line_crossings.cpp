@@ -15,13 +15,8 @@ namespace layout {
 namespace {
 
 using K = pm::Primitive::Kind;
-// Where the page font's baseline lies in the em box (the front end measures
-// it from the font, about 0.88): below it only descenders reach.
-constexpr double kBaseline = 0.88;
 
 bool levelOrUpright(const Segment& s) { return std::abs(s.a.x - s.b.x) < 0.01 || std::abs(s.a.y - s.b.y) < 0.01; }
-
-double segLength(const Segment& s) { return std::hypot(s.b.x - s.a.x, s.b.y - s.a.y); }
 
 pm::Point2 along(const Segment& s, double t) { return {s.a.x + t * (s.b.x - s.a.x), s.a.y + t * (s.b.y - s.a.y)}; }
 
@@ -91,7 +86,7 @@ Crossing crossingOf(const PageDump& page, const Stroke& s, const PlacedText& t, 
             const pm::Point2 p = along(seg, t0), q = along(seg, t1);
             if (wipedLater(page, s, p, q)) continue;
             if (!c.segment) c.segment = &seg;
-            c.length += segLength(seg) * (t1 - t0);
+            c.length += seg.length() * (t1 - t0);
         }
     }
     return c;

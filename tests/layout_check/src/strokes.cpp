@@ -86,9 +86,11 @@ std::vector<Segment> outline(const pm::Primitive& p) {
 
 }  // namespace
 
+double Segment::length() const { return std::hypot(b.x - a.x, b.y - a.y); }
+
 double Stroke::length() const {
     double n = 0;
-    for (const auto& s : segments) n += std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+    for (const auto& s : segments) n += s.length();
     return n;
 }
 

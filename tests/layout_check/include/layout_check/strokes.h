@@ -14,6 +14,7 @@ namespace layout {
 
 struct Segment {
     pm::Point2 a, b;
+    double length() const;
 };
 
 struct Stroke {
