@@ -38,7 +38,10 @@ std::vector<Segment> arcChords(double cx, double cy, double radius, double a0, d
     std::vector<Segment> out;
     const double r = std::max(radius, 0.01);
     const double step = std::min(std::numbers::pi / 18, 2 * std::acos(std::max(-1.0, 1 - 0.02 / r)));
-    const int n = std::max(1, static_cast<int>(std::ceil((a1 - a0) / step)));
+    // A circle far larger than the page (a flat bow) keeps a bounded
+    // number of chords: off the page their error does not matter.
+    constexpr double kMostChords = 4096;
+    const int n = static_cast<int>(std::clamp(std::ceil((a1 - a0) / step), 1.0, kMostChords));
     auto at = [&](double a) { return pm::Point2{cx + r * std::cos(a), cy - r * std::sin(a)}; };
     for (int k = 0; k < n; ++k) out.push_back({at(a0 + (a1 - a0) * k / n), at(a0 + (a1 - a0) * (k + 1) / n)});
     return out;
