@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                   Fault::CrossesFrameLine, {"line at 147.50–207.50", "frame line at x 204.26"}},
         FaultCase{"TextAcrossTheFrameLine", "text 180.00,60.00 size=9.75 colour=&H0 \"(安全率 = 1.71)\"\n",
                   Fault::CrossesFrameLine, {"text \"(安全率 = 1.71)\" at 180.00,60.00"}},
+        // A leader may touch its own label only once: this one runs through
+        // "M = 80" before it comes back to end at the label's foot.
+        FaultCase{"LeaderThroughItsOwnLabelBeforeEndingThere",
+                  "text 100.00,80.00 size=10 colour=&H0 \"M = 80\"\n"
+                  "line 98.00,80.80 100.50,80.80 pen=&H0/1/solid\nline 100.50,80.80 103.00,80.80 pen=&H0/1/solid\n"
+                  "line 103.00,80.80 105.50,80.80 pen=&H0/1/solid\nline 105.50,80.80 108.00,80.80 pen=&H0/1/solid\n"
+                  "line 108.00,80.80 110.50,80.80 pen=&H0/1/solid\nline 110.50,80.80 112.00,80.80 pen=&H0/1/solid\n"
+                  "line 112.00,80.80 112.00,86.00 pen=&H0/1/solid\nline 112.00,86.00 105.00,86.00 pen=&H0/1/solid\n"
+                  "line 105.00,86.00 105.00,83.30 pen=&H0/1/solid\n",
+                  Fault::LineThroughText, {"lines at 98.00–112.00 x 80.80–86.00 (line 4–12) through text \"M = 80\""}},
         FaultCase{"TextOnText",
                   "text 100.00,80.00 size=9.75 colour=&H0 \"Sk_max = 1500\"\ntext 110.00,81.00 size=9.75 "
                   "colour=&H0 \"ω 法\"\n",
@@ -388,12 +398,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {Fault::TextAcrossRule, {"text \"20\" at 80.00,50.00", "line at 81.40–81.40 x 46.00–52.60 (line 18)"}}}},
         // A white fill drawn after a text over its "125" wipes that part of
         // the text, not the rule through its "σ"; a red arrow body under a
-        // text runs its edge through the glyphs.
+        // text runs its edge through the glyphs; a sector drawn after a text
+        // hides part of it.
         RuleCase{"fill-after-text.txt",
                  {{Fault::TextAcrossRule, {"text \"σ = 125 N\"", "at x 51.00"}},
                   {Fault::FillOverText, {"fill-box at 60.00–64.00 x 49.00–54.00 (line 5) over text \"σ = 125 N\"",
                                          "covers part of its glyphs"}},
-                  {Fault::FillOverText, {"fill-polygon at 100.00–108.00 x 50.50–60.00 (line 6) under text \"M = 80\""}}}},
+                  {Fault::FillOverText, {"fill-polygon at 100.00–108.00 x 50.50–60.00 (line 6) under text \"M = 80\""}},
+                  {Fault::FillOverText, {"fill-sector at 149.00–152.00 x 51.00–54.00 (line 9) over text \"R = 12\""}}}},
         // A graph label's leader (it ends on the shelf of " m 2.0") whose
         // other end stops 0.9 mm inside another label: a leader has one label.
         RuleCase{"leader-into-other-label.txt",
