@@ -151,7 +151,7 @@ void checkLineCrossings(const PageDump& page, const std::vector<PlacedText>& all
     for (const Stroke& s : strokes) {
         if (!s.visible || s.fill) continue;
         // The frame line itself: what crosses it is reported as such.
-        if (framed && s.kind == Stroke::Kind::LineControl && s.what.starts_with("Line Line1 ")) continue;
+        if (framed && s.control >= 0 && page.controls[s.control].id == "Line1") continue;
         const auto leader = leaderOf(s, all, tol);
         for (const int i : texts) {
             const PlacedText& t = all[i];

@@ -170,10 +170,12 @@ std::vector<Stroke> strokesOf(const PageDump& page) {
             default: break;
         }
     }
-    for (const auto& c : page.controls) {
+    for (int i = 0; i < static_cast<int>(page.controls.size()); ++i) {
+        const DumpedControl& c = page.controls[i];
         if (c.kind != "Line") continue;
         Stroke s;
         s.kind = Stroke::Kind::LineControl;
+        s.control = i;
         s.first = s.last = c.line;
         s.open = true;
         s.visible = !invisibleOnPage(c.fore);

@@ -27,6 +27,7 @@ struct Stroke {
     bool visible = true;      // a pen or fill the page shows (a white fill's outline shows only over what it hides)
     bool fill = false;        // the outline of a filled shape
     double radius = 0;        // circles and arcs
+    int control = -1;         // a line control's index in the page's controls
     std::string what;         // as a violation names it
 
     pm::Point2 start() const { return segments.front().a; }
