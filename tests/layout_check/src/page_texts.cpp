@@ -17,9 +17,13 @@ bool inside(const Box& b, const Box& in, double tol) {
     return b.x0 >= in.x0 - tol && b.y0 >= in.y0 - tol && b.x1 <= in.x1 + tol && b.y1 <= in.y1 + tol;
 }
 
-bool mostlyUnder(const Box& text, const Box& fill) {
-    const Box in = clipTo(text, fill);
-    return in.width() > 0 && in.height() > 0 && in.width() * in.height() >= 0.5 * text.width() * text.height();
+// The fill covers the text's glyphs (its cells less the blank rim a glyph
+// keeps, down to the baseline): a text only partly under it still shows
+// (the fill-cover rule reports what it hides).
+bool coversGlyphs(const Box& fill, const Box& text) {
+    constexpr double kRim = 0.25;
+    const Box glyphs{text.x0 + kRim, text.y0 + kRim, text.x1 - kRim, text.y0 + kBaseline * text.height()};
+    return fill.x0 <= glyphs.x0 && fill.y0 <= glyphs.y0 && fill.x1 >= glyphs.x1 && fill.y1 >= glyphs.y1;
 }
 
 }  // namespace
@@ -43,14 +47,6 @@ bool hasArea(const DumpedControl& c) {
     return c.width > 0.05 && c.height > 0.05;
 }
 
-bool erasedLater(const PageDump& page, const Box& b, int after) {
-    for (const auto& d : page.drawing) {
-        if (d.line <= after || d.shape.kind != K::FilledBox) continue;
-        if (const auto fill = extent(d.shape); fill && mostlyUnder(b, *fill)) return true;
-    }
-    return false;
-}
-
 std::vector<PlacedText> visibleTexts(const PageDump& page) {
     std::vector<PlacedText> texts;
     const auto& drawing = page.drawing;
@@ -64,7 +60,7 @@ std::vector<PlacedText> visibleTexts(const PageDump& page) {
                 if (auto ink = extent(next); ink && inside(*ink, *fill, 0.5)) label = Box{next.x1, next.y1, 0, 0};
             }
             std::erase_if(texts, [&](const PlacedText& t) {
-                if (!mostlyUnder(t.ink, *fill)) return false;
+                if (!coversGlyphs(*fill, t.ink)) return false;
                 return !label || (std::abs(t.anchorX - label->x0) < 0.5 && std::abs(t.anchorY - label->y0) < 0.5);
             });
         }

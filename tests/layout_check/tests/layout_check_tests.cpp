@@ -390,19 +390,20 @@ INSTANTIATE_TEST_SUITE_P(
                                             "through text \"負荷側 ギヤ\" at 10.00,38.80"}},
                   {Fault::ControlAcrossFrameLine, {"Line Line3", "reaches 25.74 mm past the frame line at x 204.26"}}}},
         // A curve of short lines, each ending within a millimetre of the
-        // label, runs through it: one path, two ends, neither at the label.
+        // label's edge, runs through it: one path, two ends, neither at the
+        // label.
         // An upright line through the whole of an 8 pt "20" stopping just
         // below its baseline is no leader either.
         RuleCase{"curve-through-label.txt",
-                 {{Fault::LineThroughText, {"lines at 48.00–55.00 x 49.00–52.60 (line 4–16)", "text \"100\" at 50.00,50.00"}},
-                  {Fault::TextAcrossRule, {"text \"20\" at 80.00,50.00", "line at 81.40–81.40 x 46.00–52.60 (line 18)"}}}},
-        // A white fill drawn after a text over its "125" wipes that part of
-        // the text, not the rule through its "σ"; a red arrow body under a
+                 {{Fault::LineThroughText, {"lines at 48.00–57.00 x 50.40–50.90 (line 4–14)", "text \"100\" at 50.00,50.00"}},
+                  {Fault::TextAcrossRule, {"text \"20\" at 80.00,50.00", "line at 81.40–81.40 x 46.00–52.60 (line 16)"}}}},
+        // A white fill drawn after a text over most of it, "= 125 N", wipes
+        // that part of the text, not the rule through its "σ"; a red arrow body under a
         // text runs its edge through the glyphs; a sector drawn after a text
         // hides part of it.
         RuleCase{"fill-after-text.txt",
                  {{Fault::TextAcrossRule, {"text \"σ = 125 N\"", "at x 51.00"}},
-                  {Fault::FillOverText, {"fill-box at 60.00–64.00 x 49.00–54.00 (line 5) over text \"σ = 125 N\"",
+                  {Fault::FillOverText, {"fill-box at 54.00–68.00 x 49.00–54.00 (line 5) over text \"σ = 125 N\"",
                                          "covers part of its glyphs"}},
                   {Fault::FillOverText, {"fill-polygon at 100.00–108.00 x 50.50–60.00 (line 6) under text \"M = 80\""}},
                   {Fault::FillOverText, {"fill-sector at 149.00–152.00 x 51.00–54.00 (line 9) over text \"R = 12\""}}}},
@@ -415,11 +416,13 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"underline.txt",
                  {{Fault::LineThroughText, {"line at 50.00–69.40 x 52.75–52.75 (line 4)", "text \"Sk_max = 14\" at 50.00,50.00"}}}},
         // A load arrow's outline (a closed run of lines) strikes "2000", a
-        // filled arrow head strikes "100" and a pin circle runs through "D=[13]".
+        // filled arrow head strikes "100" and a pin circle runs through
+        // "D=[13]", where the label's background, drawn later over most of
+        // it, does not reach.
         RuleCase{"block-arrows.txt",
                  {{Fault::LineThroughText, {"lines at 53.97–55.97 x 29.50–33.54 (line 4–10)", "text \"2000\""}},
                   {Fault::FillOverText, {"fill-polygon at 28.40–29.60 x 96.00–100.50 (line 12) over text \"100\""}},
-                  {Fault::LineThroughText, {"circle at 174.25–184.25 x 154.00–164.00 (line 13)", "text \"D=[13]\""}}}},
+                  {Fault::LineThroughText, {"circle at 174.25–184.25 x 154.00–164.00 (line 13)", "text \"D=[13]\" at 165.65,159.06", "(line 15)"}}}},
         // A crank and a pivot under the frame shown while the page computes,
         // and a pivot below the window.
         RuleCase{"drawing-under-control.txt",
