@@ -92,24 +92,34 @@ Crossing crossingOf(const PageDump& page, const Stroke& s, const PlacedText& t, 
     return c;
 }
 
-// How close a level or upright piece comes to a word box (negative:
-// inside), when it runs along the box's side for more than a sliver.
-std::optional<double> gapTo(const Segment& s, const Box& w, double sliver) {
+// The least room a rule leaves a word, measured from what the eye sees:
+// beside the word (an upright rule) from its character cells, whose side
+// blank (tol.cellRule) is part of the room, so that a minus sign or a one
+// never merges into the rule; above or below it (a level rule) from the
+// band its glyphs fill, from the top of a full-width glyph to the
+// baseline, so that a table row's rule just under its cells (below the
+// baseline of its digits) is room enough. Negative: inside.
+struct RuleGap {
+    double gap;
+    double least;  // the room it needs
+};
+std::optional<RuleGap> gapTo(const Segment& s, const Box& w, const Tolerances& tol) {
     if (std::abs(s.a.x - s.b.x) < 0.01) {
         const double y0 = std::min(s.a.y, s.b.y), y1 = std::max(s.a.y, s.b.y);
-        if (std::min(y1, w.y1) - std::max(y0, w.y0) <= sliver) return std::nullopt;
-        return std::max(w.x0 - s.a.x, s.a.x - w.x1);
+        if (std::min(y1, w.y1) - std::max(y0, w.y0) <= tol.overlap) return std::nullopt;
+        return RuleGap{std::max(w.x0 - s.a.x, s.a.x - w.x1), tol.nearRule - tol.cellRule};
     }
     if (std::abs(s.a.y - s.b.y) < 0.01) {
         const double x0 = std::min(s.a.x, s.b.x), x1 = std::max(s.a.x, s.b.x);
-        if (std::min(x1, w.x1) - std::max(x0, w.x0) <= sliver) return std::nullopt;
-        return std::max(w.y0 - s.a.y, s.a.y - w.y1);
+        if (std::min(x1, w.x1) - std::max(x0, w.x0) <= tol.overlap) return std::nullopt;
+        const double top = w.y0 + kGlyphTop * w.height(), base = w.y0 + kBaseline * w.height();
+        return RuleGap{std::max(top - s.a.y, s.a.y - base), tol.nearLevelRule};
     }
     return std::nullopt;
 }
 
-// The nearest a rule of the stroke comes to the text, when nearer than
-// tol.nearRule but not into its glyphs (a crossing): not its underline, nor
+// The nearest a rule of the stroke comes to the text, when nearer than the
+// room it needs but not into its glyphs (a crossing): not its underline, nor
 // the shelf or end of its leader, nor where a later fill wiped the rule.
 std::optional<double> nearRule(const PageDump& page, const Stroke& s, const PlacedText& t, bool ownLabel,
                                const Tolerances& tol) {
@@ -118,15 +128,16 @@ std::optional<double> nearRule(const PageDump& page, const Stroke& s, const Plac
     for (const auto& seg : s.segments) {
         if (s.kind != Stroke::Kind::Box && underlineOf(seg, t.ink)) continue;
         for (const Box& w : t.words) {
-            const auto gap = gapTo(seg, w, tol.overlap);
-            if (!gap || *gap >= tol.nearRule - kDumpRounding || *gap < -std::max(tol.glyphInset, tol.cellRule) - kDumpRounding ||
-                (nearest && *gap >= *nearest))
+            const auto rule = gapTo(seg, w, tol);
+            // Deeper in than a cell's blank is a crossing's business.
+            if (!rule || rule->gap >= rule->least - kDumpRounding ||
+                rule->gap < -std::max(tol.glyphInset, tol.cellRule) - kDumpRounding || (nearest && rule->gap >= *nearest))
                 continue;
             // The stretch of the rule beside the word.
             double t0 = 0, t1 = 0;
             const Box beside{w.x0 - tol.nearRule, w.y0 - tol.nearRule, w.x1 + tol.nearRule, w.y1 + tol.nearRule};
             if (clip(seg, beside, t0, t1) && wipedLater(page, s, along(seg, t0), along(seg, t1))) continue;
-            nearest = gap;
+            nearest = rule->gap;
         }
     }
     return nearest;

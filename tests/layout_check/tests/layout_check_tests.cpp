@@ -436,16 +436,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Fault::TextTooSmall, {"text \"N/mm^2\" at 20.00,20.00", "5.50 pt, below 6.00"}},
                   {Fault::TextTooSmall, {"Label lblNote \"注\"", "5.00 pt"}},
                   {Fault::TextsRunTogether, {"text \"12.5\" at 20.00,50.00", "text \"-3.4\" at 27.06,50.00"}}}},
-        // Rules within half a millimetre of a text's cells: a row on its
-        // rule, the rules of the cells a value and a heading stand in, a box
-        // round a text 0.47 mm below it, and a line control 0.2 mm above a
-        // caption row.
+        // Rules too near a text: a row's rule 0.2 mm under its baseline, a
+        // cell's upright rule 0.2 mm into the last digit's cell, a rule over
+        // a heading just under the glyphs' top, a box 0.1 mm left of its
+        // text, and a line control 0.13 mm above a caption's glyphs.
         RuleCase{"text-near-rule.txt",
-                 {{Fault::TextNearRule, {"text \"row on its rule\"", "0.23 mm inside the rule line at 110.00–160.00"}},
+                 {{Fault::TextNearRule, {"text \"row on its rule\"", "0.20 mm from the rule line at 110.00–160.00"}},
                   {Fault::TextNearRule, {"text \"3.72\"", "0.20 mm inside the rule line at 156.86–156.86"}},
-                  {Fault::TextNearRule, {"text \"折れ角\"", "0.20 mm inside the rule line at 165.00–185.00"}},
-                  {Fault::TextNearRule, {"text \"P = 4000 N\"", "0.47 mm from the rule box at 119.50–138.50 x 79.50–84.00"}},
-                  {Fault::TextNearRule, {"text \"負荷側\"", "0.20 mm from the rule Line Line2"}}}},
+                  {Fault::TextNearRule, {"text \"折れ角\"", "0.02 mm inside the rule line at 165.00–185.00"}},
+                  {Fault::TextNearRule, {"text \"P = 4000 N\"", "0.10 mm from the rule box at 119.90–138.50 x 79.50–84.00"}},
+                  {Fault::TextNearRule, {"text \"負荷側\"", "0.13 mm from the rule Line Line2"}}}},
         // Graph labels: a leader 39.91 mm long from its marker to its shelf,
         // one across another curve, and a marker on a label's text.
         RuleCase{"leaders.txt",

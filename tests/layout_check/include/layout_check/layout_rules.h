@@ -58,7 +58,8 @@ struct Tolerances {
                                  // (the blank a glyph keeps at its cell's side, about this wide)
     double leaderDepth = 1.0;    // a leader may end this deep in its label's glyph box
     double leaderLength = 30;    // the longest leader the eye follows
-    double nearRule = 0.5;       // the least room between a text's cells and a rule
+    double nearRule = 0.5;       // the least room between a text's glyphs and a rule beside it
+    double nearLevelRule = 0.25; // ... and a rule above or below it, from the glyphs' band
     double markerRadius = 1.5;   // a circle this small is a marker (on a text: marker-over-text)
     double leaderDot = 0.6;      // a graph label's dot where its leader starts is this small
     double smallestText = 6;     // points
