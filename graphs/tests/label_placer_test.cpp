@@ -316,21 +316,38 @@ TEST_F(LabelPlacerTest, AFanKeepsItsSideAndACutTextSendsALabelAcross) {
 namespace {
 
 // A curve beside the leader strikes the text at every place along the
-// angle asked for, and the room starts 40 mm above the point: the only
-// clear places lie far along another angle. A long leader to one of them
-// beats a text with a curve through it.
-TEST_F(LabelPlacerTest, AStruckTextTakesALongLeaderToAClearPlace) {
-    graphs::LabelPlacer high{{0, 0, 200, 60}};
-    const double slope = std::tan(M_PI / 6);  // x per mm of climb along 60 degrees
-    const auto lineX = [&](double y) { return 75 + (100 - y) * slope; };
-    const auto a = dataAt(lineX(100), 100);
-    const auto b = dataAt(lineX(-4), -4);
-    high.keepClear(a.first, a.second, b.first, b.second);
-    high.Grid_LL_M(10, 10, 2, 60, "H = 50");
-    const graphs::PageBox box = high.boxes()[0];
-    EXPECT_LE(box.bottom, 60);
-    EXPECT_TRUE(box.right <= lineX(box.bottom) || box.left >= lineX(box.top))
-        << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+// angle asked for, and the room starts some way above the point. When a
+// clear place lies within the longest leader (30 mm), the label takes it,
+// however far along another angle; when none does, it keeps the leader it
+// was asked for rather than one that could no longer be followed back.
+TEST_F(LabelPlacerTest, AStruckTextTakesALongerLeaderToAClearPlaceWithin30Mm) {
+    struct Case {
+        double roomBottom;  // the point stands at page y 100
+        bool clear;
+    };
+    for (const Case c : {Case{80, true}, Case{60, false}}) {
+        SCOPED_TRACE(c.roomBottom);
+        page.cls();
+        graphs::LabelPlacer high{{0, 0, 200, c.roomBottom}};
+        const double slope = std::tan(M_PI / 6);  // x per mm of climb along 60 degrees
+        const auto lineX = [&](double y) { return 75 + (100 - y) * slope; };
+        const auto a = dataAt(lineX(100), 100);
+        const auto b = dataAt(lineX(-4), -4);
+        high.keepClear(a.first, a.second, b.first, b.second);
+        high.Grid_LL_M(10, 10, 2, 60, "H = 50");  // page (70, 100)
+        const graphs::PageBox box = high.boxes()[0];
+        // The leader ends at the rule's near end, under one side of the text.
+        const double leader =
+            std::min(std::hypot(box.left - 70, box.bottom - 100), std::hypot(box.right - 70, box.bottom - 100));
+        EXPECT_LE(leader, 30 + 1e-3);
+        if (c.clear) {
+            EXPECT_LE(box.bottom, c.roomBottom);
+            EXPECT_TRUE(box.right <= lineX(box.bottom) || box.left >= lineX(box.top))
+                << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+        } else {
+            EXPECT_NEAR(leader, 2, 1e-3);
+        }
+    }
 }
 
 }  // namespace
