@@ -392,3 +392,45 @@ TEST_F(LabelPlacerTest, ALineLabelStaysOnTheShownPartOfItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A curve whose end lies among close vertical lines (every text near the
+// end is struck) takes its label further back along itself, where the text
+// is clear: the marker stands on the curve, short of its end and at most
+// 60 mm back, the leader at most 30 mm, and no line runs through the text.
+TEST_F(LabelPlacerTest, ALabelStruckAtItsCurvesEndStandsFurtherBackAlongTheCurve) {
+    graphs::LabelPlacer placer{{0, 0, 200, 200}};
+    const double x0 = 20, y0 = 150, x1 = 120, y1 = 60;  // the curve on the page, in 10 stretches
+    for (int i = 1; i <= 10; ++i) {
+        const auto a = dataAt(x0 + (x1 - x0) * (i - 1) / 10, y0 + (y1 - y0) * (i - 1) / 10);
+        const auto b = dataAt(x0 + (x1 - x0) * i / 10, y0 + (y1 - y0) * i / 10);
+        placer.keepClear(a.first, a.second, b.first, b.second);
+    }
+    std::vector<double> bars;
+    for (double x = 90; x <= 160; x += 3) {
+        bars.push_back(x);
+        const auto top = dataAt(x, 20), bottom = dataAt(x, 100);
+        placer.keepClear(top.first, top.second, bottom.first, bottom.second);
+    }
+    const auto end = dataAt(x1, y1);
+    placer.keepClear(end.first, end.second);
+    placer.Grid_LL_M(end.first, end.second, 2, 60, "d = 1");
+
+    const auto dots = drawn(Kind::Circle);
+    ASSERT_EQ(dots.size(), 1u);
+    const double dx = dots[0].x1, dy = dots[0].y1;
+    // On the curve's line, behind its end.
+    const double across = ((x1 - x0) * (dy - y0) - (y1 - y0) * (dx - x0)) / std::hypot(x1 - x0, y1 - y0);
+    EXPECT_NEAR(across, 0, 0.01);
+    const double back = std::hypot(dx - x1, dy - y1);
+    EXPECT_GT(back, 1);
+    EXPECT_LE(back, 60 + 1e-3);
+    const graphs::PageBox box = placer.boxes()[0];
+    const double leader = std::min(std::hypot(box.left - dx, box.bottom - dy), std::hypot(box.right - dx, box.bottom - dy));
+    EXPECT_LE(leader, 30 + 1e-3);
+    for (double x : bars)
+        EXPECT_FALSE(x > box.left && x < box.right && box.top < 100 && box.bottom > 20) << "bar at x " << x;
+}
+
+}  // namespace
