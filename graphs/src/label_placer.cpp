@@ -228,7 +228,9 @@ void LabelPlacer::place(float& X, float& Y, float& L, float& Angle, const std::s
     // the angle asked for on a tie.
     auto glyphsOf = [&](const detail::LabelShape& s) { return glyphBox(*page, s, Text); };
     const float base = std::max(L, 0.0f);
-    const double longest = std::max(kLongestLeader, static_cast<double>(base));
+    double longest = std::max(kLongestLeader, static_cast<double>(base));
+    const pm::Point2 end = P;
+    const float askedX = X, askedY = Y;
     detail::LabelShape best = shapeAt(P, L, Angle);
     int fewest = conflicts(best, L, glyphsOf(best));
     float bestL = L, bestAngle = Angle;
@@ -264,7 +266,6 @@ void LabelPlacer::place(float& X, float& Y, float& L, float& Angle, const std::s
     // Still meeting something at the curve's end: the label may stand at a
     // point further back along its curve, the nearest one that does better.
     if (fewest != 0 && movable) {
-        const pm::Point2 end = P;
         // The first place at this point with fewer conflicts than found so
         // far, by angle from the one asked for, then by leader length.
         auto tryAt = [&](pm::Point2 at) {
@@ -283,10 +284,27 @@ void LabelPlacer::place(float& X, float& Y, float& L, float& Angle, const std::s
             tryAt(at);
             if (fewest == 0) break;
         }
-        if (P != end) {
-            const detail::DataPoint d = detail::unmapPoint(axes(scale_), P);
-            X = d.X, Y = d.Y;
-        }
+    }
+    // A text still struck by a line or a dot: a clear text matters more
+    // than a short leader, so the label may reach from its curve's end
+    // across the room, as far as it must to stand clear.
+    if (fewest >= kStruck) {
+        const pm::Point2 anchored = P;
+        const double reach = std::hypot(room_.right - room_.left, room_.bottom - room_.top);
+        P = end;
+        longest = std::max(reach, longest);
+        tried.clear();
+        cost = -1;  // only a place with fewer conflicts replaces the one found
+        const int before = fewest;
+        for (float a : {Angle, -Angle, 180 - Angle, 180 + Angle}) search(a, reach);
+        for (int k = 1; fewest >= kStruck && k < 360 / kAngleStep; ++k) search(Angle + k * kAngleStep, reach);
+        if (fewest == before) P = anchored;
+    }
+    if (P != end) {
+        const detail::DataPoint d = detail::unmapPoint(axes(scale_), P);
+        X = d.X, Y = d.Y;
+    } else {
+        X = askedX, Y = askedY;
     }
     // With no place clear of the others, the label stays where it was asked for.
     if (fewest == kBlocked) best = shapeAt(P, L, Angle), bestL = L, bestAngle = Angle;

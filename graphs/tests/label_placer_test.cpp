@@ -318,12 +318,12 @@ namespace {
 // A curve beside the leader strikes the text at every place along the
 // angle asked for, and the room starts some way above the point. When a
 // clear place lies within the longest leader (30 mm), the label takes it,
-// however far along another angle; when none does, it keeps the leader it
-// was asked for rather than one that could no longer be followed back.
-TEST_F(LabelPlacerTest, AStruckTextTakesALongerLeaderToAClearPlaceWithin30Mm) {
+// however far along another angle; when none does, a clear text still
+// beats a short leader: the label reaches as far as it must.
+TEST_F(LabelPlacerTest, AStruckTextTakesALongerLeaderToAClearPlace) {
     struct Case {
         double roomBottom;  // the point stands at page y 100
-        bool clear;
+        bool within30;      // a clear place lies within 30 mm
     };
     for (const Case c : {Case{80, true}, Case{60, false}}) {
         SCOPED_TRACE(c.roomBottom);
@@ -339,14 +339,10 @@ TEST_F(LabelPlacerTest, AStruckTextTakesALongerLeaderToAClearPlaceWithin30Mm) {
         // The leader ends at the rule's near end, under one side of the text.
         const double leader =
             std::min(std::hypot(box.left - 70, box.bottom - 100), std::hypot(box.right - 70, box.bottom - 100));
-        EXPECT_LE(leader, 30 + 1e-3);
-        if (c.clear) {
-            EXPECT_LE(box.bottom, c.roomBottom);
-            EXPECT_TRUE(box.right <= lineX(box.bottom) || box.left >= lineX(box.top))
-                << box.left << " " << box.top << " " << box.right << " " << box.bottom;
-        } else {
-            EXPECT_NEAR(leader, 2, 1e-3);
-        }
+        EXPECT_EQ(leader <= 30 + 1e-3, c.within30) << leader;
+        EXPECT_LE(box.bottom, c.roomBottom);
+        EXPECT_TRUE(box.right <= lineX(box.bottom) || box.left >= lineX(box.top))
+            << box.left << " " << box.top << " " << box.right << " " << box.bottom;
     }
 }
 

@@ -26,7 +26,9 @@
 // that still meets something at its point, when that point ends a curve
 // kept clear, may stand at a point further back along that curve (every 3
 // mm, up to 60 mm back): the nearest one where it meets fewer things, its
-// marker drawn there. A text that leaves the room meets something as a
+// marker drawn there. Only a text that no place within those leaders
+// leaves clear of every line and dot reaches further, from the curve's
+// end, as far as it must. A text that leaves the room meets something as a
 // label would. A label that meets nothing keeps the leader it was given;
 // so does one that finds no clear place.
 namespace graphs {
