@@ -1,5 +1,7 @@
 #include "graphs/loglog_axes.h"
 
+#include <cmath>
+
 #include "axes_page.h"
 #include "full_page.h"
 #include "fw/convert.h"
@@ -15,16 +17,14 @@ namespace {
 
 using namespace detail;
 
-// X labels under the plot: a decade value with a tick, or its digit.
-void xLabel(const GridValue& g, double x, double D) {
-    if (!labelledX(g, D, textWidth)) return;
+// X labels under the plot: a decade value with a tick, or its digit. Every
+// decade line has its tick, also where its label makes way.
+void xLabel(const GridValue& g, double x, double D, const DecadeRange& decades) {
+    const bool decade = g.d1 == 1 && g.d2 == 0;
+    if (decade) line(x, Gy0, x, Gy0 + 3, gridColour(), g.width);
+    if (!labelledX(g, D, textWidth, decades)) return;
     const XLabel l = xLabelAt(g.v, g.d1, x);
-    if (g.d1 == 1) {
-        line(x, Gy0, x, Gy0 + 3, gridColour(), g.width);
-        text(l.left, Gy0 + 3.5, l.text);
-    } else {
-        text(l.left, Gy0 + 1, l.text);
-    }
+    text(l.left, decade ? Gy0 + 3.5 : Gy0 + 1, l.text);
 }
 
 }  // namespace
@@ -59,10 +59,14 @@ void Grid_LL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin,
     setFontSize(8);
     const pm::Colour c = gridColour();
     const double Dx = (Gx1 - Gx0) / xDecades;
+    // The decade lines the pass draws: from the first power of ten at or
+    // above the low end to the last one at or below the high end.
+    const DecadeRange decades{static_cast<int>(std::ceil(std::log10(static_cast<double>(x.low)) - 1e-4)),
+                              static_cast<int>(std::floor(std::log10(static_cast<double>(x.high)) + 1e-4))};
     logGridPass(x.low, x.high, Dx, 200000, true, [&](const GridValue& g) {
         const double at = Gx0 + GkLx * (fw::Lgt(g.v) - GLx0);
         line(at, Gy0, at, Gy1, c, g.width);
-        xLabel(g, at, Dx);
+        xLabel(g, at, Dx, decades);
     });
     const double Dy = (Gy0 - Gy1) / yDecades;
     logGridPass(y.low, y.high, Dy, 20000, true, [&](const GridValue& g) {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "beam_solvers/beam_g.h"
 #include "drawing/dimensions.h"
 #include "drawing/kit.h"
+#include "drawing/page_mapping.h"
 #include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/ctl.h"
@@ -294,14 +296,43 @@ float scaleOf(float numerator, float lo, float hi) {
 
 void solveAtPoint(Window& w, float X) { solveAt(w.twin, readInput(w), X); }
 
-void drawLoads(Window& w, float sx, float sy) {
+// The dimensions drawn round the beam, with the page boxes of their labels
+// for the load arrows to stop short of.
+struct BeamDimensions {
+    std::vector<drawing::PageRect> labels;
+    void draw(float Typ, float X1, float Y1, float X2, float Y2, float Row, const std::string& text) {
+        drawing::gSunpo(Typ, X1, Y1, X2, Y2, 0, Row, text, -1);
+        if (!text.empty()) labels.push_back(drawing::gSunpoLabelBox(Typ, X1, X2, 0, Row, text, -1));
+    }
+};
+
+// A point load's arrow is 6 mm long, tip on the bent beam; one that would
+// reach into a dimension's label stops half a millimetre short of it,
+// keeping its 2 mm head and 1 mm of shaft.
+float pointLoadLength(const std::vector<drawing::PageRect>& labels, float x, float y, bool upward) {
+    constexpr float kLength = 6, kShortest = 3, kClear = .5f, kHalfShaft = .9f;
+    const drawing::PagePoint tip = drawing::toPage(x, y);
+    double length = kLength;
+    for (const drawing::PageRect& b : labels) {
+        if (tip.x + kHalfShaft <= b.left || tip.x - kHalfShaft >= b.right) continue;
+        // Page y grows downward: an upward load's shaft hangs below its tip.
+        if (upward && b.top >= tip.y)
+            length = std::min(length, b.top - kClear - tip.y);
+        else if (!upward && b.bottom <= tip.y)
+            length = std::min(length, tip.y - b.bottom - kClear);
+    }
+    return static_cast<float>(std::max<double>(length, kShortest));
+}
+
+void drawLoads(Window& w, float sx, float sy, const std::vector<drawing::PageRect>& labels) {
     float band = 4;
     for (int k = 1; k <= fw::Ei_MAX; ++k) {
         const int kind = static_cast<int>(fw::E_(k, 0));
         const float p = fw::E_(k, 2), value = fw::E_(k, 1);
         if (kind == kPointLoad) {
             solveAtPoint(w, p);
-            drawing::gArrow_Bold(2.0001f, sx * p, sy * beam_g::Defl_(0, 0), value < 0 ? 90.0f : 270.0f, 6);
+            const float x = sx * p, y = sy * beam_g::Defl_(0, 0);
+            drawing::gArrow_Bold(2.0001f, x, y, value < 0 ? 90.0f : 270.0f, pointLoadLength(labels, x, y, value < 0));
         } else if (kind == kDistributedLoad) {
             if (band > 1) band -= 1;
             int i1 = 0, i2 = 0;
@@ -348,16 +379,17 @@ void drawResult(Window& w) {
     const float sx = 80 / L;
     const float sy = scaleOf(t.deflectionScale, x.dmin, x.dmax);
     drawing::Gi(1.0001f, 0, 0, 80, 0);
+    BeamDimensions dims;
     if (t.cantilever) {
         drawing::Gs(52.0961f, 0, 0, 180, 2, 10, 0);
         drawing::Gi(1.9001f, -2, 0, 0, 0);
-        drawing::gSunpo(1.0001f, 0, 0, 80, 0, 0, -2, fw::NumTextSigned(in.U45), -1);
-        if (!chosen.empty()) drawing::gSunpo(3.0901f, 0, 0, sx * X, 0, 0, 1.5f, fw::NumTextSigned(X), -1);
+        dims.draw(1.0001f, 0, 0, 80, 0, -2, fw::NumTextSigned(in.U45));
+        if (!chosen.empty()) dims.draw(3.0901f, 0, 0, sx * X, 0, 1.5f, fw::NumTextSigned(X));
     } else {
         const float U15 = L;
         if (in.U24 != U15) {
             const float wy = fw::CSng(fw::Max2(0, sy * fw::R_(1, 4)));
-            drawing::gSunpo(1.0001f, 0, wy, 80, wy, 0, -3, "U15 =" + fw::NumTextSigned(U15), -1);
+            dims.draw(1.0001f, 0, wy, 80, wy, -3, "U15 =" + fw::NumTextSigned(U15));
         }
         const float a = sx * in.U12, b = sx * (in.U12 + in.U24);
         // A length whose value does not fit between its extension lines
@@ -367,16 +399,16 @@ void drawResult(Window& w) {
             const std::string text = fw::NumTextSigned(value);
             return to - from > drawing::dimensionLabelWidth(text) + 1 ? text : std::string();
         };
-        if (in.U12 > 0) drawing::gSunpo(1.0001f, 0, 0, a, 0, 0, -2, length(0, a, in.U12), -1);
-        drawing::gSunpo(1.0001f, a, 0, b, 0, 0, -2, length(a, b, in.U24), -1);
-        if (in.U45 > 0) drawing::gSunpo(1.0001f, b, 0, 80, 0, 0, -2, length(b, 80, in.U45), -1);
-        if (in.U12 > 0) drawing::gSunpo(1.0001f, 0, 0, a, 0, 0, 1.5f, "U12", -1);
-        drawing::gSunpo(1.0001f, a, 0, b, 0, 0, 1.5f, "U24", -1);
-        if (in.U45 > 0) drawing::gSunpo(1.0001f, b, 0, 80, 0, 0, 1.5f, "U45", -1);
-        if (!chosen.empty()) drawing::gSunpo(3.0901f, 0, 0, sx * X, 0, 0, 2.5f, fw::NumTextSigned(X), -1);
+        if (in.U12 > 0) dims.draw(1.0001f, 0, 0, a, 0, -2, length(0, a, in.U12));
+        dims.draw(1.0001f, a, 0, b, 0, -2, length(a, b, in.U24));
+        if (in.U45 > 0) dims.draw(1.0001f, b, 0, 80, 0, -2, length(b, 80, in.U45));
+        if (in.U12 > 0) dims.draw(1.0001f, 0, 0, a, 0, 1.5f, "U12");
+        dims.draw(1.0001f, a, 0, b, 0, 1.5f, "U24");
+        if (in.U45 > 0) dims.draw(1.0001f, b, 0, 80, 0, 1.5f, "U45");
+        if (!chosen.empty()) dims.draw(3.0901f, 0, 0, sx * X, 0, 2.5f, fw::NumTextSigned(X));
     }
     pointLine(sx, sy, 4);
-    drawLoads(w, sx, sy);
+    drawLoads(w, sx, sy, dims.labels);
     if (t.cantilever) {
         drawing::gArrow(0.0002f, 0, 0, 90, 8);
         drawing::gMoji(0.0001f, -4, -17, "R1=" + fw::NumTextSigned(beam_g::React_(0, 1)));

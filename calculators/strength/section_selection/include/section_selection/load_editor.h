@@ -132,6 +132,11 @@ struct SketchLoads {
     std::array<float, 4> largest{};
 };
 void drawSketchLoads(float length, float rightEnd, const SketchLoads& layout);
+// How far below the beam line, page mm, drawSketchLoads with this layout
+// draws (an upward load's arrow or band, a moment's arc and centre lines);
+// 0 when nothing goes below it. A caller keeps its texts under the beam
+// (the lengths) further down than this.
+float sketchLoadsDepth(float length, const SketchLoads& layout);
 
 // The editor's controls as a section window's design places them.
 struct LoadEditorDesign {
