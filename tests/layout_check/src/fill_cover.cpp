@@ -49,11 +49,19 @@ void checkFillCover(const PageDump& page, const std::vector<PlacedText>& texts, 
             if (!over && invisibleOnPage(f.colour)) continue;
             // Box edges along a cell's side are the cell's background.
             const double inset = f.kind == K::FilledBox ? std::max(tol.glyphInset, tol.cellRule) : tol.glyphInset;
+            // Under the text, a fill drawn later (a label's white ground) hides
+            // this one where it covers it.
+            auto grounded = [&](const pm::Point2& q) {
+                if (over) return false;
+                for (const auto& g : page.drawing)
+                    if (g.line > d.line && g.line < t.line && filled(g.shape) && insideFill(g.shape, q)) return true;
+                return false;
+            };
             int in = 0, all = 0;
             for (const Box& w : t.words)
                 for (const auto& q : samples(w, inset)) {
                     ++all;
-                    in += insideFill(f, q) ? 1 : 0;
+                    in += insideFill(f, q) && !grounded(q) ? 1 : 0;
                 }
             if (in == 0) continue;
             const bool partly = in < all;
