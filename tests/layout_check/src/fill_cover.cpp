@@ -1,6 +1,7 @@
 // Filled shapes (block arrows, load arrows, sectors, coloured boxes) over
 // the glyphs of a text.
 #include <algorithm>
+#include <vector>
 
 #include "layout_check/describe.h"
 #include "layout_check/layout_rules.h"
@@ -51,11 +52,14 @@ void checkFillCover(const PageDump& page, const std::vector<PlacedText>& texts, 
             const double inset = f.kind == K::FilledBox ? std::max(tol.glyphInset, tol.cellRule) : tol.glyphInset;
             // Under the text, a fill drawn later (a label's white ground) hides
             // this one where it covers it.
+            std::vector<const pm::Primitive*> grounds;
+            if (!over)
+                for (const auto& g : page.drawing) {
+                    if (g.line <= d.line || g.line >= t.line || !filled(g.shape)) continue;
+                    if (const auto r = extent(g.shape); r && meets(*r, t.ink)) grounds.push_back(&g.shape);
+                }
             auto grounded = [&](const pm::Point2& q) {
-                if (over) return false;
-                for (const auto& g : page.drawing)
-                    if (g.line > d.line && g.line < t.line && filled(g.shape) && insideFill(g.shape, q)) return true;
-                return false;
+                return std::any_of(grounds.begin(), grounds.end(), [&](const pm::Primitive* g) { return insideFill(*g, q); });
             };
             int in = 0, all = 0;
             for (const Box& w : t.words)

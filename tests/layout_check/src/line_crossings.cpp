@@ -41,10 +41,14 @@ bool wipedLater(const PageDump& page, const Stroke& s, const pm::Point2& p, cons
 double seenLength(const PageDump& page, const Stroke& s, const pm::Point2& p, const pm::Point2& q) {
     const double length = std::hypot(q.x - p.x, q.y - p.y);
     if (s.kind == Stroke::Kind::LineControl) return length;  // controls stand over the drawing
+    const Box piece{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
     std::vector<const pm::Primitive*> later;
     for (const auto& d : page.drawing) {
         const auto k = d.shape.kind;
-        if (d.line > s.last && (k == K::FilledBox || k == K::FilledPolygon || k == K::FilledSector)) later.push_back(&d.shape);
+        if (d.line <= s.last || (k != K::FilledBox && k != K::FilledPolygon && k != K::FilledSector)) continue;
+        const auto reach = extent(d.shape);
+        if (reach && reach->x0 <= piece.x1 && piece.x0 <= reach->x1 && reach->y0 <= piece.y1 && piece.y0 <= reach->y1)
+            later.push_back(&d.shape);
     }
     if (later.empty()) return length;
     // Samples about every 0.01 mm, the dump's step, at the middles of equal pieces.
