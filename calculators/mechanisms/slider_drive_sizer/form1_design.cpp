@@ -71,9 +71,10 @@ pm::Control& addOption(pm::Page& p, const char* name, int index, const char* fra
     return o;
 }
 
-// The direction of motion, with the two small sketches below its options.
+// The direction of motion, with the two small sketches below its options
+// (the frame ends above the top of their crank marks, at y 19).
 void addDirection(pm::Page& p) {
-    addFrame(p, "Frame1", "", 18.5, 9.3, 45, 10.5);
+    addFrame(p, "Frame1", "", 18.5, 8.3, 45, 10.5);
     auto& heading = p.add(ControlKind::Label, "lblHoukou");
     heading.setText("      移動方向     ");
     heading.setContainer("Frame1");

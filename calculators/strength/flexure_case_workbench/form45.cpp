@@ -41,6 +41,9 @@ using pm::ControlKind;
 namespace names = fw::names;
 
 constexpr int kDeleteButtons = 50;
+// The heading "削除" over the delete options, ending short of the load
+// table's left rule at x 115 (an opaque label would hide the rule).
+constexpr double kCutLeft = 107, kCutTop = 74.5, kCutWidth = 7.5;
 constexpr int kResultRows = 5;
 // The load list holds five rows a page between the buttons and the beam's
 // diagrams; its page options stand under the diagrams.
@@ -170,7 +173,7 @@ void List_Load(Window& w) {
     const value_pages::Rows shown = w.loadPages.rows();
     fw::PrintJL_2(115, 70, 10, 0, 2, -shown.first, shown.last, -3);
     if (pm::Control* cut = ctl(w, names::lblCut)) {
-        cut->move(108, 74.5);
+        cut->move(kCutLeft, kCutTop);
         cut->setVisible(true);
     }
     for (int i = 1; i <= kDeleteButtons; ++i) {
@@ -863,7 +866,7 @@ void design(Window& w, pm::Page& p) {
     addBox(p, ControlKind::CommandButton, "cmdZAI", -1, "材料表", 157, 58, 20, 7);
     addBox(p, ControlKind::CommandButton, names::cmdCalc, -1, "計算", 179, 58, 20, 7);
     // Above the first delete option.
-    addBox(p, ControlKind::Label, names::lblCut, -1, "削除", 108, 74.5, 8, 4);
+    addBox(p, ControlKind::Label, names::lblCut, -1, "削除", kCutLeft, kCutTop, kCutWidth, 4);
     for (int i = 1; i <= kDeleteButtons; ++i) addBox(p, ControlKind::OptionButton, names::optCut, i, "", 110, 80, 4, 4);
     value_pages::addPageControls(p, kLoadPagesLeft, kLoadPagesTop);
 

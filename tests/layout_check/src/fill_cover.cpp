@@ -1,6 +1,7 @@
 // Filled shapes (block arrows, load arrows, sectors, coloured boxes) over
 // the glyphs of a text.
 #include <algorithm>
+#include <vector>
 
 #include "layout_check/describe.h"
 #include "layout_check/layout_rules.h"
@@ -49,11 +50,22 @@ void checkFillCover(const PageDump& page, const std::vector<PlacedText>& texts, 
             if (!over && invisibleOnPage(f.colour)) continue;
             // Box edges along a cell's side are the cell's background.
             const double inset = f.kind == K::FilledBox ? std::max(tol.glyphInset, tol.cellRule) : tol.glyphInset;
+            // Under the text, a fill drawn later (a label's white ground) hides
+            // this one where it covers it.
+            std::vector<const pm::Primitive*> grounds;
+            if (!over)
+                for (const auto& g : page.drawing) {
+                    if (g.line <= d.line || g.line >= t.line || !filled(g.shape)) continue;
+                    if (const auto r = extent(g.shape); r && meets(*r, t.ink)) grounds.push_back(&g.shape);
+                }
+            auto grounded = [&](const pm::Point2& q) {
+                return std::any_of(grounds.begin(), grounds.end(), [&](const pm::Primitive* g) { return insideFill(*g, q); });
+            };
             int in = 0, all = 0;
             for (const Box& w : t.words)
                 for (const auto& q : samples(w, inset)) {
                     ++all;
-                    in += insideFill(f, q) ? 1 : 0;
+                    in += insideFill(f, q) && !grounded(q) ? 1 : 0;
                 }
             if (in == 0) continue;
             const bool partly = in < all;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "layout_check/describe.h"
 #include "layout_check/layout_rules.h"
@@ -32,6 +33,33 @@ bool wipedLater(const PageDump& page, const Stroke& s, const pm::Point2& p, cons
             return true;
     }
     return false;
+}
+
+// How much of the stretch p–q a fill drawn after the stroke leaves seen:
+// a white ground under a label hides what it covers, and only what shows
+// past its edge runs through the glyphs.
+double seenLength(const PageDump& page, const Stroke& s, const pm::Point2& p, const pm::Point2& q) {
+    const double length = std::hypot(q.x - p.x, q.y - p.y);
+    if (s.kind == Stroke::Kind::LineControl) return length;  // controls stand over the drawing
+    const Box piece{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+    std::vector<const pm::Primitive*> later;
+    for (const auto& d : page.drawing) {
+        const auto k = d.shape.kind;
+        if (d.line <= s.last || (k != K::FilledBox && k != K::FilledPolygon && k != K::FilledSector)) continue;
+        const auto reach = extent(d.shape);
+        if (reach && reach->x0 <= piece.x1 && piece.x0 <= reach->x1 && reach->y0 <= piece.y1 && piece.y0 <= reach->y1)
+            later.push_back(&d.shape);
+    }
+    if (later.empty()) return length;
+    // Samples about every 0.01 mm, the dump's step, at the middles of equal pieces.
+    const int n = std::clamp(static_cast<int>(length / 0.01) + 1, 2, 4000);
+    int seen = 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = (i + 0.5) / n;
+        const pm::Point2 m{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+        if (std::none_of(later.begin(), later.end(), [&](const pm::Primitive* f) { return insideFill(*f, m); })) ++seen;
+    }
+    return length * seen / n;
 }
 
 struct Crossing {
@@ -83,10 +111,10 @@ Crossing crossingOf(const PageDump& page, const Stroke& s, const PlacedText& t, 
             if (inner.width() <= 0 || inner.height() <= 0) continue;
             double t0 = 0, t1 = 0;
             if (!clip(seg, inner, t0, t1) || inEndStretch(i, t0, t1)) continue;
-            const pm::Point2 p = along(seg, t0), q = along(seg, t1);
-            if (wipedLater(page, s, p, q)) continue;
+            const double seen = seenLength(page, s, along(seg, t0), along(seg, t1));
+            if (seen <= 0) continue;
             if (!c.segment) c.segment = &seg;
-            c.length += seg.length() * (t1 - t0);
+            c.length += seen;
         }
     }
     return c;

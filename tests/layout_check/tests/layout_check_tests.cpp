@@ -407,6 +407,19 @@ INSTANTIATE_TEST_SUITE_P(
                                          "covers part of its glyphs"}},
                   {Fault::FillOverText, {"fill-polygon at 100.00–108.00 x 50.50–60.00 (line 6) under text \"M = 80\""}},
                   {Fault::FillOverText, {"fill-sector at 149.00–152.00 x 51.00–54.00 (line 9) over text \"R = 12\""}}}},
+        // Member labels on their white ground, drawn after the links: the
+        // ground hides a link under "(3)" but for a sliver at its baseline,
+        // which is no crossing; a flat link leaves the ground under "(6)"
+        // and runs through the foot of its glyphs.
+        RuleCase{"label-ground.txt",
+                 {{Fault::LineThroughText, {"line at 95.62–134.57 x 100.90–108.08 (line 4)", "text \"(6)\" at 121.09,102.83"}}}},
+        // A part's coloured body ending just inside the top of "R1", whose
+        // white ground, drawn after the body, hides it there: R1 stands on
+        // white. The ground under "R2" covers only its first letter, and
+        // the body's edge runs through the "2".
+        RuleCase{"fill-under-ground.txt",
+                 {{Fault::FillOverText, {"fill-box at 120.56–130.50 x 133.93–136.70 (line 10) under text \"R2\"",
+                                         "covers part of its glyphs"}}}},
         // A graph label's leader (it ends on the shelf of " m 2.0") whose
         // other end stops 0.9 mm inside another label: a leader has one label.
         RuleCase{"leader-into-other-label.txt",

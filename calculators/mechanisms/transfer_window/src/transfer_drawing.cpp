@@ -146,9 +146,12 @@ void drawAllSteps() {
         float length;
         const char* text;
     };
+    // With no length between them (L56 = 0) the points 5 and 6 are one:
+    // (6) then points up and (5) down, or one would be written on the other.
+    const bool oneJoint = std::hypot(S.P6.x - S.P5.x, S.P6.y - S.P5.y) < 4 * Ko;
     const Label labels[] = {
         {3, k.P1, 7, "(1)"}, {4, k.P2, 6, "(2)"}, {1, S.P3, 7, "(3)"}, {2, S.P4, 4, "(4)"},
-        {4, S.P5, 4, "(5)"}, {4, S.P6, 4, "(6)"}, {2, S.P7, 4, "(7)"},
+        {4, S.P5, 4, "(5)"}, {oneJoint ? 1.0f : 4.0f, S.P6, 4, "(6)"}, {2, S.P7, 4, "(7)"},
     };
     for (const Label& l : labels) gLeader(l.code, l.at.x, l.at.y, l.length * Ko, l.text);
 }

@@ -197,3 +197,23 @@ TEST_F(TransferWindowTest, ACrankPinOnTheRockerPivotStopsTheDrawingWithAMessage)
     EXPECT_EQ(headless().boxes[0].prompt.rfind("R2 = 900", 0), 0u) << headless().boxes[0].prompt;
     EXPECT_TRUE(Form2.displayList().empty());
 }
+
+// With no length between the points 5 and 6 they are one joint: its two
+// labels go up and down from it rather than one written on the other.
+TEST_F(TransferWindowTest, OneJointForFiveAndSixGetsTwoLabelsApart) {
+    auto c = sample();
+    c.L56 = 0;
+    transfer_window::open(c);
+    draw(transfer_window::kAllSteps);
+    const pm::Primitive* five = nullptr;
+    const pm::Primitive* six = nullptr;
+    for (const auto& p : Form2.displayList()) {
+        if (p.kind != pm::Primitive::Kind::Text) continue;
+        if (p.text == "(5)") five = &p;
+        if (p.text == "(6)") six = &p;
+    }
+    ASSERT_TRUE(five && six);
+    EXPECT_FLOAT_EQ(six->x1, five->x1);
+    // Page y downward: (6) a full label height above (5).
+    EXPECT_GT(five->y1 - six->y1, 3.44);
+}
