@@ -291,12 +291,51 @@ def definitions(toks, declarations=False):
         if not stmt:
             continue
         function = saw_paren and not saw_assign and not is_type
+        if function and body is None and initialised_in_parens(toks[decl_start:j]):
+            function = False  # Type name(arguments): a variable
         if function and body is None and not declarations:
             continue  # a prototype: the definition names it
         for d in classify(stmt, toks, body, is_type, function, in_anonymous()):
             d.hidden = in_anonymous() or "static" in [t for t, _ in stmt]
             result.append((path(), d))
     return result
+
+
+_BUILTIN_TYPES = {"void", "bool", "char", "short", "int", "long", "float", "double", "unsigned", "signed", "auto",
+                  "const", "volatile"}
+
+
+def initialised_in_parens(stmt):
+    """Whether `A b(...)` with no body constructs a variable rather than
+    declaring a function: an argument in the parentheses is a literal, a
+    braced list or a bare expression, not a parameter (a type and a name)."""
+    k = next((i for i, (t, _) in enumerate(stmt) if t == "("), None)
+    if k is None:
+        return False
+    end = skip_balanced(stmt, k, "(", ")")
+    args, arg, depth = [], [], 0
+    for t, _ in stmt[k + 1:end - 1]:
+        if t in "([{<":
+            depth += 1
+        elif t in ")]}>":
+            depth -= 1
+        if t == "," and depth == 0:
+            args.append(arg)
+            arg = []
+        else:
+            arg.append(t)
+    if arg:
+        args.append(arg)
+    for a in args:
+        if a[0] in ('"', "0", "{") or "{" in a:
+            return True
+        if "=" in a or a[0] in _BUILTIN_TYPES:
+            continue
+        words = [t for t in a if _IDENT.fullmatch(t)]
+        named = any(_IDENT.fullmatch(x) and _IDENT.fullmatch(y) for x, y in zip(a, a[1:]))
+        if words and not named and not any(t in ("&", "*", "&&") for t in a):
+            return True  # a bare name or a call: an expression
+    return False
 
 
 def skip_to_semicolon(toks, j):

@@ -30,7 +30,7 @@ void setPlaneColumn(int j, const char* line1, const char* line2, int16_t decimal
 // Seventeen rows of a list (and the gaps between kinds) end above the
 // window's foot; longer lists go in pages of thirteen, which leave room for
 // the page frame under them, both planes' lists turned together.
-value_pages::Pages Shown(value_pages::Split{17, 13});
+value_pages::Pages ShownPlanes(value_pages::Split{17, 13});
 
 // Rows of the longer list: the vertical one has its own-weight row.
 int planeListLength() { return std::max(Dv_(0, 5) > 0 ? planeLoadCount(Dv_) + 1 : 0, planeLoadCount(Du_)); }
@@ -40,8 +40,8 @@ int planeListLength() { return std::max(Dv_(0, 5) > 0 ? planeLoadCount(Dv_) + 1 
 void printPlane(const fw::Table2<float>& plane, int first, const char* caption, const char* box, int16_t decimals,
                 float x, float y) {
     const int n = planeLoadCount(plane);
-    Shown.resize(planeListLength());
-    const value_pages::Rows page = Shown.rows();
+    ShownPlanes.resize(planeListLength());
+    const value_pages::Rows page = ShownPlanes.rows();
     const int from = first + page.first - 1, to = std::min(n, first + page.last - 1);
     pm::Control* b = Form3.find(box);
     if (b) b->setVisible(false);
@@ -76,11 +76,11 @@ void printPlane(const fw::Table2<float>& plane, int first, const char* caption, 
 
 }  // namespace
 
-void resetPlaneListPage() { Shown.reset(planeListLength()); }
+void resetPlaneListPage() { ShownPlanes.reset(planeListLength()); }
 
-void showPlaneListPageControls() { Shown.showControls(Form3); }
+void showPlaneListPageControls() { ShownPlanes.showControls(Form3); }
 
-void turnPlaneListPage(int option) { value_pages::turnPage(Form3, Shown, option, Form3_Draw); }
+void turnPlaneListPage(int option) { value_pages::turnPage(Form3, ShownPlanes, option, Form3_Draw); }
 
 void Print_Dv(float x, float y) {
     if (Dv_(0, 5) <= 0) {
