@@ -18,6 +18,7 @@
 #include "fw/trig.h"
 #include "label_text.h"
 #include "leader_direction.h"
+#include "pm/clip.h"
 #include "pm/text_metrics.h"
 #include "resets/registry.h"
 
@@ -168,25 +169,8 @@ void gLeader_Arrow(float Typ, float X, float Y, float L, const std::string& Text
     gArrow(-3, X, Y, static_cast<float>(theta), -L / Ko);
 }
 
-// The stroke's parameter clipped against each edge in turn (Liang-Barsky).
 bool strokeThrough(const PageRect& b, double x1, double y1, double x2, double y2) {
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
+    return pm::clipSpan({b.left, b.top, b.right, b.bottom}, {x1, y1}, {x2, y2}, pm::Edges::Open).has_value();
 }
 
 }  // namespace drawing

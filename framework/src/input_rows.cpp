@@ -18,6 +18,7 @@
 #include "refusal.h"
 #include "resets/registry.h"
 #include "svc/services.h"
+#include "string_pieces.h"
 
 namespace fw {
 
@@ -28,11 +29,7 @@ namespace {
 
 constexpr pm::Colour kFocusBack = 0xFFFFC0;
 
-std::string trimmedBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+using pieces::trimmed;
 
 void showDefaultHint(const Table1<float>& defaults, int i) {
     if (!defaults.contains(i)) return;
@@ -56,7 +53,7 @@ void focusTo(pm::Control* c) {
 }
 
 bool isEmpty(const pm::Control& box, EmptyBox empty) {
-    return empty == EmptyBox::Blank ? trimmedBlanks(box.text()).empty() : box.text().empty();
+    return empty == EmptyBox::Blank ? trimmed(box.text()).empty() : box.text().empty();
 }
 
 std::string captionOf(int i) {
@@ -183,7 +180,7 @@ bool confirmUnusual(int i, float v) {
 
 std::string typedValuePrompt(int i) {
     pm::Control* box = Ctl(Obj_Txt, i);
-    return captionOf(i) + " =  " + trimmedBlanks(box ? box->text() : std::string()) + "  です";
+    return captionOf(i) + " =  " + trimmed(box ? box->text() : std::string()) + "  です";
 }
 
 void refuseInBox(pm::Control* box, bool empty) {

@@ -15,6 +15,7 @@
 #include "pm/page.h"
 #include "resets/registry.h"
 #include "svc/services.h"
+#include "string_pieces.h"
 
 namespace fw {
 
@@ -82,7 +83,7 @@ std::string withoutTrailingBlanks(const std::string& s) {
     return last == std::string::npos ? std::string() : s.substr(0, last + 1);
 }
 
-bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+using pieces::blank;
 
 // Band colour from the first three decimals of the code, each 0..9 of 255.
 pm::Colour bandColour(float code) {

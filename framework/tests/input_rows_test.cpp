@@ -21,7 +21,6 @@ namespace {
 
 constexpr pm::Colour kCyan = 0xFFFFC0;
 constexpr pm::Colour kWhite = 0xFFFFFF;
-constexpr pm::Colour kBlue = 0xFF0000;
 constexpr const char* kRetry = "\r\r適正値を入力して下さい";
 
 // The fixture's input rows (defaults 1000, 500, 20) with the framework's
@@ -357,8 +356,8 @@ TEST_F(CurveInputTest, FocusMarksTheRowAndCallsTheGuidance) {
     EXPECT_EQ(steps, std::vector<std::string>{"Inp_E 2"});
     EXPECT_TRUE(at(fw::names::txmInp_E, 2).font().bold);
     EXPECT_FALSE(at(fw::names::txmInp_E, 1).font().bold);
-    EXPECT_EQ(at(fw::names::txmInp_E, 1).foreColor(), kBlue);
-    EXPECT_EQ(at(fw::names::txmInp_E, 2).foreColor(), kBlue);
+    EXPECT_EQ(at(fw::names::txmInp_E, 1).foreColor(), pm::kBlue);
+    EXPECT_EQ(at(fw::names::txmInp_E, 2).foreColor(), pm::kBlue);
     EXPECT_EQ(at(fw::names::txtInp_E, 2).backColor(), kCyan);
 
     at(fw::names::fraRef).setVisible(true);

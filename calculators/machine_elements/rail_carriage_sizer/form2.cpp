@@ -51,7 +51,7 @@ std::string text(std::string_view name) {
     return c ? c->text() : std::string();
 }
 bool holdsText(std::string_view name) { return !fw::trimSpaces(text(name)).empty(); }
-void setText(std::string_view name, const std::string& t) {
+void setForm2Text(std::string_view name, const std::string& t) {
     if (pm::Control* c = ctlForm2(name)) c->setText(t);
 }
 void setBack(std::string_view name, pm::Colour c) {
@@ -155,7 +155,7 @@ void optEfm_Click(int k) {
 
 void optEfmd_Click(int index) {
     if (!isSet("optEfmd", index)) return;
-    setText("txtEfm", ctlForm2("optEfmd", index)->text());
+    setForm2Text("txtEfm", ctlForm2("optEfmd", index)->text());
     hideFactorFrames();
     if (pm::Control* f = ctlForm2("fraEfs")) f->setForeColor(fw::Color_N(3));
     unset("optEfmd", index);
@@ -182,7 +182,7 @@ void optEfs_Click(int k) {
 
 void optEfsd_Click(int index) {
     if (!isSet("optEfsd", index)) return;
-    setText("txtEfs", ctlForm2("optEfsd", index)->text());
+    setForm2Text("txtEfs", ctlForm2("optEfsd", index)->text());
     hideFactorFrames();
     showForm2("fraLife", true);
     unset("optEfsd", index);
@@ -191,7 +191,7 @@ void optEfsd_Click(int index) {
 
 void lifeEnter() {
     Sousa2("End_Inp");
-    if (!holdsText("txtN_need")) setText("txtN_need", "100");
+    if (!holdsText("txtN_need")) setForm2Text("txtN_need", "100");
     sel.N_need = fw::CSng(fw::Val(text("txtN_need")));
     setBack("txtN_need", background());
     showForm2(names::cmdCalc, true);
@@ -202,9 +202,9 @@ void lifeEnter() {
 void presetQuickest() {
     fw::toggleGuidance();
     if (pm::Control* o = ctlForm2("optEfm", 1)) o->setValue(1);
-    setText("txtEfm", "1");
+    setForm2Text("txtEfm", "1");
     if (pm::Control* o = ctlForm2("optEfs", 1)) o->setValue(1);
-    setText("txtEfs", "1");
+    setForm2Text("txtEfs", "1");
     showForm2("fraEfmd", false, 1);
     showForm2("fraEfsd", false, 1);
     showForm2("fraLife", true);

@@ -26,7 +26,7 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-constexpr pm::Colour kBlue = 0xFF0000, kRed = 0xFF;
+using pm::kBlue, pm::kRed;
 
 // The column of input controls right of the preview graphs.
 constexpr double kColumn = 207;

@@ -80,13 +80,13 @@ std::string menuName(const Window& w) { return std::string("mnu_") + w.twin.form
 std::string title(const Window& w, const char* sub) { return std::string(w.twin.form) + " " + sub; }
 
 pm::Control* ctl(Window& w, std::string_view name, int index = -1) { return w.page.find(name, index); }
-void show(Window& w, std::string_view name, bool on, int index = -1) {
+void twinShow(Window& w, std::string_view name, bool on, int index = -1) {
     if (pm::Control* c = ctl(w, name, index)) c->setVisible(on);
 }
-void setText(Window& w, std::string_view name, int index, const std::string& text) {
+void twinSetText(Window& w, std::string_view name, int index, const std::string& text) {
     if (pm::Control* c = ctl(w, name, index)) c->setText(text);
 }
-std::string textOf(Window& w, std::string_view name, int index = -1) {
+std::string twinTextOf(Window& w, std::string_view name, int index = -1) {
     pm::Control* c = ctl(w, name, index);
     return c ? c->text() : std::string();
 }
@@ -97,51 +97,51 @@ void unsetOptions(Window& w, std::string_view name, int last) {
     for (int i = 1; i <= last; ++i)
         if (pm::Control* c = ctl(w, name, i)) c->setValue(0);
 }
-float rowValue(Window& w, int row) { return row ? fw::CSng(fw::Val(textOf(w, names::txtInp, row))) : 0.0f; }
+float twinRowValue(Window& w, int row) { return row ? fw::CSng(fw::Val(twinTextOf(w, names::txtInp, row))) : 0.0f; }
 
 BeamInput readInput(Window& w) {
     const MultiLoadTwin& t = w.twin;
-    return {rowValue(w, t.rowU12), rowValue(w, t.rowU24), rowValue(w, t.rowU45),
-            rowValue(w, t.rowIx),  rowValue(w, t.rowZx),  rowValue(w, t.rowYM)};
+    return {twinRowValue(w, t.rowU12), twinRowValue(w, t.rowU24), twinRowValue(w, t.rowU45),
+            twinRowValue(w, t.rowIx),  twinRowValue(w, t.rowZx),  twinRowValue(w, t.rowYM)};
 }
 
-void message(const std::string& text, const std::string& caption) {
+void twinMessage(const std::string& text, const std::string& caption) {
     svc::services().msgBox(text, svc::kOkOnly, caption);
 }
 
-void Sousa(Window& w, const std::string& key) { fw::showGuide(w.guide, key); }
+void twinSousa(Window& w, const std::string& key) { fw::showGuide(w.guide, key); }
 
-void Res_Hide(Window& w) {
-    for (const char* n : {"txmX", "txtX", "txdX"}) show(w, n, false);
-    setText(w, "txtX", -1, "");
+void twinRes_Hide(Window& w) {
+    for (const char* n : {"txmX", "txtX", "txdX"}) twinShow(w, n, false);
+    twinSetText(w, "txtX", -1, "");
     for (int i = 0; i <= kResultRows; ++i)
-        for (const char* n : {"txmRes", "txtRes", "txdRes"}) show(w, n, false, i);
-    for (int i = 1; i <= kResultRows; ++i) setText(w, "txtRes", i, "");
+        for (const char* n : {"txmRes", "txtRes", "txdRes"}) twinShow(w, n, false, i);
+    for (int i = 1; i <= kResultRows; ++i) twinSetText(w, "txtRes", i, "");
 }
 
 void Clr_Fuka_List(Window& w) {
     w.page.cls();
-    for (const char* n : {"fraFuka", "cmdFuka", "cmdZAI", "cmdAdd", "lblCut"}) show(w, n, false);
-    for (int i = 1; i <= kDeleteButtons; ++i) show(w, names::optCut, false, i);
+    for (const char* n : {"fraFuka", "cmdFuka", "cmdZAI", "cmdAdd", "lblCut"}) twinShow(w, n, false);
+    for (int i = 1; i <= kDeleteButtons; ++i) twinShow(w, names::optCut, false, i);
     w.loadPages.reset(0);
     w.loadPages.showControls(w.page);
-    Res_Hide(w);
+    twinRes_Hide(w);
     fw::R_(0, 1) = 0;
     fw::R_(0, 2) = 0;
 }
 
 void Input_Load(Window& w) {
-    Sousa(w, "Input_Inp_E");
-    Res_Hide(w);
-    show(w, names::lblUse, false);
+    twinSousa(w, "Input_Inp_E");
+    twinRes_Hide(w);
+    twinShow(w, names::lblUse, false);
     unsetOptions(w, "optTyp_Fuka", 3);
-    show(w, "fraTyp_Fuka", true);
-    for (int j = 1; j <= fw::nInp_E; ++j) setText(w, names::txtInp_E, j, "");
+    twinShow(w, "fraTyp_Fuka", true);
+    for (int j = 1; j <= fw::nInp_E; ++j) twinSetText(w, names::txtInp_E, j, "");
 }
 
 // ---- the calculation, its tables and diagrams ----
 
-void Calc(Window& w);
+void twinCalc(Window& w);
 
 void List_Load(Window& w) {
     w.loadPages.resize(fw::Ei_MAX);
@@ -215,9 +215,9 @@ void markRow(int row, float value, float redAbove, float boldAbove) {
     if (value > boldAbove) fw::Row_Bold(row) = 1;
 }
 
-void Print_R(Window& w) {
+void twinPrint_R(Window& w) {
     if (fw::Ri_MAX == 0) {
-        message("プリントする結果がありません", "Private Sub Print_R");
+        twinMessage("プリントする結果がありません", "Private Sub Print_R");
         return;
     }
     const BeamInput in = readInput(w);
@@ -245,7 +245,7 @@ void Print_R(Window& w) {
         fw::O_(i, 6) = std::fabs(fw::R_(i, 6));
         if (i >= 2 && (i - 1) % 5 == 0) fw::Row_Space(i) = 0.5f;
     }
-    const std::string chosen = textOf(w, "txtX");
+    const std::string chosen = twinTextOf(w, "txtX");
     if (!trim(chosen).empty()) {
         const float X = fw::CSng(fw::Val(chosen));
         for (int i = 1; i <= fw::Ri_MAX; ++i) {
@@ -327,7 +327,7 @@ float pointLoadLength(const std::vector<drawing::PageRect>& labels, float x, flo
     return static_cast<float>(std::max<double>(length, kShortest));
 }
 
-void drawLoads(Window& w, float sx, float sy, const std::vector<drawing::PageRect>& labels) {
+void twinDrawLoads(Window& w, float sx, float sy, const std::vector<drawing::PageRect>& labels) {
     float band = 4;
     for (int k = 1; k <= fw::Ei_MAX; ++k) {
         const int kind = static_cast<int>(fw::E_(k, 0));
@@ -373,7 +373,7 @@ void drawResult(Window& w) {
     const BeamInput in = readInput(w);
     const float L = beamLength(t, in);
     const Extremes& x = w.extremes;
-    const std::string chosen = trim(textOf(w, "txtX"));
+    const std::string chosen = trim(twinTextOf(w, "txtX"));
     const float X = fw::CSng(fw::Val(chosen));
 
     drawing::Xoo = 115;
@@ -411,7 +411,7 @@ void drawResult(Window& w) {
         if (!chosen.empty()) dims.draw(3.0901f, 0, 0, sx * X, 0, 2.5f, fw::NumTextSigned(X));
     }
     pointLine(sx, sy, 4);
-    drawLoads(w, sx, sy, dims.labels);
+    twinDrawLoads(w, sx, sy, dims.labels);
     if (t.cantilever) {
         drawing::gArrow(0.0002f, 0, 0, 90, 8);
         drawing::gMoji(0.0001f, -4, -17, "R1=" + fw::NumTextSigned(beam_g::React_(0, 1)));
@@ -436,22 +436,22 @@ void drawResult(Window& w) {
     drawing::Xoo = drawing::Yoo = 0;
 }
 
-void Draw_Result(Window& w) {
-    Sousa(w, "Result");
+void twinDraw_Result(Window& w) {
+    twinSousa(w, "Result");
     drawResult(w);
-    for (const char* n : {"txmX", "txtX", "txdX"}) show(w, n, true);
+    for (const char* n : {"txmX", "txtX", "txdX"}) twinShow(w, n, true);
     for (int i = 0; i <= kResultRows; ++i)
-        for (const char* n : {"txmRes", "txtRes", "txdRes"}) show(w, n, true, i);
+        for (const char* n : {"txmRes", "txtRes", "txdRes"}) twinShow(w, n, true, i);
     focus(w, "txtX");
 }
 
-void Calc(Window& w) {
+void twinCalc(Window& w) {
     fw::nCALC = static_cast<int16_t>(fw::nCALC + 1);
     if (!w.twin.cantilever && fw::Ei_MAX == 0) {
-        message("負荷をインプットして下さい", "Private Sub Calc");
+        twinMessage("負荷をインプットして下さい", "Private Sub Calc");
         return;
     }
-    for (const char* n : {"fraInp_E", "cmdCalc", "fraTyp_Fuka"}) show(w, n, false);
+    for (const char* n : {"fraInp_E", "cmdCalc", "fraTyp_Fuka"}) twinShow(w, n, false);
     fw::Ri_MAX = 0;
     w.page.cls();
     const BeamInput in = readInput(w);
@@ -462,17 +462,17 @@ void Calc(Window& w) {
         // can be taken out.
         if (fw::Ei_MAX > 0 && fw::E_(1, 1) != 0) {
             List_Load(w);
-            show(w, "cmdFuka", true);
-            show(w, names::cmdAdd, true);
+            twinShow(w, "cmdFuka", true);
+            twinShow(w, names::cmdAdd, true);
         }
-        message(refusal.message, title(w, "Sub Calc"));
+        twinMessage(refusal.message, title(w, "Sub Calc"));
         return;
     }
     if (!evaluateBeam(w.twin, in, w.extremes)) return;
-    Print_R(w);
-    Draw_Result(w);
-    show(w, "cmdFuka", true);
-    show(w, names::cmdAdd, true);
+    twinPrint_R(w);
+    twinDraw_Result(w);
+    twinShow(w, "cmdFuka", true);
+    twinShow(w, names::cmdAdd, true);
 }
 
 // A turn of the load pages: the window drawn again, with the tables and
@@ -481,7 +481,7 @@ void Calc(Window& w) {
 void turnLoadPage(Window& w, int option) {
     value_pages::turnPage(w.page, w.loadPages, option, [&w] {
         if (fw::Ri_MAX > 0) {
-            Print_R(w);
+            twinPrint_R(w);
             drawResult(w);
         } else {
             List_Load(w);
@@ -493,7 +493,7 @@ void turnLoadPage(Window& w, int option) {
 
 void Next_Input(Window& w) {
     for (int i = 1; i <= fw::nInp; ++i) {
-        if (trim(textOf(w, names::txtInp, i)).empty()) {
+        if (trim(twinTextOf(w, names::txtInp, i)).empty()) {
             focus(w, names::txtInp, i);
             return;
         }
@@ -501,10 +501,10 @@ void Next_Input(Window& w) {
     if (fw::Ei_MAX == 0) {
         Input_Load(w);
     } else if (fw::nCALC > 0) {
-        Calc(w);
+        twinCalc(w);
     } else {
-        Sousa(w, "End_Inp_E");
-        show(w, names::cmdCalc, true);
+        twinSousa(w, "End_Inp_E");
+        twinShow(w, names::cmdCalc, true);
     }
 }
 
@@ -530,7 +530,7 @@ void inputKey(Window& w, int i, int& key) {
     if (key != pm::kKeyEnter) return;
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
-    Res_Hide(w);
+    twinRes_Hide(w);
     if (w.twin.enterForgetsSection) fw::R_(0, 2) = 0;
     pm::Control* box = ctl(w, names::txtInp, i);
     if (!box) return;
@@ -543,7 +543,7 @@ void inputKey(Window& w, int i, int& key) {
         v = fw::Inp_Def(i);
         box->setText(fw::Str_Keta8(v));
     }
-    if (i == w.twin.rowU45 && !w.twin.cantilever) show(w, "cmdZAI", true);
+    if (i == w.twin.rowU45 && !w.twin.cantilever) twinShow(w, "cmdZAI", true);
     const RowCheck c = rowCheck(w.twin, i);
     const bool rejected = c.rejectOnlyZero ? v == 0 : c.inclusive ? v <= c.rejectAtOrBelow : v < c.rejectAtOrBelow;
     if (rejected) {
@@ -551,7 +551,7 @@ void inputKey(Window& w, int i, int& key) {
         return;
     }
     if ((v < c.askBelow || v > c.askAbove) && !fw::confirmUnusual(i, v)) return;
-    if (i == w.twin.rowU45 && w.twin.cantilever) show(w, "cmdZAI", true);
+    if (i == w.twin.rowU45 && w.twin.cantilever) twinShow(w, "cmdZAI", true);
     Next_Input(w);
 }
 
@@ -560,17 +560,17 @@ void chooseKind(Window& w, int k) {
     if (!o || !o->value()) return;
     fw::Sousa_Hide_5();
     w.loadTyp = k;
-    for (const char* n : {"txmInp_E", "txtInp_E", "txdInp_E"}) show(w, n, false, 3);
+    for (const char* n : {"txmInp_E", "txtInp_E", "txdInp_E"}) twinShow(w, n, false, 3);
     static const char* const kCaptions[3][3] = {
         {"集中負荷", "負荷位置", ""}, {"分布負荷", "負荷左位置", "負荷範囲置"}, {"ﾓ-ﾒﾝﾄ負荷", "負荷位置", ""}};
     static const char* const kUnits[3][3] = {{"kgf", "mm", ""}, {"kgf/m", "mm", "mm"}, {"kgf*m", "mm", ""}};
     fw::nInp_E = k == kDistributedLoad ? 3 : 2;
     for (int j = 1; j <= fw::nInp_E; ++j) {
-        setText(w, names::txmInp_E, j, kCaptions[k - 1][j - 1]);
-        setText(w, "txdInp_E", j, kUnits[k - 1][j - 1]);
-        for (const char* n : {"txmInp_E", "txtInp_E", "txdInp_E"}) show(w, n, true, j);
+        twinSetText(w, names::txmInp_E, j, kCaptions[k - 1][j - 1]);
+        twinSetText(w, "txdInp_E", j, kUnits[k - 1][j - 1]);
+        for (const char* n : {"txmInp_E", "txtInp_E", "txdInp_E"}) twinShow(w, n, true, j);
     }
-    show(w, names::fraInp_E, true);
+    twinShow(w, names::fraInp_E, true);
     focus(w, names::txtInp_E, 1);
 }
 
@@ -578,7 +578,7 @@ void loadKey(Window& w, int j, int& key) {
     if (key != pm::kKeyEnter) return;
     fw::Obj_Txm = names::txmInp_E;
     fw::Obj_Txt = names::txtInp_E;
-    show(w, names::cmdCalc, false);
+    twinShow(w, names::cmdCalc, false);
     pm::Control* box = ctl(w, names::txtInp_E, j);
     if (!box) return;
     box->setBackColor(fw::Color_N(0));
@@ -602,19 +602,19 @@ void loadKey(Window& w, int j, int& key) {
         if (!ask(w.eStart + v > L)) return;
     }
     for (int k = 1; k <= fw::nInp_E; ++k) {
-        if (trim(textOf(w, names::txtInp_E, k)).empty()) {
+        if (trim(twinTextOf(w, names::txtInp_E, k)).empty()) {
             focus(w, names::txtInp_E, k);
             return;
         }
     }
-    auto field = [&](int k) { return fw::CSng(fw::Val(textOf(w, names::txtInp_E, k))); };
+    auto field = [&](int k) { return fw::CSng(fw::Val(twinTextOf(w, names::txtInp_E, k))); };
     if (!appendLoad(w.loadTyp, field(1), field(2), fw::nInp_E >= 3 ? field(3) : 0)) {
-        message("負荷は " + std::to_string(kMaxLoads) + " 個までです\r\r不要な負荷を削除して下さい",
+        twinMessage("負荷は " + std::to_string(kMaxLoads) + " 個までです\r\r不要な負荷を削除して下さい",
                 title(w, "Sub Input_Load"));
         return;
     }
-    for (int k = 1; k <= 3; ++k) setText(w, names::txtInp_E, k, "");
-    Calc(w);
+    for (int k = 1; k <= 3; ++k) twinSetText(w, names::txtInp_E, k, "");
+    twinCalc(w);
 }
 
 void deleteClicked(Window& w, int i) {
@@ -622,8 +622,8 @@ void deleteClicked(Window& w, int i) {
     if (!o || !o->value() || i > fw::Ei_MAX) return;
     if (fw::Ei_MAX == 1) {
         w.page.cls();
-        for (const char* n : {"cmdCalc", "lblCut"}) show(w, n, false);
-        show(w, names::optCut, false, 1);
+        for (const char* n : {"cmdCalc", "lblCut"}) twinShow(w, n, false);
+        twinShow(w, names::optCut, false, 1);
         o->setValue(0);
     }
     for (int j = 0; j <= 3; ++j) {
@@ -646,7 +646,7 @@ void presetClicked(Window& w, int k) {
     BeamInput in = readInput(w);
     applyPreset(w.twin, k, in);
     unsetOptions(w, "optTest", w.twin.presets);
-    Calc(w);
+    twinCalc(w);
 }
 
 void Beam_Sketch(Window& w) {
@@ -672,13 +672,13 @@ void Clr_Input(Window& w) {
     fw::Ei_MAX = 0;
     fw::Ri_MAX = 0;
     Clr_Fuka_List(w);
-    if (!w.twin.cantilever) show(w, "fraFuka", false);
+    if (!w.twin.cantilever) twinShow(w, "fraFuka", false);
     for (int i = 1; i <= fw::nInp; ++i) {
-        setText(w, names::txtInp, i, "");
+        twinSetText(w, names::txtInp, i, "");
         if (pm::Control* c = ctl(w, names::txmInp, i)) c->setForeColor(fw::Color_N(9));
     }
     for (int j = 1; j <= 3; ++j) {
-        setText(w, names::txtInp_E, j, "");
+        twinSetText(w, names::txtInp_E, j, "");
         if (pm::Control* c = ctl(w, names::txmInp_E, j)) c->setForeColor(fw::Color_N(9));
     }
     for (const char* n : {"fraInp_E", "fraTyp_Fuka"})
@@ -693,17 +693,17 @@ void Clr_Input(Window& w) {
 void chosenXKey(Window& w, int& key) {
     if (key != pm::kKeyEnter) return;
     const BeamInput in = readInput(w);
-    const float X = fw::CSng(fw::Val(textOf(w, "txtX")));
+    const float X = fw::CSng(fw::Val(twinTextOf(w, "txtX")));
     const float L = beamLength(w.twin, in);
     const bool outside = w.twin.cantilever ? (X <= 0 || X > L) : (X < 0 || X > L);
     if (outside) {
-        message("Xの位置が不適当", title(w, "txtX_KeyPress"));
+        twinMessage("Xの位置が不適当", title(w, "txtX_KeyPress"));
         return;
     }
-    Calc(w);
+    twinCalc(w);
     if (fw::Ri_MAX == 0) return;  // refused: no values at X either
     solveAt(w.twin, in, X);
-    auto res = [&](int i, double v) { setText(w, "txtRes", i, fw::Str_Keta8(v)); };
+    auto res = [&](int i, double v) { twinSetText(w, "txtRes", i, fw::Str_Keta8(v)); };
     res(1, fw::Pround_Sig(beam_g::Shear_(0, 0), 3));
     res(2, fw::Pround_Sig(beam_g::Moment_(0, 0), 3));
     res(3, fw::Pround(fw::Pround_Sig(beam_g::Defl_(0, 0), 3), 2));
@@ -715,11 +715,11 @@ void chosenXKey(Window& w, int& key) {
 }
 
 void menuClicked(Window& w, int n) {
-    for (int i = 5; i <= 9; ++i) show(w, names::lblSousa, false, i);
+    for (int i = 5; i <= 9; ++i) twinShow(w, names::lblSousa, false, i);
     switch (n) {
         case 0:
             fw::toggleGuidance();
-            if (fw::AN_Mode == 0) setText(w, names::lblSousa, 3, "");
+            if (fw::AN_Mode == 0) twinSetText(w, names::lblSousa, 3, "");
             break;
         case 1: fw::backToMainForm(w.page); break;
         case 2: Clr_Input(w); break;
@@ -727,14 +727,14 @@ void menuClicked(Window& w, int n) {
             Clr_Input(w);
             fw::writeDefaults(w.page, fw::nInp);
             if (pm::Control* c = ctl(w, names::txtInp, 1)) c->setBackColor(fw::Color_N(0));
-            show(w, "fraFuka", true);
-            show(w, "cmdZAI", true);
-            Sousa(w, "Sample");
+            twinShow(w, "fraFuka", true);
+            twinShow(w, "cmdZAI", true);
+            twinSousa(w, "Sample");
             break;
         case 4:
-            for (const char* c : {"fraFuka", "cmdFuka", "cmdAdd", "cmdZAI"}) show(w, c, false);
+            for (const char* c : {"fraFuka", "cmdFuka", "cmdAdd", "cmdZAI"}) twinShow(w, c, false);
             fw::Printer_Print();
-            for (const char* c : {"fraFuka", "cmdFuka", "cmdAdd", "cmdZAI"}) show(w, c, true);
+            for (const char* c : {"fraFuka", "cmdFuka", "cmdAdd", "cmdZAI"}) twinShow(w, c, true);
             break;
         case 5: fw::endProgram(); break;
         default: break;
@@ -743,8 +743,8 @@ void menuClicked(Window& w, int n) {
 
 void openPickerFrom(Window& w) {
     Clr_Fuka_List(w);
-    setText(w, names::lblSousa, 1, "数値の変更がなければ 計算 をｸﾘｯｸして下さい");
-    show(w, names::lblSousa, true, 1);
+    twinSetText(w, names::lblSousa, 1, "数値の変更がなければ 計算 をｸﾘｯｸして下さい");
+    twinShow(w, names::lblSousa, true, 1);
     openPicker(w.page);
 }
 
@@ -764,7 +764,7 @@ fw::GuideTable guideOf(const MultiLoadTwin& twin) {
     t.entries.push_back(
         {.key = "txtInp", .prefix = true, .lines = [self, form5](const std::string& key, fw::GuideLines& g) {
              const int n = static_cast<int>(fw::Val(key.substr(6, 2)));
-             g(1) = trim(textOf(*self(), names::txmInp, n)) + " を 入力して下さい";
+             g(1) = trim(twinTextOf(*self(), names::txmInp, n)) + " を 入力して下さい";
              if (fw::Inp_Def_Flag.contains(n) && fw::Inp_Def_Flag(n) == -1)
                  g(3) =
                      "数値を入れずに Enter を ｸﾘｯｸ すると " + fw::NumTextSigned(fw::Inp_Def(n)) + " が 入力 されます";
@@ -772,11 +772,11 @@ fw::GuideTable guideOf(const MultiLoadTwin& twin) {
          }});
     t.entries.push_back({.key = "Inp_E", .prefix = true, .lines = [self](const std::string& key, fw::GuideLines& g) {
                              const int n = static_cast<int>(fw::Val(key.substr(5, 2)));
-                             g(1) = textOf(*self(), names::txmInp_E, n) + " を 入力して下さい";
+                             g(1) = twinTextOf(*self(), names::txmInp_E, n) + " を 入力して下さい";
                              if (n == 1 && fw::Ei_MAX > 0) g(2) = "変更 がなければ 計算 を ｸﾘｯｸして下さい";
                          }});
     t.entries.push_back({.key = "End_Inp_E", .lines = [self](const std::string&, fw::GuideLines& g) {
-                             g(1) = textOf(*self(), names::txmInp_E, 1) + " を 入力して下さい";
+                             g(1) = twinTextOf(*self(), names::txmInp_E, 1) + " を 入力して下さい";
                              g(2) = "変更,削除,追加 がなければ 計算 を ｸﾘｯｸして下さい";
                          }});
     t.entries.push_back({.key = "Result",
@@ -816,7 +816,7 @@ constexpr RowDesign kForm5Rows[] = {
     {" Ix", "cm^4", "     200"}, {" Zx", "cm^3", "     100"}, {" 弾性係数", "kgf/mm^2", "   21000"}};
 // clang-format on
 
-void design(Window& w, pm::Page& p) {
+void designTwin(Window& w, pm::Page& p) {
     const MultiLoadTwin& t = w.twin;
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
@@ -896,7 +896,7 @@ void design(Window& w, pm::Page& p) {
         fw::rowsWithDefaults(w.twin.rows);
         fw::nInp_E = 3;
         w.page.setCaption(caption(w.twin));
-        for (int j = 1; j <= 3; ++j) fw::Inp_E_Def(j) = fw::CSng(fw::Val(textOf(w, names::txtInp_E, j)));
+        for (int j = 1; j <= 3; ++j) fw::Inp_E_Def(j) = fw::CSng(fw::Val(twinTextOf(w, names::txtInp_E, j)));
         fw::Form_Ini();
         // The further guidance lines stand 1 mm higher than usual, clear of
         // the result table at the top right (from y 8).
@@ -906,22 +906,22 @@ void design(Window& w, pm::Page& p) {
         Clr_Input(w);
     });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    fw::wireInputRows(p, {.sousa = [self](const std::string& key) { Sousa(*self, key); }});
+    fw::wireInputRows(p, {.sousa = [self](const std::string& key) { twinSousa(*self, key); }});
     p.onKey(names::txtInp, [self](int i, int& key) { inputKey(*self, i, key); });
     p.on(pm::Event::GotFocus, names::txtInp_E, [self](int j) {
-        Sousa(*self, "Inp_E" + fw::NumTextSigned(j));
+        twinSousa(*self, "Inp_E" + fw::NumTextSigned(j));
         fw::Inp_E_GotFocus(j);
     });
     p.on(pm::Event::LostFocus, names::txtInp_E, [](int j) { fw::Inp_E_LostFocus(j); });
     p.onKey(names::txtInp_E, [self](int j, int& key) { loadKey(*self, j, key); });
     p.on(pm::Event::Click, "optTyp_Fuka", [self](int k) { chooseKind(*self, k); });
     p.on(pm::Event::Click, names::cmdAdd, [self](int) {
-        Res_Hide(*self);
+        twinRes_Hide(*self);
         Input_Load(*self);
     });
     p.on(pm::Event::Click, "cmdFuka", [self](int) {
         fw::Ei_MAX = 0;
-        Res_Hide(*self);
+        twinRes_Hide(*self);
         unsetOptions(*self, "optTyp_Fuka", 3);
         Next_Input(*self);
     });
@@ -932,7 +932,7 @@ void design(Window& w, pm::Page& p) {
     });
     p.on(pm::Event::Click, "optTest", [self](int k) { presetClicked(*self, k); });
     p.on(pm::Event::Click, "cmdZAI", [self](int) { openPickerFrom(*self); });
-    p.on(pm::Event::Click, names::cmdCalc, [self](int) { Calc(*self); });
+    p.on(pm::Event::Click, names::cmdCalc, [self](int) { twinCalc(*self); });
     p.on(pm::Event::Click, menuName(w), [self](int n) { menuClicked(*self, n); });
     p.on(pm::Event::GotFocus, "txtX", [self](int) {
         if (pm::Control* c = ctl(*self, "txtX")) c->setBackColor(fw::Color_N(4));
@@ -961,8 +961,8 @@ RESETS_ENTRY("flexure_case_workbench multi-load windows", resets::Layer::Program
 
 }  // namespace
 
-pm::Page Form4("Form4", [](pm::Page& p) { design(form4(), p); });
-pm::Page Form5("Form5", [](pm::Page& p) { design(form5(), p); });
+pm::Page Form4("Form4", [](pm::Page& p) { designTwin(form4(), p); });
+pm::Page Form5("Form5", [](pm::Page& p) { designTwin(form5(), p); });
 
 void openMultiLoad(int variant) {
     pm::Page& page = variant == 25 ? Form4 : Form5;

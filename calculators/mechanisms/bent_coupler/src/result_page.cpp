@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kX0 = 20, kY0 = 80;
 
-constexpr std::array<fw::PrintColumn, 13> kResultPageColumns{{
+constexpr std::array<fw::PrintColumn, 13> kResultColumns{{
     {{""}, 0, 0},
     {{" R1", " mm"}, 3, 10},
     {{"R2/R1", "   "}, 3, 7},
@@ -62,7 +62,7 @@ const page_store::PageLayout& resultPageLayout(float stroke) {
                                                .titleX = kX0 + 21,
                                                .titleDy = -8,
                                                .titleSize = -10,
-                                               .columns = kResultPageColumns,
+                                               .columns = kResultColumns,
                                                .useLabelX = kX0 - 8,
                                                .useLabelY = kY0 + 5,
                                                .adoptX = kX0 - 6,

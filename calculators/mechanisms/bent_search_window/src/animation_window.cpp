@@ -38,8 +38,7 @@ namespace {
 using namespace bent_coupler;
 using pm::ControlKind;
 
-constexpr pm::Colour kRed = 0xFF;
-constexpr pm::Colour kBlue = 0xFF0000;
+using pm::kRed, pm::kBlue;
 // Boxes 15.5 mm wide hold a length of four digits and three decimals; the
 // row of twelve ends left of the frame line.
 constexpr double kCaptionTop = 13.8, kBoxWidth = 15.5, kBoxHeight = 5.3, kFirstLeft = 16.1;
@@ -98,7 +97,7 @@ void label(pm::Page& p, const char* name, const char* text, double left, double 
     l.move(left, top);
 }
 
-void design(pm::Page& p) {
+void designAnimation(pm::Page& p) {
     p.setBackColor(pm::kWhite);
     p.setSize(268.8, 188.9);
     addPair(p, "txmLw", "txtLw", -1, " ﾜ-ｸ 長さ", {kFirstLeft, kCaptionTop});
@@ -301,7 +300,7 @@ void Calc_Anime(int mode) {
 }
 
 void designWithHandlers(pm::Page& p) {
-    design(p);
+    designAnimation(p);
     transfer_window::wireDrawingFrame(p, {.draw = Calc_Anime,
                                           .guidanceBoxes =
                                               [](bool on) {

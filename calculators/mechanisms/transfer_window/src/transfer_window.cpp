@@ -18,8 +18,7 @@ namespace {
 
 using pm::ControlKind;
 
-constexpr pm::Colour kRed = 0xFF;
-constexpr pm::Colour kBlue = 0xFF0000;
+using pm::kRed, pm::kBlue;
 constexpr double kCaptionTop = 13.8, kBoxTop = 19.1, kBoxWidth = 16.4, kBoxHeight = 5.3;
 
 struct Box {

@@ -25,7 +25,7 @@ struct Range {
 // Y = a X^b (type 1) or a e^(bX) (type 3) by least squares on log10 Y:
 // the straight line in log10 X (or X log10 e), solved on the centred
 // variable as the polynomials are, so that X far from zero keeps its digits.
-void leastSquares(int t, const Range& r) {
+void logLeastSquares(int t, const Range& r) {
     std::vector<double> u, logY;
     for (int j = 1; j <= r.N; ++j) {
         const float X = fw::E_(r.Ista + j - 1, r.Ix);
@@ -103,7 +103,7 @@ void Siki_L(int TYP_L, int Mode, int Ix, int Iy, int Ista, int Iend, float Xmin,
         if (t == 2 || t == 4)
             plusC(t, Mode, range, groups, Ymin, Ymax);
         else if (Mode == 0)
-            leastSquares(t, range);
+            logLeastSquares(t, range);
         else
             twoGroups(t, range, groups);
     }

@@ -10,6 +10,7 @@
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
 #include "fw/number_text.h"
+#include "fw/pens.h"
 #include "fw/rounding.h"
 #include "fw/tables.h"
 
@@ -19,10 +20,10 @@ namespace {
 using drawing::Gi;
 
 constexpr float kBaseLine = 1.0093f;   // blue base lines
-constexpr float kThin = 1.0001f;       // thin black
+constexpr float kThin = fw::pens::kBlack;
 constexpr float kSupport = 2.0001f;    // support triangle
 constexpr float kWall = 52.4941f;      // wall block behind the fixed end
-constexpr float kLoadBand = 1.9001f;   // red outline of a distributed load
+constexpr float kLoadBand = fw::pens::kRed;  // outline of a distributed load
 constexpr float kLoadSize = 6;         // drawn size of the largest load of a type
 constexpr float kMomentCW = 3.0001f;   // arc of a negative (clockwise) moment
 constexpr float kMomentCCW = 4.0001f;  // arc of a positive moment

@@ -32,6 +32,8 @@ inline constexpr fw::ControlName optTyp{"optTyp"};
 
 // Most loads a list holds: the solvers' result tables have rows for 30.
 inline constexpr int kMaxLoads = 30;
+// The delete options optCut(1..50) the editor designs beside the table.
+inline constexpr int kCutOptions = 50;
 
 // The load kind last chosen with optTyp (1..3; anything else: none yet) and
 // the start of the distributed load being entered. Form-level state of the
