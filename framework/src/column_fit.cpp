@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fw/form.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/table_printer.h"
@@ -88,6 +89,19 @@ void fitColumnWidths(int firstCol, int lastCol, int firstRow, int lastRow, float
 void fitColumnDecimals(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float Fsize) {
     for (int c = std::max(firstCol, 0); c <= lastCol && c <= Col_Width.upper() && c <= Col_Keta.upper(); ++c)
         while (Col_Keta(c) > 0 && fittedColumnWidth(c, firstRow, lastRow, nHead, Fsize) > Col_Width(c)) --Col_Keta(c);
+}
+
+float fitTable(int firstCol, int lastCol, int rows, float nHead, float x0, float size) {
+    return fitTableBefore(firstCol, lastCol, rows, nHead, x0, kFrameLineX - 2, size);
+}
+
+float fitTableBefore(int firstCol, int lastCol, int rows, float nHead, float x0, double right, float size) {
+    fitColumnWidths(firstCol, lastCol, 1, rows, nHead, size);
+    int total = 0;
+    for (int c = firstCol; c <= lastCol; ++c) total += Col_Width(c);
+    const double room = right - x0;
+    while (size > 8 && total * table_print::charWidth(size) > room) size -= 1;
+    return size;
 }
 
 }  // namespace fw

@@ -1,11 +1,11 @@
-#include "fitted_text/fitted_text.h"
+#include "fw/fitted_text.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "pm/text_metrics.h"
 
-namespace fitted_text {
+namespace fw {
 
 void setFittedText(pm::Control& box, const std::string& text, double size) {
     // The box's border and inner margins take this much of its width.
@@ -20,4 +20,4 @@ void setFittedText(pm::Control& box, const std::string& text, double size) {
     box.setFontSize(wide > room && room > 0 ? size * room / wide : size);
 }
 
-}  // namespace fitted_text
+}  // namespace fw

@@ -7,14 +7,14 @@
 // (-8.888889E+07): where a box was laid out narrower than that, the text
 // is written smaller until it fits whole instead of losing its first
 // digits at the box's left edge.
-namespace fitted_text {
+namespace fw {
 
 // The boxes' design font size.
-inline constexpr double kBoxFontSize = 9.75;
+inline constexpr double kFittedBoxFontSize = 9.75;
 
 // Sets the text, at `size` when it fits the box, else at the size that
 // makes it fit; an empty text puts the box back to `size`. The padding
 // blanks before a right-aligned text are not counted.
-void setFittedText(pm::Control& box, const std::string& text, double size = kBoxFontSize);
+void setFittedText(pm::Control& box, const std::string& text, double size = kFittedBoxFontSize);
 
-}  // namespace fitted_text
+}  // namespace fw
