@@ -12,15 +12,16 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "pm/text_metrics.h"
+#include "table_layout.h"
 
 namespace fw {
 namespace {
 
 // PrintJL writes a column's cells 2 mm right of its left rule and its header
-// lines 0.7 mm left of the cells; a text keeps this much room before the
-// next rule.
+// lines 0.7 mm left of the cells; a value keeps kTextFromRule before the
+// next rule, a header line this much.
 constexpr double kCellsFromRule = 2, kHeadBeforeCells = 0.7;
-constexpr double kClearCell = 0.5, kClearHead = 0.3;
+constexpr double kClearCell = table_print::kTextFromRule, kClearHead = 0.3;
 
 // Cells of a text as printed: trailing blanks are not printed.
 int cellsOf(std::string_view text) {
@@ -51,7 +52,7 @@ int16_t fittedColumnWidth(int col, int firstRow, int lastRow, const ColumnLook& 
         for (int r = rows.first; r <= rows.last; ++r)
             reach = std::max(reach, cellsOf(O_Txt(r, col)) * static_cast<double>(M) + kClearCell);
     } else if (!rows.empty()) {
-        const NumberColumn column = measureColumn(col, rows, M);
+        const NumberColumn column = measureColumnAsPrinted(col, rows, M, [&look](int) { return look.decimals; });
         for (int r = rows.first; r <= rows.last; ++r) {
             const float v = Pround(O_(r, col), look.decimals);
             double start = 0;

@@ -17,7 +17,8 @@ void setFittedText(pm::Control& box, const std::string& text, double size) {
     std::string_view shown = text;
     if (box.align() == pm::TextAlign::Right) shown.remove_prefix(std::min(shown.find_first_not_of(' '), shown.size()));
     const double wide = pm::textWidth(shown, size);
-    box.setFontSize(wide > room && room > 0 ? size * room / wide : size);
+    box.setFontSize(wide > room && room > 0 ? std::max(size * room / wide, std::min(size, kLeastFittedFontSize))
+                                            : size);
 }
 
 }  // namespace fw

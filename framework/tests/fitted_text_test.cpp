@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "fw/page_design.h"
 #include "pm/page.h"
 #include "pm/text_metrics.h"
 
@@ -27,6 +30,29 @@ TEST(FittedText, LongTextsShrinkToTheBoxAndShortOnesKeepTheSize) {
     box.setAlign(pm::TextAlign::Right);
     fw::setFittedText(box, "      400");
     EXPECT_DOUBLE_EQ(box.font().size, fw::kFittedBoxFontSize);
+}
+
+// The longest text Str_Keta8 writes, at the least size, in boxes laid out
+// for it and narrower: a box of keta8BoxWidth(6) shows it whole at 6 pt or
+// more; a narrower one never writes it below 6 pt (9.4 mm made it 3.7 pt).
+TEST(FittedText, NeverBelowTheLeastSizeAndAKeta8BoxHoldsTheLongestText) {
+    pm::Page page("FittedTextPage");
+    pm::Control& box = page.add(pm::ControlKind::TextBox, "txtInp", 1);
+    const std::string longest = "-8.888889E+07";
+    const struct {
+        double width;
+        bool whole;
+    } cases[] = {{fw::keta8BoxWidth(fw::kLeastFittedFontSize), true}, {16, true}, {13.7, false}, {9.4, false}};
+    for (const auto& c : cases) {
+        box.move(0, 0, c.width, 5.3);
+        fw::setFittedText(box, longest);
+        EXPECT_GE(box.font().size, fw::kLeastFittedFontSize) << c.width;
+        EXPECT_EQ(pm::textWidth(longest, box.font().size) <= c.width - 1.5 + 1e-9, c.whole) << c.width;
+    }
+    // A design size below the least is kept, not raised.
+    box.move(0, 0, 100, 5.3);
+    fw::setFittedText(box, "12", 5);
+    EXPECT_DOUBLE_EQ(box.font().size, 5);
 }
 
 }  // namespace fitted_text_test
