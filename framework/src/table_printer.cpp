@@ -16,6 +16,7 @@
 #include "resets/registry.h"
 #include "svc/services.h"
 #include "string_pieces.h"
+#include "table_layout.h"
 
 namespace fw {
 
@@ -199,6 +200,21 @@ NumberColumn measureColumn(int col, RowRange rows, float M) {
     return column;
 }
 
+NumberColumn measureColumnAsPrinted(int col, RowRange rows, float M, const std::function<int(int r)>& decimals) {
+    NumberColumn column = measureColumn(col, rows, M);
+    // The leftmost glyph printed: a value's sign blank prints nothing.
+    double leftmost = 0;
+    for (int r = rows.first; r <= rows.last; ++r) {
+        const float v = decimals ? Pround(O_(r, col), decimals(r)) : O_(r, col);
+        if (v == 0) continue;
+        const double blank = NumTextSigned(v).front() == ' ' ? M : 0;
+        leftmost = std::min(leftmost, numberStart(v, column, M) + column.shift + blank);
+    }
+    const double least = kTextFromRule - 2;
+    if (leftmost < least) column.shift = static_cast<float>(column.shift + (least - leftmost));
+    return column;
+}
+
 TableRun::TableRun(float Fsize, float Pitch, float Y0, bool showPage, Spacing spacing)
     : spacing_(spacing), zerosShown_(Fsize > 0) {
     double size = std::fabs(static_cast<double>(Fsize));
@@ -339,7 +355,7 @@ void PrintJL(float X0, float Y0, float Fsize, float Pitch, float nHead, int Ista
 
     NumberColumn columns[kMaxColumns + 1];
     for (int c = c0; c <= J; ++c)
-        if (Col_Keta(c) >= 0) columns[c] = measureColumn(c, range, M);
+        if (Col_Keta(c) >= 0) columns[c] = measureColumnAsPrinted(c, range, M, [c](int) { return Col_Keta(c); });
 
     Col_X(0) = static_cast<float>(X0 + 0.8 * M + 0.5);
     for (int c = 1; c <= J; ++c) Col_X(c) = c == 1 && Jmax > 0 ? Col_X(0) : Col_X(c - 1) + M * Col_Width(c - 1);

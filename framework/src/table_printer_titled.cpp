@@ -13,6 +13,7 @@
 #include "fw/tables.h"
 #include "fw/variant.h"
 #include "pm/page.h"
+#include "table_layout.h"
 
 namespace fw {
 namespace {
@@ -103,7 +104,7 @@ void printTitled(const Form& form, float X0, float Y0, float Fsize, float Pitch,
 
     NumberColumn columns[kMaxColumns + 1];
     for (int c = 0; c <= J; ++c) {
-        columns[c] = measureColumn(c, range, M);
+        columns[c] = measureColumnAsPrinted(c, range, M, [](int r) { return Col_Keta(r); });
         if (form.older) columns[c].shift = 0;
         N_(c) = static_cast<float>(columns[c].digits);
     }

@@ -30,7 +30,6 @@
 #include "multiload_calc.h"
 #include "resets/registry.h"
 #include "svc/services.h"
-#include "table_fit/table_fit.h"
 #include "value_pages/value_pages.h"
 #include "windows.h"
 
@@ -278,7 +277,7 @@ void twinPrint_R(Window& w) {
     // Columns as wide as their longest value (E notation for extreme
     // beams), the font smaller where the table would reach the load list's
     // delete options.
-    const float size = table_fit::fitTableBefore(1, 6, fw::Ri_MAX, 3, x0, kResultTableRight, 10);
+    const float size = fw::fitTableBefore(1, 6, fw::Ri_MAX, 3, x0, kResultTableRight, 10);
     fw::PrintJL_2(x0, y0, size, 0, 3, -1, fw::Ri_MAX, 6);
     // Under the table, which side of a jump its shear column lists.
     const float noteY = fw::Row_Y(fw::Ri_MAX) + kShearNoteDrop;

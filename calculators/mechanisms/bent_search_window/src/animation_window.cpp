@@ -16,9 +16,9 @@
 #include "drawing/leaders.h"
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/fitted_text.h"
 #include "fw/number_text.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
@@ -324,7 +324,7 @@ void openAnimationWindow(float stroke, const std::array<float, 17>& values) {
     fw::PubObj = &AnimationForm;
     for (int j = 0; j <= 16; ++j)
         if (pm::Control* b = AnimationForm.find("txtRes", j))
-            fitted_text::setFittedText(*b, fw::NumText(j == 0 ? stroke : values[static_cast<std::size_t>(j)]));
+            fw::setFittedText(*b, fw::NumText(j == 0 ? stroke : values[static_cast<std::size_t>(j)]));
 }
 
 void closeAnimationWindow() {

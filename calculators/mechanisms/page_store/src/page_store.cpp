@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/page_reset.h"
 #include "fw/rounding.h"
@@ -14,7 +15,6 @@
 #include "pm/page.h"
 #include "pm/text_metrics.h"
 #include "svc/services.h"
-#include "table_fit/table_fit.h"
 
 namespace page_store {
 
@@ -98,7 +98,7 @@ bool PageStore::Print_R(const PageLayout& layout, pm::Page* window, bool adoptBu
     const int shown = std::max(1, static_cast<int>(layout.columns.size()) - 1);
     // Columns as wide as their longest numbers, the font smaller where they
     // would run past the frame line.
-    const float size = table_fit::fitTable(1, shown, r, kHeadLines, layout.x0, kTableSize);
+    const float size = fw::fitTable(1, shown, r, kHeadLines, layout.x0, kTableSize);
     fw::PrintJL_2(layout.x0, layout.y0, size, 0, kHeadLines, -1, r, shown);
     if (layout.decorate) layout.decorate();
     fw::Row_Flag_Clr();

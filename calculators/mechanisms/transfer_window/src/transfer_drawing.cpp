@@ -9,7 +9,7 @@
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
 #include "drawing/scale.h"
-#include "fitted_text/fitted_text.h"
+#include "fw/fitted_text.h"
 #include "fw/form2.h"
 #include "fw/geometry.h"
 #include "fw/messages.h"
@@ -261,7 +261,7 @@ bool Calc() {
     s.g_X1 = box("txtg_X1");
     s.g_Y1 = box("txtg_Y1");
     k.L57 = k.Lw - k.L56;
-    if (pm::Control* l57 = Form2.find("txtL57")) fitted_text::setFittedText(*l57, fw::NumText(k.L57));
+    if (pm::Control* l57 = Form2.find("txtL57")) fw::setFittedText(*l57, fw::NumText(k.L57));
     if (k.L57 == 0) {
         svc::services().msgBox(kNoData, svc::kOkOnly, kCalcTitle);
         return false;

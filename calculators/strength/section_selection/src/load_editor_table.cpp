@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "fw/column_fit.h"
 #include "fw/sorting.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -62,7 +63,11 @@ void LoadEditor::listLoads() const {
     setEditorColumn(2, "負荷位置", "mm", 1, widths[2]);
     setEditorColumn(3, "負荷範囲", "mm", 1, widths[3]);
     const value_pages::Rows shown = pages_.rows();
-    fw::PrintJL_2(kEditorTableX, kEditorTableY, 10, 0, 2, -shown.first, shown.last, -kLastColumn);
+    // A long load in E notation widens its column instead of running into
+    // its position, the table set smaller where that would carry it across
+    // the frame line.
+    const float size = fw::fitTable(0, kLastColumn, shown.last, 2, kEditorTableX, 10);
+    fw::PrintJL_2(kEditorTableX, kEditorTableY, size, 0, 2, -shown.first, shown.last, -kLastColumn);
 
     if (pm::Control* label = form.find(names::lblCut)) {
         label->move(kCutLabelLeft, kCutLabelTop);

@@ -1,12 +1,13 @@
-#include "figure_fit/figure_fit.h"
+#include "drawing/figure_fit.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "drawing/kit_state.h"
 #include "drawing/page_mapping.h"
+#include "drawing/scale.h"
 
-namespace figure_fit {
+namespace drawing {
 
 namespace {
 
@@ -14,18 +15,17 @@ namespace {
 // as a speck: its labels would stand on each other.
 constexpr double kLeastShare = 0.25;
 
-bool finite(const Extent& e) {
-    return std::isfinite(e.left()) && std::isfinite(e.right()) && std::isfinite(e.bottom()) &&
-           std::isfinite(e.top());
+bool finite(const ModelExtent& e) {
+    return std::isfinite(e.left()) && std::isfinite(e.right()) && std::isfinite(e.bottom()) && std::isfinite(e.top());
 }
 
 // The page rectangle of the extent under a placement.
-PageArea onPage(const Extent& e, const Placement& p) {
+PageArea onPage(const ModelExtent& e, const KitPlacement& p) {
     const double ko = p.Ko == 0 ? 1 : p.Ko;
     return {.left = (p.Xoo + e.left()) / ko,
-            .top = drawing::kBaseLine - (p.Yoo + e.top()) / ko,
+            .top = kBaseLine - (p.Yoo + e.top()) / ko,
             .right = (p.Xoo + e.right()) / ko,
-            .bottom = drawing::kBaseLine - (p.Yoo + e.bottom()) / ko};
+            .bottom = kBaseLine - (p.Yoo + e.bottom()) / ko};
 }
 
 bool inside(const PageArea& figure, const PageArea& area) {
@@ -35,9 +35,9 @@ bool inside(const PageArea& figure, const PageArea& area) {
 
 }  // namespace
 
-void Extent::add(double x, double y) { add(x, y, 0); }
+void ModelExtent::add(double x, double y) { add(x, y, 0); }
 
-void Extent::add(double x, double y, double margin) {
+void ModelExtent::add(double x, double y, double margin) {
     margin = std::fabs(margin);
     if (empty_) {
         left_ = x - margin, right_ = x + margin, bottom_ = y - margin, top_ = y + margin;
@@ -50,7 +50,7 @@ void Extent::add(double x, double y, double margin) {
     top_ = std::max(top_, y + margin);
 }
 
-Placement fitFigure(const Extent& extent, const PageArea& area, Placement preferred) {
+KitPlacement fitFigure(const ModelExtent& extent, const PageArea& area, KitPlacement preferred) {
     const double areaW = area.right - area.left, areaH = area.bottom - area.top;
     if (extent.empty() || !finite(extent) || !(areaW > 0) || !(areaH > 0)) return preferred;
     const PageArea drawn = onPage(extent, preferred);
@@ -58,23 +58,23 @@ Placement fitFigure(const Extent& extent, const PageArea& area, Placement prefer
         drawn.right - drawn.left >= kLeastShare * areaW || drawn.bottom - drawn.top >= kLeastShare * areaH;
     if (inside(drawn, area) && readable) return preferred;
     const double w = extent.right() - extent.left(), h = extent.top() - extent.bottom();
-    const double ko = std::max(w / areaW, h / areaH);
+    const double ko = fillScale({.width = w, .height = h, .roomWidth = areaW, .roomHeight = areaH});
     if (!(ko > 0) || !std::isfinite(ko)) return preferred;
-    Placement p;
+    KitPlacement p;
     p.Ko = static_cast<float>(ko);
     // Centre of the extent onto the centre of the area.
     const double cx = (extent.left() + extent.right()) / 2, cy = (extent.bottom() + extent.top()) / 2;
     const double pageCx = (area.left + area.right) / 2, pageCy = (area.top + area.bottom) / 2;
     p.Xoo = static_cast<float>(pageCx * ko - cx);
-    p.Yoo = static_cast<float>((drawing::kBaseLine - pageCy) * ko - cy);
+    p.Yoo = static_cast<float>((kBaseLine - pageCy) * ko - cy);
     return p;
 }
 
-void applyPlacement(const Placement& p) {
-    drawing::Ko = p.Ko;
-    drawing::Xoo = p.Xoo;
-    drawing::Yoo = p.Yoo;
-    drawing::Aoo = 0;
+void applyPlacement(const KitPlacement& p) {
+    Ko = p.Ko;
+    Xoo = p.Xoo;
+    Yoo = p.Yoo;
+    Aoo = 0;
 }
 
-}  // namespace figure_fit
+}  // namespace drawing

@@ -1,15 +1,15 @@
 #pragma once
 
-// A linkage figure is drawn in model millimetres through the drawing kit's
+// A figure is drawn in model millimetres through the drawing kit's
 // scale Ko and offsets Xoo, Yoo. A program draws at its own scale with no
 // offsets; with lengths far from the ones it was laid out for, the figure
 // would leave its area. fitFigure keeps the program's placement while the
 // figure's points stay inside the area, and otherwise picks the scale and
 // offsets that centre the figure in it.
-namespace figure_fit {
+namespace drawing {
 
 // The model extent of a figure (y up). Empty until a point is added.
-class Extent {
+class ModelExtent {
 public:
     void add(double x, double y);
     // A point with a margin round it (a pivot circle, a label's reach).
@@ -31,7 +31,7 @@ struct PageArea {
 };
 
 // The kit's placement.
-struct Placement {
+struct KitPlacement {
     float Ko = 1;
     float Xoo = 0, Yoo = 0;
 };
@@ -39,11 +39,11 @@ struct Placement {
 // The placement for `extent` in `area`: `preferred` itself when the figure
 // drawn with it lies inside the area and fills at least a quarter of its
 // width or height; else the scale at which the figure just fills the area
-// (a figure too large is made smaller, a speck larger), with offsets that
-// centre it. An empty or non-finite extent keeps the preferred placement.
-Placement fitFigure(const Extent& extent, const PageArea& area, Placement preferred);
+// (fillScale: a figure too large is made smaller, a speck larger), with
+// offsets that centre it. An empty or non-finite extent keeps the preferred placement.
+KitPlacement fitFigure(const ModelExtent& extent, const PageArea& area, KitPlacement preferred);
 
 // fitFigure's result put into the kit (Aoo 0).
-void applyPlacement(const Placement& p);
+void applyPlacement(const KitPlacement& p);
 
-}  // namespace figure_fit
+}  // namespace drawing

@@ -1,4 +1,4 @@
-#include "figure_fit/figure_fit.h"
+#include "drawing/figure_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +7,18 @@
 
 #include "drawing/page_mapping.h"
 
-namespace {
+namespace figure_fit_test {
 
-using figure_fit::Extent;
-using figure_fit::PageArea;
-using figure_fit::Placement;
+using drawing::KitPlacement;
+using drawing::ModelExtent;
+using drawing::PageArea;
 
 constexpr PageArea kArea{.left = 90, .top = 50, .right = 200, .bottom = 180};
-constexpr Placement kPreferred{.Ko = 10, .Xoo = 0, .Yoo = 0};
+constexpr KitPlacement kPreferred{.Ko = 10, .Xoo = 0, .Yoo = 0};
 
 // A figure of the given model size whose lower left corner sits at (x, y).
-Extent box(double x, double y, double w, double h) {
-    Extent e;
+ModelExtent box(double x, double y, double w, double h) {
+    ModelExtent e;
     e.add(x, y);
     e.add(x + w, y + h);
     return e;
@@ -28,14 +28,14 @@ struct OnPage {
     double left, top, right, bottom;
 };
 
-OnPage onPage(const Extent& e, const Placement& p) {
+OnPage onPage(const ModelExtent& e, const KitPlacement& p) {
     return {(p.Xoo + e.left()) / p.Ko, drawing::kBaseLine - (p.Yoo + e.top()) / p.Ko, (p.Xoo + e.right()) / p.Ko,
             drawing::kBaseLine - (p.Yoo + e.bottom()) / p.Ko};
 }
 
 TEST(FigureFit, KeepsThePreferredPlacementWhileTheFigureFitsAndReads) {
     // 1000 to 1800 model mm at 1/10: page 100 to 180 across, 4 to 124 up.
-    const Placement p = figure_fit::fitFigure(box(1000, 40, 800, 600), kArea, kPreferred);
+    const KitPlacement p = drawing::fitFigure(box(1000, 40, 800, 600), kArea, kPreferred);
     EXPECT_EQ(p.Ko, kPreferred.Ko);
     EXPECT_EQ(p.Xoo, 0);
     EXPECT_EQ(p.Yoo, 0);
@@ -46,8 +46,8 @@ TEST(FigureFit, KeepsThePreferredPlacementWhileTheFigureFitsAndReads) {
 TEST(FigureFit, FitsFiguresFarLargerOrSmallerIntoTheArea) {
     for (const double factor : {1e5, 30.0, 1e-3, 1e-6}) {
         SCOPED_TRACE(factor);
-        const Extent e = box(1000 * factor, 40 * factor, 800 * factor, 600 * factor);
-        const Placement p = figure_fit::fitFigure(e, kArea, kPreferred);
+        const ModelExtent e = box(1000 * factor, 40 * factor, 800 * factor, 600 * factor);
+        const KitPlacement p = drawing::fitFigure(e, kArea, kPreferred);
         const OnPage f = onPage(e, p);
         const double tol = 1e-3 * (kArea.right - kArea.left);
         EXPECT_GE(f.left, kArea.left - tol);
@@ -63,18 +63,18 @@ TEST(FigureFit, FitsFiguresFarLargerOrSmallerIntoTheArea) {
 }
 
 TEST(FigureFit, KeepsThePreferredPlacementWithNothingToFit) {
-    Extent infinite;
+    ModelExtent infinite;
     infinite.add(0, 0);
     infinite.add(INFINITY, 1);
-    for (const Extent& e : {Extent{}, infinite}) {
-        const Placement p = figure_fit::fitFigure(e, kArea, kPreferred);
+    for (const ModelExtent& e : {ModelExtent{}, infinite}) {
+        const KitPlacement p = drawing::fitFigure(e, kArea, kPreferred);
         EXPECT_EQ(p.Ko, kPreferred.Ko);
         EXPECT_EQ(p.Xoo, 0);
     }
 }
 
 TEST(FigureFit, MarginsWidenTheExtentOnEverySide) {
-    Extent e;
+    ModelExtent e;
     e.add(10, 20, 3);
     e.add(-10, -20, -2);
     EXPECT_EQ(e.left(), -12);
@@ -83,4 +83,4 @@ TEST(FigureFit, MarginsWidenTheExtentOnEverySide) {
     EXPECT_EQ(e.top(), 23);
 }
 
-}  // namespace
+}  // namespace figure_fit_test

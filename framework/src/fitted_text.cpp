@@ -1,11 +1,11 @@
-#include "fitted_text/fitted_text.h"
+#include "fw/fitted_text.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "pm/text_metrics.h"
 
-namespace fitted_text {
+namespace fw {
 
 void setFittedText(pm::Control& box, const std::string& text, double size) {
     // The box's border and inner margins take this much of its width.
@@ -17,7 +17,8 @@ void setFittedText(pm::Control& box, const std::string& text, double size) {
     std::string_view shown = text;
     if (box.align() == pm::TextAlign::Right) shown.remove_prefix(std::min(shown.find_first_not_of(' '), shown.size()));
     const double wide = pm::textWidth(shown, size);
-    box.setFontSize(wide > room && room > 0 ? size * room / wide : size);
+    box.setFontSize(wide > room && room > 0 ? std::max(size * room / wide, std::min(size, kLeastFittedFontSize))
+                                            : size);
 }
 
-}  // namespace fitted_text
+}  // namespace fw
