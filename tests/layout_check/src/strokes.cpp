@@ -19,9 +19,9 @@ bool samePen(const pm::Primitive& p, const pm::Primitive& q) {
     return p.colour == q.colour && p.width == q.width && p.style == q.style;
 }
 
-bool shown(const pm::Primitive& p) { return p.style != pm::LineStyle::Transparent && !invisibleOnPage(p.colour); }
+bool drawnVisibly(const pm::Primitive& p) { return p.style != pm::LineStyle::Transparent && !invisibleOnPage(p.colour); }
 
-Box around(const std::vector<Segment>& segs) {
+Box reachOf(const std::vector<Segment>& segs) {
     Box b{segs[0].a.x, segs[0].a.y, segs[0].a.x, segs[0].a.y};
     for (const auto& s : segs)
         for (const auto& q : {s.a, s.b}) {
@@ -106,7 +106,7 @@ std::vector<Stroke> strokesOf(const PageDump& page) {
     std::vector<Stroke> out;
     const auto& drawing = page.drawing;
     auto finish = [&](Stroke& s, const char* name) {
-        s.reach = around(s.segments);
+        s.reach = reachOf(s.segments);
         s.what = std::string(name) + " at " + span(s.reach) + " (line " + std::to_string(s.first) +
                  (s.last != s.first ? "–" + std::to_string(s.last) : "") + ")";
         out.push_back(std::move(s));
@@ -120,7 +120,7 @@ std::vector<Stroke> strokesOf(const PageDump& page) {
                 // A run of lines, each from where the one before ended with
                 // the same pen; the dots a curve plots at its joints are no break.
                 s.kind = Stroke::Kind::Lines;
-                s.visible = shown(p);
+                s.visible = drawnVisibly(p);
                 s.segments.push_back({{p.x1, p.y1}, {p.x2, p.y2}});
                 std::size_t j = k + 1;
                 while (j < drawing.size()) {
@@ -140,14 +140,14 @@ std::vector<Stroke> strokesOf(const PageDump& page) {
             }
             case K::Box:
                 s.kind = Stroke::Kind::Box;
-                s.visible = shown(p);
+                s.visible = drawnVisibly(p);
                 s.segments = boxEdges(p.x1, p.y1, p.x2, p.y2);
                 finish(s, "box");
                 break;
             case K::Arc:
             case K::Circle: {
                 s.kind = p.kind == K::Arc ? Stroke::Kind::Arc : Stroke::Kind::Circle;
-                s.visible = shown(p);
+                s.visible = drawnVisibly(p);
                 s.radius = p.radius;
                 double a0 = 0, a1 = 0;
                 if (p.kind == K::Arc) arcSpan(p, a0, a1);
@@ -181,7 +181,7 @@ std::vector<Stroke> strokesOf(const PageDump& page) {
         s.visible = !invisibleOnPage(c.fore);
         const double ox = c.pageLeft - c.left, oy = c.pageTop - c.top;
         s.segments.push_back({{ox + c.x1, oy + c.y1}, {ox + c.x2, oy + c.y2}});
-        s.reach = around(s.segments);
+        s.reach = reachOf(s.segments);
         s.what = describe(c, page);
         out.push_back(std::move(s));
     }
