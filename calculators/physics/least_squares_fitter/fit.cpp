@@ -15,6 +15,7 @@
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "graphs/graph_pages.h"
 #include "pm/text_metrics.h"
 #include "least_squares_fitter.h"
@@ -125,8 +126,9 @@ void Calc_Fit() {
     const int t = Typ_No;
     const int k1 = fw::CInt(std::clamp(fw::Val(textOf("txtNo", 1)), -30000.0, 30000.0));
     const int k2 = fw::CInt(std::clamp(fw::Val(textOf("txtNo", 2)), -30000.0, 30000.0));
-    const float xmin = fw::CSng(fw::Val(textOf("txtHani", 1)));
-    const float xmax = fw::CSng(fw::Val(textOf("txtHani", 2)));
+    // The range may have been typed without Enter: read as every box is.
+    const float xmin = fw::boxValue(ctl("txtHani", 1));
+    const float xmax = fw::boxValue(ctl("txtHani", 2));
     if (const std::string problem = fitProblem(t, k1, k2, xmin, xmax); !problem.empty()) {
         svc::services().msgBox(problem, svc::kExclamation, "Calc_Fit");
         return;
