@@ -90,10 +90,22 @@ std::optional<std::string> graphRefusal(float xgMin, float xgMax, float ygMin, f
     }
     if (!twoX) return "X の 値 が 2種類 以上 ないと ｸﾞﾗﾌ は 作成 できません";
     if (!twoY) return "Y の 値 が 全て 同じ なので ｸﾞﾗﾌ は 作成 できません";
+    float xMin = fw::E_(1, 1), xMax = xMin, yMin = fw::E_(1, 2), yMax = yMin;
+    for (int i = 2; i <= n; ++i) {
+        xMin = std::min(xMin, fw::E_(i, 1));
+        xMax = std::max(xMax, fw::E_(i, 1));
+        yMin = std::min(yMin, fw::E_(i, 2));
+        yMax = std::max(yMax, fw::E_(i, 2));
+    }
+    // The axes' room for labels and titles, and the decades of the points
+    // with their labels clear of each other, in whole mm.
+    const graphs::FrameSize least = graphs::Grid_LL_LeastFrame(xMin, xMax, yMin, yMax);
+    const float leastWidth = std::max(kLeastRegion, std::ceil(least.width));
+    const float leastHeight = std::max(kLeastRegion, std::ceil(least.height));
     const float width = std::min(xgMax, kRightmost) - xgMin, height = ygMax - ygMin;
-    if (!(width >= kLeastRegion) || !(height >= kLeastRegion))
-        return "画面 の 幅 と 高さ は 20 mm 以上 必要です\r\r幅 = " + fw::NumText(width) +
-               " mm   高さ = " + fw::NumText(height) + " mm";
+    if (!(width >= leastWidth) || !(height >= leastHeight))
+        return "画面 の 幅 は " + fw::NumText(leastWidth) + " mm 以上、高さ は " + fw::NumText(leastHeight) +
+               " mm 以上 必要です\r\r幅 = " + fw::NumText(width) + " mm   高さ = " + fw::NumText(height) + " mm";
     return std::nullopt;
 }
 
