@@ -235,8 +235,9 @@ TEST_F(TransferScrew, TriangleProfilesAndNoStopTimeRun) {
         const double m = 80, Fa2 = 15 + 0.01 * 9.8 * m, a = c.Vmax / c.t / 1000;
         EXPECT_NEAR(v.Fa1, m * a + Fa2, 0.01);
         EXPECT_NEAR(v.Fa3, m * a - Fa2, 0.01);
-        const double Fm = std::cbrt((std::pow(m * a + Fa2, 3) * c.l1 + std::pow(Fa2, 3) * (c.S - 2 * c.l1) +
-                                     std::pow(m * a - Fa2, 3) * c.l1) / c.S);
+        const double Fm = std::cbrt(
+            (std::pow(m * a + Fa2, 3) * c.l1 + std::pow(Fa2, 3) * (c.S - 2 * c.l1) + std::pow(m * a - Fa2, 3) * c.l1) /
+            c.S);
         EXPECT_NEAR(v.Fm, Fm, Fm * 1e-5);
     }
 }

@@ -126,7 +126,9 @@ bool PageStore::firstPage(const PageLayout& layout, pm::Page* window) {
     return Print_R(layout, window, true);
 }
 
-bool PageStore::nextPage(const PageLayout& layout, pm::Page* window) { return choosePage(current_ + 1, layout, window); }
+bool PageStore::nextPage(const PageLayout& layout, pm::Page* window) {
+    return choosePage(current_ + 1, layout, window);
+}
 
 bool PageStore::showPage(int p, const PageLayout& layout, pm::Page* window) { return choosePage(p, layout, window); }
 
