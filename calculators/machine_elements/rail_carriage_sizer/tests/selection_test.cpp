@@ -75,6 +75,16 @@ protected:
         pm::user::key(b, pm::kKeyEnter);
     }
     void start() { click(form2(), "cmdCalc"); }
+    // After Sample: the selection with the first factors and the default
+    // life started; the listing's texts.
+    std::string sampleListing() {
+        openAfterSample();
+        choose(1, 11, 1, 11);
+        life("");
+        start();
+        EXPECT_TRUE(services().boxes.empty());
+        return pq::textsJoined(form2());
+    }
 };
 
 TEST_F(Selection, HorizontalSampleRequirementAndListing) {
@@ -239,12 +249,7 @@ TEST_F(Selection, RefusedStartsKeepTheListing) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        openAfterSample();
-        choose(1, 11, 1, 11);
-        life("");
-        start();
-        ASSERT_TRUE(services().boxes.empty());
-        const std::string listing = pq::textsJoined(form2());
+        const std::string listing = sampleListing();
         if (!c.factors) {
             click("cmdSentei");  // afresh: no factors
         }
@@ -270,12 +275,7 @@ TEST_F(Selection, FactorsBeyondSinglePrecisionAreRefusedOnStart) {
     const Case cases[] = {{"txtEfm", "1e50"}, {"txtEfm", "1e-50"}, {"txtEfs", "-1e50"}, {"txtEfs", "1e-45"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        openAfterSample();
-        choose(1, 11, 1, 11);
-        life("");
-        start();
-        ASSERT_TRUE(services().boxes.empty());
-        const std::string listing = pq::textsJoined(form2());
+        const std::string listing = sampleListing();
         ctl(form2(), c.box).setText(c.typed);
         life("");  // 開始 shown again
         start();
