@@ -17,6 +17,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "guide_selection.h"
 #include "rail_carriage_sizer.h"
@@ -192,7 +193,7 @@ void optEfsd_Click(int index) {
 void lifeEnter() {
     Sousa2("End_Inp");
     if (!holdsText("txtN_need")) setForm2Text("txtN_need", "100");
-    sel.N_need = fw::CSng(fw::Val(text("txtN_need")));
+    sel.N_need = fw::boxValue(form(), "txtN_need");
     setBack("txtN_need", background());
     showForm2(names::cmdCalc, true);
 }
@@ -304,7 +305,8 @@ void printListing() {
 void Calc_Sentei() {
     fw::PubObj = &form();
     const float S = fw::V_(0, 0), Pm = fw::V_(0, 1), Pmax = fw::V_(0, 2);
-    const float Efm = fw::CSng(fw::Val(text("txtEfm"))), Efs = fw::CSng(fw::Val(text("txtEfs")));
+    // The factors may have been typed without Enter: read as every box is.
+    const float Efm = fw::boxValue(form(), "txtEfm"), Efs = fw::boxValue(form(), "txtEfs");
     if (const std::string why = selectionRefusal(Pm, Efm, Efs, sel.N_need); !why.empty()) {
         svc::services().msgBox(why, svc::kExclamation, "Sub Calc_Sentei");
         return;

@@ -160,9 +160,9 @@ void Print_E() {
         }
         for (int i = 1; i <= n; ++i) {
             fw::O_(last, 11) += fw::E_(i, 11);
-            fw::O_(last, 13) += fw::E_(i, 13);
             fw::O_(last, 14) += 4 * fw::E_(i, 13);
         }
+        fw::O_(last, 13) = swivelInertiaTotal();
         fw::Zero_Last_Off = 1;
         fw::Row_Space(last) = .8f;
         fw::Row_Color(last) = 3;
@@ -175,6 +175,12 @@ void Print_E() {
     groupTitles();
     placeCutOptions(rows);
     Shown.showControls(Form1);
+}
+
+float swivelInertiaTotal() {
+    float total = 0;
+    for (int i = 1; i <= Parts; ++i) total += fw::E_(i, 13);
+    return total;
 }
 
 void turnPartsPage(int option) { value_pages::turnPage(Form1, Shown, option, Print_E); }

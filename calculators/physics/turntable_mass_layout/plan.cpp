@@ -218,9 +218,8 @@ void Draw_Plan() {
     fw::Form2.cls();
     drawing::Aoo = 0;
     if (Parts > 0) {
-        const float total = Parts >= 2 ? fw::O_(Parts + 1, 13) : fw::O_(1, 13);
-        const float J = fw::Pround_Sig(total, 4);
-        fw::Moji_XY_M4(0, 100, 10, -10, "turntable_mass_layout = " + fw::NumText(J) + " (kg*m^2)");
+        const float J = fw::Pround_Sig(swivelInertiaTotal(), 4);
+        fw::Moji_XY_M4(0, 100, 10, -10, "J = " + fw::NumText(J) + " (kg*m^2)");
         fw::Moji_XY_M4(0, 100, 16, -10, "旋回軸換算 GD^2     = " + fw::NumText(4 * J) + " (kgf*m^2)");
     }
     // An empty list has no extent: the swivel centre alone at scale 1.

@@ -13,6 +13,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_compare.h"
 #include "fw/typed_numbers.h"
 #include "resets/registry.h"
 #include "section_selection/load_editor.h"
@@ -75,7 +76,7 @@ bool checkBox(int j, float v) {
             focusBox(Load_Kind == 2 ? 3 : 4);
             return true;
         case 3:
-            if (boxValue(2) + v > U15 && !fw::confirmUnusual(j, v)) return false;
+            if (!fw::typedAtMost(static_cast<double>(boxValue(2)) + v, U15) && !fw::confirmUnusual(j, v)) return false;
             focusBox(4);
             return true;
         default: focusBox(1); return true;

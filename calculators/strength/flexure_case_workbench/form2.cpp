@@ -16,6 +16,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_compare.h"
 #include "pictograms.h"
 #include "resets/registry.h"
 #include "svc/services.h"
@@ -253,7 +254,7 @@ void CHECK_INPUT() {
             if (L1 > L / 2) outside = "L1 > L/2";
             break;
         case 11:
-            if (L1 + L3 > L) outside = "L1 + L3 > L";
+            if (!fw::typedAtMost(static_cast<double>(L1) + L3, L)) outside = "L1 + L3 > L";
             break;
         default: break;
     }

@@ -27,6 +27,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "fw/typed_compare.h"
 #include "multiload_calc.h"
 #include "resets/registry.h"
 #include "svc/services.h"
@@ -598,7 +599,7 @@ void loadKey(Window& w, int j, int& key) {
         w.eStart = v;
     } else {
         if (v <= 0) return fw::Inp_NG(j, v);
-        if (!ask(w.eStart + v > L)) return;
+        if (!ask(!fw::typedAtMost(static_cast<double>(w.eStart) + v, L))) return;
     }
     for (int k = 1; k <= fw::nInp_E; ++k) {
         if (trim(twinTextOf(w, names::txtInp_E, k)).empty()) {

@@ -127,14 +127,21 @@ bool PageStore::firstPage(const PageLayout& layout, pm::Page* window) {
 }
 
 bool PageStore::nextPage(const PageLayout& layout, pm::Page* window) {
-    // Past the store every page is empty; the count stops there.
-    current_ = std::min(current_ + 1, kPages + 1);
-    return Print_R(layout, window, true);
+    return choosePage(current_ + 1, layout, window);
 }
 
-bool PageStore::showPage(int p, const PageLayout& layout, pm::Page* window) {
+bool PageStore::showPage(int p, const PageLayout& layout, pm::Page* window) { return choosePage(p, layout, window); }
+
+bool PageStore::choosePage(int p, const PageLayout& layout, pm::Page* window) {
+    const int shown = current_;
+    // Past the store every page is empty; the count stops there.
     current_ = std::clamp(p, 1, kPages + 1);
-    return Print_R(layout, window, true);
+    if (Print_R(layout, window, true)) return true;
+    // An empty page leaves the window as it was: its adopt buttons go on
+    // adopting the rows of the page they stand on, however often the user
+    // pages past the end.
+    current_ = shown;
+    return false;
 }
 
 }  // namespace page_store

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -14,11 +15,13 @@
 #include "fw/geometry.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
+#include "fw/range_refusal.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "lever_drawings/lever_drawings.h"
 #include "pm/page.h"
@@ -231,10 +234,9 @@ bool finite(const char* name, float value) {
     return false;
 }
 
-float box(const char* name) {
-    const pm::Control* c = Form2.find(name);
-    return c ? static_cast<float>(fw::Val(c->text())) : 0.0f;
-}
+// A number single precision cannot hold is refused in its box and ends
+// the drawing there.
+float box(const char* name) { return fw::boxValue(Form2.find(name)); }
 
 }  // namespace
 
@@ -260,7 +262,17 @@ bool Calc() {
     s.g_Height = box("txtg_Height");
     s.g_X1 = box("txtg_X1");
     s.g_Y1 = box("txtg_Y1");
-    k.L57 = k.Lw - k.L56;
+    const double L57 = static_cast<double>(k.Lw) - k.L56;
+    if (std::fabs(L57) > FLT_MAX) {
+        // The rest of the work beyond single precision: L56 may lie as far
+        // from Lw as single precision reaches.
+        const double Lw = k.Lw, most = FLT_MAX;
+        if (pm::Control* l56 = Form2.find("txtL56"))
+            fw::refuseOutOfRange(*l56, "L56", static_cast<float>(std::max(-most, Lw - most)),
+                                 static_cast<float>(std::min(most, Lw + most)));
+        return false;
+    }
+    k.L57 = static_cast<float>(L57);
     if (pm::Control* l57 = Form2.find("txtL57")) fw::setFittedText(*l57, fw::NumText(k.L57));
     if (k.L57 == 0) {
         svc::services().msgBox(kNoData, svc::kOkOnly, kCalcTitle);

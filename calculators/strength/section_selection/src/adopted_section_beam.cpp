@@ -13,6 +13,7 @@
 #include "fw/pens.h"
 #include "fw/rounding.h"
 #include "fw/tables.h"
+#include "fw/typed_compare.h"
 
 namespace section_selection::adopted {
 namespace {
@@ -86,7 +87,7 @@ void drawLoad(const BeamLayout& b, int i, const Largest& largest) {
         if (value > 0) drawing::Gs(kLoadBand, x, yb + .5f, 0, width, size, 0);
         if (position > b.L)
             Gi(kThin, b.xc, yb, x, yb);
-        else if (position + range > b.L)
+        else if (!fw::typedAtMost(static_cast<double>(position) + range, b.L))
             Gi(kThin, b.xc, yb, x + width, yb);
     } else {
         drawing::gCenter(1, x, yb, 0, size + 1);

@@ -6,6 +6,7 @@
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
 #include "fw/tables.h"
+#include "fw/typed_compare.h"
 #include "section_selection/load_editor.h"
 
 namespace section_selection {
@@ -106,7 +107,8 @@ void drawSketchLoads(float length, float rightEnd, const SketchLoads& layout) {
             drawing::Gi(1.0001f, x, beamY, leftEnd, beamY);
         else if (position > length)
             drawing::Gi(1.0001f, rightEnd, beamY, x, beamY);
-        if (kind == 2 && position + loads(i, 3) > length) drawing::Gi(1.0001f, rightEnd, beamY, x + w, beamY);
+        if (kind == 2 && !fw::typedAtMost(static_cast<double>(position) + loads(i, 3), length))
+            drawing::Gi(1.0001f, rightEnd, beamY, x + w, beamY);
     }
 }
 
