@@ -117,7 +117,10 @@ void logGridPass(float low, float high, double D, long limit, bool logLog,
     while (v <= high) {
         if (++count > limit) return;
         // 10000001 v lifts a mantissa stored a little below a whole digit.
-        const std::string digits = fw::NumTextD(10000001.0 * v);
+        // From 10^8 up (a ceiling raised for large data) the mantissa is
+        // read from v brought below 10^8, where the text has no exponent.
+        const double shift = v >= 1e8f ? std::pow(10.0, std::floor(std::log10(static_cast<double>(v))) - 7) : 1;
+        const std::string digits = fw::NumTextD(10000001.0 * (v / shift));
         auto digitAt = [&](std::size_t i) {
             return i < digits.size() && digits[i] >= '0' && digits[i] <= '9' ? digits[i] - '0' : 0;
         };

@@ -8,6 +8,7 @@
 #include "fw/convert.h"
 #include "fw/number_text.h"
 #include "fw/pen.h"
+#include "fw/rounding.h"
 #include "fw/trig.h"
 #include "graphs/axes_state.h"
 #include "graphs/linear_axes.h"
@@ -123,6 +124,10 @@ void Grid_LL_1(float Xmin, float Xmax, float Ymin, float Ymax, const std::string
                [&](float xg1, float xg2, float yg1, float yg2, float x1, float x2, float y1, float y2) {
                    Grid_LL(xg1, xg2, yg1, yg2, x1, x2, y1, y2, xTitle, yTitle);
                });
+}
+
+float logAxisCeiling(float xMax, float yMax) {
+    return fw::Pround_Sig(std::fmax(kLogAxisHighest, std::fmax(xMax, yMax)), 3);
 }
 
 }  // namespace graphs

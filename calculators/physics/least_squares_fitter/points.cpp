@@ -147,7 +147,11 @@ void Inp_Graph() {
     graphs::Grid_0(69, 140, 0, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y");
     graphs::Grid_D_Line_E(.9001f);
     if (positive) {
-        graphs::Grid_LL(130, 205, -3, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y");
+        // Axes up to the largest value, however large: with the usual
+        // ceiling of 10^7 every point entered would announce its lowering
+        // and the line would run off the page.
+        graphs::Grid_LL(130, 205, -3, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y",
+                        graphs::logAxisCeiling(fw::E_(n, 1), ymax));
         graphs::Grid_LL_Line_E(.9001f);
     }
     fw::PubObj = current;

@@ -101,8 +101,7 @@ void Inp_Graph() {
     if (!allPositive(c)) return;
     // The axes reach the largest value however large (the usual ceiling
     // 10^7 would leave the line running off the page).
-    const float highest = fw::Pround_Sig(std::fmax(graphs::kLogAxisHighest, std::fmax(xMax, yMax)), 3);
-    graphs::Grid_LL(130, 210, 7, 90, xMin, xMax, yMin, yMax, "X", "Y", highest);
+    graphs::Grid_LL(130, 210, 7, 90, xMin, xMax, yMin, yMax, "X", "Y", graphs::logAxisCeiling(xMax, yMax));
     graphs::Grid_LL_Line_E(kPreviewPen);
 }
 

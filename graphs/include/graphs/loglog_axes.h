@@ -23,6 +23,11 @@ struct FrameSize {
 };
 FrameSize Grid_LL_LeastFrame(float Xmin, float Xmax, float Ymin, float Ymax);
 
+// The `highest` a preview of data up to xMax and yMax needs: 10^7, or the
+// larger maximum (3 digits) when the data go beyond it, so that the axes
+// reach every point and the lowering is never announced.
+float logAxisCeiling(float xMax, float yMax);
+
 // Grid_LL on the full page with its frame drawn.
 void Grid_LL_1(float Xmin, float Xmax, float Ymin, float Ymax, const std::string& xTitle, const std::string& yTitle);
 

@@ -92,7 +92,8 @@ TEST_F(FitterWindow, AValueBeyondSinglePrecisionIsRefusedWhereItIsRead) {
     fw::R_(0, 0) = -1;
     click("cmdCalc");
     ASSERT_EQ(prompts().size(), 2u);
-    EXPECT_EQ(prompts()[1], "-1e50  です\r\r適正値を入力して下さい");
+    // Named by its label on the page, as every value box is.
+    EXPECT_EQ(prompts()[1], "X max =  -1e50  です\r\r適正値を入力して下さい");
     EXPECT_EQ(xmax.text(), "");
     EXPECT_EQ(fw::R_(0, 0), -1);
 }
