@@ -7,8 +7,51 @@ include(${CMAKE_CURRENT_LIST_DIR}/AddSubfolders.cmake)
 # namespace scope in a .cpp (anonymous namespaces included) must be unique
 # in its target, and a start-up registration must not depend on the order
 # the sources are concatenated in.
+# scripts/check-file-local-names.py enforces that rule on the list of
+# every unity target's sources (suite_write_build_lists).
 function(suite_unity_build target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${SUITE_UNITY_BATCH})
+  set_property(GLOBAL APPEND PROPERTY SUITE_UNITY_TARGETS ${target})
+endfunction()
+
+# Written at configure time into the build folder, for the checks that must
+# not take their list from what they check: unity-sources.txt, every source
+# of every unity target (`TARGET<TAB>PATH`, for the file-local name check),
+# and test-binaries.txt, the path of every test executable the build
+# defines (the shuffled runs of scripts/test.sh count against it).
+function(suite_write_build_lists)
+  get_property(targets GLOBAL PROPERTY SUITE_UNITY_TARGETS)
+  set(lines "")
+  set(all_sources "")
+  foreach(target IN LISTS targets)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.cpp$")
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+        string(APPEND lines "${target}\t${path}\n")
+        list(APPEND all_sources ${path})
+      endif()
+    endforeach()
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/unity-sources.txt CONTENT "${lines}" @ONLY)
+  # The rule is part of the build: the check runs whenever a source changes,
+  # and a clash fails the build whatever the batch size.
+  set(stamp ${CMAKE_BINARY_DIR}/file-local-names.stamp)
+  set(script ${CMAKE_SOURCE_DIR}/scripts/check-file-local-names.py)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${Python3_EXECUTABLE} ${script} ${CMAKE_BINARY_DIR}/unity-sources.txt
+                     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+                     DEPENDS ${script} ${CMAKE_BINARY_DIR}/unity-sources.txt ${all_sources}
+                     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                     COMMENT "Checking that each file-local name is unique in its target" VERBATIM)
+  add_custom_target(file_local_names ALL DEPENDS ${stamp})
+  get_property(tests GLOBAL PROPERTY SUITE_TEST_BINARIES)
+  set(binaries "")
+  foreach(test IN LISTS tests)
+    string(APPEND binaries "$<TARGET_FILE:${test}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/test-binaries.txt CONTENT "${binaries}")
 endfunction()
 
 # A program: one folder, one line of CMake. Every source of the folder but
@@ -80,6 +123,8 @@ function(suite_add_test name)
     target_precompile_headers(${name} REUSE_FROM suite_test_pch)
   endif()
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${SUITE_TEST_UNITY_BATCH})
+  set_property(GLOBAL APPEND PROPERTY SUITE_UNITY_TARGETS ${name})
+  set_property(GLOBAL APPEND PROPERTY SUITE_TEST_BINARIES ${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${T_TEST_PREFIX}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

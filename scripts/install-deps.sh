@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(g++ cmake ninja-build lld ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       qt6-base-dev qt6-translations-l10n libgl-dev
-      fonts-ipafont-gothic fonts-ipafont-mincho fontconfig poppler-utils)
+      fonts-ipafont-gothic fonts-ipafont-mincho fontconfig poppler-utils python3)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -39,19 +39,16 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs"
 seed=${TEST_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}
 mapfile -t binaries < <(ctest --test-dir build-asan --show-only=json-v1 | grep -o "\"$PWD/build-asan/tests/[^\"/]*\"" | tr -d '"' | sort -u \
   | while read -r f; do [ -f "$f" ] && [ -x "$f" ] && echo "$f"; done)
-# The list must hold every test binary ctest knows: each test command that
-# runs a binary of build-asan/tests/ (the end-to-end scripts, shell checks
-# and programs run as tests are not test binaries); a binary never built
-# stands as its NAME_NOT_BUILT test. An empty or short list would let the
-# runs pass without running anything.
-json=$(ctest --test-dir build-asan --show-only=json-v1)
-known=$({
-  printf '%s\n' "$json" | awk '/"command" : *$/ { getline; getline; print }' | tr -d ' ",' \
-    | grep "^$PWD/build-asan/tests/" || true
-  printf '%s\n' "$json" | grep -o '"name" : "[^"]*_NOT_BUILT"' || true
-} | sort -u | grep -c . || true)
-if [ "${#binaries[@]}" -eq 0 ] || [ "${#binaries[@]}" -lt "$known" ]; then
-  echo "Shuffled runs: ${#binaries[@]} test binaries found, ctest knows $known" >&2
+# The list must hold every test binary the build defines: CMake writes
+# their paths at configure time (build-asan/test-binaries.txt, see
+# suite_write_build_lists), a list that does not come from what is counted.
+# A binary missing from ctest's listing or never built would let the runs
+# pass without running it.
+mapfile -t defined < <(grep . build-asan/test-binaries.txt | sort -u)
+missing=$(comm -23 <(printf '%s\n' "${defined[@]}") <(printf '%s\n' "${binaries[@]}"))
+if [ "${#defined[@]}" -eq 0 ] || [ -n "$missing" ]; then
+  echo "Shuffled runs: ${#binaries[@]} test binaries found, the build defines ${#defined[@]}; missing:" >&2
+  printf '  %s\n' $missing >&2
   exit 1
 fi
 echo "Shuffled runs of ${#binaries[@]} test binaries, seed $seed"

@@ -31,14 +31,14 @@ constexpr int kCatalogColumns = 12;
 constexpr float kSeriesPagesHeaderLines = 2;
 constexpr int kMarkedColumns = 8;
 
-struct SeriesPagesSeriesColumn {
+struct SeriesColumn {
     int catalogColumn;
     PrintColumn print;
 };
 
 // Print columns 0..8 of every series page: catalog columns 0..8.
 // clang-format off
-constexpr SeriesPagesSeriesColumn kSeriesPagesColumns[] = {
+constexpr SeriesColumn kSeriesPagesColumns[] = {
     {0, {{"系列", "      "}, 0, 7}},
     {1, {{"呼び", "      "}, 0, 8, .997f}},
     {2, {{" d", " mm   "}, 5, 6, .989f}},
@@ -54,14 +54,14 @@ constexpr SeriesPagesSeriesColumn kSeriesPagesColumns[] = {
 // Headed as what the catalog column holds, P1 in N, as the one-series pages
 // head it: a heading of the bare factor "IN/(YR)" would misstate every value
 // by a factor of 180.
-constexpr SeriesPagesSeriesColumn kBreakLoad = {9, {{" P1", " N"}, 0, 10}};
+constexpr SeriesColumn kBreakLoad = {9, {{" P1", " N"}, 0, 10}};
 // " \" draws the yen sign.
-constexpr SeriesPagesSeriesColumn kPrice = {10, {{"価格", " \\"}, 0, 7}};
+constexpr SeriesColumn kPrice = {10, {{"価格", " \\"}, 0, 7}};
 
 constexpr const char* kRuler = " 0      1       2     3    4     5       6        7        8      9";
 
-std::vector<SeriesPagesSeriesColumn> pageColumns(bool withBreakLoad) {
-    std::vector<SeriesPagesSeriesColumn> columns(std::begin(kSeriesPagesColumns), std::end(kSeriesPagesColumns));
+std::vector<SeriesColumn> pageColumns(bool withBreakLoad) {
+    std::vector<SeriesColumn> columns(std::begin(kSeriesPagesColumns), std::end(kSeriesPagesColumns));
     if (withBreakLoad) columns.push_back(kBreakLoad);
     columns.push_back(kPrice);
     return columns;
@@ -114,7 +114,7 @@ void Print_R(bool withBreakLoad) {
                             "Private Sub Print_R");
     if (fw::Ri_MAX <= 0) fw::Ri_MAX = fw::CInt(fw::R_(0, 0));
     const int n = fw::Ri_MAX;
-    const std::vector<SeriesPagesSeriesColumn> columns = pageColumns(withBreakLoad);
+    const std::vector<SeriesColumn> columns = pageColumns(withBreakLoad);
     const int last = static_cast<int>(columns.size()) - 1;
 
     catalog_viewer::setRowRules(2, n, [](int i) { return (i - 1) % 5 == 0; });

@@ -1,10 +1,11 @@
 #include "drawing/kit.h"
+#include "fw/pens.h"
 #include "hub_lock_dimensions.h"
 
 namespace hub_lock_dimensions {
 namespace {
 
-constexpr float kThinBlack = 1.0001f;   // plain line, black, width 1
+constexpr float kThinBlack = fw::pens::kBlack;
 constexpr float kThickRed = 1.9002f;    // plain arc, red, width 2
 constexpr float kKeyOutline = 2.0002f;  // rectangle on the middle of a side, black, width 2
 constexpr float kOverrun = 2;           // centre lines reach past the section

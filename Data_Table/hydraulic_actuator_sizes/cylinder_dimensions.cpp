@@ -195,6 +195,13 @@ void drawAll(std::span<const Dim> dims, float y) {
 void pinLeader(float code, Xs at, float y, float length, const char* text) {
     drawing::gLeader_R(code, xOf(at), y, 0, length, text);
 }
+// A leader whose elbow stands `length` page mm beyond the rim of a pin of
+// diameter D, so that its text keeps off the pin's circle however short the
+// leader asked for.
+void pinLeaderOutside(float code, Xs at, float y, float D, float length, const char* text) {
+    const float rim = drawing::Ko > 0 ? D / 2 / drawing::Ko : 0;
+    pinLeader(code, at, y, rim + length, text);
+}
 
 }  // namespace
 
@@ -225,7 +232,7 @@ void drawDimensions(int Kc, float y) {
         case 6:
             drawAll(kEyes, y);
             pinLeader(3.0001f, X, y, 15, "D=[12]");
-            pinLeader(3.0001f, E, y, 4, "D=[13]");
+            pinLeaderOutside(3.0001f, E, y, Cyl_(Ic, 13), 4, "D=[13]");
             break;
         default: break;
     }

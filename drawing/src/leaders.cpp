@@ -18,6 +18,7 @@
 #include "fw/trig.h"
 #include "label_text.h"
 #include "leader_direction.h"
+#include "pm/clip.h"
 #include "pm/text_metrics.h"
 #include "resets/registry.h"
 
@@ -96,38 +97,68 @@ PageRect gLeaderTextBox(float Typ, float X, float Y, float L, const std::string&
     return {p.x, p.y - 3, p.x + w, p.y + 0.001};
 }
 
-void gLeader_R(float Typ, float X, float Y, float R, float L, const std::string& Text) {
-    scaleOrOne();
+namespace {
+
+// The parts of a radius leader, model units: the elbow, the shelf's far
+// end, where the text starts and the text with its radius.
+struct RadiusLeaderShape {
+    double theta = 0;
+    float ext = 0;  // the leader beyond the circle
+    float ex = 0, ey = 0, shelfEnd = 0, textX = 0, m = 0;
+    bool right = false;
+    std::string label;
+};
+
+RadiusLeaderShape radiusLeaderShape(float Typ, float X, float Y, float R, float L, const std::string& Text) {
+    RadiusLeaderShape s;
     const double n = fw::CInt(std::fabs(Typ));
-    const float d = fw::Frac_Part(std::fabs(Typ));
     const float rho = std::fabs(R);
-    const std::string label = rho > 0 ? Text + fw::NumText(rho) : Text;
-    const float tw = fw::L_Moji(10, label);
-    const double theta = leaderDirection(n);
+    s.label = rho > 0 ? Text + fw::NumText(rho) : Text;
+    s.m = fw::L_Moji(10, s.label) + 1;
+    s.theta = leaderDirection(n);
     double ext = std::fabs(L) * Ko;
     if (rho / Ko < 3 && ext < 5) ext = 5;
-    const auto ex = static_cast<float>(X + (rho + ext) * fw::CosD(theta));
-    const auto ey = static_cast<float>(Y + (rho + ext) * fw::SinD(theta));
-    const float m = tw + 1;
-    float shelfEnd;
-    if ((theta >= 0 && theta <= 90) || (theta >= 270 && theta <= 360)) {
-        fw::Down_X = ex + 1;
-        Gs(11.999f, ex + 0.7f, ey, 0, m - 0.5f, 3.6f, 0);
-        shelfEnd = ex + m * Ko;
-    } else {
-        shelfEnd = ex - m * Ko;
-        fw::Down_X = shelfEnd;
-        Gs(11.999f, shelfEnd - 0.4f, ey, 0, m - 0.5f, 3.5f, 0);
-    }
-    Gi(1 + d, X, Y, ex, ey);
-    Gi(1 + d, shelfEnd, ey, ex, ey);
+    s.ext = static_cast<float>(ext);
+    s.ex = static_cast<float>(X + (rho + ext) * fw::CosD(s.theta));
+    s.ey = static_cast<float>(Y + (rho + ext) * fw::SinD(s.theta));
+    s.right = (s.theta >= 0 && s.theta <= 90) || (s.theta >= 270 && s.theta <= 360);
+    s.shelfEnd = s.right ? s.ex + s.m * Ko : s.ex - s.m * Ko;
+    s.textX = s.right ? s.ex + 1 : s.shelfEnd;
+    return s;
+}
+
+}  // namespace
+
+void gLeader_R(float Typ, float X, float Y, float R, float L, const std::string& Text) {
+    scaleOrOne();
+    const float d = fw::Frac_Part(std::fabs(Typ));
+    const float rho = std::fabs(R);
+    const RadiusLeaderShape s = radiusLeaderShape(Typ, X, Y, R, L, Text);
+    fw::Down_X = s.textX;
+    if (s.right)
+        Gs(11.999f, s.ex + 0.7f, s.ey, 0, s.m - 0.5f, 3.6f, 0);
+    else
+        Gs(11.999f, s.shelfEnd - 0.4f, s.ey, 0, s.m - 0.5f, 3.5f, 0);
+    Gi(1 + d, X, Y, s.ex, s.ey);
+    Gi(1 + d, s.shelfEnd, s.ey, s.ex, s.ey);
     if (rho > 0) {
         if (rho / Ko < 3)
-            Gi_Angle(4 + d, ex, ey, static_cast<float>(theta + 180), static_cast<float>(ext));
+            Gi_Angle(4 + d, s.ex, s.ey, static_cast<float>(s.theta + 180), s.ext);
         else
-            Gi_Angle(4 + d, X, Y, static_cast<float>(theta), rho);
+            Gi_Angle(4 + d, X, Y, static_cast<float>(s.theta), rho);
     }
-    gMoji(d, fw::Down_X, ey + 0.4f * Ko, label);
+    gMoji(d, fw::Down_X, s.ey + 0.4f * Ko, s.label);
+}
+
+PageRect gLeader_RTextBox(float Typ, float X, float Y, float R, float L, const std::string& Text, PagePoint* elbow) {
+    scaleOrOne();
+    const RadiusLeaderShape s = radiusLeaderShape(Typ, X, Y, R, L, Text);
+    if (elbow) *elbow = toPage(s.ex, s.ey);
+    // As gMoji grounds its text, standing on the shelf; as wide as the page
+    // draws it (a full-width character takes two cells).
+    const PagePoint p = textToPage(s.textX, s.ey + 0.4f * Ko);
+    const double w = fw::PubObj ? fw::PubObj->textWidth(s.label) : kitTextWidth(s.label, 10);
+    return {p.x, p.y - 3, p.x + w, p.y + 0.001};
 }
 
 void gLeader_Arrow(float Typ, float X, float Y, float L, const std::string& Text) {
@@ -138,25 +169,8 @@ void gLeader_Arrow(float Typ, float X, float Y, float L, const std::string& Text
     gArrow(-3, X, Y, static_cast<float>(theta), -L / Ko);
 }
 
-// The stroke's parameter clipped against each edge in turn (Liang-Barsky).
 bool strokeThrough(const PageRect& b, double x1, double y1, double x2, double y2) {
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x1 - b.left, b.right - x1, y1 - b.top, b.bottom - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
+    return pm::clipSpan({b.left, b.top, b.right, b.bottom}, {x1, y1}, {x2, y2}, pm::Edges::Open).has_value();
 }
 
 }  // namespace drawing

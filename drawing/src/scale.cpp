@@ -34,11 +34,15 @@ float gScale(int16_t Mode, float W, float nW, float H, float nH) {
 
 namespace drawing {
 
+double fillScale(const FitBox& figure) {
+    // The scale each axis asks for on its own; the figure needs the larger.
+    const auto needed = [](double extent, double room) { return room > 0 && extent > 0 ? extent / room : 0.0; };
+    return std::fmax(needed(figure.width, figure.roomWidth), needed(figure.height, figure.roomHeight));
+}
+
 float fitScale(const FitBox& figure, std::span<const float> scales) {
     if (scales.empty()) return 1;
-    // The scale each axis asks for on its own; the figure needs the larger.
-    const auto needed = [](float extent, float room) { return room > 0 && extent > 0 ? extent / room : 0.0f; };
-    const float q = std::fmax(needed(figure.width, figure.roomWidth), needed(figure.height, figure.roomHeight));
+    const float q = static_cast<float>(fillScale(figure));
     if (!std::isfinite(q)) return scales.back();
     for (float s : scales)
         if (q <= s) return s;

@@ -155,6 +155,31 @@ TEST_F(Labels, RadiusLeader) {
     EXPECT_EQ(textsJoined(), "R5");
 }
 
+// The box gLeader_RTextBox reports holds the text gLeader_R then writes,
+// as wide as the page draws it (full-width characters included), standing
+// on the shelf that starts at the reported elbow; for each slant, with and
+// without a radius. Asking draws nothing.
+TEST_F(Labels, RadiusLeaderTextBoxIsWhereTheLeaderWritesItsText) {
+    for (float typ : {1.0f, 2.0f, 3.0f, 4.0f})
+        for (float r : {0.0f, 2.0f}) {
+            SCOPED_TRACE(testing::Message() << typ << " r " << r);
+            clear();
+            drawing::PagePoint elbow;
+            const drawing::PageRect asked = drawing::gLeader_RTextBox(typ, 60, 60, r, 10, "旋回中心 ", &elbow);
+            EXPECT_TRUE(all().empty());
+            drawing::gLeader_R(typ, 60, 60, r, 10, "旋回中心 ");
+            const auto texts = drawn(Kind::Text);
+            ASSERT_EQ(texts.size(), 1u);
+            const pm::Primitive& t = texts[0];
+            EXPECT_NEAR(asked.left, t.x1, 1e-3);
+            EXPECT_NEAR(asked.right - asked.left, page.textWidth(t.text), 1e-9);
+            EXPECT_NEAR(asked.top, t.y1, 0.5);
+            // The leader ends at the elbow, the shelf runs level from it.
+            EXPECT_EQ(linesBetween(60, 124, elbow.x, elbow.y, 1e-3), 1);
+            EXPECT_NEAR(asked.bottom, elbow.y - 0.4, 1e-3);
+        }
+}
+
 TEST_F(Labels, LeaderArrowPointsIntoTheSpot) {
     drawing::gLeader_Arrow(2, 30, 30, 10, "M8");
     auto heads = drawn(Kind::FilledPolygon);

@@ -6,21 +6,23 @@
 #include <string_view>
 #include <vector>
 
+#include "fw/form.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/shown_number.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "pm/text_metrics.h"
+#include "table_layout.h"
 
 namespace fw {
 namespace {
 
 // PrintJL writes a column's cells 2 mm right of its left rule and its header
-// lines 0.7 mm left of the cells; a text keeps this much room before the
-// next rule.
+// lines 0.7 mm left of the cells; a value keeps kTextFromRule before the
+// next rule, a header line this much.
 constexpr double kCellsFromRule = 2, kHeadBeforeCells = 0.7;
-constexpr double kClearCell = 0.5, kClearHead = 0.3;
+constexpr double kClearCell = table_print::kTextFromRule, kClearHead = 0.3;
 
 // Cells of a text as printed: trailing blanks are not printed.
 int cellsOf(std::string_view text) {
@@ -51,7 +53,7 @@ int16_t fittedColumnWidth(int col, int firstRow, int lastRow, const ColumnLook& 
         for (int r = rows.first; r <= rows.last; ++r)
             reach = std::max(reach, cellsOf(O_Txt(r, col)) * static_cast<double>(M) + kClearCell);
     } else if (!rows.empty()) {
-        const NumberColumn column = measureColumn(col, rows, M);
+        const NumberColumn column = measureColumnAsPrinted(col, rows, M, [&look](int) { return look.decimals; });
         for (int r = rows.first; r <= rows.last; ++r) {
             const float v = ShownValue(O_(r, col), look.decimals);
             double start = 0;
@@ -89,6 +91,19 @@ void fitColumnWidths(int firstCol, int lastCol, int firstRow, int lastRow, float
 void fitColumnDecimals(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float Fsize) {
     for (int c = std::max(firstCol, 0); c <= lastCol && c <= Col_Width.upper() && c <= Col_Keta.upper(); ++c)
         while (Col_Keta(c) > 0 && fittedColumnWidth(c, firstRow, lastRow, nHead, Fsize) > Col_Width(c)) --Col_Keta(c);
+}
+
+float fitTable(int firstCol, int lastCol, int rows, float nHead, float x0, float size) {
+    return fitTableBefore(firstCol, lastCol, rows, nHead, x0, kFrameLineX - 2, size);
+}
+
+float fitTableBefore(int firstCol, int lastCol, int rows, float nHead, float x0, double right, float size) {
+    fitColumnWidths(firstCol, lastCol, 1, rows, nHead, size);
+    int total = 0;
+    for (int c = firstCol; c <= lastCol; ++c) total += Col_Width(c);
+    const double room = right - x0;
+    while (size > 8 && total * table_print::charWidth(size) > room) size -= 1;
+    return size;
 }
 
 }  // namespace fw

@@ -25,7 +25,7 @@ void showDisplayTime(pm::Page* page, float& displayTime, TimeLabel label) {
     if (pm::Control* shown = CtlOn(page, names::lblT_Wait, 0)) shown->setText(displayTimeText(displayTime, label));
 }
 
-pm::Control& addLabel(pm::Page& page, int index, const std::string& caption, double left, double top) {
+pm::Control& addWaitLabel(pm::Page& page, int index, const std::string& caption, double left, double top) {
     auto& l = page.add(ControlKind::Label, names::lblT_Wait, index);
     l.setText(caption);
     l.setAutoSize(true);
@@ -46,12 +46,12 @@ void addDisplayTimeBar(pm::Page& page, const DisplayTimeBar& bar) {
     v.setValue(bar.start);
     const double x = bar.left;
     const double y = bar.top;
-    addLabel(page, 0, "数値", x + kCaptionDx, y + 22).setForeColor(pm::kBlue);
-    addLabel(page, 1, "0", x + kMarkDx, y + kBarHeight - 4);
-    addLabel(page, 2, NumText(static_cast<float>(bar.slowest) / kTenths), x + kMarkDx, y);
-    addLabel(page, 3, "(秒)", x + kCaptionDx, y + 15);
-    addLabel(page, 4, "表示", x + kCaptionDx, y + 5);
-    addLabel(page, 5, "時間", x + kCaptionDx, y + 10);
+    addWaitLabel(page, 0, "数値", x + kCaptionDx, y + 22).setForeColor(pm::kBlue);
+    addWaitLabel(page, 1, "0", x + kMarkDx, y + kBarHeight - 4);
+    addWaitLabel(page, 2, NumText(static_cast<float>(bar.slowest) / kTenths), x + kMarkDx, y);
+    addWaitLabel(page, 3, "(秒)", x + kCaptionDx, y + 15);
+    addWaitLabel(page, 4, "表示", x + kCaptionDx, y + 5);
+    addWaitLabel(page, 5, "時間", x + kCaptionDx, y + 10);
     float* displayTime = bar.displayTime;
     if (!displayTime) return;
     pm::Page* window = &page;

@@ -24,7 +24,9 @@ float Res_2 = 0;
 
 namespace {
 
-constexpr double kRadianToDegree = 57.29577951;
+// Degrees per radian to eight places, the factor Angle_2P turns its arc
+// tangent with.
+constexpr double kAtanDegree = 57.29577951;
 // The turning factor of Rot_X / Rot_Y and of Side_C.
 constexpr double kRotDegree = 0.01745329;
 constexpr double kSideDegree = 0.0174532925119;
@@ -58,7 +60,7 @@ double Angle_2P(double x1, double y1, double x2, double y2) {
         if (y2 > y1) return 90;
         return 0;
     }
-    double a = kRadianToDegree * std::atan((y2 - y1) / (x2 - x1));
+    double a = kAtanDegree * std::atan((y2 - y1) / (x2 - x1));
     if (x2 < x1) a += 180;
     if (a < 0) a += 360;
     return a;

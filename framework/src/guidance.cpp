@@ -10,6 +10,7 @@
 #include "fw/state.h"
 #include "pm/page.h"
 #include "svc/services.h"
+#include "string_pieces.h"
 
 namespace fw {
 namespace {
@@ -27,7 +28,7 @@ bool matches(const GuideEntry& entry, const std::string& key) {
                          : std::equal(entry.key.begin(), end, key.begin());
 }
 
-bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+using pieces::blank;
 
 void focusToEsc() {
     if (pm::Control* esc = Ctl(names::txtEsc)) esc->page().setFocus(*esc);

@@ -18,6 +18,7 @@
 #include "refusal.h"
 #include "resets/registry.h"
 #include "svc/services.h"
+#include "string_pieces.h"
 
 namespace fw {
 
@@ -28,11 +29,7 @@ namespace {
 
 constexpr pm::Colour kFocusBack = 0xFFFFC0;
 
-std::string trimmedBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+using pieces::trimmed;
 
 void showDefaultHint(const Table1<float>& defaults, int i) {
     if (!defaults.contains(i)) return;
@@ -56,7 +53,7 @@ void focusTo(pm::Control* c) {
 }
 
 bool isEmpty(const pm::Control& box, EmptyBox empty) {
-    return empty == EmptyBox::Blank ? trimmedBlanks(box.text()).empty() : box.text().empty();
+    return empty == EmptyBox::Blank ? trimmed(box.text()).empty() : box.text().empty();
 }
 
 std::string captionOf(int i) {
@@ -183,7 +180,7 @@ bool confirmUnusual(int i, float v) {
 
 std::string typedValuePrompt(int i) {
     pm::Control* box = Ctl(Obj_Txt, i);
-    return captionOf(i) + " =  " + trimmedBlanks(box ? box->text() : std::string()) + "  です";
+    return captionOf(i) + " =  " + trimmed(box ? box->text() : std::string()) + "  です";
 }
 
 void refuseInBox(pm::Control* box, bool empty) {
@@ -256,10 +253,8 @@ void INP_Sort_Show(int count) {
     if (!form1 || count <= 0) return;
     count = std::min(count, E_.lastRow());
     form1->cls();
-    auto read = [form1](ControlName name, int k) {
-        pm::Control* box = form1->find(name, k);
-        return box ? CSng(Val(box->text())) : 0.0f;
-    };
+    // Through boxValue: a value single precision cannot hold is refused.
+    auto read = [form1](ControlName name, int k) { return boxValue(form1->find(name, k)); };
     for (int k = 1; k <= count; ++k) {
         E_(k, 1) = read(names::txtINPx, k);
         E_(k, 2) = read(names::txtINPy, k);

@@ -43,7 +43,7 @@ constexpr std::size_t kMaxCandidates = 50001;
 constexpr int kPrimeSearchEnd = 10000;
 constexpr int kMaxPrimeList = 1000;
 // The developer labels of Rnd_List.
-constexpr int kDeveloperLabels = 150, kShownPicks = 30;
+constexpr int kClearedPickLabels = 150, kShownPicks = 30;
 
 // Clock reading of the last reseed. Reseeding with an unchanged reading would
 // restart the sequence and repeat the draw before; the generator goes on
@@ -83,7 +83,7 @@ void appendRange(std::vector<double>& list, double from, int count, std::size_t 
 int pickedIndex(int k) { return static_cast<int>(std::clamp(Rnd_Tbl(k), -1.0e6f, 1.0e6f)); }
 
 void showPicksOnDeveloperLabels(int n) {
-    for (int i = 0; i <= kDeveloperLabels; ++i)
+    for (int i = 0; i <= kClearedPickLabels; ++i)
         if (pm::Control* l = Ctl(names::lblOOF, i)) l->setText("");
     for (int i = 1; i <= std::min(kShownPicks, n); ++i) {
         if (pm::Control* l = Ctl(names::lblOOF, i)) l->setText(NumText(i));

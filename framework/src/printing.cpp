@@ -19,6 +19,7 @@
 #include "pm/page.h"
 #include "pm/text_metrics.h"
 #include "svc/services.h"
+#include "string_pieces.h"
 
 namespace fw {
 namespace {
@@ -39,10 +40,7 @@ struct HeaderPlaces {
 constexpr HeaderPlaces kStandardHeader{1, 4, 1, 9, 3, 16, 5, 13, 3, 170, 3};
 constexpr HeaderPlaces kOlderHeader{5, 6, 5, 11, 3, 20, 7, 20, 6, 177, 5};
 
-std::string mid(const std::string& s, std::size_t first, std::size_t count) {
-    if (first < 1 || first > s.size()) return "";
-    return s.substr(first - 1, count);
-}
+using pieces::mid;
 
 // Two-digit year, month and day of yy/mm/dd or yyyy/mm/dd, told apart by
 // where the first slash stands (a year 26 in yy/mm/dd read as yyyy/mm/dd

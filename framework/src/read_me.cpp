@@ -19,7 +19,7 @@ constexpr pm::Colour kGreen = 0xC000;
 constexpr int kGridLabels = 150;
 constexpr int kGridColumns = 5;
 
-void design(pm::Page& p) {
+void designReadMe(pm::Page& p) {
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
     p.setCaption("Read Me");
@@ -55,7 +55,7 @@ void layOutGrid() {
     if (Form_Read_Me.find(names::lblOOF, 0)) i_Pub = kGridLabels + 1;
 }
 
-void load(int) {
+void loadReadMe(int) {
     setGuidance(Form_Read_Me, false);
     PubObj = &Form_Read_Me;
     Form_Read_Me.show();
@@ -73,15 +73,15 @@ void printPage() {
     Printer_Print();
 }
 
-void designWithHandlers(pm::Page& p) {
-    design(p);
-    p.on(pm::Event::Load, "", load);
+void designReadMeWithHandlers(pm::Page& p) {
+    designReadMe(p);
+    p.on(pm::Event::Load, "", loadReadMe);
     onSecondaryMenu(p, names::mnu_Form_Read_Me, {.print = printPage});
 }
 
 }  // namespace
 
-pm::Page Form_Read_Me("Form_Read_Me", designWithHandlers);
+pm::Page Form_Read_Me("Form_Read_Me", designReadMeWithHandlers);
 
 void Show_Read_Me(const std::function<void()>& writer) {
     PubObj = &Form_Read_Me;

@@ -7,21 +7,14 @@
 #include "fw/variant.h"
 #include "pm/page.h"
 #include "svc/services.h"
+#include "string_pieces.h"
 
 namespace fw {
 namespace {
 
 // Characters first..first+count-1 (1-based) of a text; fewer when it is short.
-std::string mid(const std::string& s, std::size_t first, std::size_t count) {
-    if (first < 1 || first > s.size()) return "";
-    return s.substr(first - 1, count);
-}
-
-std::string trimmed(const std::string& s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+using pieces::mid;
+using pieces::trimmed;
 
 // yy/mm/dd of "yyyy/mm/dd hh:mm:ss" (yyyy/mm/dd in the name-first programs).
 std::string programDate() {

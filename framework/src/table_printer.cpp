@@ -16,6 +16,8 @@
 #include "pm/page.h"
 #include "resets/registry.h"
 #include "svc/services.h"
+#include "string_pieces.h"
+#include "table_layout.h"
 
 namespace fw {
 
@@ -83,7 +85,7 @@ std::string withoutTrailingBlanks(const std::string& s) {
     return last == std::string::npos ? std::string() : s.substr(0, last + 1);
 }
 
-bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+using pieces::blank;
 
 // Band colour from the first three decimals of the code, each 0..9 of 255.
 pm::Colour bandColour(float code) {
@@ -195,6 +197,21 @@ NumberColumn measureColumn(int col, RowRange rows, float M) {
     NumberColumn column;
     column.digits = digits + 1;
     if (vmin < 0 && std::fabs(vmin) > decadeOf(vmax)) column.shift = 1.5f * M;
+    return column;
+}
+
+NumberColumn measureColumnAsPrinted(int col, RowRange rows, float M, const std::function<int(int r)>& decimals) {
+    NumberColumn column = measureColumn(col, rows, M);
+    // The leftmost glyph printed: a value's sign blank prints nothing.
+    double leftmost = 0;
+    for (int r = rows.first; r <= rows.last; ++r) {
+        const float v = decimals ? Pround(O_(r, col), decimals(r)) : O_(r, col);
+        if (v == 0) continue;
+        const double blank = NumTextSigned(v).front() == ' ' ? M : 0;
+        leftmost = std::min(leftmost, numberStart(v, column, M) + column.shift + blank);
+    }
+    const double least = kTextFromRule - 2;
+    if (leftmost < least) column.shift = static_cast<float>(column.shift + (least - leftmost));
     return column;
 }
 
@@ -338,7 +355,7 @@ void PrintJL(float X0, float Y0, float Fsize, float Pitch, float nHead, int Ista
 
     NumberColumn columns[kMaxColumns + 1];
     for (int c = c0; c <= J; ++c)
-        if (Col_Keta(c) >= 0) columns[c] = measureColumn(c, range, M);
+        if (Col_Keta(c) >= 0) columns[c] = measureColumnAsPrinted(c, range, M, [c](int) { return Col_Keta(c); });
 
     Col_X(0) = static_cast<float>(X0 + 0.8 * M + 0.5);
     for (int c = 1; c <= J; ++c) Col_X(c) = c == 1 && Jmax > 0 ? Col_X(0) : Col_X(c - 1) + M * Col_Width(c - 1);

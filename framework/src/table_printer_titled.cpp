@@ -14,6 +14,7 @@
 #include "fw/tables.h"
 #include "fw/variant.h"
 #include "pm/page.h"
+#include "table_layout.h"
 
 namespace fw {
 namespace {
@@ -30,7 +31,7 @@ struct Form {
 
 // Refusals before anything is drawn. The older form takes ten characters
 // for a width of 0 instead of refusing it.
-void checkArguments(const Form& form, int Jmax, long long J, float nHead, const table_print::Rows& rows, int Iend,
+void checkTitledArguments(const Form& form, int Jmax, long long J, float nHead, const table_print::Rows& rows, int Iend,
                     float Lm, float Ld) {
     if (!form.older && Lm == 0) {
         Msg_1("Lm", Lm, form.title);
@@ -58,7 +59,7 @@ void checkArguments(const Form& form, int Jmax, long long J, float nHead, const 
 
 // Top rule and row rules in the grey of the style; the bottom and the column
 // lines plain black.
-void drawFrame(const table_print::RuleStyle& style, const table_print::TableRun& run, table_print::RowRange range,
+void drawTitledFrame(const table_print::RuleStyle& style, const table_print::TableRun& run, table_print::RowRange range,
                int J, float xl, float xr, float Y0, float nHead) {
     using table_print::blackLine;
     table_print::drawTopAndRowRules(style, range, xl, xr, Y0, nHead, 0.4f);
@@ -91,7 +92,7 @@ void printTitled(const Form& form, float X0, float Y0, float Fsize, float Pitch,
     const Rows rows = rowsOf(Ista, Iend);
     const RowRange range = rows.range;
     const long long wideJ = std::llabs(static_cast<long long>(Jmax));
-    checkArguments(form, Jmax, wideJ, nHead, rows, Iend, Lm, Ld);
+    checkTitledArguments(form, Jmax, wideJ, nHead, rows, Iend, Lm, Ld);
     const int J = static_cast<int>(wideJ);
 
     Spacing spacing;
@@ -104,7 +105,7 @@ void printTitled(const Form& form, float X0, float Y0, float Fsize, float Pitch,
 
     NumberColumn columns[kMaxColumns + 1];
     for (int c = 0; c <= J; ++c) {
-        columns[c] = measureColumn(c, range, M);
+        columns[c] = measureColumnAsPrinted(c, range, M, [](int r) { return Col_Keta(r); });
         if (form.older) columns[c].shift = 0;
         N_(c) = static_cast<float>(columns[c].digits);
     }
@@ -151,7 +152,7 @@ void printTitled(const Form& form, float X0, float Y0, float Fsize, float Pitch,
     const float xl = Col_X(0) - 2;
     const float xr = Col_X(J) + M * width;
     // Nothing printed, nothing to frame.
-    if (!form.older && (nHead > 0 || !range.empty())) drawFrame(form.rules, run, range, J, xl, xr, Y0, nHead);
+    if (!form.older && (nHead > 0 || !range.empty())) drawTitledFrame(form.rules, run, range, J, xl, xr, Y0, nHead);
 
     shiftColumnsToRules(J, xr);
     run.finish();

@@ -18,6 +18,7 @@
 #include "pm/page.h"
 #include "pm/text_metrics.h"
 #include "svc/services.h"
+#include "string_pieces.h"
 
 namespace fw {
 namespace {
@@ -103,11 +104,7 @@ float leaderPen(int index) {
     }
 }
 
-std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+using pieces::trimmed;
 
 // Bar on y from x0, numerator above and denominator below, the narrower
 // centred over the wider.

@@ -17,7 +17,9 @@ std::optional<float> singleValue(std::string_view text) {
     const std::optional<double> v = ValInRange(text);
     if (!v || std::fabs(*v) > FLT_MAX) return std::nullopt;
     const float single = static_cast<float>(*v);
-    if (single == 0 && *v != 0) return std::nullopt;
+    // A subnormal single keeps a few bits at most, and its reciprocal or
+    // square is beyond the range: refused like a number that would become 0.
+    if (*v != 0 && std::fabs(single) < FLT_MIN) return std::nullopt;
     return single;
 }
 

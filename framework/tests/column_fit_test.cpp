@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "fw/form.h"
+#include "fw/print_columns.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "main_window_support.h"
@@ -14,6 +16,9 @@ using Kind = pm::Primitive::Kind;
 
 class ColumnFit : public MainWindowTest {
 protected:
+    // Room every text keeps from the rules on both sides.
+    static constexpr double kClear = 0.5;
+
     // Every text printed between the first row's top and the last row's
     // bottom (and the header above) lies between the rules of its column:
     // the rule left of its start and the next one right of it.
@@ -29,8 +34,9 @@ protected:
             if (glyphs < fw::Col_X(0)) continue;  // running numbers
             int c = 0;
             while (c < J + 1 && fw::Col_X(c + 1) <= glyphs) ++c;
-            EXPECT_GE(glyphs, fw::Col_X(c)) << p.text;
-            EXPECT_LE(x1, fw::Col_X(c + 1) - 0.3) << p.text << " in column " << c << " size " << p.font.size;
+            EXPECT_GE(glyphs, fw::Col_X(c) + kClear - 1e-3) << p.text;
+            // Header lines keep 0.3 mm, values kClear.
+            EXPECT_LE(x1, fw::Col_X(c + 1) - 0.3 + 1e-3) << p.text << " in column " << c << " size " << p.font.size;
         }
     }
 };
@@ -92,6 +98,67 @@ TEST_F(ColumnFit, NarrowColumnsGiveUpDecimals) {
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(fw::Col_Width(c), 9);
     fw::PrintJL(20, 30, 10, 0, 0, -1, 2, 3);
     expectTextsInsideRules(3);
+}
+
+// Columns of ordinary numbers keep their widths and the font; E-notation
+// values widen their column, and a table widened past the frame line is
+// listed smaller, never below 8 points.
+TEST_F(ColumnFit, LongNumbersWidenTheirColumnsAndShrinkTheTableFont) {
+    const auto columns = [](int n) {
+        for (int c = 1; c <= n; ++c) fw::setPrintColumn(c, fw::PrintColumn{{"x"}, 1, 8});
+    };
+    columns(2);
+    fw::O_(1, 1) = 1234.5f;
+    fw::O_(1, 2) = -5.5f;
+    EXPECT_EQ(fw::fitTable(1, 2, 1, 1, 20, 10), 10);
+    EXPECT_EQ(fw::Col_Width(1), 8);
+    EXPECT_EQ(fw::Col_Width(2), 8);
+
+    fw::O_(1, 1) = 2.271565e7f;
+    EXPECT_EQ(fw::fitTable(1, 2, 1, 1, 20, 10), 10);
+    EXPECT_GT(fw::Col_Width(1), 8);
+
+    columns(12);
+    for (int j = 1; j <= 12; ++j) fw::O_(1, j) = -2.271565e7f;
+    EXPECT_EQ(fw::fitTable(1, 12, 1, 1, 20, 10), 8);
+}
+
+// At 10 points (1.77 mm a cell) " 1234.5 " in a column of 6 cells would
+// run 2 mm across its rule into the mass beside it: its digits start at the
+// cells, 2 mm right of the rule, and end 6 cells later, 0.5 mm kept:
+// (2 + 10.62 + 0.5) / 1.77 = 7.4, so the column is fitted 8 cells (14.16 mm)
+// wide.
+TEST_F(ColumnFit, AFittedColumnKeepsItsValueClearOfTheNext) {
+    fw::O_(1, 1) = 1234.5f, fw::O_(1, 2) = 34.2f;
+    fw::Col_Keta(1) = 1, fw::Col_Width(1) = 6;
+    fw::Col_Keta(2) = 1, fw::Col_Width(2) = 6;
+    fw::fitColumnWidths(1, 2, 1, 1, 0, 10);
+    EXPECT_EQ(fw::Col_Width(1), 8);
+    fw::PrintJL(20, 30, 10, 0, 0, -1, 1, 2);
+    EXPECT_NEAR(fw::Col_X(2) - fw::Col_X(1), 8 * 1.77, 1e-3);
+    expectTextsInsideRules(2);
+}
+
+// A minus sign never touches the rule left of it: -7260000 in a column whose
+// largest value prints in E notation starts one cell left of the cells, 0.23
+// mm from the rule at 10 points and 0.13 mm across it at 12; the column moves
+// right until the sign is 0.5 mm clear.
+TEST_F(ColumnFit, AMinusSignKeepsHalfAMillimetreFromItsRule) {
+    for (float size : {8.f, 10.f, 12.f}) {
+        fw::O_(1, 1) = -7260000, fw::O_(2, 1) = 2.27e7f;
+        fw::Col_Keta(1) = 0, fw::Col_Width(1) = 14;
+        fw::PrintJL(20, 30, size, 0, 0, -1, 2, 1);
+        bool found = false;
+        for (const auto& p : page.displayList()) {
+            if (p.kind != Kind::Text || p.text != "-7260000 ") continue;
+            found = true;
+            EXPECT_GE(p.x1 - fw::Col_X(1), kClear - 1e-3) << size;
+            EXPECT_LE(p.x1 - fw::Col_X(1), size == 8 ? 0.53 : kClear + 1e-3) << size;  // at 8: 0.52 as laid out
+        }
+        EXPECT_TRUE(found) << size;
+        expectTextsInsideRules(1);
+        page.cls();
+    }
 }
 
 }  // namespace column_fit_test

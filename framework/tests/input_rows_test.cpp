@@ -21,7 +21,6 @@ namespace {
 
 constexpr pm::Colour kCyan = 0xFFFFC0;
 constexpr pm::Colour kWhite = 0xFFFFFF;
-constexpr pm::Colour kBlue = 0xFF0000;
 constexpr const char* kRetry = "\r\r適正値を入力して下さい";
 
 // The fixture's input rows (defaults 1000, 500, 20) with the framework's
@@ -205,7 +204,8 @@ TEST_F(InputRowsTest, EnterRefusesANumberSinglePrecisionCannotHold) {
         const char* typed;
         bool refused;
     } cases[] = {{"1e50", true},     {"-1e50", true},   {"1E+39", true},  {"1e-50", true},
-                 {"1e400", true},    {"  2.5e45 ", true}, {"3.4E+38", false}, {"1e-40", false}, {"500", false}};
+                 {"1e400", true},    {"  2.5e45 ", true}, {"1e-45", true}, {"1e-40", true},
+                 {"3.4E+38", false}, {"1.2E-38", false}, {"500", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         services->boxes.clear();
@@ -241,7 +241,8 @@ TEST_F(InputRowsTest, ReadingANumberSinglePrecisionCannotHoldEndsTheHandler) {
     } cases[] = {
         {"1e50", true, 0},      {"-1e50", true, 0},      {"1E+39", true, 0},  {"1e400", true, 0},
         {"1e-50", true, 0},     {" 2.5e45 ", true, 0},   {"  2.5", false, 2.5f}, {"3.4E+38", false, 3.4e38f},
-        {"-12", false, -12},    {"1e-40", false, 1e-40f}, {"", false, 0},     {"   ", false, 0}, {"abc", false, 0},
+        {"1e-45", true, 0},     {"-1e-40", true, 0},     {"1.2E-38", false, 1.2e-38f},
+        {"-12", false, -12},    {"", false, 0},     {"   ", false, 0}, {"abc", false, 0},
     };
     // clang-format on
     std::vector<float> read;
@@ -357,8 +358,8 @@ TEST_F(CurveInputTest, FocusMarksTheRowAndCallsTheGuidance) {
     EXPECT_EQ(steps, std::vector<std::string>{"Inp_E 2"});
     EXPECT_TRUE(at(fw::names::txmInp_E, 2).font().bold);
     EXPECT_FALSE(at(fw::names::txmInp_E, 1).font().bold);
-    EXPECT_EQ(at(fw::names::txmInp_E, 1).foreColor(), kBlue);
-    EXPECT_EQ(at(fw::names::txmInp_E, 2).foreColor(), kBlue);
+    EXPECT_EQ(at(fw::names::txmInp_E, 1).foreColor(), pm::kBlue);
+    EXPECT_EQ(at(fw::names::txmInp_E, 2).foreColor(), pm::kBlue);
     EXPECT_EQ(at(fw::names::txtInp_E, 2).backColor(), kCyan);
 
     at(fw::names::fraRef).setVisible(true);

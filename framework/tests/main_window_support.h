@@ -10,6 +10,11 @@
 #include "pm/page.h"
 #include "svc/headless.h"
 
+// Layouts are checked to well within a hundredth of a millimetre.
+inline constexpr double kMm = 1e-3;
+// A character's width at 10 points (mm).
+inline constexpr float M10 = 1.77f;
+
 // Tests on a page with the main-window control set, made current, and
 // headless services (every module's state is fresh at a test's start).
 class MainWindowTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -134,7 +135,7 @@ TEST(Val, ReadsTheLeadingNumber) {
 
 // What a typed text gives a single-precision box: its value, or nothing
 // when single precision cannot hold it (Val reads 1e400 as 0 and a single
-// would make 1e50 infinite and 1e-50 zero).
+// would make 1e50 infinite, 1e-50 zero and 1e-45 a subnormal of one bit).
 TEST(SingleValue, RefusesWhatSinglePrecisionCannotHold) {
     const struct {
         const char* text;
@@ -144,7 +145,8 @@ TEST(SingleValue, RefusesWhatSinglePrecisionCannotHold) {
     } cases[] = {
         {"1e50", false, 0},  {"-1e50", false, 0},    {"1E+39", false, 0},     {"1e-50", false, 0},
         {"-1e-50", false, 0}, {"1e400", false, 0},   {"1e-400", false, 0},    {" 1 e 5 0", false, 0},
-        {"3.4E+38", true, 3.4e38f}, {"-3.4E+38", true, -3.4e38f}, {"1e-40", true, 1e-40f},
+        {"3.4E+38", true, 3.4e38f}, {"-3.4E+38", true, -3.4e38f}, {"1e-45", false, 0}, {"-1e-45", false, 0},
+        {"1e-40", false, 0}, {"1.1E-38", false, 0}, {"1.17549435E-38", true, FLT_MIN}, {"-1.2E-38", true, -1.2e-38f},
         {"0", true, 0},      {"", true, 0},          {"abc", true, 0},
         {".5", true, 0.5f},  {"5E-05", true, 5e-05f}, {"-12.5", true, -12.5f},
     };

@@ -16,8 +16,6 @@ namespace {
 
 using Kind = pm::Primitive::Kind;
 
-constexpr double kMm = 1e-3;
-constexpr float M10 = 1.77f;
 const pm::Colour kGrey333 = pm::rgb(85, 85, 85);
 const pm::Colour kGrey444 = pm::rgb(113, 113, 113);
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr pm::Colour kBlue = 0xFF0000;
 
 // The text drawn on a page at (x, y) in Moji_XY's terms (y the line the text
 // stands on), or null.
@@ -54,7 +53,7 @@ TEST_F(PrintTest, PrintsThePageWithItsHeader) {
     expectText(1, 9, "26", 8, pm::kBlack);
     expectText(1, 12, "12", 8, pm::kBlack);
     expectText(1, 15, "01", 8, pm::kBlack);
-    expectText(13, 3, "File Name : beam_check", 10, kBlue);
+    expectText(13, 3, "File Name : beam_check", 10, pm::kBlue);
     expectText(170, 3, "2026/12/16 10:00:00", 8, pm::kBlack);
     // The printout has the header but no screen-only controls.
     const std::string& printed = services->printed[0].dump;
@@ -100,7 +99,7 @@ TEST_F(PrintTest, OlderFrameworkWritesTheHeaderAtItsOwnPlaces) {
     expectText(5, 11, "05", 8, pm::kBlack);
     expectText(5, 14, "06", 8, pm::kBlack);
     expectText(5, 17, "26", 8, pm::kBlack);
-    expectText(20, 6, "File Name : beam_check", 10, kBlue);
+    expectText(20, 6, "File Name : beam_check", 10, pm::kBlue);
     expectText(177, 5, "2026/12/16 10:00:00", 8, pm::kBlack);
 }
 
@@ -199,7 +198,7 @@ TEST_F(PrintTest, PrintAbsDayWritesTheDeveloperPage) {
     expectText(95, 20, "X, Y は プリント位置", 10, pm::kBlack);
     expectText(10, 25, "今は X = 10   Y = 25", 10, pm::kBlack);
     expectText(10, 33, "Date = 2026/12/16", 10, 0xFF);
-    expectText(10, 64, "Val(Date)       = 2026", 10, kBlue);
+    expectText(10, 64, "Val(Date)       = 2026", 10, pm::kBlue);
     expectText(10, 85, "Timer        = 36000  今日の午前0時0分0秒からの経過時間(秒)", 10, pm::kBlack);
     expectText(10, 93, "24 * 60 * 60 = 86400 (1日の全秒数)", 10, pm::kBlack);
     expectText(10, 101, "10 (時) 今日の午前0時0分0秒からの経過時間(時)", 10, pm::kBlack);
@@ -246,7 +245,7 @@ TEST_F(ReadMeTest, LoadLaysOutThePageAndTheCalculatorWritesOnIt) {
     // 2 mm below the first row of a main window.
     EXPECT_EQ(fw::OOF_Left, 206.0f);
     EXPECT_DOUBLE_EQ(readMe(fw::names::lblOOF, 0).top(), 44.45);
-    EXPECT_EQ(readMe(fw::names::lblOOF, 0).foreColor(), kBlue);
+    EXPECT_EQ(readMe(fw::names::lblOOF, 0).foreColor(), pm::kBlue);
     const struct {
         int index;
         double left;

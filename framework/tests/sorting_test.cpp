@@ -34,7 +34,7 @@ void fillThreeRows(fw::Table2<T>& v, fw::Table2<std::string>& t) {
 }
 
 template <class T>
-std::vector<int> ids(const fw::Table2<T>& v, int first, int last) {
+std::vector<int> rowIds(const fw::Table2<T>& v, int first, int last) {
     std::vector<int> out;
     for (int i = first; i <= last; ++i) out.push_back(static_cast<int>(v(i, 0)));
     return out;
@@ -44,7 +44,7 @@ template <class T>
 void expectStableBothWays(fw::Table2<T>& v, fw::Table2<std::string>& t, SortFn sort) {
     fillThreeRows(v, t);
     sort(1, 3, 2, -1);
-    EXPECT_EQ(ids(v, 1, 3), (std::vector<int>{2, 1, 3})) << v.name();
+    EXPECT_EQ(rowIds(v, 1, 3), (std::vector<int>{2, 1, 3})) << v.name();
     // Columns 0..Jmax and their texts move; column 3 stays.
     EXPECT_EQ(t(1, 0), "b");
     EXPECT_EQ(t(2, 0), "a");
@@ -55,7 +55,7 @@ void expectStableBothWays(fw::Table2<T>& v, fw::Table2<std::string>& t, SortFn s
 
     fillThreeRows(v, t);
     sort(1, 3, 2, 1);
-    EXPECT_EQ(ids(v, 1, 3), (std::vector<int>{1, 3, 2})) << v.name();
+    EXPECT_EQ(rowIds(v, 1, 3), (std::vector<int>{1, 3, 2})) << v.name();
     EXPECT_EQ(t(2, 0), "c");
 }
 
@@ -156,10 +156,10 @@ TEST_F(Sorting, EveryRowOnceWhateverTheKeys) {
     };
     fill();
     fw::Sort_V(1, 7, 1, 1);
-    EXPECT_EQ(ids(fw::V_, 1, 7), (std::vector<int>{4, 6, 2, 5, 1, 7, 3}));
+    EXPECT_EQ(rowIds(fw::V_, 1, 7), (std::vector<int>{4, 6, 2, 5, 1, 7, 3}));
     fill();
     fw::Sort_V(1, 7, 1, -1);
-    EXPECT_EQ(ids(fw::V_, 1, 7), (std::vector<int>{7, 1, 2, 5, 6, 4, 3}));
+    EXPECT_EQ(rowIds(fw::V_, 1, 7), (std::vector<int>{7, 1, 2, 5, 6, 4, 3}));
     EXPECT_TRUE(std::isnan(fw::V_(7, 1)));
     EXPECT_EQ(fw::V_(1, 1), 1e30f);
 }

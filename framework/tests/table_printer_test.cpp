@@ -13,8 +13,6 @@ namespace {
 
 using Kind = pm::Primitive::Kind;
 
-constexpr double kMm = 1e-3;  // layouts are checked to well within a hundredth of a millimetre
-constexpr float M10 = 1.77f;  // character width at 10 points
 const pm::Colour kGrey = pm::rgb(85, 85, 85);
 
 class PrintTable : public MainWindowTest {

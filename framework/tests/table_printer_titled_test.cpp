@@ -15,8 +15,6 @@ namespace {
 
 using Kind = pm::Primitive::Kind;
 
-constexpr double kMm = 1e-3;
-constexpr float M10 = 1.77f;
 const pm::Colour kGrey = pm::rgb(85, 85, 85);
 
 class PrintTitled : public MainWindowTest {

@@ -20,7 +20,7 @@ std::string slurp(const fs::path& p) {
     return s.str();
 }
 
-svc::HeadlessServices& headless() { return static_cast<svc::HeadlessServices&>(svc::services()); }
+svc::HeadlessServices& headlessServices() { return static_cast<svc::HeadlessServices&>(svc::services()); }
 
 fs::path folder() { return svc::services().dataFolder(); }
 
@@ -35,7 +35,7 @@ TEST(WholeFile, ReplacesTheWholeFileWithNoStaleTailAndNoTemporaryLeft) {
     ASSERT_TRUE(fw::writeFileWhole(file.string(), ""));
     EXPECT_EQ(fs::file_size(file), 0u);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
-    EXPECT_TRUE(headless().boxes.empty());
+    EXPECT_TRUE(headlessServices().boxes.empty());
 }
 
 // Each case: the message names the file, the earlier contents stay byte for byte.
@@ -56,12 +56,12 @@ TEST(WholeFile, FailuresNameTheFileAndLoseNothing) {
         {"no name", fs::path()},
     };
     for (const Case& c : cases) {
-        headless().boxes.clear();
+        headlessServices().boxes.clear();
         EXPECT_FALSE(fw::writeFileWhole(c.target.string(), "new contents")) << c.what;
-        ASSERT_EQ(headless().boxes.size(), 1u) << c.what;
-        EXPECT_EQ(headless().boxes[0].title, fw::kFileNotWrittenTitle);
-        EXPECT_NE(headless().boxes[0].prompt.find("「" + c.target.string() + "」"), std::string::npos) << c.what;
-        EXPECT_NE(headless().boxes[0].prompt.back(), '\r') << c.what << ": a reason follows";
+        ASSERT_EQ(headlessServices().boxes.size(), 1u) << c.what;
+        EXPECT_EQ(headlessServices().boxes[0].title, fw::kFileNotWrittenTitle);
+        EXPECT_NE(headlessServices().boxes[0].prompt.find("「" + c.target.string() + "」"), std::string::npos) << c.what;
+        EXPECT_NE(headlessServices().boxes[0].prompt.back(), '\r') << c.what << ": a reason follows";
     }
     EXPECT_EQ(slurp(good), "earlier");
     EXPECT_EQ(slurp(folder() / "blocked.dat"), "earlier");
@@ -76,7 +76,7 @@ TEST(WholeFile, ReadOnlyFolderKeepsTheEarlierFile) {
     const bool writable = access(ro.c_str(), W_OK) == 0;  // the superuser writes anyway
     if (!writable) {
         EXPECT_FALSE(fw::writeFileWhole((ro / "r.dat").string(), "new"));
-        EXPECT_EQ(headless().boxes.size(), 1u);
+        EXPECT_EQ(headlessServices().boxes.size(), 1u);
         EXPECT_EQ(slurp(ro / "r.dat"), "earlier");
     }
     fs::permissions(ro, fs::perms::owner_all);
@@ -93,5 +93,5 @@ TEST(WholeFile, CreateIfMissingLeavesAnExistingFileAlone) {
     EXPECT_EQ(slurp(file), "abc");
     fs::create_directories(folder() / "dir.dat");
     EXPECT_FALSE(fw::createFileIfMissing((folder() / "dir.dat").string()));
-    EXPECT_EQ(headless().boxes.size(), 1u);
+    EXPECT_EQ(headlessServices().boxes.size(), 1u);
 }

@@ -8,6 +8,7 @@
 #include "fw/variant.h"
 #include "graphs/markers.h"
 #include "mapping.h"
+#include "positive_value.h"
 #include "pm/page.h"
 #include "svc/services.h"
 
@@ -15,18 +16,13 @@ namespace graphs {
 namespace {
 
 using detail::Axes;
+using detail::requirePositive;
 
 void circleAt(float pen, Axes axes, float X, float Y, double radius) {
     const pm::Point2 p = detail::mapPoint(axes, X, Y);
     fw::Pen_Set(pen);
     if (fw::PubObj) fw::PubObj->circle(p.x, p.y, std::fabs(radius), fw::penColour());
     fw::Pen_Set(0);
-}
-
-void requirePositive(const char* name, float v) {
-    if (v <= 0)
-        fw::endAfterMessage(std::string(name) + " <= 0   " + name + " = " + fw::NumText(v), svc::kOkOnly,
-                            "Grid_LL_Ten");
 }
 
 }  // namespace
@@ -39,8 +35,8 @@ void Grid_D_Ten(float pen, float X, float Y, float R) {
 void Grid_DL_Ten(float pen, float X, float Y, float R) { circleAt(pen, Axes::SemiLog, X, Y, R == 0 ? 1 : R); }
 
 void Grid_LL_Ten(float pen, float X, float Y, float R) {
-    requirePositive("X", X);
-    requirePositive("Y", Y);
+    requirePositive("X", X, "Grid_LL_Ten");
+    requirePositive("Y", Y, "Grid_LL_Ten");
     circleAt(pen, Axes::LogLog, X, Y, R == 0 ? 2.5 : R);
 }
 

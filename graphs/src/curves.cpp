@@ -57,7 +57,7 @@ void requireColumnY(const Series& s, const std::string& table, const std::string
     }
 }
 
-void requirePositive(const char* name, float v, const std::string& routine) {
+void refuseUnlessPositive(const char* name, float v, const std::string& routine) {
     if (!(v <= 0)) return;
     refuse(std::string(name) + " <= 0   " + name + " = " + fw::NumText(v), routine);
 }
@@ -98,8 +98,8 @@ void Grid_D_Line_E(float pen) {
 // ---- linear X, logarithmic Y ----
 
 void Grid_DL_Line(float pen, float X1, float Y1, float X2, float Y2) {
-    requirePositive("Y1", Y1, "Grid_DL_Line");
-    requirePositive("Y2", Y2, "Grid_DL_Line");
+    refuseUnlessPositive("Y1", Y1, "Grid_DL_Line");
+    refuseUnlessPositive("Y2", Y2, "Grid_DL_Line");
     drawPolyline(pen, Axes::SemiLog, {{X1, Y1}, {X2, Y2}});
 }
 
@@ -128,10 +128,10 @@ void Grid_DL_Line_O(float pen, int jy, int iSta, int iEnd) {
 // ---- log-log ----
 
 void Grid_LL_Line(float pen, float X1, float Y1, float X2, float Y2) {
-    requirePositive("X1", X1, "Grid_LL_Line");
-    requirePositive("Y1", Y1, "Grid_LL_Line");
-    requirePositive("X2", X2, "Grid_LL_Line");
-    requirePositive("Y2", Y2, "Grid_LL_Line");
+    refuseUnlessPositive("X1", X1, "Grid_LL_Line");
+    refuseUnlessPositive("Y1", Y1, "Grid_LL_Line");
+    refuseUnlessPositive("X2", X2, "Grid_LL_Line");
+    refuseUnlessPositive("Y2", Y2, "Grid_LL_Line");
     drawPolyline(pen, Axes::LogLog, {{X1, Y1}, {X2, Y2}});
 }
 

@@ -4,13 +4,21 @@
 
 #include "fw/rounding.h"
 #include "fw/tables.h"
+#include "resets/registry.h"
 
 namespace graphs {
+
+double (*fittedPolynomialY)(int k, double X) = nullptr;
+
 namespace {
 
 constexpr double kE = 2.718281828;
 
+void forgetPolynomialEvaluator() { fittedPolynomialY = nullptr; }
+RESETS_ENTRY("graphs fitted polynomial", resets::Layer::Kit, &forgetPolynomialEvaluator);
+
 double polynomial(int k, double X) {
+    if (fittedPolynomialY) return fittedPolynomialY(k, X);
     double y = 0;
     for (int j = 1; j <= 6; ++j) y = y * X + fw::R_(k, j);
     return y;

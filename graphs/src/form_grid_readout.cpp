@@ -37,7 +37,7 @@ bool startsWithNumber(const std::string& s) {
     return i < s.size() && isDigit(s[i]);
 }
 
-void tell(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kTitle); }
+void tellReadout(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly, kTitle); }
 
 void setText(pm::Page& page, fw::ControlName name, int index, const std::string& text) {
     if (pm::Control* c = page.find(name, index)) c->setText(text);
@@ -71,11 +71,11 @@ bool readX(const std::string& text, int code, float& X) {
     X = fw::CSng(fw::Val(text));
     const bool numeric = startsWithNumber(text) && std::isfinite(X);
     if (code == kLogLog && !(numeric && X > 0)) {
-        tell("X には 正の数値 を ｲﾝﾌﾟｯﾄして下さい");
+        tellReadout("X には 正の数値 を ｲﾝﾌﾟｯﾄして下さい");
         return false;
     }
     if (code == kSemiLog && !numeric) {
-        tell("X には 数値 を ｲﾝﾌﾟｯﾄして下さい");
+        tellReadout("X には 数値 を ｲﾝﾌﾟｯﾄして下さい");
         return false;
     }
     return true;
@@ -103,13 +103,13 @@ void readOutKey(pm::Page& page, int index, int& key) {
     const float Y = fw::CSng(fittedY(X));
     if (!std::isfinite(Y)) {
         setText(page, fw::names::txtInp, 2, "");
-        tell("この X では Y が 計算 できません");
+        tellReadout("この X では Y が 計算 できません");
         return;
     }
     setText(page, fw::names::txtInp, 2, fw::NumTextSigned(fw::Pround_Sig(Y, 4)));
     const bool logY = code == kLogLog || code == kSemiLog;
     if (logY && !(Y > 0)) {
-        tell("Y =" + fw::NumTextSigned(Y) + " は 対数目盛 に 記入 できません");
+        tellReadout("Y =" + fw::NumTextSigned(Y) + " は 対数目盛 に 記入 できません");
         return;
     }
     // The graph is drawn on the current page, as every graph routine draws.

@@ -17,8 +17,9 @@ struct FrameDrawn {
 
 }  // namespace
 
-void onFullPage(const std::string& name, float Xmin, float Xmax, float Ymin, float Ymax, const AxesRoutine& axes) {
-    Grid_Range(name, Xmin, Xmax, Ymin, Ymax);
+void onFullPage(const std::string& name, float Xmin, float Xmax, float Ymin, float Ymax, const AxesRoutine& axes,
+                RangeCheck check) {
+    check(name, Xmin, Xmax, Ymin, Ymax);
     showPage();
     {
         FrameDrawn frame;

@@ -27,11 +27,19 @@ constexpr double kTouch = 1e-6;
 constexpr double kGap = 0.4;
 // The count of a place whose text lands on another label.
 constexpr int kBlocked = std::numeric_limits<int>::max();
-// How much longer than asked a leader to the other side of the point grows
-// to get away from a lesser conflict, mm.
-constexpr double kNearby = 10;
 // The angles tried last, all round the point, degrees apart.
 constexpr int kAngleStep = 15;
+// The longest leader a label gets, mm: a longer one is hard to follow back
+// to its point.
+constexpr double kLongestLeader = 30;
+// Where a label with no clear place at its curve's end tries along the
+// curve instead: points this far apart, mm, up to kAlongCurve back from the
+// end, each with leaders in steps of kAnchorLeaderStep and angles
+// kAnchorAngleStep apart.
+constexpr double kAnchorStep = 3;
+constexpr double kAlongCurve = 60;
+constexpr double kAnchorLeaderStep = 1;
+constexpr int kAnchorAngleStep = 30;
 // Half the side of the square kept clear around a label's dot, mm.
 constexpr double kDot = 0.5;
 // What a line (a curve or a leader) through a label's characters or a dot
@@ -85,6 +93,9 @@ bool crosses(double x1, double y1, double x2, double y2, const PageBox& b) {
 // Whether the strokes a-b and c-d cross each other; strokes that only
 // meet at an end (two leaders from one point) do not.
 bool strokesCross(const pm::Point2& a, const pm::Point2& b, const pm::Point2& c, const pm::Point2& d) {
+    if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
+        std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y))
+        return false;
     auto side = [](const pm::Point2& p, const pm::Point2& q, const pm::Point2& r) {
         return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
     };
@@ -163,12 +174,43 @@ void LabelPlacer::keepOffTexts() {
             keep({c->pageLeft(), c->pageTop(), c->pageLeft() + c->width(), c->pageTop() + c->height()});
 }
 
-void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::string& Text) {
+std::vector<pm::Point2> LabelPlacer::alongCurve(pm::Point2 end) const {
+    // The curve's stretches in order back from its end: each one the
+    // stretch kept clear that ends where the last one began.
+    std::vector<pm::Point2> anchors;
+    pm::Point2 at = end;
+    double walked = 0, next = kAnchorStep;
+    std::vector<bool> used(lines_.size(), false);
+    while (walked < kAlongCurve) {
+        std::size_t found = lines_.size();
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (!used[i] && lines_[i].x2 == at.x && lines_[i].y2 == at.y && (lines_[i].x1 != at.x || lines_[i].y1 != at.y)) {
+                found = i;
+                break;
+            }
+        if (found == lines_.size()) break;
+        used[found] = true;
+        const Segment& l = lines_[found];
+        const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+        while (next <= walked + length && next <= kAlongCurve) {
+            const double t = (next - walked) / length;
+            anchors.push_back({l.x2 + t * (l.x1 - l.x2), l.y2 + t * (l.y1 - l.y2)});
+            next += kAnchorStep;
+        }
+        walked += length;
+        at = {l.x1, l.y1};
+    }
+    return anchors;
+}
+
+void LabelPlacer::place(float& X, float& Y, float& L, float& Angle, const std::string& Text, bool movable) {
     const pm::Page* page = fw::PubObj;
     // A point the axes cannot take is left to the marker routine's message.
     if (!page || !mappable(X, Y)) return;
-    const pm::Point2 P = detail::mapPoint(axes(scale_), X, Y);
-    auto shapeAt = [&](float length, float angle) { return detail::labelShape(*page, P, length, angle, Text); };
+    pm::Point2 P = detail::mapPoint(axes(scale_), X, Y);
+    auto shapeAt = [&](pm::Point2 at, float length, float angle) {
+        return detail::labelShape(*page, at, length, angle, Text);
+    };
     // The same label at the same point lies on the one before.
     for (const Placed& p : placed_)
         if (p.text == Text && p.point == P) {
@@ -179,26 +221,29 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
             return;
         }
     // The leader asked for, then longer ones at the same angle and at the
-    // mirrored one, up to one across the room; if none of those is free of
+    // mirrored one, up to the longest leader; if none of those is free of
     // every conflict, the same with the shoulder turned the other way. Of
     // the places whose text is clear of the others, the one with the fewest
     // conflicts wins; between equals, the nearest: the least added leader,
     // the angle asked for on a tie.
     auto glyphsOf = [&](const detail::LabelShape& s) { return glyphBox(*page, s, Text); };
-    detail::LabelShape best = shapeAt(L, Angle);
+    const float base = std::max(L, 0.0f);
+    double longest = std::max(kLongestLeader, static_cast<double>(base));
+    const pm::Point2 end = P;
+    const float askedX = X, askedY = Y;
+    detail::LabelShape best = shapeAt(P, L, Angle);
     int fewest = conflicts(best, L, glyphsOf(best));
     float bestL = L, bestAngle = Angle;
     double cost = 0;
-    const double reach = std::hypot(room_.right - room_.left, room_.bottom - room_.top);
-    const float base = std::max(L, 0.0f);
     std::vector<float> tried{Angle};
     auto search = [&](float angle, double most) {
         const bool asked = std::fmod(angle - Angle, 360.0f) == 0;
         if (!asked && std::ranges::any_of(tried, [&](float t) { return std::fmod(angle - t, 360.0f) == 0; })) return;
         tried.push_back(angle);
+        most = std::min(most, longest - base);
         for (int k = asked ? 1 : 0; k * kLeaderStep <= most; ++k) {
             const auto length = static_cast<float>(base + k * kLeaderStep);
-            const detail::LabelShape s = shapeAt(length, angle);
+            const detail::LabelShape s = shapeAt(P, length, angle);
             const int n = conflicts(s, length, glyphsOf(s), fewest);
             if (n == kBlocked || n > fewest) continue;
             const double c = length - base;
@@ -207,21 +252,62 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
         }
     };
     if (fewest != 0) {
-        search(Angle, reach);
-        search(-Angle, reach);
+        search(Angle, longest);
+        search(-Angle, longest);
     }
     if (fewest != 0) {
-        // A place on the other side, then at any angle, that only has
-        // fewer leader conflicts is taken near the point, where the leader
-        // still shows whose label it is; one away from a struck text may
-        // lie anywhere in the room.
-        const double most = fewest >= kStruck ? reach : kNearby;
+        // A place on the other side, then at any angle, with a leader up to
+        // the longest one.
+        const double most = longest;
         search(180 - Angle, most);
         search(180 + Angle, most);
         for (int k = 1; fewest != 0 && k < 360 / kAngleStep; ++k) search(Angle + k * kAngleStep, most);
     }
+    // Still meeting something at the curve's end: the label may stand at a
+    // point further back along its curve, the nearest one that does better.
+    if (fewest != 0 && movable) {
+        // The first place at this point with fewer conflicts than found so
+        // far, by angle from the one asked for, then by leader length.
+        auto tryAt = [&](pm::Point2 at) {
+            for (int a = 0; a < 360; a += kAnchorAngleStep)
+                for (double length = kAnchorLeaderStep; length <= kLongestLeader; length += kAnchorLeaderStep) {
+                    const auto angle = static_cast<float>(Angle + a);
+                    const auto l = static_cast<float>(length);
+                    const detail::LabelShape s = shapeAt(at, l, angle);
+                    const int n = conflicts(s, l, glyphsOf(s), fewest - 1);
+                    if (n == kBlocked || n >= fewest) continue;
+                    best = s, fewest = n, bestL = l, bestAngle = angle, P = at;
+                    if (n == 0) return;
+                }
+        };
+        for (const pm::Point2& at : alongCurve(end)) {
+            tryAt(at);
+            if (fewest == 0) break;
+        }
+    }
+    // A text still struck by a line or a dot: a clear text matters more
+    // than a short leader, so the label may reach from its curve's end
+    // across the room, as far as it must to stand clear.
+    if (fewest >= kStruck) {
+        const pm::Point2 anchored = P;
+        const double reach = std::hypot(room_.right - room_.left, room_.bottom - room_.top);
+        P = end;
+        longest = std::max(reach, longest);
+        tried.clear();
+        cost = -1;  // only a place with fewer conflicts replaces the one found
+        const int before = fewest;
+        for (float a : {Angle, -Angle, 180 - Angle, 180 + Angle}) search(a, reach);
+        for (int k = 1; fewest >= kStruck && k < 360 / kAngleStep; ++k) search(Angle + k * kAngleStep, reach);
+        if (fewest == before) P = anchored;
+    }
+    if (P != end) {
+        const detail::DataPoint d = detail::unmapPoint(axes(scale_), P);
+        X = d.X, Y = d.Y;
+    } else {
+        X = askedX, Y = askedY;
+    }
     // With no place clear of the others, the label stays where it was asked for.
-    if (fewest == kBlocked) best = shapeAt(L, Angle), bestL = L, bestAngle = Angle;
+    if (fewest == kBlocked) best = shapeAt(P, L, Angle), bestL = L, bestAngle = Angle;
     L = bestL;
     Angle = bestAngle;
     placed_.push_back({textBox(best), glyphsOf(best), Text, P, L, Angle});
@@ -234,7 +320,8 @@ void LabelPlacer::place(float X, float Y, float& L, float& Angle, const std::str
 }
 
 void LabelPlacer::reserve(float X, float Y, float& L, float& Angle, const std::string& Text) {
-    place(X, Y, L, Angle, Text);
+    // The caller draws at its own point: the label stays at it.
+    place(X, Y, L, Angle, Text, false);
 }
 
 std::vector<PageBox> LabelPlacer::boxes() const {

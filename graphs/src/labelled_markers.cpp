@@ -6,6 +6,7 @@
 #include "graphs/markers.h"
 #include "label_shape.h"
 #include "mapping.h"
+#include "positive_value.h"
 #include "pm/page.h"
 #include "svc/services.h"
 
@@ -13,6 +14,7 @@ namespace graphs {
 namespace {
 
 using detail::Axes;
+using detail::requirePositive;
 
 // Where each family puts its dot, white box and label: the box spans
 // x0 + from .. x0 + w + to, x0 being the leader's end (right shoulder) or
@@ -51,11 +53,6 @@ void labelledMarker(Axes axes, const MarkerLook& look, float X, float Y, float L
         page->print(" " + Text, true);
     }
     fw::Pen_Set(0);
-}
-
-void requirePositive(const char* name, float v, const char* title) {
-    if (v <= 0)
-        fw::endAfterMessage(std::string(name) + " <= 0   " + name + " = " + fw::NumText(v), svc::kOkOnly, title);
 }
 
 }  // namespace

@@ -97,9 +97,9 @@ double plotLeft(double frameLeft, double W) {
 double drawLinearY(const YLabels& labels, const PlotArea& a, const LinearXDrawn& x) {
     const float S = labels.S;
     const TickSpan span = labels.span;
-    const double ticks = static_cast<double>(span.last) - span.first;
-    Gky = fw::Pround_Sig((a.top - a.bottom) / ticks, 3);
-    Gy0 = fw::CSng(a.bottom + span.first * (a.bottom - a.top) / ticks);
+    const AxisScale scale = axisScale(a.bottom, a.top - a.bottom, span, S, 3);
+    Gky = scale.k;
+    Gy0 = scale.origin;
     const double W = labels.W;
     const double left = a.left - W - kLabelGap;
     const double H = textHeight();
@@ -143,7 +143,7 @@ void Grid_0(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, 
     const Frame f = clampFrame(Xg_min, Xg_max, Yg_min, Yg_max, "Sub Grid_0");
     setTextBlack();
     setFrameGlobals(f);
-    Grid_Range("Grid_0", Xmin, Xmax, Ymin, Ymax);
+    linearRange("Grid_0", Xmin, Xmax, Ymin, Ymax);
     showPage();
     drawFrameWhenFullPage();
     const YLabels labels = yLabels(Ymin, Ymax, static_cast<double>(f.ygMax) - f.ygMin, kTickSize);
@@ -167,16 +167,18 @@ void Grid_0(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, 
 double Grid_0_YLabelLeft(float Xg_min, float Yg_min, float Yg_max, float Ymin, float Ymax) {
     if (!std::isfinite(Ymin) || !std::isfinite(Ymax)) return Xg_min;
     float x1 = 0, x2 = 1;
-    Grid_Range("Grid_0", x1, x2, Ymin, Ymax);
+    linearRange("Grid_0", x1, x2, Ymin, Ymax);
     const YLabels labels = yLabels(Ymin, Ymax, static_cast<double>(Yg_max) - Yg_min, kTickSize);
     return plotLeft(Xg_min, labels.W) - labels.W - kLabelGap;
 }
 
 void Grid_1(float Xmin, float Xmax, float Ymin, float Ymax, const std::string& xTitle, const std::string& yTitle) {
-    onFullPage("Grid_1", Xmin, Xmax, Ymin, Ymax,
-               [&](float xg1, float xg2, float yg1, float yg2, float x1, float x2, float y1, float y2) {
-                   Grid_0(xg1, xg2, yg1, yg2, x1, x2, y1, y2, xTitle, yTitle);
-               });
+    onFullPage(
+        "Grid_1", Xmin, Xmax, Ymin, Ymax,
+        [&](float xg1, float xg2, float yg1, float yg2, float x1, float x2, float y1, float y2) {
+            Grid_0(xg1, xg2, yg1, yg2, x1, x2, y1, y2, xTitle, yTitle);
+        },
+        detail::orderRange);
 }
 
 }  // namespace graphs

@@ -117,7 +117,10 @@ void logGridPass(float low, float high, double D, long limit, bool logLog,
     while (v <= high) {
         if (++count > limit) return;
         // 10000001 v lifts a mantissa stored a little below a whole digit.
-        const std::string digits = fw::NumTextD(10000001.0 * v);
+        // From 10^8 up (a ceiling raised for large data) the mantissa is
+        // read from v brought below 10^8, where the text has no exponent.
+        const double shift = v >= 1e8f ? std::pow(10.0, std::floor(std::log10(static_cast<double>(v))) - 7) : 1;
+        const std::string digits = fw::NumTextD(10000001.0 * (v / shift));
         auto digitAt = [&](std::size_t i) {
             return i < digits.size() && digits[i] >= '0' && digits[i] <= '9' ? digits[i] - '0' : 0;
         };
@@ -142,30 +145,53 @@ XLabel xLabelAt(float v, int d1, double x) {
     return {x - 2.4, fw::NumTextSigned(d1)};
 }
 
-bool labelledX(const GridValue& g, double D, const std::function<double(const std::string&)>& width) {
+namespace {
+
+// Where a label stands along the axis, the blanks it starts with
+// included: the blank before a digit is the space that keeps it apart
+// from the label before it.
+struct Span {
+    double from, to;
+};
+
+Span spanOf(const XLabel& l, const std::function<double(const std::string&)>& width) {
+    return {l.left, l.left + width(l.text)};
+}
+
+bool apart(const Span& a, const Span& b) { return a.from >= b.to + kXLabelGap || b.from >= a.to + kXLabelGap; }
+
+// Every how many decades the decade labels stand: the least step that keeps
+// each pair of labels it puts side by side apart (the lowest decade always
+// labelled).
+int decadeStep(double D, const DecadeRange& r, const std::function<double(const std::string&)>& width) {
+    auto label = [&](int e, double x) { return spanOf(xLabelAt(fw::CSng(std::pow(10.0, e)), 1, x), width); };
+    for (int n = 1; n < r.last - r.first; ++n) {
+        bool fits = true;
+        for (int e = r.first; e + n <= r.last && fits; e += n) fits = apart(label(e, 0), label(e + n, n * D));
+        if (fits) return n;
+    }
+    return std::max(1, r.last - r.first);
+}
+
+}  // namespace
+
+bool labelledX(const GridValue& g, double D, const std::function<double(const std::string&)>& width,
+               const DecadeRange& decades) {
     if (g.d2 != 0) return false;
-    if (g.d1 == 1) return true;
-    // Where the glyphs of a label stand, its blanks left out, with the
-    // decade's own line at 0.
-    struct Ink {
-        double from, to;
-    };
-    auto inkOf = [&](const XLabel& l) {
-        const std::size_t first = l.text.find_first_not_of(' ');
-        const std::size_t last = l.text.find_last_not_of(' ');
-        if (first == std::string::npos) return Ink{l.left, l.left};
-        return Ink{l.left + width(l.text.substr(0, first)), l.left + width(l.text.substr(0, last + 1))};
-    };
     const int k = static_cast<int>(std::lround(std::log10(static_cast<double>(g.v) / g.d1)));
-    auto decade = [&](int e) { return inkOf(xLabelAt(fw::CSng(std::pow(10.0, e)), 1, e == k ? 0 : D)); };
-    auto digit = [&](int m) { return inkOf(xLabelAt(0, m, D * std::log10(static_cast<double>(m)))); };
+    const int step = decades.last > decades.first ? decadeStep(D, decades, width) : 1;
+    if (g.d1 == 1) return (k - decades.first) % step == 0;
+    // A digit between decades some of which go unlabelled would not say
+    // which decade it counts in.
+    if (step > 1) return false;
+    auto decade = [&](int e) { return spanOf(xLabelAt(fw::CSng(std::pow(10.0, e)), 1, e == k ? 0 : D), width); };
+    auto digit = [&](int m) { return spanOf(xLabelAt(0, m, D * std::log10(static_cast<double>(m))), width); };
     // The mantissas by importance, after the decade labels on both sides.
     constexpr int kOrder[] = {2, 5, 3, 4, 7, 6, 8, 9};
-    std::vector<Ink> kept{decade(k), decade(k + 1)};
+    std::vector<Span> kept{decade(k), decade(k + 1)};
     for (int m : kOrder) {
-        const Ink at = digit(m);
-        const bool clear = std::ranges::all_of(
-            kept, [&](const Ink& o) { return at.from >= o.to + kXLabelGap || o.from >= at.to + kXLabelGap; });
+        const Span at = digit(m);
+        const bool clear = std::ranges::all_of(kept, [&](const Span& o) { return apart(at, o); });
         if (m == g.d1) return clear;
         if (clear) kept.push_back(at);
     }

@@ -48,14 +48,25 @@ struct XLabel {
 };
 XLabel xLabelAt(float v, int d1, double x);
 
+// The powers of ten of the first and the last decade line of an X axis.
+struct DecadeRange {
+    int first = 0, last = 0;
+};
+
 // Whether an X value line gets a label, D mm a decade, texts measured by
-// `width` (page mm of a text in the labels' font): whole mantissas, the
-// decade's 1 always; each other digit only where its glyphs keep a clear
-// gap (kXLabelGap) to the glyphs of every label more important than it
-// (the decade labels on both sides, then 2, 5, 3, 4, 7, 6, 8, 9). A wide
-// decade keeps every digit, a narrow one the decade labels alone.
-inline constexpr double kXLabelGap = 0.6;
-bool labelledX(const GridValue& g, double D, const std::function<double(const std::string&)>& width);
+// `width` (page mm of a text in the labels' font). Each label is taken with
+// the blank it starts with, which keeps it apart from the label before it,
+// and kept only with a clear gap (kXLabelGap) to every label more important
+// than it. The decade labels of `decades` stand every decade where they
+// have that room, else every second, third... decade from the first one,
+// and then no digit is labelled; a digit needs that gap to the decade
+// labels on both sides of its decade and to the digits before it in the
+// order 2, 5, 3, 4, 7, 6, 8, 9.
+// Whole mantissas only. A wide decade keeps every digit, a narrow one the
+// decade labels alone.
+inline constexpr double kXLabelGap = 0.3;
+bool labelledX(const GridValue& g, double D, const std::function<double(const std::string&)>& width,
+               const DecadeRange& decades = {});
 
 // Whether a Y value line gets a label, the labels `height` mm high: whole
 // mantissas, each kept only where it lies at least one and a half label

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pm/clip.h"
 #include "pm/page.h"
 
 namespace graphs {
@@ -9,25 +10,10 @@ namespace graphs {
 std::optional<Segment> clipSegment(const PlotArea& area, pm::Point2 from, pm::Point2 to) {
     if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y))
         return std::nullopt;
+    const auto span = pm::clipSpan({area.left, area.top, area.right, area.bottom}, from, to);
+    if (!span) return std::nullopt;
+    const double enter = span->enter, leave = span->leave;
     const double dx = to.x - from.x, dy = to.y - from.y;
-    // The segment is from + t (to - from), t in 0..1; each edge cuts t
-    // where the segment enters or leaves its side.
-    double enter = 0, leave = 1;
-    const auto edge = [&](double p, double q) {
-        if (p == 0) return q >= 0;  // parallel to the edge: inside it or not at all
-        const double t = q / p;
-        if (p < 0) {
-            if (t > leave) return false;
-            if (t > enter) enter = t;
-        } else {
-            if (t < enter) return false;
-            if (t < leave) leave = t;
-        }
-        return true;
-    };
-    if (!edge(-dx, from.x - area.left) || !edge(dx, area.right - from.x) || !edge(-dy, from.y - area.top) ||
-        !edge(dy, area.bottom - from.y))
-        return std::nullopt;
     // A segment that only touches the area from outside leaves nothing.
     if (leave <= enter && (dx != 0 || dy != 0)) return std::nullopt;
     // The ends that lie inside stay exactly as given.

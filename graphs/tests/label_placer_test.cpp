@@ -316,21 +316,34 @@ TEST_F(LabelPlacerTest, AFanKeepsItsSideAndACutTextSendsALabelAcross) {
 namespace {
 
 // A curve beside the leader strikes the text at every place along the
-// angle asked for, and the room starts 40 mm above the point: the only
-// clear places lie far along another angle. A long leader to one of them
-// beats a text with a curve through it.
-TEST_F(LabelPlacerTest, AStruckTextTakesALongLeaderToAClearPlace) {
-    graphs::LabelPlacer high{{0, 0, 200, 60}};
-    const double slope = std::tan(M_PI / 6);  // x per mm of climb along 60 degrees
-    const auto lineX = [&](double y) { return 75 + (100 - y) * slope; };
-    const auto a = dataAt(lineX(100), 100);
-    const auto b = dataAt(lineX(-4), -4);
-    high.keepClear(a.first, a.second, b.first, b.second);
-    high.Grid_LL_M(10, 10, 2, 60, "H = 50");
-    const graphs::PageBox box = high.boxes()[0];
-    EXPECT_LE(box.bottom, 60);
-    EXPECT_TRUE(box.right <= lineX(box.bottom) || box.left >= lineX(box.top))
-        << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+// angle asked for, and the room starts some way above the point. When a
+// clear place lies within the longest leader (30 mm), the label takes it,
+// however far along another angle; when none does, a clear text still
+// beats a short leader: the label reaches as far as it must.
+TEST_F(LabelPlacerTest, AStruckTextTakesALongerLeaderToAClearPlace) {
+    struct Case {
+        double roomBottom;  // the point stands at page y 100
+        bool within30;      // a clear place lies within 30 mm
+    };
+    for (const Case c : {Case{80, true}, Case{60, false}}) {
+        SCOPED_TRACE(c.roomBottom);
+        page.cls();
+        graphs::LabelPlacer high{{0, 0, 200, c.roomBottom}};
+        const double slope = std::tan(M_PI / 6);  // x per mm of climb along 60 degrees
+        const auto lineX = [&](double y) { return 75 + (100 - y) * slope; };
+        const auto a = dataAt(lineX(100), 100);
+        const auto b = dataAt(lineX(-4), -4);
+        high.keepClear(a.first, a.second, b.first, b.second);
+        high.Grid_LL_M(10, 10, 2, 60, "H = 50");  // page (70, 100)
+        const graphs::PageBox box = high.boxes()[0];
+        // The leader ends at the rule's near end, under one side of the text.
+        const double leader =
+            std::min(std::hypot(box.left - 70, box.bottom - 100), std::hypot(box.right - 70, box.bottom - 100));
+        EXPECT_EQ(leader <= 30 + 1e-3, c.within30) << leader;
+        EXPECT_LE(box.bottom, c.roomBottom);
+        EXPECT_TRUE(box.right <= lineX(box.bottom) || box.left >= lineX(box.top))
+            << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+    }
 }
 
 }  // namespace
@@ -372,6 +385,48 @@ TEST_F(LabelPlacerTest, ALineLabelStaysOnTheShownPartOfItsLine) {
     noAxes.Grid_LL_M_Line(200, 1, 200, 50, 3, 60, "λ= 250");
     ASSERT_EQ(drawn(Kind::Circle).size(), 1u);
     EXPECT_NEAR(drawn(Kind::Circle)[0].x1, 20 + 50 * std::log10(200.0), 0.001);
+}
+
+}  // namespace
+
+namespace {
+
+// A curve whose end lies among close vertical lines (every text near the
+// end is struck) takes its label further back along itself, where the text
+// is clear: the marker stands on the curve, short of its end and at most
+// 60 mm back, the leader at most 30 mm, and no line runs through the text.
+TEST_F(LabelPlacerTest, ALabelStruckAtItsCurvesEndStandsFurtherBackAlongTheCurve) {
+    graphs::LabelPlacer placer{{0, 0, 200, 200}};
+    const double x0 = 20, y0 = 150, x1 = 120, y1 = 60;  // the curve on the page, in 10 stretches
+    for (int i = 1; i <= 10; ++i) {
+        const auto a = dataAt(x0 + (x1 - x0) * (i - 1) / 10, y0 + (y1 - y0) * (i - 1) / 10);
+        const auto b = dataAt(x0 + (x1 - x0) * i / 10, y0 + (y1 - y0) * i / 10);
+        placer.keepClear(a.first, a.second, b.first, b.second);
+    }
+    std::vector<double> bars;
+    for (double x = 90; x <= 160; x += 3) {
+        bars.push_back(x);
+        const auto top = dataAt(x, 20), bottom = dataAt(x, 100);
+        placer.keepClear(top.first, top.second, bottom.first, bottom.second);
+    }
+    const auto end = dataAt(x1, y1);
+    placer.keepClear(end.first, end.second);
+    placer.Grid_LL_M(end.first, end.second, 2, 60, "d = 1");
+
+    const auto dots = drawn(Kind::Circle);
+    ASSERT_EQ(dots.size(), 1u);
+    const double dx = dots[0].x1, dy = dots[0].y1;
+    // On the curve's line, behind its end.
+    const double across = ((x1 - x0) * (dy - y0) - (y1 - y0) * (dx - x0)) / std::hypot(x1 - x0, y1 - y0);
+    EXPECT_NEAR(across, 0, 0.01);
+    const double back = std::hypot(dx - x1, dy - y1);
+    EXPECT_GT(back, 1);
+    EXPECT_LE(back, 60 + 1e-3);
+    const graphs::PageBox box = placer.boxes()[0];
+    const double leader = std::min(std::hypot(box.left - dx, box.bottom - dy), std::hypot(box.right - dx, box.bottom - dy));
+    EXPECT_LE(leader, 30 + 1e-3);
+    for (double x : bars)
+        EXPECT_FALSE(x > box.left && x < box.right && box.top < 100 && box.bottom > 20) << "bar at x " << x;
 }
 
 }  // namespace

@@ -127,12 +127,31 @@ TEST_F(LogLogTest, LessThanADecade) {
 }
 
 TEST_F(LogLogTest, NarrowFrameDropsSomeDigitLabels) {
-    // Three decades in 80 mm: no digit labels 6, 8 and 9.
+    // Three decades in 80 mm: no digit labels 4, 6, 8 and 9 (" 4" comes
+    // too near " 3"), and no 7 either where the wider " 100" and " 1000"
+    // come next.
     Grid_LL(22, 114, 45, 175, 1, 1000, 1, 10, "X", "Y");
-    std::vector<std::string> digits;
-    for (int k = 0; k < 3; ++k)
-        for (int d : {2, 3, 4, 5, 7}) digits.push_back(" " + std::to_string(d));
-    EXPECT_EQ(underPlot(1), digits);
+    EXPECT_EQ(underPlot(1),
+              (std::vector<std::string>{" 2", " 3", " 5", " 7", " 2", " 3", " 5", " 2", " 3", " 5"}));
+}
+
+// A graph as narrow as its decade labels are wide: " 100000" and
+// " 1000000" would run together, so the decade labels stand every second
+// decade from the lowest one, each decade keeps its tick, no digit is
+// labelled, and every label kept stands clear of the next.
+TEST_F(LogLogTest, CrowdedDecadeLabelsStandEverySecondDecade) {
+    Grid_LL(10, 80, 0, 170, 1, 1e7f, 1, 10, "X", "Y");  // 7.6 mm a decade
+    EXPECT_EQ(underPlot(3.5), (std::vector<std::string>{" 1", " 100", " 10000", " 1000000"}));
+    EXPECT_TRUE(underPlot(1).empty());
+    int ticks = 0;
+    for (const auto& l : drawn(pm::Primitive::Kind::Line))
+        if (std::fabs(l.y1 - graphs::Gy0) < 1e-9 && std::fabs(l.y2 - (graphs::Gy0 + 3)) < 1e-9) ++ticks;
+    EXPECT_EQ(ticks, 8);  // 1 to 10^7
+    std::vector<std::pair<double, double>> spans;
+    for (const auto& p : drawn(pm::Primitive::Kind::Text))
+        if (p.font.size == 8 && p.y1 > graphs::Gy0) spans.emplace_back(p.x1, p.x1 + pm::textWidth(p.text, 8));
+    std::ranges::sort(spans);
+    for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_GE(spans[i].first - spans[i - 1].second, 0.3) << "at x " << spans[i].first;
 }
 
 // Which whole mantissas of a decade get a Y label: each one at least one
@@ -168,7 +187,8 @@ TEST(LogYLabels, SpacingDecidesWhichDigitsAreLabelled) {
 // Which whole mantissas of a decade get an X label, for decades of several
 // lengths and label widths (font size 8): the decade labels always, each
 // digit only clear of them and of the digits before it, and no two labels
-// shown ever closer than the gap at which glyphs run together.
+// shown ever closer than the gap at which they run together, each taken
+// with the blank it starts with (" 2" beside " 4" reads "2 4", not "24").
 TEST(LogXLabels, SpacingDecidesWhichDigitsAreLabelled) {
     struct Case {
         double D;
@@ -178,23 +198,24 @@ TEST(LogXLabels, SpacingDecidesWhichDigitsAreLabelled) {
     const Case cases[] = {
         {4, 0, {1}},                               // 2.1 mm between " 1" and " 10": no room for a digit
         {8, 3, {1}},                               // " 1000" and " 10000" leave no digit room
-        {10, 0, {1, 2, 5}},                        // 3 lies 0.35 mm from 2
-        {10, 3, {1, 3}},                           // the longer decade labels crowd 2 and 5 out
-        {20, 0, {1, 2, 3, 5, 7}},                  // 4 lies 0.5 mm from 5
+        {10, 0, {1, 3}},                           // " 2" comes 0.29 mm after " 1", " 5" runs into " 10"
+        {10, 3, {1}},                              // the longer decade labels crowd every digit out
+        {20, 0, {1, 2, 3, 5}},                     // " 4" comes 0.24 mm after " 3"
         {20, 6, {1, 3, 5}},                        // " 1000000" runs over 2
-        {28, -4, {1, 2, 3, 4, 5, 7}},              // 6 lies 0.46 mm from 7
-        {45, 3, {1, 2, 3, 4, 5, 6, 7, 8}},         // 9 runs into " 10000"
-        {55, 0, {1, 2, 3, 4, 5, 6, 7, 8}},         // 9 lies 0.5 mm from " 10"
-        {70, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {70, 6, {1, 2, 3, 4, 5, 6, 7, 8}},         // 9 runs into " 1E+07"
-        {90, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {28, -4, {1, 2, 3, 5}},                    // " 4" comes 0.08 mm after " 3"
+        {45, 3, {1, 2, 3, 4, 5, 7}},               // " 6" comes 0.13 mm after " 5"
+        {55, 0, {1, 2, 3, 4, 5, 6, 7, 8}},         // " 9" runs into " 10"
+        {70, 0, {1, 2, 3, 4, 5, 6, 7, 8}},         // " 9" comes 0.08 mm before " 10"
+        {70, 6, {1, 2, 3, 4, 5, 6, 7, 8}},         // " 9" runs into " 1E+07"
+        {90, 6, {1, 2, 3, 4, 5, 6, 7, 8}},         // " 9" still runs into " 1E+07"
         {200, -4, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
     };
     const auto width = [](const std::string& s) { return pm::textWidth(s, 8); };
     for (const Case& c : cases) {
         const double p = std::pow(10.0, c.decade);
         std::vector<int> shown;
-        // Glyph extents of the labels shown, the decade's line at 0.
+        // Extents of the labels shown, their leading blanks included, the
+        // decade's line at 0.
         std::vector<std::pair<double, double>> inks;
         for (int d = 1; d <= 10; ++d) {
             const float v = fw::CSng(d * p);
@@ -203,8 +224,7 @@ TEST(LogXLabels, SpacingDecidesWhichDigitsAreLabelled) {
             if (!graphs::detail::labelledX(g, c.D, width)) continue;
             if (d < 10) shown.push_back(d);
             const auto l = graphs::detail::xLabelAt(v, g.d1, c.D * std::log10(d));
-            const auto first = l.text.find_first_not_of(' '), last = l.text.find_last_not_of(' ');
-            inks.emplace_back(l.left + width(l.text.substr(0, first)), l.left + width(l.text.substr(0, last + 1)));
+            inks.emplace_back(l.left, l.left + width(l.text));
         }
         EXPECT_EQ(shown, c.digits) << c.D << " mm a decade from 10^" << c.decade;
         for (std::size_t i = 1; i < inks.size(); ++i)

@@ -1,13 +1,14 @@
 // layout_check: the layout rules over every golden text dump.
 //
-//   layout_check [--allow FILE] [--known FILE] [--report-only] [--only PROGRAM] ROOT...
+//   layout_check [--allow FILE] [--report-only | --report-only-for FAULT,...] [--only PROGRAM] ROOT...
 //
 // Finds the golden/ folders under the roots, checks each dump and prints
 // the violations (program, dump, line, fault, elements and places).
-// Exit code 1 when a violation is on neither list (unless --report-only)
-// or an entry of either list matches nothing (unless --only); 2 when a
-// root is missing, no dump is found, or a dump or list cannot be read (a
-// dump line the check does not understand names its file and line).
+// Exit code 1 when a violation is not on the allow-list (unless
+// --report-only, or --report-only-for names its fault) or an entry of it matches nothing (unless --only); 2 when
+// a root is missing or holds no golden folder, no dump is found, or a dump
+// or the list cannot be read (a dump line the check does not understand
+// names its file and line).
 #include <iostream>
 #include <string>
 #include <vector>

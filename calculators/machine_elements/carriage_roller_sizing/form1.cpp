@@ -14,6 +14,7 @@
 #include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
+#include "fw/range_refusal.h"
 #include "fw/startup.h"
 #include "fw/state.h"
 #include "fw/text.h"
@@ -38,6 +39,8 @@ RESETS_ENTRY("carriage_roller_sizing window", resets::Layer::Programs, &resetVal
 
 constexpr int kRows = 2;
 constexpr float kMaxUsual = 10000;
+// The hardest rail a hardness box takes (HRC).
+constexpr float kHardestRail = 100;
 constexpr pm::Colour kTypedBoxColour = 0xFFFFC0;
 constexpr int16_t kHighlight = 3, kNormal = 9;
 // The start-up hint toward 標準仕様, right of the support-method figures.
@@ -184,6 +187,9 @@ void txtHr_Enter() {
     if (fw::trimSpaces(b->text()).empty()) b->setText("0");
     const float v = boxValue("txtHr");
     if (!std::isfinite(v)) return;
+    // The Rockwell C scale ends at 100; far beyond it the hardness fit
+    // (cubic in HRC) squared in the contact load runs past single precision.
+    if (!(v >= 0 && v <= kHardestRail)) return fw::refuseOutOfRange(*b, "指定硬度 (HRC)", 0, kHardestRail);
     values.Hr = v;
     if (v > 11) svc::services().msgBox(hardRailWarning(), svc::kOkOnly, fw::Pro_Name);
     highlight("fraHr", false);

@@ -13,7 +13,7 @@
 
 namespace carriage_roller_sizing {
 
-namespace result_table {
+namespace {
 
 struct ResultRow {
     const char* title;
@@ -22,7 +22,7 @@ struct ResultRow {
     bool blue;
 };
 // clang-format off
-constexpr ResultRow kRows[kResultRows + 1] = {
+constexpr ResultRow kResultLines[kResultRows + 1] = {
     {"", 0, false, false},
     {"ﾍﾞｱﾘﾝｸﾞ 形番",                0, false, true},
     {"ﾍﾞｱﾘﾝｸﾞ 個数",                0, false, false},
@@ -80,10 +80,10 @@ void fillTable(const WheelCheck& check) {
     }
     fw::O_(0, 0) = kResultRows;
     for (int r = 1; r <= kResultRows; ++r) {
-        fw::O_Txt(r, 0) = kRows[r].title;
-        fw::Col_Keta(r) = kRows[r].decimals;
-        fw::Row_Space(r) = kRows[r].ruleAbove ? 0.5f : 0;
-        fw::Row_Color(r) = kRows[r].blue ? kBlue : 0;
+        fw::O_Txt(r, 0) = kResultLines[r].title;
+        fw::Col_Keta(r) = kResultLines[r].decimals;
+        fw::Row_Space(r) = kResultLines[r].ruleAbove ? 0.5f : 0;
+        fw::Row_Color(r) = kResultLines[r].blue ? kBlue : 0;
     }
 }
 
@@ -99,7 +99,7 @@ void printNotes(const WheelCheck& check) {
     }
 }
 
-}  // namespace result_table
+}  // namespace
 
 void c_Wheel_O(float Typ_Pin, float Ef, float Fw, float Dwi, float Hw, float Hr, float HB_Plus, float Bwe, float Stw,
                float Life_min) {
@@ -109,12 +109,12 @@ void c_Wheel_O(float Typ_Pin, float Ef, float Fw, float Dwi, float Hw, float Hr,
         svc::services().msgBox(wheelErrorText(check.error, check.errorValue), svc::kOkOnly, "Sub c_Wheel_O");
         return;
     }
-    result_table::fillTable(check);
+    fillTable(check);
     // Titles 28 characters wide: 「許容 ﾋﾟﾝ 曲げ応力(kgf/mm^2)」 takes 27, so
     // 25 put its end across the first value column's rule.
     constexpr float kTitleWidth = 28;
     fw::PrintiL_V(fw::Tbl_X0, fw::Tbl_Y0, -10, 0, 3, -1, kResultRows, kArrangements, kTitleWidth, 11);
-    result_table::printNotes(check);
+    printNotes(check);
 }
 
 }  // namespace carriage_roller_sizing

@@ -1,3 +1,4 @@
+#include "fw/pens.h"
 #include "wheel_drawing.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ namespace carriage_roller_sizing {
 namespace {
 
 constexpr float kBlack = 1;
-constexpr float kBlueLine = 1.0091f;
+constexpr float kBlueLine = fw::pens::kBlue;
 constexpr float kBlueHatch = 4.0091f;
 constexpr float kRedBearing = 0.9001f;
 constexpr float kPinAxis = 0.0001f;

@@ -13,7 +13,7 @@ namespace cone_single_sizer {
 
 void wireHandlers(pm::Page& form);
 
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -21,7 +21,7 @@ namespace names = fw::names;
 // Input rows: caption, value box (its design text the default) and unit,
 // under the header row 0.
 // clang-format off
-constexpr fw::InputTableRow kRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目",            "数値", "単位"},
     {" Fr ﾗｼﾞｭｱﾙ荷重",  "2000", "kgf"},
     {" Fa ｱｷｭｼｬﾙ荷重",  "3000", "kgf"},
@@ -104,7 +104,7 @@ void addAdoptOptions(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    fw::addInputTable(p, kRows,
+    fw::addInputTable(p, kInputRows,
                       {.captionWidth = 30,
                        .valueWidth = std::ceil(fw::keta8BoxWidth(pm::FontSpec{}.size)),
                        .unitWidth = 12,
@@ -122,8 +122,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::design);
+pm::Page Form1("Form1", design);
 
 }  // namespace cone_single_sizer

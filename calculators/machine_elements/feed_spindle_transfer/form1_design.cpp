@@ -12,7 +12,7 @@ namespace feed_spindle_transfer {
 
 void wireHandlers(pm::Page& form);
 
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -24,7 +24,7 @@ constexpr double kCaptionWidth = 36, kUnitWidth = 17;
 
 // Input rows 0..17: caption, default (the box's design text) and unit.
 // clang-format off
-constexpr fw::InputTableRow kRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目",                 "数値",  "単位"},
     {" ﾃ-ﾌﾞﾙ 質量",          "60",    "kg"},
     {" ﾜ-ｸ   質量",          "20",    "kg"},
@@ -47,7 +47,7 @@ constexpr fw::InputTableRow kRows[] = {
 // clang-format on
 
 void addInputRows(pm::Page& p) {
-    fw::addInputTable(p, kRows,
+    fw::addInputTable(p, kInputRows,
                       {.left = kLeft,
                        .top = kRowsTop,
                        .captionWidth = kCaptionWidth,
@@ -124,8 +124,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::design);
+pm::Page Form1("Form1", design);
 
 }  // namespace feed_spindle_transfer

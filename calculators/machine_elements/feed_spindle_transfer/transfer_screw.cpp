@@ -5,6 +5,7 @@
 
 #include "fw/convert.h"
 #include "fw/rounding.h"
+#include "fw/typed_compare.h"
 #include "linear_motion/ball_screw_catalog.h"
 #include "linear_motion/ball_screw_lookups.h"
 
@@ -141,9 +142,14 @@ DutyValues dutyValues(const Duty& duty) {
 
     v.l1 = fw::CSng(duty.Vmax * static_cast<double>(duty.t1) / 2);
     v.l3 = fw::CSng(duty.Vmax * static_cast<double>(duty.t3) / 2);
-    v.l2 = fw::CSng(duty.S - (static_cast<double>(v.l1) + v.l3));
+    // Ramps that fill the stroke (a triangle profile) and a trip that fills
+    // the cycle leave exactly no constant-speed and no stop time, though
+    // the typed decimals sum to a hair more.
+    const double ramps = static_cast<double>(v.l1) + v.l3;
+    v.l2 = fw::typedEqual(ramps, duty.S) ? 0 : fw::CSng(duty.S - ramps);
     v.t2 = fw::CSng(v.l2 / static_cast<double>(duty.Vmax));
-    v.t4 = fw::CSng(60 / (2.0 * duty.nc) - (static_cast<double>(duty.t1) + v.t2 + duty.t3));
+    const double cycle = 60 / (2.0 * duty.nc), trip = static_cast<double>(duty.t1) + v.t2 + duty.t3;
+    v.t4 = fw::typedEqual(trip, cycle) ? 0 : fw::CSng(cycle - trip);
     v.grade = linear_motion::BSc_Grade(duty.S, duty.e_p);
 
     if (!finite({v.Fa1, v.Fa2, v.Fa3, v.Fa4, v.Fa5, v.Fa6, v.l1, v.l2, v.l3, v.t2, v.t4, v.Ph_min})) {

@@ -13,17 +13,17 @@ namespace groove_duo_sizer {
 
 void wireHandlers(pm::Page& form);
 
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
 
-constexpr pm::Colour kRed = 0x0000FF;
+using pm::kRed;
 
 // Input rows: caption, value box (its design text the default) and unit,
 // under the header row 0.
 // clang-format off
-constexpr fw::InputTableRow kRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目",           "数値", "単位"},
     {" L_Set 取付間隔", "500",  "mm"},
     {" 左側内径 min",   "25",   "mm"},
@@ -38,7 +38,7 @@ constexpr fw::InputTableLayout kTable{.left = 78, .captionWidth = 32, .unitWidth
 constexpr double kPanel = 206;
 
 void addInputRows(pm::Page& p) {
-    fw::addInputTable(p, kRows, kTable);
+    fw::addInputTable(p, kInputRows, kTable);
     // The required life stands out in red.
     if (pm::Control* life = p.find(names::txmInp, 6)) life->setForeColor(kRed);
 }
@@ -191,8 +191,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::design);
+pm::Page Form1("Form1", design);
 
 }  // namespace groove_duo_sizer

@@ -13,13 +13,13 @@ namespace groove_single_sizer {
 
 void wireHandlers(pm::Page& form);
 
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
 
 // clang-format off
-constexpr fw::InputTableRow kRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目",         "数値",  "単位"},
     {" ﾗｼﾞｱﾙ 荷重",  "326",   "kgf"},
     {" ｱｷｼｱﾙ 荷重",  "184",   "kgf"},
@@ -36,7 +36,7 @@ const fw::InputTableLayout kTable{.left = 75,
 
 
 void addInputRows(pm::Page& p) {
-    fw::addInputTable(p, kRows, kTable);
+    fw::addInputTable(p, kInputRows, kTable);
     // The required life is the row most often changed.
     if (pm::Control* life = p.find(names::txmInp, 5)) life->setForeColor(fw::Color_N(1));
 }
@@ -111,8 +111,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::design);
+pm::Page Form1("Form1", design);
 
 }  // namespace groove_single_sizer

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "fw/convert.h"
 #include "fw/rounding.h"
 #include "lift_spindle_heavy.h"
 #include "linear_motion/ball_screw_catalog.h"
+#include "linear_motion/screw_candidates.h"
 
 namespace lift_spindle_heavy {
 
@@ -68,17 +70,12 @@ void roundListed(ScrewCandidate& c) {
 CandidateList liftCandidates(const LiftDuty& duty) {
     CandidateList out;
     if (!usable(duty)) return out;
-    const int rows = catalogRows();
-    for (int j = 1; j <= rows; ++j) {
-        if (Bsc_(j, 5) < duty.F) continue;
-        ScrewCandidate c = evaluate(j, duty);
-        if (c.Nr < duty.N) continue;
-        out.P = fw::CSng(c.Tq * 2 * kPi * c.n / 60 / 1000);
-        out.rows.push_back(std::move(c));
-    }
-    // Every field moves with its row, the flange thickness included.
-    std::stable_sort(out.rows.begin(), out.rows.end(),
-                     [](const ScrewCandidate& a, const ScrewCandidate& b) { return a.Lh < b.Lh; });
+    // Shortest life first.
+    out.rows = linear_motion::screwCandidates<ScrewCandidate>(
+        duty.F, std::numeric_limits<std::size_t>::max(), [&](int j) { return evaluate(j, duty); },
+        [&](const ScrewCandidate& c) { return !(c.Nr < duty.N); },
+        [&](const ScrewCandidate& c) { out.P = fw::CSng(c.Tq * 2 * kPi * c.n / 60 / 1000); },
+        [](const ScrewCandidate& c) { return c.Lh; });
     for (ScrewCandidate& c : out.rows) roundListed(c);
     return out;
 }

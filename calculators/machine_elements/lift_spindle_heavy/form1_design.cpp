@@ -14,13 +14,13 @@ namespace lift_spindle_heavy {
 
 void wireHandlers(pm::Page& form);
 
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
 
 // clang-format off
-constexpr fw::InputTableRow kRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目",            "数値",  "単位"},
     {" 荷重",           "80",    "kN"},
     {" ｽﾄﾛｰｸ",          "200",   "mm"},
@@ -58,7 +58,7 @@ void addAdoptOptions(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    ball_screws::addInputRows(p, kRows);
+    ball_screws::addInputRows(p, kInputRows);
     ball_screws::addStrokeTimeBar(p, {.left = 182, .maxSeconds = 60});
     ball_screws::addLoadFactorFrames(p, 20);
     addButtons(p);
@@ -71,8 +71,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::design);
+pm::Page Form1("Form1", design);
 
 }  // namespace lift_spindle_heavy

@@ -11,6 +11,7 @@
 #include "fw/form.h"
 #include "fw/form2.h"
 #include "fw/number_text.h"
+#include "fw/pens.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -28,13 +29,13 @@ namespace names = fw::names;
 using gear_drives::ReducerChoice;
 
 constexpr float kReducerCode = .0091f;
-constexpr float kGearCode = 1.9001f;
+constexpr float kGearCode = fw::pens::kRed;
 
 void showOn(pm::Page& page, std::string_view name, bool visible) {
     if (pm::Control* c = page.find(name)) c->setVisible(visible);
 }
 
-void sideListing(const PinionRow& p, float C) {
+void reducerListing(const PinionRow& p, float C) {
     const ReducerChoice& r = p.reducer;
     const std::string lines[] = {"減速機",
                                  "i_RedMB_V = " + fw::NumTextSigned(r.RedMB_V_i),
@@ -139,7 +140,7 @@ void Sakuzu() {
     fw::Form2.cls();
     showOn(fw::Form2, names::fraWait, false);
     showOn(fw::Form2, names::cmdPause, false);
-    if (fw::AN_Mode == -1) sideListing(p, p.C);
+    if (fw::AN_Mode == -1) reducerListing(p, p.C);
 
     const float S = drawing::gScale(1, r.U16 + r.U611 + 150, 5, 100, 1);
     drawing::Ko = S;

@@ -1,12 +1,12 @@
 #include "carriage_loads.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 
 #include "fw/number_text.h"
 #include "fw/rounding.h"
+#include "fw/typed_compare.h"
 
 namespace rail_carriage_sizer {
 
@@ -17,15 +17,11 @@ constexpr double kGmm = 9800;
 
 using Rows = std::array<std::array<float, 5>, kVerticalRows + 1>;
 
-// Whether T_Acc + T_Dec is at most T_Way. The three times are typed as
-// decimals and held in single precision, each off by up to half a unit of
-// its last place: 0.4 + 0.3 sums to a hair above 0.7. Ramps that fill the
-// run exactly (a triangle profile, no constant-speed time) are equal within
-// a few such units of T_Way.
+// Whether T_Acc + T_Dec is at most T_Way: 0.4 + 0.3 typed sums to a hair
+// above 0.7, and ramps that fill the run exactly (a triangle profile, no
+// constant-speed time) fit.
 bool rampsFitIntoRun(const LoadInputs& in) {
-    constexpr double kTypedTolerance = 4 * static_cast<double>(FLT_EPSILON);
-    const double ramps = static_cast<double>(in.T_Acc) + in.T_Dec;
-    return ramps <= in.T_Way * (1 + kTypedTolerance);
+    return fw::typedAtMost(static_cast<double>(in.T_Acc) + in.T_Dec, in.T_Way);
 }
 
 bool finite(const LoadInputs& in) {

@@ -70,7 +70,7 @@ float boxValue(int i) {
     return fw::boxValue(b);
 }
 
-bool vertical() { return state.typ == 2; }
+bool verticalTravel() { return state.typ == 2; }
 
 // The horizontal sample, from the boxes' design texts.
 float horizontalSample[kRows + 1] = {};
@@ -140,7 +140,7 @@ bool refused(int i, float v) {
         case 5:
         case 8:
         case 12: return v == 0;
-        case 6: return !vertical() && v == 0;
+        case 6: return !verticalTravel() && v == 0;
         default: return false;
     }
 }
@@ -149,7 +149,7 @@ bool outside(float v, float lo, float hi) { return v < lo || v > hi; }
 
 // Values that are asked about before they are taken.
 bool unusual(int i, float v) {
-    const bool h = !vertical();
+    const bool h = !verticalTravel();
     switch (i) {
         case 1: return outside(v, 10, 10000);
         case 2: return outside(v, 1, 100);
@@ -244,7 +244,7 @@ void inputRowEnter(int i) {
     if (unusual(i, v) && !fw::confirmUnusual(i, v)) return;
     if (i == 5) state.lKey = v;
     if (i == 6) state.bKey = v;
-    if (vertical()) {
+    if (verticalTravel()) {
         setText(names::txtInp, 6, "-");
         setText(names::txtInp, 7, "-");
         if (i == 5)
@@ -262,7 +262,7 @@ void Inp_Chk_Next() {
         Sousa("Typ");
         return;
     }
-    if (vertical() && state.workChk == 0) {
+    if (verticalTravel() && state.workChk == 0) {
         setFore("fraWork", -1, 3);
         Sousa("Work");
         return;
@@ -339,7 +339,7 @@ void Re_Input() {
 
 LoadInputs readInputs() {
     LoadInputs in;
-    in.travel = vertical() ? Travel::Vertical : Travel::Horizontal;
+    in.travel = verticalTravel() ? Travel::Vertical : Travel::Horizontal;
     in.S = boxValue(1);
     in.T_Way = boxValue(2);
     in.T_Acc = boxValue(3);
@@ -352,7 +352,7 @@ LoadInputs readInputs() {
         const int first = 8 + 4 * p;
         *parts[p] = {boxValue(first), boxValue(first + 1), boxValue(first + 2), boxValue(first + 3)};
     }
-    if (vertical()) {
+    if (verticalTravel()) {
         in.workUp = ticked(1);
         in.workDown = ticked(2);
     }

@@ -11,12 +11,12 @@ namespace rail_carriage_sizer {
 
 void wireHandlers(pm::Page& form);
 
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
 
-constexpr pm::Colour kRed = 0xFF;
+using pm::kRed;
 // The input column at the right of the drawing area.
 constexpr double kLeft = 208, kRowsTop = 15, kRowPitch = 5.3;
 // The mass grid: row heads, then four value columns.
@@ -26,7 +26,7 @@ constexpr double kGridTop = 64, kGridPitch = 5, kHeadWidth = 12, kCellWidth = 17
 // Input rows 0..7: caption, value box (its design text the horizontal
 // sample) and unit.
 // clang-format off
-constexpr fw::InputTableRow kRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目",          "数値", "単位"},
     {" ｽﾄﾛ-ｸ",        "1450", "mm"},
     {" 片道移動時間", "3",    "sec"},
@@ -49,7 +49,7 @@ pm::Control& addBox(pm::Page& p, const std::string& name, int index, const char*
 }
 
 void addInputRows(pm::Page& p) {
-    fw::addInputTable(p, kRows,
+    fw::addInputTable(p, kInputRows,
                       {.left = kLeft,
                        .top = kRowsTop,
                        .captionWidth = 30,
@@ -151,8 +151,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::design);
+pm::Page Form1("Form1", design);
 
 }  // namespace rail_carriage_sizer

@@ -17,6 +17,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "guide_selection.h"
 #include "rail_carriage_sizer.h"
@@ -51,7 +52,7 @@ std::string text(std::string_view name) {
     return c ? c->text() : std::string();
 }
 bool holdsText(std::string_view name) { return !fw::trimSpaces(text(name)).empty(); }
-void setText(std::string_view name, const std::string& t) {
+void setForm2Text(std::string_view name, const std::string& t) {
     if (pm::Control* c = ctlForm2(name)) c->setText(t);
 }
 void setBack(std::string_view name, pm::Colour c) {
@@ -155,7 +156,7 @@ void optEfm_Click(int k) {
 
 void optEfmd_Click(int index) {
     if (!isSet("optEfmd", index)) return;
-    setText("txtEfm", ctlForm2("optEfmd", index)->text());
+    setForm2Text("txtEfm", ctlForm2("optEfmd", index)->text());
     hideFactorFrames();
     if (pm::Control* f = ctlForm2("fraEfs")) f->setForeColor(fw::Color_N(3));
     unset("optEfmd", index);
@@ -182,7 +183,7 @@ void optEfs_Click(int k) {
 
 void optEfsd_Click(int index) {
     if (!isSet("optEfsd", index)) return;
-    setText("txtEfs", ctlForm2("optEfsd", index)->text());
+    setForm2Text("txtEfs", ctlForm2("optEfsd", index)->text());
     hideFactorFrames();
     showForm2("fraLife", true);
     unset("optEfsd", index);
@@ -191,8 +192,8 @@ void optEfsd_Click(int index) {
 
 void lifeEnter() {
     Sousa2("End_Inp");
-    if (!holdsText("txtN_need")) setText("txtN_need", "100");
-    sel.N_need = fw::CSng(fw::Val(text("txtN_need")));
+    if (!holdsText("txtN_need")) setForm2Text("txtN_need", "100");
+    sel.N_need = fw::boxValue(form(), "txtN_need");
     setBack("txtN_need", background());
     showForm2(names::cmdCalc, true);
 }
@@ -202,9 +203,9 @@ void lifeEnter() {
 void presetQuickest() {
     fw::toggleGuidance();
     if (pm::Control* o = ctlForm2("optEfm", 1)) o->setValue(1);
-    setText("txtEfm", "1");
+    setForm2Text("txtEfm", "1");
     if (pm::Control* o = ctlForm2("optEfs", 1)) o->setValue(1);
-    setText("txtEfs", "1");
+    setForm2Text("txtEfs", "1");
     showForm2("fraEfmd", false, 1);
     showForm2("fraEfsd", false, 1);
     showForm2("fraLife", true);
@@ -304,7 +305,8 @@ void printListing() {
 void Calc_Sentei() {
     fw::PubObj = &form();
     const float S = fw::V_(0, 0), Pm = fw::V_(0, 1), Pmax = fw::V_(0, 2);
-    const float Efm = fw::CSng(fw::Val(text("txtEfm"))), Efs = fw::CSng(fw::Val(text("txtEfs")));
+    // The factors may have been typed without Enter: read as every box is.
+    const float Efm = fw::boxValue(form(), "txtEfm"), Efs = fw::boxValue(form(), "txtEfs");
     if (const std::string why = selectionRefusal(Pm, Efm, Efs, sel.N_need); !why.empty()) {
         svc::services().msgBox(why, svc::kExclamation, "Sub Calc_Sentei");
         return;

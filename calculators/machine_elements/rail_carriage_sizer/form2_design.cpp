@@ -13,7 +13,7 @@ namespace rail_carriage_sizer {
 
 void wireSelectionHandlers(pm::Page& form);
 
-namespace form2_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -96,7 +96,7 @@ void addBoxes(pm::Page& p) {
     for (int k = 0; k < 4; ++k) addLabel(p, "lblLife", k + 1, legend[k], 2, 5 + 4.5 * k, "fraLife");
 }
 
-void addButtons(pm::Page& p) {
+void addForm2Buttons(pm::Page& p) {
     auto& start = p.add(ControlKind::CommandButton, names::cmdCalc);
     start.setText("開始");
     start.move(208, 12, 20, 7);
@@ -115,7 +115,7 @@ void addButtons(pm::Page& p) {
     fw::addUseColumn(p, 50, 1, 80, 2);
 }
 
-void design(pm::Page& p) {
+void designForm2(pm::Page& p) {
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
     p.setCaption("Form2_rail_carriage_sizer");
@@ -130,14 +130,14 @@ void design(pm::Page& p) {
                      {"1", "1.1", "1.2", "1.3", "1.4", "1.5"},
                      {"2.5", "3", "3.5", "4", "5"}});
     addBoxes(p);
-    addButtons(p);
+    addForm2Buttons(p);
     static const char* const menu[] = {".", "        <--- 戻る", "     印刷 ", "     終了"};
     fw::addMenu(p, names::mnu_Form2, menu);
     wireSelectionHandlers(p);
 }
 
-}  // namespace form2_design
+}  // namespace
 
-pm::Page Form2_rail_carriage_sizer("Form2_rail_carriage_sizer", form2_design::design);
+pm::Page Form2_rail_carriage_sizer("Form2_rail_carriage_sizer", designForm2);
 
 }  // namespace rail_carriage_sizer

@@ -13,13 +13,13 @@ namespace sprocket_drive_general {
 
 void wireHandlers(pm::Page& form);
 
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
 
 // clang-format off
-constexpr fw::InputTableRow kRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目",                     "数値", "単位"},
     {" 所要 負荷ﾄﾙｸ",            "140",  "kgf*m"},
     {" 負荷軸 回転速度",         "250",  "rpm"},
@@ -45,7 +45,7 @@ void addUseFrame(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    fw::addInputTable(p, kRows, kTable);
+    fw::addInputTable(p, kInputRows, kTable);
     addUseFrame(p);
     chain_service::addDriveCommands(
         p, {.startTop = 27, .adoptLabelLeft = 2, .adoptLabelTop = 80, .adoptRowsLeft = 5, .adoptRowsTop = 85});
@@ -55,8 +55,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::design);
+pm::Page Form1("Form1", design);
 
 }  // namespace sprocket_drive_general

@@ -15,13 +15,13 @@ namespace suspended_hoist_sprocket {
 
 void wireHandlers(pm::Page& form);
 
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
 
 // clang-format off
-constexpr fw::InputTableRow kRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目",                     "数値", "単位"},
     {" 吊り下げ重量",            "3000", "kg"},
     {" ｽﾄﾛｰｸ",                   "6200", "mm"},
@@ -73,7 +73,7 @@ void addOptionFrames(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    fw::addInputTable(p, kRows, kTable);
+    fw::addInputTable(p, kInputRows, kTable);
     addOptionFrames(p);
     // The service factors explained while no result is on the page.
     chain_service::addUseExamples(p, 45, 150, 155);
@@ -85,8 +85,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::design);
+pm::Page Form1("Form1", design);
 
 }  // namespace suspended_hoist_sprocket

@@ -1,7 +1,7 @@
 #include <string_view>
 
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
+#include "fw/fitted_text.h"
 #include "fw/messages.h"
 #include "fw/printing.h"
 #include "fw/state.h"
@@ -19,7 +19,7 @@ void sample(bool second) {
         pm::Control* b = Form1.find(fw::names::txtInp, i);
         if (!b) continue;
         const int form = second && i >= 6 ? i : 1;
-        fitted_text::setFittedText(*b, boxText(form, fw::Inp_Def(i)));
+        fw::setFittedText(*b, boxText(form, fw::Inp_Def(i)));
     }
     Calc_Slider();
 }

@@ -14,7 +14,7 @@
 #include "linear_motion_demo.h"
 
 namespace linear_motion_demo {
-namespace read_me {
+namespace {
 
 using namespace slider_line_study;
 
@@ -88,26 +88,26 @@ bool stillShown() { return fw::PubObj == &fw::Form_Read_Me && fw::Form_Read_Me.l
 
 Point middle(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
-void line(float code, Point a, Point b) { drawing::Gi(code, a.x, a.y, b.x, b.y); }
+void sketchLine(float code, Point a, Point b) { drawing::Gi(code, a.x, a.y, b.x, b.y); }
 
 // Every position stays on the page; then the path, the links at the first
 // position as outlines, the crank's arc and the leaders. False when the
 // page was left during a wait.
 bool drawSample(const SampleFigure& s) {
     const Linkage link{.R1 = s.R1, .L1 = s.L1, .L2 = extensionOf(s.R1, s.L1, s.Retio_L2), .pivot = s.pivot};
-    line(1.0901f, s.pivot, {s.pivot.x, s.pivot.y + s.guideLength});
+    sketchLine(1.0901f, s.pivot, {s.pivot.x, s.pivot.y + s.guideLength});
     for (const Text& t : s.texts) drawing::gMoji(-0.0001f, t.x, t.y, t.text);
     std::vector<Position> kept;
     for (float a = s.firstAngle; a <= s.lastAngle + 0.001f; a += s.step) {
         const Position p = Slider_XY(link, a);
         kept.push_back(p);
-        line(1.0001f, s.pivot, p.crankPin);
-        line(1.0091f, p.sliderPin, p.tracer);
+        sketchLine(1.0001f, s.pivot, p.crankPin);
+        sketchLine(1.0091f, p.sliderPin, p.tracer);
         drawing::Gc(1.9001f, p.tracer.x, p.tracer.y, 0.5f, 0, 360);
         fw::Wait_Sec(0.2f);
         if (!stillShown()) return false;
     }
-    for (std::size_t k = 0; k + 1 < kept.size(); ++k) line(1.0091f, kept[k].tracer, kept[k + 1].tracer);
+    for (std::size_t k = 0; k + 1 < kept.size(); ++k) sketchLine(1.0091f, kept[k].tracer, kept[k + 1].tracer);
     const Position& first = kept.front();
     lever_drawings::gLever10(-0.0001f, s.pivot.x, s.pivot.y, 2, first.crankPin.x, first.crankPin.y, 1);
     lever_drawings::gLever10(-0.0001f, first.sliderPin.x, first.sliderPin.y, 1, first.tracer.x, first.tracer.y, 1);
@@ -138,8 +138,8 @@ void writeReadMe() {
     writeTexts();
 }
 
-}  // namespace read_me
+}  // namespace
 
-void Read_Me() { fw::Show_Read_Me(read_me::writeReadMe); }
+void Read_Me() { fw::Show_Read_Me(writeReadMe); }
 
 }  // namespace linear_motion_demo

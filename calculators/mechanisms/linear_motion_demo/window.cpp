@@ -1,10 +1,10 @@
 #include <string>
 #include <string_view>
 
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/display_time_options.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
@@ -117,7 +117,7 @@ void Inp_Reset() {
     for (std::string_view name : kStudyControls) show(name, false);
     show(names::cmdCalc, false);
     for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, "");
+        if (pm::Control* b = box(i)) fw::setFittedText(*b, "");
     if (pm::Control* first = box(1)) Form1.setFocus(*first);
 }
 
@@ -135,7 +135,7 @@ void inputRowEnter(int i) {
     pm::Control* b = box(i);
     if (!b || i < 1 || i > kRows) return;
     fw::beginRowEntry(*b, i);
-    fitted_text::setFittedText(*b, boxText(i, fw::CSng(fw::Val(b->text()))));
+    fw::setFittedText(*b, boxText(i, fw::CSng(fw::Val(b->text()))));
     Inp_Chk_Next();
 }
 
@@ -144,9 +144,9 @@ void Calc_Slider() {
     StudyInputs in = readInputs();
     const Corrections c = correctRanges(in);
     if (c.min)
-        if (pm::Control* b = box(2)) fitted_text::setFittedText(*b, boxText(1, in.l1r1.min));
+        if (pm::Control* b = box(2)) fw::setFittedText(*b, boxText(1, in.l1r1.min));
     if (c.max)
-        if (pm::Control* b = box(3)) fitted_text::setFittedText(*b, boxText(1, in.l1r1.max));
+        if (pm::Control* b = box(3)) fw::setFittedText(*b, boxText(1, in.l1r1.max));
     if (const Refusal r = checkInputs(in); r != Refusal::None) {
         refuse(r);
         return;

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/input_row_guide.h"
@@ -118,7 +118,7 @@ const fw::GuideTable& guideTable() {
 }
 
 void setRow(int i, float v) {
-    if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, rowText(i, v));
+    if (pm::Control* b = box(i)) fw::setFittedText(*b, rowText(i, v));
 }
 
 // The sample inputs: every box its default, then the second sample's own.
@@ -168,7 +168,7 @@ void Re_Input() {
     for (const char* c : {"lblEnd", "fraPrint", "fraWait", "lblStart", "lblKosuu"}) show(c, false);
     if (pm::Control* n = Form1.find("txtN")) n->setText("");
     for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, "");
+        if (pm::Control* b = box(i)) fw::setFittedText(*b, "");
     drawExplanatoryFigure();
     if (pm::Control* first = box(1)) Form1.setFocus(*first);
 }
@@ -198,7 +198,7 @@ void inputRowEnter(int i) {
     b->setBackColor(fw::Color_N(0));
     if (fw::trimSpaces(b->text()).empty() && (fw::AN_Mode == -1 || fw::Inp_Def_Flag(i) == -1))
         b->setText(fw::NumText(fw::Inp_Def(i)));
-    fitted_text::setFittedText(*b, rowText(i, fw::CSng(fw::Val(b->text()))));
+    fw::setFittedText(*b, rowText(i, fw::CSng(fw::Val(b->text()))));
     Chk_Next();
 }
 

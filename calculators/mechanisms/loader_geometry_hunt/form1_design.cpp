@@ -16,7 +16,7 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-constexpr pm::Colour kBlue = 0xFF0000;
+using pm::kBlue;
 constexpr double kRowHeight = 5.3;
 
 pm::Control& addBox(pm::Page& p, std::string_view name, int index, const std::string& text, double left, double top,

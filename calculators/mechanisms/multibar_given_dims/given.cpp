@@ -6,8 +6,8 @@
 #include "drawing/arcs.h"
 #include "drawing/kit_state.h"
 #include "drawing/lines.h"
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/input_rows.h"
@@ -19,8 +19,8 @@
 #include "fw/secondary_page.h"
 #include "fw/shown_number.h"
 #include "fw/state.h"
-#include "fw/typed_numbers.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "multibar_given_dims.h"
 #include "multibar_linkage/study.h"
@@ -93,7 +93,7 @@ void drawPosition(const multibar::GivenLinkage& g, const multibar::Position& pos
 // One scale for the whole revolution: the pivots and every position's
 // joints placed in the figure's area.
 void placeLinkage(const multibar::GivenLinkage& g, const std::vector<float>& angles) {
-    figure_fit::Extent extent;
+    drawing::ModelExtent extent;
     for (const Point& p : {g.A, g.B(), g.C(), g.D()}) extent.add(p.x, p.y);
     multibar::RunReference probe;
     for (float t : angles) {
@@ -127,7 +127,7 @@ void Reset_Given() {
     fw::nCALC = 0;
     fw::Use_Clr(Form1);
     for (int i = 1; i <= kRows; ++i) {
-        if (pm::Control* b = Form1.find(names::txtInp, i)) fitted_text::setFittedText(*b, "");
+        if (pm::Control* b = Form1.find(names::txtInp, i)) fw::setFittedText(*b, "");
         if (pm::Control* c = Form1.find(names::txmInp, i)) c->setForeColor(fw::Color_N(9));
     }
     if (pm::Control* first = Form1.find(names::txtInp, 1)) Form1.setFocus(*first);

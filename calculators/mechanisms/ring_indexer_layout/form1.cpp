@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -5,6 +6,7 @@
 #include "fw/control_names.h"
 #include "fw/display_time_bar.h"
 #include "fw/display_time_options.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/input_rows.h"
@@ -38,10 +40,15 @@ constexpr fw::InputTableRow kInputRows[] = {
 constexpr double kRowTops[] = {5.3, 10.6, 15.9, 21.2, 26.5, 31.8, 37.0, 42.3};
 
 // The table stands clear of the printout's date column (x 1 to 3.8), its
-// value and unit boxes wide enough for "数値", "単位" and a value of 1000.
+// unit boxes wide enough for "単位", its value boxes for the longest value
+// a row takes (8.888889E+07) at the least size a fitted text is written.
 void addInputRows(pm::Page& p) {
     fw::addInputTable(p, kInputRows,
-                      {.left = 4.5, .captionWidth = 17, .valueWidth = 9.4, .unitWidth = 8.5, .centredHeadingValue = true,
+                      {.left = 4.5,
+                       .captionWidth = 17,
+                       .valueWidth = std::ceil(fw::keta8BoxWidth(fw::kLeastFittedFontSize)),
+                       .unitWidth = 8.5,
+                       .centredHeadingValue = true,
                        .tops = kRowTops});
     // Rows 4 to 7 come with the reset.
     for (int i = 4; i <= kRows; ++i)

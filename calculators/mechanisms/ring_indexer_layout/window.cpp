@@ -2,8 +2,8 @@
 #include <string>
 
 #include "drawing/kit_state.h"
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/form2.h"
 #include "fw/guidance.h"
@@ -91,7 +91,7 @@ const fw::GuideTable& guideTable() {
 void fillDefaults() {
     Inp_Reset();
     for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, boxText(fw::Inp_Def(i)));
+        if (pm::Control* b = box(i)) fw::setFittedText(*b, boxText(fw::Inp_Def(i)));
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void Inp_Reset() {
         show(names::txmInp, true, i);
         show(names::txtInp, true, i);
         show(names::txdInp, true, i);
-        if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, "");
+        if (pm::Control* b = box(i)) fw::setFittedText(*b, "");
         if (pm::Control* caption = Form1.find(names::txmInp, i)) caption->setForeColor(fw::Color_N(9));
     }
     if (pm::Control* first = box(1)) Form1.setFocus(*first);
@@ -132,7 +132,7 @@ void Inp_Reset() {
 void inputRowEnter(int i) {
     const bool taken = fw::templateRowEnter({.window = &Form1, .rows = kRows, .droppedBlanks = 5, .check = check}, i);
     // The narrow value column shows a long value whole, written smaller.
-    if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, b->text());
+    if (pm::Control* b = box(i)) fw::setFittedText(*b, b->text());
     if (taken) Inp_Chk_Next();
 }
 

@@ -12,7 +12,7 @@
 #include "slider_drive_sizer.h"
 
 namespace slider_drive_sizer {
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -26,7 +26,7 @@ struct Row {
     const char* unit;
 };
 // clang-format off
-constexpr Row kRows[] = {
+constexpr Row kInputRows[] = {
     {"項目",               "数値",        "単位"},
     {" ﾜ-ｸ 質量",          "    1000",    "kg"},
     {" ｽﾄﾛ-ｸ ",            "    2000",    "mm"},
@@ -41,15 +41,15 @@ void addInputRows(pm::Page& p) {
     for (int i = 0; i <= 6; ++i) {
         const double top = kRowTop + kRowPitch * i;
         auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
-        caption.setText(kRows[i].caption);
+        caption.setText(kInputRows[i].caption);
         caption.move(69.9, top, 33.1, kRowPitch);
         auto& value = p.add(ControlKind::TextBox, names::txtInp, i);
-        value.setText(kRows[i].value);
+        value.setText(kInputRows[i].value);
         value.setAlign(pm::TextAlign::Right);
         value.move(102.7, top, 22.5, kRowPitch);
         if (i > 0) value.setTabIndex(i);
         auto& unit = p.add(ControlKind::TextBox, names::txdInp, i);
-        unit.setText(kRows[i].unit);
+        unit.setText(kInputRows[i].unit);
         unit.move(124.9, top, 8.7, kRowPitch);
     }
 }
@@ -71,9 +71,10 @@ pm::Control& addOption(pm::Page& p, const char* name, int index, const char* fra
     return o;
 }
 
-// The direction of motion, with the two small sketches below its options.
+// The direction of motion, with the two small sketches below its options
+// (the frame ends above the top of their crank marks, at y 19).
 void addDirection(pm::Page& p) {
-    addFrame(p, "Frame1", "", 18.5, 9.3, 45, 10.5);
+    addFrame(p, "Frame1", "", 18.5, 8.3, 45, 10.5);
     auto& heading = p.add(ControlKind::Label, "lblHoukou");
     heading.setText("      移動方向     ");
     heading.setContainer("Frame1");
@@ -149,8 +150,8 @@ void designWithHandlers(pm::Page& p) {
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::designWithHandlers);
+pm::Page Form1("Form1", designWithHandlers);
 
 }  // namespace slider_drive_sizer

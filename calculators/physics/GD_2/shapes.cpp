@@ -60,10 +60,17 @@ void axisZ(const Picture& p, float y) {
     label(a - 3, y - 1.5f, "Z");
     label(b + 1, y - 1.5f, "Z");
 }
-// A Y axis at x from y1 to y2 (the part's extent), the letter on top.
-void axisY(const Picture& p, float x, float y1, float y2) {
+// How the Y letter stands at its axis' top end.
+enum class LetterAt { Top, Beside };
+// A Y axis at x from y1 to y2 (the part's extent), the letter on top, or
+// beside the top end where a dimension's extension line runs up the axis.
+void axisY(const Picture& p, float x, float y1, float y2, LetterAt at = LetterAt::Top) {
     line(kAxisY, x, y1 - kAxisOverhang, x, y2 + kAxisOverhang);
-    if (p.letters) label(x - 0.9f, y2 + kAxisOverhang + 0.5f, "Y");
+    if (!p.letters) return;
+    if (at == LetterAt::Top)
+        label(x - 0.9f, y2 + kAxisOverhang + 0.5f, "Y");
+    else
+        label(x + p.gap(0.7f), y2 + kAxisOverhang + 0.5f, "Y");
 }
 // The X axis of the end view at height y from x1 to x2, the letter right.
 void axisX(const Picture& p, float y, float x1, float x2) {
@@ -264,7 +271,8 @@ void taperedPrism(const Picture& p) {
     // The centroid of the side view: L1 = L (2 H1 + H2) / (3 (H1 + H2)).
     const float l1 = p.J * (2 * hr + hl) / (3 * (hr + hl));
     axisZ(p, p.y0);
-    axisY(p, p.left() + l1, p.y0 - p.I, p.y0 + p.I);
+    // The L1 dimension's extension line runs up this axis.
+    axisY(p, p.left() + l1, p.y0 - p.I, p.y0 + p.I, LetterAt::Beside);
     axisY(p, xe, p.y0 - p.I, p.y0 + p.I);
     axisX(p, p.y0, xe - w / 2, xe + w / 2);
     if (!p.letters) return;

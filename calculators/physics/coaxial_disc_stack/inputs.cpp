@@ -2,9 +2,9 @@
 #include <string>
 
 #include "coaxial_disc_stack.h"
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/input_row_guide.h"
 #include "fw/input_rows.h"
@@ -101,7 +101,7 @@ bool rowAccepted(int i, float v) {
 }  // namespace
 
 void setRowText(int i, const std::string& text) {
-    if (pm::Control* b = box(i)) fitted_text::setFittedText(*b, text);
+    if (pm::Control* b = box(i)) fw::setFittedText(*b, text);
 }
 
 void clearRows() {

@@ -63,6 +63,21 @@ std::string textOf(std::string_view name, int index) {
 
 float extent(int i) { return fw::CSng(fw::Val(textOf(names::txtInp, i))); }
 
+// The smallest and largest X and Y of the points E_(1..Ei_MAX).
+struct PointExtent {
+    float xMin, xMax, yMin, yMax;
+};
+PointExtent pointExtent() {
+    PointExtent e{fw::E_(1, 1), fw::E_(1, 1), fw::E_(1, 2), fw::E_(1, 2)};
+    for (int i = 2; i <= fw::Ei_MAX; ++i) {
+        e.xMin = std::min(e.xMin, fw::E_(i, 1));
+        e.xMax = std::max(e.xMax, fw::E_(i, 1));
+        e.yMin = std::min(e.yMin, fw::E_(i, 2));
+        e.yMax = std::max(e.yMax, fw::E_(i, 2));
+    }
+    return e;
+}
+
 bool isSet(std::string_view name, int index) {
     pm::Control* o = find(name, index);
     return o && o->value() != 0;
@@ -90,10 +105,16 @@ std::optional<std::string> graphRefusal(float xgMin, float xgMax, float ygMin, f
     }
     if (!twoX) return "X の 値 が 2種類 以上 ないと ｸﾞﾗﾌ は 作成 できません";
     if (!twoY) return "Y の 値 が 全て 同じ なので ｸﾞﾗﾌ は 作成 できません";
+    const PointExtent points = pointExtent();
+    // The axes' room for labels and titles, and the decades of the points
+    // with their labels clear of each other, in whole mm.
+    const graphs::FrameSize least = graphs::Grid_LL_LeastFrame(points.xMin, points.xMax, points.yMin, points.yMax);
+    const float leastWidth = std::max(kLeastRegion, std::ceil(least.width));
+    const float leastHeight = std::max(kLeastRegion, std::ceil(least.height));
     const float width = std::min(xgMax, kRightmost) - xgMin, height = ygMax - ygMin;
-    if (!(width >= kLeastRegion) || !(height >= kLeastRegion))
-        return "画面 の 幅 と 高さ は 20 mm 以上 必要です\r\r幅 = " + fw::NumText(width) +
-               " mm   高さ = " + fw::NumText(height) + " mm";
+    if (!(width >= leastWidth) || !(height >= leastHeight))
+        return "画面 の 幅 は " + fw::NumText(leastWidth) + " mm 以上、高さ は " + fw::NumText(leastHeight) +
+               " mm 以上 必要です\r\r幅 = " + fw::NumText(width) + " mm   高さ = " + fw::NumText(height) + " mm";
     return std::nullopt;
 }
 
@@ -156,15 +177,9 @@ void Draw_Graph() {
         svc::services().msgBox(*refusal, svc::kOkOnly | svc::kExclamation, "Private Sub Draw_Graph");
         return;
     }
-    float xMin = fw::E_(1, 1), xMax = xMin, yMin = fw::E_(1, 2), yMax = yMin;
-    for (int i = 2; i <= n; ++i) {
-        xMin = std::min(xMin, fw::E_(i, 1));
-        xMax = std::max(xMax, fw::E_(i, 1));
-        yMin = std::min(yMin, fw::E_(i, 2));
-        yMax = std::max(yMax, fw::E_(i, 2));
-    }
+    const PointExtent p = pointExtent();
     const float pen = penCode();
-    graphs::Grid_LL(xgMin, xgMax, ygMin, ygMax, xMin, xMax, yMin, yMax, xTitle, yTitle, kMostPoint);
+    graphs::Grid_LL(xgMin, xgMax, ygMin, ygMax, p.xMin, p.xMax, p.yMin, p.yMax, xTitle, yTitle, kMostPoint);
     for (int i = 1; i < n; ++i)
         graphs::Grid_LL_Line(pen, fw::E_(i, 1), fw::E_(i, 2), fw::E_(i + 1, 1), fw::E_(i + 1, 2));
     for (int i = 1; i <= n; ++i) graphs::Grid_LL_Ten(.0001f, fw::E_(i, 1), fw::E_(i, 2), .8f);

@@ -36,7 +36,7 @@ namespace {
 
 namespace names = fw::names;
 
-constexpr pm::Colour kRed = 0xFF, kBlue = 0xFF0000;
+using pm::kRed, pm::kBlue;
 // First value row of the value table in O_.
 constexpr int kFirstRow = 11;
 

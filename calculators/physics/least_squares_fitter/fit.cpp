@@ -15,6 +15,7 @@
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "graphs/graph_pages.h"
 #include "pm/text_metrics.h"
 #include "least_squares_fitter.h"
@@ -45,8 +46,9 @@ std::string fitProblem(int t, int k1, int k2, float xmin, float xmax) {
 }
 
 // The cells of the table's rows k1..30: number, X, Y, Y computed and, where
-// they differ by more than a tenth, the difference. X and Y to 4 digits in
-// E notation, as narrow as the computed values (3 digits).
+// they differ by more than a tenth of |Y|, the difference (of the unrounded
+// computed value: its 3 digits would make a difference of their own). X and
+// Y to 4 digits in E notation, as narrow as the computed values (3 digits).
 using TableRow = std::array<std::string, 5>;
 std::vector<TableRow> valueTableRows(int t, int k1, int k2) {
     std::vector<TableRow> rows;
@@ -55,8 +57,9 @@ std::vector<TableRow> valueTableRows(int t, int k1, int k2) {
         const float Yc = computedValue(t, X);
         TableRow row{fw::NumText(i), fw::NumText(fw::ShortInExponentForm(X, 4)),
                      fw::NumText(fw::ShortInExponentForm(Y, 4)), std::isfinite(Yc) ? fw::NumText(Yc) : "", ""};
-        if (std::isfinite(Yc) && std::fabs(Yc - Y) > .1f * Y)
-            row[4] = fw::NumText(fw::ShortInExponentForm(fw::CSng(Yc - Y), 4));
+        const double difference = fittedValue(t, X) - Y;
+        if (std::isfinite(Yc) && std::fabs(difference) > .1 * std::fabs(Y))
+            row[4] = fw::NumText(fw::ShortInExponentForm(fw::CSng(difference), 4));
         rows.push_back(row);
     }
     return rows;
@@ -108,16 +111,21 @@ void fillValueTable(int t, int k1, int k2) {
 
 }  // namespace
 
-float computedValue(int t, float X) {
+double fittedValue(int t, float X) {
     double y = 0;
     if (t >= 1 && t <= 5) {
-        for (int j = 1; j <= 6; ++j) y += fw::R_(t, j) * std::pow(static_cast<double>(X), 6 - j);
+        y = curve_fitting::polynomialY(t, X);
     } else if (t >= 7 && t <= 10) {
         const double a = fw::R_(t - 6, 1), b = fw::R_(t - 6, 2), c = fw::R_(t - 6, 3);
         y = t <= 8 ? a * std::pow(static_cast<double>(X), b) + c : a * std::pow(2.718, b * X) + c;
     }
-    if (!std::isfinite(y) || std::fabs(y) > 3e38) return std::nanf("");
-    return fw::Pround_Sig(y, 3);
+    if (!std::isfinite(y) || std::fabs(y) > 3e38) return std::nan("");
+    return y;
+}
+
+float computedValue(int t, float X) {
+    const double y = fittedValue(t, X);
+    return std::isfinite(y) ? fw::Pround_Sig(y, 3) : std::nanf("");
 }
 
 void Calc_Fit() {
@@ -125,8 +133,8 @@ void Calc_Fit() {
     const int t = Typ_No;
     const int k1 = fw::CInt(std::clamp(fw::Val(textOf("txtNo", 1)), -30000.0, 30000.0));
     const int k2 = fw::CInt(std::clamp(fw::Val(textOf("txtNo", 2)), -30000.0, 30000.0));
-    const float xmin = fw::CSng(fw::Val(textOf("txtHani", 1)));
-    const float xmax = fw::CSng(fw::Val(textOf("txtHani", 2)));
+    const float xmin = fw::boxValue(Form1, "txtHani", 1);
+    const float xmax = fw::boxValue(Form1, "txtHani", 2);
     if (const std::string problem = fitProblem(t, k1, k2, xmin, xmax); !problem.empty()) {
         svc::services().msgBox(problem, svc::kExclamation, "Calc_Fit");
         return;

@@ -26,7 +26,7 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-constexpr pm::Colour kBlue = 0xFF0000, kRed = 0xFF;
+using pm::kBlue, pm::kRed;
 
 // The column of input controls right of the preview graphs.
 constexpr double kColumn = 207;
@@ -83,11 +83,13 @@ void addRangeBoxes(pm::Page& p) {
     addLabel(p, "lblHaniHead", -1, "ｸﾞﾗﾌ X方向 範囲", kColumn + 41, 83.5).setForeColor(kBlue);
     const char* no[] = {"No. min", "No. max"};
     const char* hani[] = {"X min", "X max"};
+    // The labels are named txm beside their txt boxes: the refusal of a
+    // number no box can hold names the box by them ("X min =  -1e50  です").
     for (int i = 1; i <= 2; ++i) {
         const double top = 88 + 6.5 * (i - 1);
-        addLabel(p, "lblNo", i, no[i - 1], kColumn, top + .8);
+        addLabel(p, "txmNo", i, no[i - 1], kColumn, top + .8);
         addBox(p, "txtNo", i, kColumn + 15, top, 22);
-        addLabel(p, "lblHani", i, hani[i - 1], kColumn + 41, top + .8);
+        addLabel(p, "txmHani", i, hani[i - 1], kColumn + 41, top + .8);
         addBox(p, "txtHani", i, kColumn + 53, top, 27);
     }
 }

@@ -45,8 +45,12 @@ bool allPositive(int k1, int k2);
 // sound: both within 1..n, k1 below k2.
 std::string rangeProblem(int k1, int k2, int n);
 
-// The value the fit of type t (1..5, 7..10) computes at X from R_, with
-// e as 2.718 for the exponential types, rounded to 3 significant digits.
+// The value the fit of type t (1..5, 7..10) computes at X: a polynomial
+// from the form the engine solved it in (curve_fitting::polynomialY), a log
+// type from R_ with e as 2.718 for the exponential types; NaN beyond
+// single precision.
+double fittedValue(int t, float X);
+// fittedValue rounded to 3 significant digits, as the value table shows it.
 float computedValue(int t, float X);
 
 // The points of sample k (1..6), X and Y; sample 2 draws its X at random.

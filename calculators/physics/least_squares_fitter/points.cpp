@@ -13,6 +13,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_numbers.h"
 #include "graphs/curves.h"
 #include "graphs/linear_axes.h"
 #include "graphs/loglog_axes.h"
@@ -146,7 +147,11 @@ void Inp_Graph() {
     graphs::Grid_0(69, 140, 0, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y");
     graphs::Grid_D_Line_E(.9001f);
     if (positive) {
-        graphs::Grid_LL(130, 205, -3, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y");
+        // Axes up to the largest value, however large: with the usual
+        // ceiling of 10^7 every point entered would announce its lowering
+        // and the line would run off the page.
+        graphs::Grid_LL(130, 205, -3, 80, fw::E_(1, 1), fw::E_(n, 1), ymin, ymax, "X", "Y",
+                        graphs::logAxisCeiling(fw::E_(n, 1), ymax));
         graphs::Grid_LL_Line_E(.9001f);
     }
     fw::PubObj = current;
@@ -175,9 +180,12 @@ void enterPoint() {
                                svc::kExclamation, "txtInp_E_KeyPress");
         return;
     }
+    // Both boxes read (a value single precision cannot hold is refused and
+    // the event ends) before the point is counted.
+    const float x = fw::boxValue(Form1, names::txtInp_E, 1), y = fw::boxValue(Form1, names::txtInp_E, 2);
     const int n = ++fw::Ei_MAX;
-    fw::E_(n, 1) = fw::CSng(fw::Val(textOf(names::txtInp_E, 1)));
-    fw::E_(n, 2) = fw::CSng(fw::Val(textOf(names::txtInp_E, 2)));
+    fw::E_(n, 1) = x;
+    fw::E_(n, 2) = y;
     for (int i = 1; i <= 2; ++i) setText(names::txtInp_E, "", i);
     fw::Inp_E_Reset();
     if (n > 1) {

@@ -16,6 +16,7 @@
 #include "fw/page_design.h"
 #include "fw/page_reset.h"
 #include "fw/paged_run.h"
+#include "fw/pens.h"
 #include "fw/printing.h"
 #include "fw/result_lister.h"
 #include "fw/secondary_page.h"
@@ -73,7 +74,7 @@ const fw::GuideTable& guideTable() {
 // The demonstration's two lines: from (225, 60) blue, turning up, and from
 // (225, 20) red, turning back; 10 degrees a step, 15 mm long.
 constexpr float kDemoX = 225, kUpperY = 60, kLowerY = 20, kDemoLength = 15;
-constexpr float kBlueLine = 1.009f, kRedLine = 1.9001f;
+constexpr float kBlueLine = 1.009f, kRedLine = fw::pens::kRed;
 constexpr int kStep = 10;
 
 void demoSteps() {

@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "curve_fitting/engine.h"
 #include "form1_internal.h"
@@ -7,6 +9,7 @@
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "graphs/graph_pages.h"
 #include "multi_series_fitter.h"
 #include "svc/services.h"
@@ -20,7 +23,6 @@ namespace names = fw::names;
 // types, else the degree (1..5) or the log type (1..4).
 int formulaOf(int type) { return type >= kFirstLogType ? type - kFirstLogType : type; }
 
-float boxValue(std::string_view name, int i) { return fw::CSng(fw::Val(text(name, i))); }
 
 void refuse(const std::string& prompt) { svc::services().msgBox(prompt, svc::kOkOnly | svc::kExclamation, "ｸﾞﾗﾌ"); }
 
@@ -33,9 +35,14 @@ void Calc_Fit() {
     const int c = listCount;
     // The graph's X range: the smallest and largest X of the last refresh.
     const float xMin = c > 0 ? fw::E_(1, 1) : 0, xMax = c > 0 ? fw::E_(c, 1) : 0;
+    // Every box read, and a value single precision cannot hold refused,
+    // before E_ takes any of them.
+    std::vector<std::pair<float, float>> list;
+    for (int i = 1; i <= c; ++i)
+        list.push_back({fw::boxValue(Form1, names::txtINPx, i), fw::boxValue(Form1, names::txtINPy, i)});
     for (int i = 1; i <= c; ++i) {
-        fw::E_(i, 1) = boxValue(names::txtINPx, i);
-        fw::E_(i, 2) = boxValue(names::txtINPy, i);
+        fw::E_(i, 1) = list[static_cast<std::size_t>(i) - 1].first;
+        fw::E_(i, 2) = list[static_cast<std::size_t>(i) - 1].second;
     }
     const bool log = type >= kFirstLogType;
     // Logarithms need every value above 0: the data as they stand now,

@@ -14,7 +14,7 @@ namespace {
 using pm::ControlKind;
 namespace names = fw::names;
 
-constexpr pm::Colour kRed = 0x0000FF;
+using pm::kRed;
 
 // Places in page mm. Everything stays above the preview graphs, which
 // start at y 85, and left of the frame line at x 204.

@@ -12,6 +12,7 @@
 #include "fw/rounding.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_numbers.h"
 #include "graphs/curves.h"
 #include "graphs/linear_axes.h"
 #include "graphs/loglog_axes.h"
@@ -30,7 +31,9 @@ constexpr float kPreviewPen = .9001f;
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-float boxValueSeriesList(std::string_view name, int i) { return fw::CSng(fw::Val(text(name, i))); }
+// Through the framework's reading: a value single precision cannot hold is
+// refused there and the event ends.
+float boxValueSeriesList(std::string_view name, int i) { return fw::boxValue(Form1, name, i); }
 
 // Asks OK/Cancel; true for OK.
 bool confirmed(const std::string& prompt, const std::string& title) {
@@ -98,8 +101,7 @@ void Inp_Graph() {
     if (!allPositive(c)) return;
     // The axes reach the largest value however large (the usual ceiling
     // 10^7 would leave the line running off the page).
-    const float highest = fw::Pround_Sig(std::fmax(graphs::kLogAxisHighest, std::fmax(xMax, yMax)), 3);
-    graphs::Grid_LL(130, 210, 7, 90, xMin, xMax, yMin, yMax, "X", "Y", highest);
+    graphs::Grid_LL(130, 210, 7, 90, xMin, xMax, yMin, yMax, "X", "Y", graphs::logAxisCeiling(xMax, yMax));
     graphs::Grid_LL_Line_E(kPreviewPen);
 }
 

@@ -36,7 +36,7 @@ constexpr float kRatio3000[] = {0, .965f, .96f, .95f, .94f, .93f};
 // clang-format on
 constexpr int kHundredRpm = 2, k3000Rpm = 8;
 
-const std::string& label(int K) { return gears::NHG_Label(0, K); }
+const std::string& moduleLabel(int K) { return gears::NHG_Label(0, K); }
 
 // The fitted curve of module K at its rows' X into V_ column K (X in
 // column 0, count in V_(0, K)).
@@ -173,9 +173,9 @@ void placeLabels(const AllModulesChart& chart, const std::vector<FittedCurve>& c
                      [](const FittedCurve* a, const FittedCurve* b) { return a->labelY > b->labelY; });
     for (const FittedCurve* c : order) {
         switch (chart.kind) {
-            case Scale::Linear: labels.Grid_D_M(c->labelX, c->labelY, length, kAngle, label(c->K)); break;
-            case Scale::LogLog: labels.Grid_LL_M(c->labelX, c->labelY, length, kAngle, label(c->K)); break;
-            case Scale::SemiLog: labels.Grid_DL_M(c->labelX, c->labelY, length, kAngle, label(c->K)); break;
+            case Scale::Linear: labels.Grid_D_M(c->labelX, c->labelY, length, kAngle, moduleLabel(c->K)); break;
+            case Scale::LogLog: labels.Grid_LL_M(c->labelX, c->labelY, length, kAngle, moduleLabel(c->K)); break;
+            case Scale::SemiLog: labels.Grid_DL_M(c->labelX, c->labelY, length, kAngle, moduleLabel(c->K)); break;
         }
     }
 }
@@ -210,7 +210,7 @@ void Graph_All(int t) {
         for (int K = 1; K <= gears::kModules; ++K)
             Graph_Note(
                 Scale::Linear, 600, .94f - .005f * K,
-                label(K) + " の 時  a =" + fw::NumTextSigned(fw::D_(5, K)) + "  b =" + fw::NumTextSigned(fw::D_(6, K)));
+                moduleLabel(K) + " の 時  a =" + fw::NumTextSigned(fw::D_(5, K)) + "  b =" + fw::NumTextSigned(fw::D_(6, K)));
     hideReadOut();
     // The caption before the labels, which keep off it; they are drawn in
     // the page's text colour, which the caption changes.
@@ -241,7 +241,7 @@ void Ratio_Page() {
         }
     }
     for (int K = 1; K <= gears::kModules; ++K) {
-        fw::Head_Txt(1, K) = label(K);
+        fw::Head_Txt(1, K) = moduleLabel(K);
         for (int i = gears::Z_Sta(K); i <= gears::Z_End(K); ++i) {
             const float base = gears::NHG_Tor_Cat_F_(i, kHundredRpm, K);
             const float ratio = base != 0 ? fw::Pround_Sig(gears::NHG_Tor_Cat_F_(i, k3000Rpm, K) / base, 3) : 0.0f;
@@ -276,14 +276,14 @@ void Ratio_Page() {
         const int first = gears::Z_Sta(K), last = gears::Z_End(K);
         for (int i = first; i <= last; ++i) graphs::Grid_D_Ten(kRatioPens[K], fw::O_(i, 0), fw::O_(i, K), .5f);
         graphs::Grid_D_Line_O(kRatioPens[K], K, first, last);
-        graphs::Grid_D_M(fw::O_(last, 0), fw::O_(last, K), 3, K == 1 ? 60 : -60, label(K));
+        graphs::Grid_D_M(fw::O_(last, 0), fw::O_(last, K), 3, K == 1 ? 60 : -60, moduleLabel(K));
         const RatioLine r = ratioLine(K);
-        setLabel(K, label(K));
+        setLabel(K, moduleLabel(K));
         setLabel(K + 30, fw::NumTextSigned(r.Y2));
         setLabel(K + 60, fw::NumTextSigned(r.a));
         setLabel(K + 90, fw::NumTextSigned(r.b));
         const float y = 1.04f - .00995f * K;
-        Graph_Note(Scale::Linear, 30, y, label(K));
+        Graph_Note(Scale::Linear, 30, y, moduleLabel(K));
         Graph_Note(Scale::Linear, 39, y, "Y2 =" + fw::NumTextSigned(r.Y2));
         Graph_Note(Scale::Linear, 54, y, "a = " + fw::NumTextSigned(r.a));
         Graph_Note(Scale::Linear, 71, y, "b =" + fw::NumTextSigned(r.b));

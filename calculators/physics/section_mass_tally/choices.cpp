@@ -32,7 +32,7 @@ namespace names = fw::names;
 // frame's top, below the guide lines, so that they end on the page. The
 // list's first option and pitch.
 constexpr double kYobiTop = 28, kHSectionTop = 11, kRectPipeTop = 11;
-constexpr double kYobiFirst = 8, kFirst = 4, kPitch = 4.1;
+constexpr double kYobiFirst = 8;
 constexpr int kSizePlaces = 41;
 
 void emptyLengthAndCount() {

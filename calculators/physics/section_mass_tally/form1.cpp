@@ -16,15 +16,13 @@
 #include "program.h"
 #include "section_mass_tally.h"
 #include "weights.h"
+#include "window.h"
 
 namespace section_mass_tally {
-namespace form1 {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
-
-// Pitch of the options in a frame, and the top of the first one.
-constexpr double kPitch = 4.1, kFirst = 4;
 
 pm::Control& addFrame(pm::Page& p, const char* name, const char* caption, double left, double top, double width,
                       double height) {
@@ -189,8 +187,8 @@ void designWithHandlers(pm::Page& p) {
     onClick(p, names::mnu_Form1, menu);
 }
 
-}  // namespace form1
+}  // namespace
 
-pm::Page Form1("Form1", form1::designWithHandlers);
+pm::Page Form1("Form1", designWithHandlers);
 
 }  // namespace section_mass_tally

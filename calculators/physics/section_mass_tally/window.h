@@ -18,6 +18,9 @@ struct Choices {
 };
 extern Choices choices;
 
+// Pitch of the options in a frame, and the top of the first one.
+inline constexpr double kPitch = 4.1, kFirst = 4;
+
 pm::Control* find(std::string_view name, int index = -1);
 void show(std::string_view name, bool visible, int index = -1);
 // The frame shown, its caption red while it waits for a choice, else black.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/sorting.h"
 #include "fw/state.h"
@@ -75,8 +76,10 @@ void groupTitles() {
 
 // The delete marks of the parts on the page, on their rows.
 void placeCutOptions(value_pages::Rows rows) {
+    // The label stands just over the first row, wherever the table's font
+    // size puts it.
     if (pm::Control* label = Form1.find(names::lblCut)) {
-        label->move(12, 101);
+        label->move(12, fw::Row_Y(1) - 2.92f);
         label->setVisible(true);
     }
     for (int i = 1; i <= swivel_inertia::kMaxParts; ++i) {
@@ -157,18 +160,27 @@ void Print_E() {
         }
         for (int i = 1; i <= n; ++i) {
             fw::O_(last, 11) += fw::E_(i, 11);
-            fw::O_(last, 13) += fw::E_(i, 13);
             fw::O_(last, 14) += 4 * fw::E_(i, 13);
         }
+        fw::O_(last, 13) = swivelInertiaTotal();
         fw::Zero_Last_Off = 1;
         fw::Row_Space(last) = .8f;
         fw::Row_Color(last) = 3;
     }
-    fw::PrintJL_2(kTableX, kTableY, 10, 0, 2, -1, last, -kLastColumn);
+    // Columns as wide as their longest values, the table set smaller where
+    // that would carry it across the frame line.
+    const float size = fw::fitTable(0, kLastColumn, last, 2, kTableX, 10);
+    fw::PrintJL_2(kTableX, kTableY, size, 0, 2, -1, last, -kLastColumn);
     if (last > shown && n != 1) fw::Moji_XY_M4(3, 26, fw::Row_Y(last) + 6.1f, 10, "合計");
     groupTitles();
     placeCutOptions(rows);
     Shown.showControls(Form1);
+}
+
+float swivelInertiaTotal() {
+    float total = 0;
+    for (int i = 1; i <= Parts; ++i) total += fw::E_(i, 13);
+    return total;
 }
 
 void turnPartsPage(int option) { value_pages::turnPage(Form1, Shown, option, Print_E); }

@@ -41,6 +41,9 @@ void Sousa(const std::string& key);
 void Calc();
 // The parts table: rows of the page shown, the totals on the last page.
 void Print_E();
+// J about the swivel axis of the whole list (kg*m^2), whatever page of the
+// table is shown.
+float swivelInertiaTotal();
 // optPrint(option): the first or the next page of the parts table.
 void turnPartsPage(int option);
 // The plan of the parts round the swivel centre on Form2.

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "pm/page.h"
 
@@ -26,6 +27,10 @@ void Shaft_Sketch();
 void Sousa(const std::string& key);
 void Read_Me_Page();
 void menu(int n);
+// Shows or hides Form1's control NAME (element INDEX of an array); a
+// control the page lacks is skipped.
+void show(std::string_view name, bool visible);
+void show(std::string_view name, int index, bool visible);
 
 // Enter in txtInp(i) and txtInp_E(j); the kind options optTyp(k).
 void inputRowEnter(int i);

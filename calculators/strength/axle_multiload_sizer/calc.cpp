@@ -17,10 +17,6 @@ namespace {
 
 namespace names = fw::names;
 
-void show(std::string_view name, bool visible) {
-    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
-}
-
 int16_t mounting() {
     pm::Control* vertical = Form1.find("optTyp_Set", 2);
     return vertical && vertical->value() != 0 ? kVertical : kHorizontal;

@@ -10,7 +10,7 @@
 #include "value_pages/value_pages.h"
 
 namespace axle_multiload_sizer {
-namespace form3 {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -25,7 +25,7 @@ pm::Control& addBox(pm::Page& p, const std::string& name, const char* text, doub
     return b;
 }
 
-void design(pm::Page& p) {
+void designForm3(pm::Page& p) {
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
     p.setCaption("Form3");
@@ -56,8 +56,8 @@ void design(pm::Page& p) {
     fw::addMenu(p, "mnu_Form3", menu);
 }
 
-void designWithHandlers(pm::Page& p) {
-    design(p);
+void designForm3WithHandlers(pm::Page& p) {
+    designForm3(p);
     p.on(pm::Event::Load, "", [](int) { Form3_Load(); });
     fw::onSecondaryMenu(p, "mnu_Form3");
     p.on(pm::Event::Click, "optPrint", [](int i) {
@@ -65,8 +65,8 @@ void designWithHandlers(pm::Page& p) {
     });
 }
 
-}  // namespace form3
+}  // namespace
 
-pm::Page Form3("Form3", form3::designWithHandlers);
+pm::Page Form3("Form3", designForm3WithHandlers);
 
 }  // namespace axle_multiload_sizer

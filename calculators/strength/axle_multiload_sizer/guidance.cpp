@@ -66,7 +66,7 @@ std::string loadCaption(int j) {
     return c ? fw::trimSpaces(c->text()) : std::string();
 }
 
-void loadBox(const std::string& key, fw::GuideLines& g) {
+void loadBoxGuide(const std::string& key, fw::GuideLines& g) {
     const int j = static_cast<int>(fw::Val(key.substr(5)));
     const bool point = Load_Kind != 2;
     g(1) = std::string(point ? "集中負荷の " : "等分布負荷の ") + loadCaption(j) + " を 入力して下さい";
@@ -88,7 +88,7 @@ const fw::GuideTable& table() {
         .entries =
             {
                 {.key = "txtInp", .prefix = true, .lines = inputRow},
-                {.key = "Inp_E", .prefix = true, .lines = loadBox},
+                {.key = "Inp_E", .prefix = true, .lines = loadBoxGuide},
                 {.key = "End_Input",
                  .lines =
                      [](const std::string&, fw::GuideLines& g) {

@@ -13,6 +13,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_compare.h"
 #include "fw/typed_numbers.h"
 #include "resets/registry.h"
 #include "section_selection/load_editor.h"
@@ -36,10 +37,6 @@ namespace section_names = section_selection::names;
 value_pages::Pages Shown(value_pages::Split{13, 13});
 
 pm::Control* loadBox(int j) { return Form1.find(section_names::txtInp_E, j); }
-
-void show(std::string_view name, int index, bool visible) {
-    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
-}
 
 void caption(int j, const char* text) {
     if (pm::Control* c = Form1.find(section_names::txmInp_E, j)) c->setText(text);
@@ -79,7 +76,7 @@ bool checkBox(int j, float v) {
             focusBox(Load_Kind == 2 ? 3 : 4);
             return true;
         case 3:
-            if (boxValue(2) + v > U15 && !fw::confirmUnusual(j, v)) return false;
+            if (!fw::typedAtMost(static_cast<double>(boxValue(2)) + v, U15) && !fw::confirmUnusual(j, v)) return false;
             focusBox(4);
             return true;
         default: focusBox(1); return true;
@@ -109,7 +106,7 @@ void appendLoad() {
 
 const char* kindTitle(float kind) { return kind == 2 ? "等分布 負荷" : "集中　 負荷"; }
 
-void setColumn(int j, const char* line1, const char* line2, int16_t decimals, int16_t width, float band) {
+void setLoadColumn(int j, const char* line1, const char* line2, int16_t decimals, int16_t width, float band) {
     fw::Head_Txt(1, j) = line1;
     fw::Head_Txt(2, j) = line2;
     fw::Col_Keta(j) = decimals;
@@ -118,6 +115,14 @@ void setColumn(int j, const char* line1, const char* line2, int16_t decimals, in
 }
 
 }  // namespace
+
+void show(std::string_view name, bool visible) {
+    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
+}
+
+void show(std::string_view name, int index, bool visible) {
+    if (pm::Control* c = Form1.find(name, index)) c->setVisible(visible);
+}
 
 void chooseKind(int k) {
     focusEsc();
@@ -230,12 +235,12 @@ void Print_Fuka() {
         fw::O_Txt(r, 0) = kindTitle(kind);
         for (int j = 1; j <= 4; ++j) fw::O_(r, j) = fw::E_(i, j);
     }
-    setColumn(0, "負荷の種類 ", "", -1, 13, .997f);
+    setLoadColumn(0, "負荷の種類 ", "", -1, 13, .997f);
     // A load of eight digits stays clear of its position.
-    setColumn(1, "負荷       ", "N,N/m", 1, 10, .989f);
-    setColumn(2, "負荷位置", " mm", 0, 9, .899f);
-    setColumn(3, "負荷範囲    ", " mm", 0, 9, .899f);
-    setColumn(4, "負荷角度    ", "deg", 1, 9, .899f);
+    setLoadColumn(1, "負荷       ", "N,N/m", 1, 10, .989f);
+    setLoadColumn(2, "負荷位置", " mm", 0, 9, .899f);
+    setLoadColumn(3, "負荷範囲    ", " mm", 0, 9, .899f);
+    setLoadColumn(4, "負荷角度    ", "deg", 1, 9, .899f);
     fw::Moji_XY(0, 53, 120, 10, "負荷位置 は梁の左端からの距離");
     fw::PrintJL_2(15, 125, 10, 0, 2, -1, shown, -4);
     if (pm::Control* label = Form1.find(section_names::lblCut)) {

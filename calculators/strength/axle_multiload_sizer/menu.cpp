@@ -14,10 +14,6 @@
 namespace axle_multiload_sizer {
 namespace {
 
-void show(std::string_view name, bool visible) {
-    if (pm::Control* c = Form1.find(name)) c->setVisible(visible);
-}
-
 void fillDefaults() {
     Restart_Input();
     fw::writeDefaults(Form1, 10, fw::BoxText::Plain);

@@ -27,7 +27,7 @@
 namespace axle_multiload_sizer {
 namespace {
 
-constexpr float kShaftY = 155, kStressY = 130, kDeflectionY = 105;
+constexpr float kDiagramShaftY = 155, kStressY = 130, kDeflectionY = 105;
 constexpr int kSavedRows = 50;
 
 // One plane solved along the shaft.
@@ -38,7 +38,6 @@ struct PlaneCurves {
     float r2 = 0, r4 = 0;
 };
 
-int countOf(const fw::Table2<float>& plane) { return std::clamp(static_cast<int>(plane(0, 5)), 0, kMaxLoads); }
 
 // The 32 equal steps of the whole length, the supports, mid-span and the
 // right end, and every load's place, where the curves peak.
@@ -52,7 +51,7 @@ std::vector<float> places() {
 
 PlaneCurves solve(const fw::Table2<float>& plane, bool ownWeight, const std::vector<float>& xs) {
     PlaneCurves c;
-    const int n = countOf(plane);
+    const int n = planeLoadCount(plane);
     if (n == 0) return c;
     c.drawn = true;
     loadPlane(plane, ownWeight);
@@ -72,7 +71,7 @@ PlaneCurves solve(const fw::Table2<float>& plane, bool ownWeight, const std::vec
     return c;
 }
 
-std::string sig3(float v) { return fw::NumTextSigned(fw::Pround_Sig(v, 3)); }
+std::string sig3Text(float v) { return fw::NumTextSigned(fw::Pround_Sig(v, 3)); }
 
 void place(const std::string& name, const std::string& text, float left, float top) {
     if (pm::Control* b = Form3.find(name)) {
@@ -96,7 +95,7 @@ struct Scales {
 void Plane_Diagram(const char* plane, float x0, const fw::Table2<float>& list, const PlaneCurves& c,
                    const std::vector<float>& xs, const Scales& scales) {
     const float xS1 = drawnX(x0, U12), xS2 = drawnX(x0, U12 + U24), xR = x0 + kDrawnLength;
-    drawShaft(x0, kShaftY, list, countOf(list), scales.largest);
+    drawShaft(x0, kDiagramShaftY, list, planeLoadCount(list), scales.largest);
     for (const float y : {kStressY, kDeflectionY}) {
         drawing::Gi(1.0093f, x0, y, xR, y);
         for (const float x : {xS1, xS2}) {
@@ -109,18 +108,18 @@ void Plane_Diagram(const char* plane, float x0, const fw::Table2<float>& list, c
     if (scales.stress > 0) curve(x0, kStressY, xs, c.stress, scales.stress);
     if (scales.deflection > 0) curve(x0, kDeflectionY, xs, c.deflection, scales.deflection);
     const std::string p = plane;
-    place("txtmSmax" + p, sig3(c.stressMax), xR + 3, 49);
-    place("txtmSmin" + p, sig3(c.stressMin), xR + 3, 57);
-    place("txtmYmax" + p, sig3(c.deflectionMax), xR + 3, 74);
-    place("txtmYmin" + p, sig3(c.deflectionMin), xR + 3, 82);
-    place("txtmR2" + p, "R2 = " + sig3(c.r2), xS1 - 7, 88);
-    place("txtmR4" + p, "R4 = " + sig3(c.r4), xS2 - 7, 88);
+    place("txtmSmax" + p, sig3Text(c.stressMax), xR + 3, 49);
+    place("txtmSmin" + p, sig3Text(c.stressMin), xR + 3, 57);
+    place("txtmYmax" + p, sig3Text(c.deflectionMax), xR + 3, 74);
+    place("txtmYmin" + p, sig3Text(c.deflectionMin), xR + 3, 82);
+    place("txtmR2" + p, "R2 = " + sig3Text(c.r2), xS1 - 7, 88);
+    place("txtmR4" + p, "R4 = " + sig3Text(c.r4), xS2 - 7, 88);
 }
 
 std::array<float, 4> largestOfBoth() {
     std::array<float, 4> largest{};
     for (const fw::Table2<float>* plane : {&Dv_, &Du_})
-        for (int r = 1; r <= countOf(*plane); ++r) {
+        for (int r = 1; r <= planeLoadCount(*plane); ++r) {
             const int kind = static_cast<int>((*plane)(r, 0));
             if (kind >= 1 && kind <= 3)
                 largest[static_cast<std::size_t>(kind)] =

@@ -7,6 +7,8 @@
 
 namespace axle_multiload_sizer {
 
+int planeLoadCount(const fw::Table2<float>& plane) { return std::clamp(static_cast<int>(plane(0, 5)), 0, kMaxLoads); }
+
 void loadPlane(const fw::Table2<float>& plane, bool ownWeight) {
     for (int r = 0; r <= kMaxLoads; ++r)
         for (int c = 0; c <= 4; ++c) fw::E_(r, c) = 0;

@@ -7,6 +7,9 @@
 // along the shaft where their extremes can lie.
 namespace axle_multiload_sizer {
 
+// The loads a plane list holds (its row 0 column 5, 0..kMaxLoads).
+int planeLoadCount(const fw::Table2<float>& plane);
+
 // E_ rows 0..kMaxLoads, columns 0..4, emptied; rows 1..count of the plane
 // list copied in (columns 0..3), and row 0 as well when `ownWeight`.
 void loadPlane(const fw::Table2<float>& plane, bool ownWeight);

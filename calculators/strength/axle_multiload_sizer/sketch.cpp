@@ -8,7 +8,7 @@
 #include "shaft_selection.h"
 
 namespace axle_multiload_sizer {
-namespace sketch {
+namespace {
 
 constexpr float kFigureY = 170, kShaftY = 90;
 
@@ -34,14 +34,14 @@ void angleRose() {
     fw::Moji_XY(0, x - 10, page(y - 1), 8, "270");
 }
 
-}  // namespace sketch
+}  // namespace
 
 void Shaft_Sketch() {
     fw::Cls_Use_Cut();
-    sketch::inputLayout();
+    inputLayout();
     if (!(U15 > 0)) return;
-    drawShaft(20, sketch::kShaftY, fw::E_, fw::Ei_MAX);
-    sketch::angleRose();
+    drawShaft(20, kShaftY, fw::E_, fw::Ei_MAX);
+    angleRose();
 }
 
 }  // namespace axle_multiload_sizer

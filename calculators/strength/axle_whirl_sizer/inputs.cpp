@@ -40,7 +40,7 @@ float valueOf(pm::Control* b) { return fw::boxValue(b); }
 
 bool filled(pm::Control* b) { return b && !fw::trimSpaces(b->text()).empty(); }
 
-void refuse(int i, float v) { fw::refuseAsTyped(i, v); }
+void refuseRow(int i, float v) { fw::refuseAsTyped(i, v); }
 
 // Usual ranges, asked about beyond them.
 bool usual(int i, float v) {
@@ -67,7 +67,7 @@ void inputRowEnter(int i) {
     if (v == 0 && i >= 3) v = i == 3 ? 110.0f : 2.0f;
     b->setText(fw::Str_Keta8(v));
     // The span and the torque cannot be 0; nothing takes a negative value.
-    if (!std::isfinite(v) || v < 0 || (v == 0 && i <= 2)) return refuse(i, v);
+    if (!std::isfinite(v) || v < 0 || (v == 0 && i <= 2)) return refuseRow(i, v);
     if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;
     store(i, v);
     if (i == 1) Shaft_Sketch();

@@ -13,19 +13,19 @@
 #include "window.h"
 
 namespace brace_rotation_stiffness {
-namespace inputs {
+namespace {
 
 namespace names = fw::names;
 
-pm::Control* box(int i) { return Form1.find(names::txtInp, i); }
+pm::Control* inputBox(int i) { return Form1.find(names::txtInp, i); }
 
 // Taken without asking: tie length 100 to 10000 mm, torque 1 to 10000 N*m.
 bool usual(int i, float v) { return i == 1 ? v >= 100 && v <= 10000 : v >= 1 && v <= 10000; }
 
-}  // namespace inputs
+}  // namespace
 
 float rowValue(int i) {
-    pm::Control* b = inputs::box(i);
+    pm::Control* b = inputBox(i);
     return fw::boxValue(b);
 }
 
@@ -38,13 +38,13 @@ bool refuseRow(int i, float v) {
 }
 
 void inputRowEnter(int i) {
-    pm::Control* b = inputs::box(i);
+    pm::Control* b = inputBox(i);
     if (!b || i < 1 || i > 2) return;
     fw::beginRowEntry(*b, i);
     const float v = rowValue(i);
     b->setText(fw::Str_Keta8(v));
     if (refuseRow(i, v)) return;
-    if (!inputs::usual(i, v) && !fw::confirmUnusual(i, v)) return;
+    if (!usual(i, v) && !fw::confirmUnusual(i, v)) return;
     Inp_Chk_Next();
 }
 
@@ -75,7 +75,7 @@ void Restart_Input() {
     fw::PubObj = &Form1;
     Form1.cls();
     for (int i = 1; i <= 2; ++i) {
-        if (pm::Control* b = inputs::box(i)) b->setText("");
+        if (pm::Control* b = inputBox(i)) b->setText("");
         if (pm::Control* caption = Form1.find(fw::names::txmInp, i)) caption->setForeColor(fw::Color_N(9));
     }
     Page_Clear();

@@ -12,6 +12,7 @@
 #include "drawing/rectangle.h"
 #include "drawing/scale.h"
 #include "drawing/texts.h"
+#include "fw/pens.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "window.h"
@@ -19,9 +20,9 @@
 namespace brace_rotation_stiffness {
 namespace {
 
-constexpr float kBlue = 1.0091f;  // round and box sections: blue, with centre lines
-constexpr float kBlack = 1.0001f;
-constexpr float kRed = 1.9001f;
+using fw::pens::kBlue;  // round and box sections: blue, with centre lines
+using fw::pens::kBlack;
+using fw::pens::kRed;
 // The sketches are 1:10, or at the first smaller scale at which every
 // member fits a row and the rows stay above the window's foot.
 constexpr std::array<float, 7> kScales{10, 20, 25, 40, 50, 100, 200};

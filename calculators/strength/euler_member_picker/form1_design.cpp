@@ -11,7 +11,7 @@ namespace euler_member_picker {
 
 void wireHandlers(pm::Page& form);
 
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -20,7 +20,7 @@ constexpr int kAdoptRows = 50;
 
 // Input rows: caption, value box (its design text the default) and unit,
 // under the header row 0, right of the support-type picture.
-constexpr fw::InputTableRow kRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目", "数値", "単位"},
     {" 支持 Type(1～5)", "       1", "-"},
     {" L 取り付け長さ", "    2000", "mm"},
@@ -84,7 +84,7 @@ void addMenu(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    fw::addInputTable(p, kRows, kTable);
+    fw::addInputTable(p, kInputRows, kTable);
     addButtons(p);
     addResultControls(p);
     fw::addReferenceBox(p, 140, 62, 60);
@@ -93,8 +93,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::design);
+pm::Page Form1("Form1", design);
 
 }  // namespace euler_member_picker

@@ -15,15 +15,15 @@ namespace {
 
 // Each line 3.75 mm plus its gap (at least 1 mm) below the one before, the
 // text written 4 mm higher than the running line.
-constexpr fw::LineStep kReadMeLine{.leastGap = 1, .offsetY = -4};
+constexpr fw::LineStep kLine{.leastGap = 1, .offsetY = -4};
 
 constexpr float kTitle = -1;  // bold red (with an underlined size)
 constexpr float kText = 0;    // black
 
 void title(fw::TextCursor& c, float gap, const std::string& text) {
-    fw::lineDown(c, kReadMeLine, kTitle, gap, -10, text);
+    fw::lineDown(c, kLine, kTitle, gap, -10, text);
 }
-void line(fw::TextCursor& c, float gap, const std::string& text) { fw::lineDown(c, kReadMeLine, kText, gap, 10, text); }
+void line(fw::TextCursor& c, float gap, const std::string& text) { fw::lineDown(c, kLine, kText, gap, 10, text); }
 
 // An arm pivoted at its foot at 60 degrees; the vertical load F on its
 // head parted into Pr across the arm and Pk along it.

@@ -8,6 +8,7 @@
 #include "drawing/texts.h"
 #include "euler_member_picker.h"
 #include "fw/page_reset.h"
+#include "fw/pens.h"
 #include "fw/text.h"
 
 namespace euler_member_picker {
@@ -21,7 +22,7 @@ constexpr float kColumnX[] = {30, 52, 74, 96, 118};
 // shape blue and wide, the supports black, the load red.
 constexpr float kAxis = 1.66613f;
 constexpr float kShape = 1.0092f;
-constexpr float kSupport = 1.0001f;
+constexpr float kSupport = fw::pens::kBlack;
 constexpr float kLoad = 3.9001f;
 constexpr float kBlock = 41.8881f;  // filled grey, black edges
 

@@ -9,6 +9,7 @@
 #include "drawing/kit.h"
 #include "fw/control_names.h"
 #include "fw/number_text.h"
+#include "fw/pens.h"
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "windows.h"
@@ -18,9 +19,8 @@ namespace {
 
 using drawing::Gi;
 
-constexpr float kCurve = 1.9001f, kChained = 2.9001f, kThin = 1.0001f, kHatch = 1.9091f;
+constexpr float kCurve = fw::pens::kRed, kChained = 2.9001f, kThin = fw::pens::kBlack, kHatch = 1.9091f;
 
-int typ() { return static_cast<int>(TYP); }
 // Horizontal scale, mm of axis per mm of beam.
 float kx() { return caseState.in.L > 0 ? static_cast<float>(kAxisLength / caseState.in.L) : 0.0f; }
 // Vertical scale that draws `peak` 7 mm from the axis (0 for no peak).

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "case_window.h"
+#include "fw/column_fit.h"
 #include "fw/number_text.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "svc/services.h"
-#include "table_fit/table_fit.h"
 #include "windows.h"
 
 namespace flexure_case_workbench {
@@ -101,14 +101,15 @@ void printValues() {
     // Columns as wide as their longest value (E notation of extreme beams),
     // the font smaller where the table would reach the diagrams.
     // Still too wide at the least size, it starts further left.
-    const float size = table_fit::fitTableBefore(1, 6, fw::Ri_MAX, 3, kValuesLeft, kValuesRight, 10);
+    const float size = fw::fitTableBefore(1, 6, fw::Ri_MAX, 3, kValuesLeft, kValuesRight, 10);
     int characters = 0;
     for (int j = 1; j <= 6; ++j) characters += fw::Col_Width(j);
     const double M = fw::table_print::charWidth(size);
     const double tableWidth = 0.8 * M + 0.5 + M * characters;
     const bool leastSize = size <= 8;
     const float x0 =
-        leastSize ? static_cast<float>(std::clamp(kValuesRight - tableWidth, kValuesLeftMost, double{kValuesLeft})) : kValuesLeft;
+        leastSize ? static_cast<float>(std::clamp(kValuesRight - tableWidth, kValuesLeftMost, double{kValuesLeft}))
+                  : kValuesLeft;
     fw::PrintJL_2(x0, 80, size, 0, 3, -1, fw::Ri_MAX, 6);
     fw::Row_Flag_Clr();
 }

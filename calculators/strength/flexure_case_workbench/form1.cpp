@@ -26,13 +26,13 @@ namespace flexure_case_workbench {
 
 float TYP = 0;
 
-namespace form1 {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
 
-constexpr int kCases = 26;
-constexpr const char* kTitle = "材料力学( 重力 単位 )";
+constexpr int kCaseButtons = 26;
+constexpr const char* kMenuTitle = "材料力学( 重力 単位 )";
 
 void resetTyp() { TYP = 0; }
 RESETS_ENTRY("flexure_case_workbench case", resets::Layer::Programs, &resetTyp);
@@ -48,7 +48,7 @@ void showGuide(int index, const std::string& text) {
 void Menu_Draw() {
     fw::Use_Clr(Form1);
     float y = 185;
-    for (int N = 1; N <= kCases; ++N) {
+    for (int N = 1; N <= kCaseButtons; ++N) {
         const float x = N <= 13 ? 35.0f : 110.0f;
         y -= 13;
         if (N >= 25) drawing::gMoji(-0.0001f, x - 15.5f, y - 6, "多負荷");
@@ -80,17 +80,17 @@ void Menu_Reset() {
 }
 
 void caseClicked(int i) {
-    if (i < 1 || i > kCases) return;
+    if (i < 1 || i > kCaseButtons) return;
     pm::Control* clicked = Form1.find(names::optUse, i);
     if (clicked && !clicked->value()) return;  // unset by the loop below
     TYP = static_cast<float>(i);
     fw::nCALC = 0;
-    for (int k = 1; k <= kCases; ++k)
+    for (int k = 1; k <= kCaseButtons; ++k)
         if (pm::Control* o = Form1.find(names::optUse, k)) o->setValue(0);
     openCaseWindow();
 }
 
-void menuClicked(int i) {
+void mainMenuClicked(int i) {
     if (pm::Control* ref = Form1.find(names::fraRef)) ref->setVisible(false);
     switch (i) {
         case 0: fw::toggleGuidance(); break;
@@ -101,7 +101,7 @@ void menuClicked(int i) {
     }
 }
 
-void design(pm::Page& p) {
+void designForm1(pm::Page& p) {
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
     p.setFontSize(9.75);
@@ -125,15 +125,15 @@ void design(pm::Page& p) {
         fw::Start_Up(Form1, fw::StartUpSteps{.program = kProgram,
                                              .loadCatalogs = [] { catalogs::Katakou_Data(); },
                                              .settings = [] { fw::nInp = 0; },
-                                             .title = kTitle,
+                                             .title = kMenuTitle,
                                              .reset = Menu_Reset});
     });
     p.on(pm::Event::Click, names::optUse, caseClicked);
-    p.on(pm::Event::Click, names::mnu_Form1, menuClicked);
+    p.on(pm::Event::Click, names::mnu_Form1, mainMenuClicked);
     p.on(pm::Event::Close, "", [](int) { fw::endProgram(); });
 }
 
-}  // namespace form1
+}  // namespace
 
 void openCaseWindow() {
     const int typ = static_cast<int>(TYP);
@@ -145,6 +145,6 @@ void openCaseWindow() {
     Form2.show();
 }
 
-pm::Page Form1("Form1", form1::design);
+pm::Page Form1("Form1", designForm1);
 
 }  // namespace flexure_case_workbench

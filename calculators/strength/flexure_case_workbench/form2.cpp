@@ -16,6 +16,7 @@
 #include "fw/secondary_page.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_compare.h"
 #include "pictograms.h"
 #include "resets/registry.h"
 #include "svc/services.h"
@@ -25,7 +26,7 @@ namespace flexure_case_workbench {
 
 CaseWindowState caseState;
 
-namespace form2 {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -33,7 +34,6 @@ namespace names = fw::names;
 void resetCaseState() { caseState = {}; }
 RESETS_ENTRY("flexure_case_workbench case window", resets::Layer::Programs, &resetCaseState);
 
-int typ() { return static_cast<int>(TYP); }
 
 pm::Control* control(std::string_view name, int index = -1) { return Form2.find(name, index); }
 
@@ -58,7 +58,7 @@ struct RowText {
     const char* caption;
     const char* unit;
 };
-constexpr RowText kPointLoad{" 集中 荷重", "Kgf"}, kUniform{" 等分布 荷重", "Kgf/m"},
+constexpr RowText kPointLoadRow{" 集中 荷重", "Kgf"}, kUniform{" 等分布 荷重", "Kgf/m"},
     kTriangle{" 三角形全負荷", "Kgf/m"}, kMoment{" ﾓ-ﾒﾝﾄ 荷重", "Kgf*m"}, kLength{" 梁 長さ  L", "mm"},
     kL1{" 負荷位置 L1", "mm"}, kL2{" 負荷位置 L2", "mm"}, kL3{" 負荷範囲 L3", "mm"};
 
@@ -95,7 +95,7 @@ RowText loadRow(int t) {
         case 20:
         case 24: return kMoment;
         case 21: return {" 負荷", "kgf"};
-        default: return kPointLoad;
+        default: return kPointLoadRow;
     }
 }
 
@@ -254,7 +254,7 @@ void CHECK_INPUT() {
             if (L1 > L / 2) outside = "L1 > L/2";
             break;
         case 11:
-            if (L1 + L3 > L) outside = "L1 + L3 > L";
+            if (!fw::typedAtMost(static_cast<double>(L1) + L3, L)) outside = "L1 + L3 > L";
             break;
         default: break;
     }
@@ -450,7 +450,7 @@ void addRows(pm::Page& p, std::string_view caption, std::string_view value, std:
     }
 }
 
-void design(pm::Page& p) {
+void designForm2(pm::Page& p) {
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
     p.setFontSize(9.75);
@@ -545,19 +545,19 @@ void design(pm::Page& p) {
     fw::onSecondaryMenu(p, names::mnu_Form2, {.print = print});
 }
 
-}  // namespace form2
+}  // namespace
 
-void Sousa(const std::string& key) { fw::showGuide(form2::guideTable(), key); }
+void Sousa(const std::string& key) { fw::showGuide(guideTable(), key); }
 
 void Page_Clr() {
     Form2.cls();
-    form2::Res_Hide();
+    Res_Hide();
     caseState.in.L = 0;
     gMidasi_2(20, 160, 50);
     fw::R_(0, 1) = 0;
     fw::R_(0, 2) = 0;
 }
 
-pm::Page Form2("Form2", form2::design);
+pm::Page Form2("Form2", designForm2);
 
 }  // namespace flexure_case_workbench

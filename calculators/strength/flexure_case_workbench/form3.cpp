@@ -23,7 +23,7 @@
 #include "windows.h"
 
 namespace flexure_case_workbench {
-namespace form3 {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -40,7 +40,7 @@ void resetPicker() {
 }
 RESETS_ENTRY("flexure_case_workbench picker", resets::Layer::Programs, &resetPicker);
 
-void show(std::string_view name, bool on, int index = -1) {
+void showOnForm3(std::string_view name, bool on, int index = -1) {
     if (pm::Control* c = Form3.find(name, index)) c->setVisible(on);
 }
 void guideLine(int i, const std::string& text) {
@@ -98,7 +98,7 @@ void handBack(float Ix, float Zx, bool redrawHeading) {
     caller->show();
 }
 
-void Print_R() {
+void Print_R_Form3() {
     if (fw::Ri_MAX == 0) {
         svc::services().msgBox("プリントする結果がありません", svc::kOkOnly, "Form3 Private Sub Print_R");
         return;
@@ -159,20 +159,20 @@ void familyClicked(int k) {
     guideLine(1, "採用する材料 を 指定して下さい");
     guideLine(2, "");
     guideLine(3, "ﾏｳｽの矢印を 採用 の何れかの〇に合わせ、ﾏｳｽの左ﾎﾞﾀﾝをｸﾘｯｸして下さい");
-    show("lblFb", false);
-    show("fraFB", false);
-    for (int r = 1; r <= kAdoptButtons; ++r) show(names::optUse, false, r);
+    showOnForm3("lblFb", false);
+    showOnForm3("fraFB", false);
+    for (int r = 1; r <= kAdoptButtons; ++r) showOnForm3(names::optUse, false, r);
     if (k == 1) {
         guideLine(2, "表示以外のﾌﾗｯﾄ ﾊﾞ- の時は T と H をｲﾝﾌﾟｯﾄして下さい");
-        show("lblFb", true);
-        show("fraFB", true);
+        showOnForm3("lblFb", true);
+        showOnForm3("fraFB", true);
         if (pm::Control* t = Form3.find("txtFB", 1)) {
             t->setBackColor(fw::Color_N(4));
             Form3.setFocus(*t);
         }
     }
     listFamily(k);
-    Print_R();
+    Print_R_Form3();
 }
 
 void adoptClicked(int r) {
@@ -213,7 +213,7 @@ void flatBarKey(int i, int& key) {
     handBack(s.Ix, s.Zx, true);
 }
 
-void design(pm::Page& p) {
+void designForm3(pm::Page& p) {
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
     fw::addFrameworkControls(p, {.guidesVisible = false});
@@ -292,13 +292,13 @@ void design(pm::Page& p) {
     p.on(pm::Event::Close, "", [](int) { backToCaller(); });
 }
 
-}  // namespace form3
+}  // namespace
 
-pm::Page Form3("Form3", form3::design);
+pm::Page Form3("Form3", designForm3);
 
 void openPicker(pm::Page& opener) {
-    form3::gCaller = &opener;
-    form3::gT = form3::gH = 0;
+    gCaller = &opener;
+    gT = gH = 0;
     fw::PubObj = &Form3;
     Form3.show();
 }

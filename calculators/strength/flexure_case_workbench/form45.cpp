@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "beam_solvers/beam_g.h"
 #include "drawing/dimensions.h"
 #include "drawing/kit.h"
+#include "drawing/page_mapping.h"
 #include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/ctl.h"
@@ -25,10 +27,10 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "fw/typed_compare.h"
 #include "multiload_calc.h"
 #include "resets/registry.h"
 #include "svc/services.h"
-#include "table_fit/table_fit.h"
 #include "value_pages/value_pages.h"
 #include "windows.h"
 
@@ -39,6 +41,9 @@ using pm::ControlKind;
 namespace names = fw::names;
 
 constexpr int kDeleteButtons = 50;
+// The heading "削除" over the delete options, ending short of the load
+// table's left rule at x 115 (an opaque label would hide the rule).
+constexpr double kCutLeft = 107, kCutTop = 74.5, kCutWidth = 7.5;
 constexpr int kResultRows = 5;
 // The load list holds five rows a page between the buttons and the beam's
 // diagrams; its page options stand under the diagrams.
@@ -75,13 +80,13 @@ std::string menuName(const Window& w) { return std::string("mnu_") + w.twin.form
 std::string title(const Window& w, const char* sub) { return std::string(w.twin.form) + " " + sub; }
 
 pm::Control* ctl(Window& w, std::string_view name, int index = -1) { return w.page.find(name, index); }
-void show(Window& w, std::string_view name, bool on, int index = -1) {
+void twinShow(Window& w, std::string_view name, bool on, int index = -1) {
     if (pm::Control* c = ctl(w, name, index)) c->setVisible(on);
 }
-void setText(Window& w, std::string_view name, int index, const std::string& text) {
+void twinSetText(Window& w, std::string_view name, int index, const std::string& text) {
     if (pm::Control* c = ctl(w, name, index)) c->setText(text);
 }
-std::string textOf(Window& w, std::string_view name, int index = -1) {
+std::string twinTextOf(Window& w, std::string_view name, int index = -1) {
     pm::Control* c = ctl(w, name, index);
     return c ? c->text() : std::string();
 }
@@ -92,51 +97,51 @@ void unsetOptions(Window& w, std::string_view name, int last) {
     for (int i = 1; i <= last; ++i)
         if (pm::Control* c = ctl(w, name, i)) c->setValue(0);
 }
-float rowValue(Window& w, int row) { return row ? fw::CSng(fw::Val(textOf(w, names::txtInp, row))) : 0.0f; }
+float twinRowValue(Window& w, int row) { return row ? fw::CSng(fw::Val(twinTextOf(w, names::txtInp, row))) : 0.0f; }
 
 BeamInput readInput(Window& w) {
     const MultiLoadTwin& t = w.twin;
-    return {rowValue(w, t.rowU12), rowValue(w, t.rowU24), rowValue(w, t.rowU45),
-            rowValue(w, t.rowIx),  rowValue(w, t.rowZx),  rowValue(w, t.rowYM)};
+    return {twinRowValue(w, t.rowU12), twinRowValue(w, t.rowU24), twinRowValue(w, t.rowU45),
+            twinRowValue(w, t.rowIx),  twinRowValue(w, t.rowZx),  twinRowValue(w, t.rowYM)};
 }
 
-void message(const std::string& text, const std::string& caption) {
+void twinMessage(const std::string& text, const std::string& caption) {
     svc::services().msgBox(text, svc::kOkOnly, caption);
 }
 
-void Sousa(Window& w, const std::string& key) { fw::showGuide(w.guide, key); }
+void twinSousa(Window& w, const std::string& key) { fw::showGuide(w.guide, key); }
 
-void Res_Hide(Window& w) {
-    for (const char* n : {"txmX", "txtX", "txdX"}) show(w, n, false);
-    setText(w, "txtX", -1, "");
+void twinRes_Hide(Window& w) {
+    for (const char* n : {"txmX", "txtX", "txdX"}) twinShow(w, n, false);
+    twinSetText(w, "txtX", -1, "");
     for (int i = 0; i <= kResultRows; ++i)
-        for (const char* n : {"txmRes", "txtRes", "txdRes"}) show(w, n, false, i);
-    for (int i = 1; i <= kResultRows; ++i) setText(w, "txtRes", i, "");
+        for (const char* n : {"txmRes", "txtRes", "txdRes"}) twinShow(w, n, false, i);
+    for (int i = 1; i <= kResultRows; ++i) twinSetText(w, "txtRes", i, "");
 }
 
 void Clr_Fuka_List(Window& w) {
     w.page.cls();
-    for (const char* n : {"fraFuka", "cmdFuka", "cmdZAI", "cmdAdd", "lblCut"}) show(w, n, false);
-    for (int i = 1; i <= kDeleteButtons; ++i) show(w, names::optCut, false, i);
+    for (const char* n : {"fraFuka", "cmdFuka", "cmdZAI", "cmdAdd", "lblCut"}) twinShow(w, n, false);
+    for (int i = 1; i <= kDeleteButtons; ++i) twinShow(w, names::optCut, false, i);
     w.loadPages.reset(0);
     w.loadPages.showControls(w.page);
-    Res_Hide(w);
+    twinRes_Hide(w);
     fw::R_(0, 1) = 0;
     fw::R_(0, 2) = 0;
 }
 
 void Input_Load(Window& w) {
-    Sousa(w, "Input_Inp_E");
-    Res_Hide(w);
-    show(w, names::lblUse, false);
+    twinSousa(w, "Input_Inp_E");
+    twinRes_Hide(w);
+    twinShow(w, names::lblUse, false);
     unsetOptions(w, "optTyp_Fuka", 3);
-    show(w, "fraTyp_Fuka", true);
-    for (int j = 1; j <= fw::nInp_E; ++j) setText(w, names::txtInp_E, j, "");
+    twinShow(w, "fraTyp_Fuka", true);
+    for (int j = 1; j <= fw::nInp_E; ++j) twinSetText(w, names::txtInp_E, j, "");
 }
 
 // ---- the calculation, its tables and diagrams ----
 
-void Calc(Window& w);
+void twinCalc(Window& w);
 
 void List_Load(Window& w) {
     w.loadPages.resize(fw::Ei_MAX);
@@ -168,7 +173,7 @@ void List_Load(Window& w) {
     const value_pages::Rows shown = w.loadPages.rows();
     fw::PrintJL_2(115, 70, 10, 0, 2, -shown.first, shown.last, -3);
     if (pm::Control* cut = ctl(w, names::lblCut)) {
-        cut->move(108, 74.5);
+        cut->move(kCutLeft, kCutTop);
         cut->setVisible(true);
     }
     for (int i = 1; i <= kDeleteButtons; ++i) {
@@ -210,9 +215,9 @@ void markRow(int row, float value, float redAbove, float boldAbove) {
     if (value > boldAbove) fw::Row_Bold(row) = 1;
 }
 
-void Print_R(Window& w) {
+void twinPrint_R(Window& w) {
     if (fw::Ri_MAX == 0) {
-        message("プリントする結果がありません", "Private Sub Print_R");
+        twinMessage("プリントする結果がありません", "Private Sub Print_R");
         return;
     }
     const BeamInput in = readInput(w);
@@ -240,7 +245,7 @@ void Print_R(Window& w) {
         fw::O_(i, 6) = std::fabs(fw::R_(i, 6));
         if (i >= 2 && (i - 1) % 5 == 0) fw::Row_Space(i) = 0.5f;
     }
-    const std::string chosen = textOf(w, "txtX");
+    const std::string chosen = twinTextOf(w, "txtX");
     if (!trim(chosen).empty()) {
         const float X = fw::CSng(fw::Val(chosen));
         for (int i = 1; i <= fw::Ri_MAX; ++i) {
@@ -273,7 +278,7 @@ void Print_R(Window& w) {
     // Columns as wide as their longest value (E notation for extreme
     // beams), the font smaller where the table would reach the load list's
     // delete options.
-    const float size = table_fit::fitTableBefore(1, 6, fw::Ri_MAX, 3, x0, kResultTableRight, 10);
+    const float size = fw::fitTableBefore(1, 6, fw::Ri_MAX, 3, x0, kResultTableRight, 10);
     fw::PrintJL_2(x0, y0, size, 0, 3, -1, fw::Ri_MAX, 6);
     // Under the table, which side of a jump its shear column lists.
     const float noteY = fw::Row_Y(fw::Ri_MAX) + kShearNoteDrop;
@@ -294,14 +299,43 @@ float scaleOf(float numerator, float lo, float hi) {
 
 void solveAtPoint(Window& w, float X) { solveAt(w.twin, readInput(w), X); }
 
-void drawLoads(Window& w, float sx, float sy) {
+// The dimensions drawn round the beam, with the page boxes of their labels
+// for the load arrows to stop short of.
+struct BeamDimensions {
+    std::vector<drawing::PageRect> labels;
+    void draw(float Typ, float X1, float Y1, float X2, float Y2, float Row, const std::string& text) {
+        drawing::gSunpo(Typ, X1, Y1, X2, Y2, 0, Row, text, -1);
+        if (!text.empty()) labels.push_back(drawing::gSunpoLabelBox(Typ, X1, X2, 0, Row, text, -1));
+    }
+};
+
+// A point load's arrow is 6 mm long, tip on the bent beam; one that would
+// reach into a dimension's label stops half a millimetre short of it,
+// keeping its 2 mm head and 1 mm of shaft.
+float pointLoadLength(const std::vector<drawing::PageRect>& labels, float x, float y, bool upward) {
+    constexpr float kLength = 6, kShortest = 3, kClear = .5f, kHalfShaft = .9f;
+    const drawing::PagePoint tip = drawing::toPage(x, y);
+    double length = kLength;
+    for (const drawing::PageRect& b : labels) {
+        if (tip.x + kHalfShaft <= b.left || tip.x - kHalfShaft >= b.right) continue;
+        // Page y grows downward: an upward load's shaft hangs below its tip.
+        if (upward && b.top >= tip.y)
+            length = std::min(length, b.top - kClear - tip.y);
+        else if (!upward && b.bottom <= tip.y)
+            length = std::min(length, tip.y - b.bottom - kClear);
+    }
+    return static_cast<float>(std::max<double>(length, kShortest));
+}
+
+void twinDrawLoads(Window& w, float sx, float sy, const std::vector<drawing::PageRect>& labels) {
     float band = 4;
     for (int k = 1; k <= fw::Ei_MAX; ++k) {
         const int kind = static_cast<int>(fw::E_(k, 0));
         const float p = fw::E_(k, 2), value = fw::E_(k, 1);
         if (kind == kPointLoad) {
             solveAtPoint(w, p);
-            drawing::gArrow_Bold(2.0001f, sx * p, sy * beam_g::Defl_(0, 0), value < 0 ? 90.0f : 270.0f, 6);
+            const float x = sx * p, y = sy * beam_g::Defl_(0, 0);
+            drawing::gArrow_Bold(2.0001f, x, y, value < 0 ? 90.0f : 270.0f, pointLoadLength(labels, x, y, value < 0));
         } else if (kind == kDistributedLoad) {
             if (band > 1) band -= 1;
             int i1 = 0, i2 = 0;
@@ -339,7 +373,7 @@ void drawResult(Window& w) {
     const BeamInput in = readInput(w);
     const float L = beamLength(t, in);
     const Extremes& x = w.extremes;
-    const std::string chosen = trim(textOf(w, "txtX"));
+    const std::string chosen = trim(twinTextOf(w, "txtX"));
     const float X = fw::CSng(fw::Val(chosen));
 
     drawing::Xoo = 115;
@@ -348,16 +382,17 @@ void drawResult(Window& w) {
     const float sx = 80 / L;
     const float sy = scaleOf(t.deflectionScale, x.dmin, x.dmax);
     drawing::Gi(1.0001f, 0, 0, 80, 0);
+    BeamDimensions dims;
     if (t.cantilever) {
         drawing::Gs(52.0961f, 0, 0, 180, 2, 10, 0);
         drawing::Gi(1.9001f, -2, 0, 0, 0);
-        drawing::gSunpo(1.0001f, 0, 0, 80, 0, 0, -2, fw::NumTextSigned(in.U45), -1);
-        if (!chosen.empty()) drawing::gSunpo(3.0901f, 0, 0, sx * X, 0, 0, 1.5f, fw::NumTextSigned(X), -1);
+        dims.draw(1.0001f, 0, 0, 80, 0, -2, fw::NumTextSigned(in.U45));
+        if (!chosen.empty()) dims.draw(3.0901f, 0, 0, sx * X, 0, 1.5f, fw::NumTextSigned(X));
     } else {
         const float U15 = L;
         if (in.U24 != U15) {
             const float wy = fw::CSng(fw::Max2(0, sy * fw::R_(1, 4)));
-            drawing::gSunpo(1.0001f, 0, wy, 80, wy, 0, -3, "U15 =" + fw::NumTextSigned(U15), -1);
+            dims.draw(1.0001f, 0, wy, 80, wy, -3, "U15 =" + fw::NumTextSigned(U15));
         }
         const float a = sx * in.U12, b = sx * (in.U12 + in.U24);
         // A length whose value does not fit between its extension lines
@@ -367,16 +402,16 @@ void drawResult(Window& w) {
             const std::string text = fw::NumTextSigned(value);
             return to - from > drawing::dimensionLabelWidth(text) + 1 ? text : std::string();
         };
-        if (in.U12 > 0) drawing::gSunpo(1.0001f, 0, 0, a, 0, 0, -2, length(0, a, in.U12), -1);
-        drawing::gSunpo(1.0001f, a, 0, b, 0, 0, -2, length(a, b, in.U24), -1);
-        if (in.U45 > 0) drawing::gSunpo(1.0001f, b, 0, 80, 0, 0, -2, length(b, 80, in.U45), -1);
-        if (in.U12 > 0) drawing::gSunpo(1.0001f, 0, 0, a, 0, 0, 1.5f, "U12", -1);
-        drawing::gSunpo(1.0001f, a, 0, b, 0, 0, 1.5f, "U24", -1);
-        if (in.U45 > 0) drawing::gSunpo(1.0001f, b, 0, 80, 0, 0, 1.5f, "U45", -1);
-        if (!chosen.empty()) drawing::gSunpo(3.0901f, 0, 0, sx * X, 0, 0, 2.5f, fw::NumTextSigned(X), -1);
+        if (in.U12 > 0) dims.draw(1.0001f, 0, 0, a, 0, -2, length(0, a, in.U12));
+        dims.draw(1.0001f, a, 0, b, 0, -2, length(a, b, in.U24));
+        if (in.U45 > 0) dims.draw(1.0001f, b, 0, 80, 0, -2, length(b, 80, in.U45));
+        if (in.U12 > 0) dims.draw(1.0001f, 0, 0, a, 0, 1.5f, "U12");
+        dims.draw(1.0001f, a, 0, b, 0, 1.5f, "U24");
+        if (in.U45 > 0) dims.draw(1.0001f, b, 0, 80, 0, 1.5f, "U45");
+        if (!chosen.empty()) dims.draw(3.0901f, 0, 0, sx * X, 0, 2.5f, fw::NumTextSigned(X));
     }
     pointLine(sx, sy, 4);
-    drawLoads(w, sx, sy);
+    twinDrawLoads(w, sx, sy, dims.labels);
     if (t.cantilever) {
         drawing::gArrow(0.0002f, 0, 0, 90, 8);
         drawing::gMoji(0.0001f, -4, -17, "R1=" + fw::NumTextSigned(beam_g::React_(0, 1)));
@@ -401,22 +436,22 @@ void drawResult(Window& w) {
     drawing::Xoo = drawing::Yoo = 0;
 }
 
-void Draw_Result(Window& w) {
-    Sousa(w, "Result");
+void twinDraw_Result(Window& w) {
+    twinSousa(w, "Result");
     drawResult(w);
-    for (const char* n : {"txmX", "txtX", "txdX"}) show(w, n, true);
+    for (const char* n : {"txmX", "txtX", "txdX"}) twinShow(w, n, true);
     for (int i = 0; i <= kResultRows; ++i)
-        for (const char* n : {"txmRes", "txtRes", "txdRes"}) show(w, n, true, i);
+        for (const char* n : {"txmRes", "txtRes", "txdRes"}) twinShow(w, n, true, i);
     focus(w, "txtX");
 }
 
-void Calc(Window& w) {
+void twinCalc(Window& w) {
     fw::nCALC = static_cast<int16_t>(fw::nCALC + 1);
     if (!w.twin.cantilever && fw::Ei_MAX == 0) {
-        message("負荷をインプットして下さい", "Private Sub Calc");
+        twinMessage("負荷をインプットして下さい", "Private Sub Calc");
         return;
     }
-    for (const char* n : {"fraInp_E", "cmdCalc", "fraTyp_Fuka"}) show(w, n, false);
+    for (const char* n : {"fraInp_E", "cmdCalc", "fraTyp_Fuka"}) twinShow(w, n, false);
     fw::Ri_MAX = 0;
     w.page.cls();
     const BeamInput in = readInput(w);
@@ -427,17 +462,17 @@ void Calc(Window& w) {
         // can be taken out.
         if (fw::Ei_MAX > 0 && fw::E_(1, 1) != 0) {
             List_Load(w);
-            show(w, "cmdFuka", true);
-            show(w, names::cmdAdd, true);
+            twinShow(w, "cmdFuka", true);
+            twinShow(w, names::cmdAdd, true);
         }
-        message(refusal.message, title(w, "Sub Calc"));
+        twinMessage(refusal.message, title(w, "Sub Calc"));
         return;
     }
     if (!evaluateBeam(w.twin, in, w.extremes)) return;
-    Print_R(w);
-    Draw_Result(w);
-    show(w, "cmdFuka", true);
-    show(w, names::cmdAdd, true);
+    twinPrint_R(w);
+    twinDraw_Result(w);
+    twinShow(w, "cmdFuka", true);
+    twinShow(w, names::cmdAdd, true);
 }
 
 // A turn of the load pages: the window drawn again, with the tables and
@@ -446,7 +481,7 @@ void Calc(Window& w) {
 void turnLoadPage(Window& w, int option) {
     value_pages::turnPage(w.page, w.loadPages, option, [&w] {
         if (fw::Ri_MAX > 0) {
-            Print_R(w);
+            twinPrint_R(w);
             drawResult(w);
         } else {
             List_Load(w);
@@ -458,7 +493,7 @@ void turnLoadPage(Window& w, int option) {
 
 void Next_Input(Window& w) {
     for (int i = 1; i <= fw::nInp; ++i) {
-        if (trim(textOf(w, names::txtInp, i)).empty()) {
+        if (trim(twinTextOf(w, names::txtInp, i)).empty()) {
             focus(w, names::txtInp, i);
             return;
         }
@@ -466,10 +501,10 @@ void Next_Input(Window& w) {
     if (fw::Ei_MAX == 0) {
         Input_Load(w);
     } else if (fw::nCALC > 0) {
-        Calc(w);
+        twinCalc(w);
     } else {
-        Sousa(w, "End_Inp_E");
-        show(w, names::cmdCalc, true);
+        twinSousa(w, "End_Inp_E");
+        twinShow(w, names::cmdCalc, true);
     }
 }
 
@@ -495,7 +530,7 @@ void inputKey(Window& w, int i, int& key) {
     if (key != pm::kKeyEnter) return;
     fw::Obj_Txm = names::txmInp;
     fw::Obj_Txt = names::txtInp;
-    Res_Hide(w);
+    twinRes_Hide(w);
     if (w.twin.enterForgetsSection) fw::R_(0, 2) = 0;
     pm::Control* box = ctl(w, names::txtInp, i);
     if (!box) return;
@@ -508,7 +543,7 @@ void inputKey(Window& w, int i, int& key) {
         v = fw::Inp_Def(i);
         box->setText(fw::Str_Keta8(v));
     }
-    if (i == w.twin.rowU45 && !w.twin.cantilever) show(w, "cmdZAI", true);
+    if (i == w.twin.rowU45 && !w.twin.cantilever) twinShow(w, "cmdZAI", true);
     const RowCheck c = rowCheck(w.twin, i);
     const bool rejected = c.rejectOnlyZero ? v == 0 : c.inclusive ? v <= c.rejectAtOrBelow : v < c.rejectAtOrBelow;
     if (rejected) {
@@ -516,7 +551,7 @@ void inputKey(Window& w, int i, int& key) {
         return;
     }
     if ((v < c.askBelow || v > c.askAbove) && !fw::confirmUnusual(i, v)) return;
-    if (i == w.twin.rowU45 && w.twin.cantilever) show(w, "cmdZAI", true);
+    if (i == w.twin.rowU45 && w.twin.cantilever) twinShow(w, "cmdZAI", true);
     Next_Input(w);
 }
 
@@ -525,17 +560,17 @@ void chooseKind(Window& w, int k) {
     if (!o || !o->value()) return;
     fw::Sousa_Hide_5();
     w.loadTyp = k;
-    for (const char* n : {"txmInp_E", "txtInp_E", "txdInp_E"}) show(w, n, false, 3);
+    for (const char* n : {"txmInp_E", "txtInp_E", "txdInp_E"}) twinShow(w, n, false, 3);
     static const char* const kCaptions[3][3] = {
         {"集中負荷", "負荷位置", ""}, {"分布負荷", "負荷左位置", "負荷範囲置"}, {"ﾓ-ﾒﾝﾄ負荷", "負荷位置", ""}};
     static const char* const kUnits[3][3] = {{"kgf", "mm", ""}, {"kgf/m", "mm", "mm"}, {"kgf*m", "mm", ""}};
     fw::nInp_E = k == kDistributedLoad ? 3 : 2;
     for (int j = 1; j <= fw::nInp_E; ++j) {
-        setText(w, names::txmInp_E, j, kCaptions[k - 1][j - 1]);
-        setText(w, "txdInp_E", j, kUnits[k - 1][j - 1]);
-        for (const char* n : {"txmInp_E", "txtInp_E", "txdInp_E"}) show(w, n, true, j);
+        twinSetText(w, names::txmInp_E, j, kCaptions[k - 1][j - 1]);
+        twinSetText(w, "txdInp_E", j, kUnits[k - 1][j - 1]);
+        for (const char* n : {"txmInp_E", "txtInp_E", "txdInp_E"}) twinShow(w, n, true, j);
     }
-    show(w, names::fraInp_E, true);
+    twinShow(w, names::fraInp_E, true);
     focus(w, names::txtInp_E, 1);
 }
 
@@ -543,7 +578,7 @@ void loadKey(Window& w, int j, int& key) {
     if (key != pm::kKeyEnter) return;
     fw::Obj_Txm = names::txmInp_E;
     fw::Obj_Txt = names::txtInp_E;
-    show(w, names::cmdCalc, false);
+    twinShow(w, names::cmdCalc, false);
     pm::Control* box = ctl(w, names::txtInp_E, j);
     if (!box) return;
     box->setBackColor(fw::Color_N(0));
@@ -564,22 +599,22 @@ void loadKey(Window& w, int j, int& key) {
         w.eStart = v;
     } else {
         if (v <= 0) return fw::Inp_NG(j, v);
-        if (!ask(w.eStart + v > L)) return;
+        if (!ask(!fw::typedAtMost(static_cast<double>(w.eStart) + v, L))) return;
     }
     for (int k = 1; k <= fw::nInp_E; ++k) {
-        if (trim(textOf(w, names::txtInp_E, k)).empty()) {
+        if (trim(twinTextOf(w, names::txtInp_E, k)).empty()) {
             focus(w, names::txtInp_E, k);
             return;
         }
     }
-    auto field = [&](int k) { return fw::CSng(fw::Val(textOf(w, names::txtInp_E, k))); };
+    auto field = [&](int k) { return fw::CSng(fw::Val(twinTextOf(w, names::txtInp_E, k))); };
     if (!appendLoad(w.loadTyp, field(1), field(2), fw::nInp_E >= 3 ? field(3) : 0)) {
-        message("負荷は " + fw::NumText(kMaxLoads) + " 個までです\r\r不要な負荷を削除して下さい",
+        twinMessage("負荷は " + fw::NumText(kMaxLoads) + " 個までです\r\r不要な負荷を削除して下さい",
                 title(w, "Sub Input_Load"));
         return;
     }
-    for (int k = 1; k <= 3; ++k) setText(w, names::txtInp_E, k, "");
-    Calc(w);
+    for (int k = 1; k <= 3; ++k) twinSetText(w, names::txtInp_E, k, "");
+    twinCalc(w);
 }
 
 void deleteClicked(Window& w, int i) {
@@ -587,8 +622,8 @@ void deleteClicked(Window& w, int i) {
     if (!o || !o->value() || i > fw::Ei_MAX) return;
     if (fw::Ei_MAX == 1) {
         w.page.cls();
-        for (const char* n : {"cmdCalc", "lblCut"}) show(w, n, false);
-        show(w, names::optCut, false, 1);
+        for (const char* n : {"cmdCalc", "lblCut"}) twinShow(w, n, false);
+        twinShow(w, names::optCut, false, 1);
         o->setValue(0);
     }
     for (int j = 0; j <= 3; ++j) {
@@ -611,7 +646,7 @@ void presetClicked(Window& w, int k) {
     BeamInput in = readInput(w);
     applyPreset(w.twin, k, in);
     unsetOptions(w, "optTest", w.twin.presets);
-    Calc(w);
+    twinCalc(w);
 }
 
 void Beam_Sketch(Window& w) {
@@ -637,13 +672,13 @@ void Clr_Input(Window& w) {
     fw::Ei_MAX = 0;
     fw::Ri_MAX = 0;
     Clr_Fuka_List(w);
-    if (!w.twin.cantilever) show(w, "fraFuka", false);
+    if (!w.twin.cantilever) twinShow(w, "fraFuka", false);
     for (int i = 1; i <= fw::nInp; ++i) {
-        setText(w, names::txtInp, i, "");
+        twinSetText(w, names::txtInp, i, "");
         if (pm::Control* c = ctl(w, names::txmInp, i)) c->setForeColor(fw::Color_N(9));
     }
     for (int j = 1; j <= 3; ++j) {
-        setText(w, names::txtInp_E, j, "");
+        twinSetText(w, names::txtInp_E, j, "");
         if (pm::Control* c = ctl(w, names::txmInp_E, j)) c->setForeColor(fw::Color_N(9));
     }
     for (const char* n : {"fraInp_E", "fraTyp_Fuka"})
@@ -658,17 +693,17 @@ void Clr_Input(Window& w) {
 void chosenXKey(Window& w, int& key) {
     if (key != pm::kKeyEnter) return;
     const BeamInput in = readInput(w);
-    const float X = fw::CSng(fw::Val(textOf(w, "txtX")));
+    const float X = fw::CSng(fw::Val(twinTextOf(w, "txtX")));
     const float L = beamLength(w.twin, in);
     const bool outside = w.twin.cantilever ? (X <= 0 || X > L) : (X < 0 || X > L);
     if (outside) {
-        message("Xの位置が不適当", title(w, "txtX_KeyPress"));
+        twinMessage("Xの位置が不適当", title(w, "txtX_KeyPress"));
         return;
     }
-    Calc(w);
+    twinCalc(w);
     if (fw::Ri_MAX == 0) return;  // refused: no values at X either
     solveAt(w.twin, in, X);
-    auto res = [&](int i, double v) { setText(w, "txtRes", i, fw::Str_Keta8(v)); };
+    auto res = [&](int i, double v) { twinSetText(w, "txtRes", i, fw::Str_Keta8(v)); };
     res(1, fw::Pround_Sig(beam_g::Shear_(0, 0), 3));
     res(2, fw::Pround_Sig(beam_g::Moment_(0, 0), 3));
     res(3, fw::Pround(fw::Pround_Sig(beam_g::Defl_(0, 0), 3), 2));
@@ -680,11 +715,11 @@ void chosenXKey(Window& w, int& key) {
 }
 
 void menuClicked(Window& w, int n) {
-    for (int i = 5; i <= 9; ++i) show(w, names::lblSousa, false, i);
+    for (int i = 5; i <= 9; ++i) twinShow(w, names::lblSousa, false, i);
     switch (n) {
         case 0:
             fw::toggleGuidance();
-            if (fw::AN_Mode == 0) setText(w, names::lblSousa, 3, "");
+            if (fw::AN_Mode == 0) twinSetText(w, names::lblSousa, 3, "");
             break;
         case 1: fw::backToMainForm(w.page); break;
         case 2: Clr_Input(w); break;
@@ -692,14 +727,14 @@ void menuClicked(Window& w, int n) {
             Clr_Input(w);
             fw::writeDefaults(w.page, fw::nInp);
             if (pm::Control* c = ctl(w, names::txtInp, 1)) c->setBackColor(fw::Color_N(0));
-            show(w, "fraFuka", true);
-            show(w, "cmdZAI", true);
-            Sousa(w, "Sample");
+            twinShow(w, "fraFuka", true);
+            twinShow(w, "cmdZAI", true);
+            twinSousa(w, "Sample");
             break;
         case 4:
-            for (const char* c : {"fraFuka", "cmdFuka", "cmdAdd", "cmdZAI"}) show(w, c, false);
+            for (const char* c : {"fraFuka", "cmdFuka", "cmdAdd", "cmdZAI"}) twinShow(w, c, false);
             fw::Printer_Print();
-            for (const char* c : {"fraFuka", "cmdFuka", "cmdAdd", "cmdZAI"}) show(w, c, true);
+            for (const char* c : {"fraFuka", "cmdFuka", "cmdAdd", "cmdZAI"}) twinShow(w, c, true);
             break;
         case 5: fw::endProgram(); break;
         default: break;
@@ -708,8 +743,8 @@ void menuClicked(Window& w, int n) {
 
 void openPickerFrom(Window& w) {
     Clr_Fuka_List(w);
-    setText(w, names::lblSousa, 1, "数値の変更がなければ 計算 をｸﾘｯｸして下さい");
-    show(w, names::lblSousa, true, 1);
+    twinSetText(w, names::lblSousa, 1, "数値の変更がなければ 計算 をｸﾘｯｸして下さい");
+    twinShow(w, names::lblSousa, true, 1);
     openPicker(w.page);
 }
 
@@ -729,7 +764,7 @@ fw::GuideTable guideOf(const MultiLoadTwin& twin) {
     t.entries.push_back(
         {.key = "txtInp", .prefix = true, .lines = [self, form5](const std::string& key, fw::GuideLines& g) {
              const int n = static_cast<int>(fw::Val(key.substr(6, 2)));
-             g(1) = trim(textOf(*self(), names::txmInp, n)) + " を 入力して下さい";
+             g(1) = trim(twinTextOf(*self(), names::txmInp, n)) + " を 入力して下さい";
              if (fw::Inp_Def_Flag.contains(n) && fw::Inp_Def_Flag(n) == -1)
                  g(3) =
                      "数値を入れずに Enter を ｸﾘｯｸ すると " + fw::NumTextSigned(fw::Inp_Def(n)) + " が 入力 されます";
@@ -737,11 +772,11 @@ fw::GuideTable guideOf(const MultiLoadTwin& twin) {
          }});
     t.entries.push_back({.key = "Inp_E", .prefix = true, .lines = [self](const std::string& key, fw::GuideLines& g) {
                              const int n = static_cast<int>(fw::Val(key.substr(5, 2)));
-                             g(1) = textOf(*self(), names::txmInp_E, n) + " を 入力して下さい";
+                             g(1) = twinTextOf(*self(), names::txmInp_E, n) + " を 入力して下さい";
                              if (n == 1 && fw::Ei_MAX > 0) g(2) = "変更 がなければ 計算 を ｸﾘｯｸして下さい";
                          }});
     t.entries.push_back({.key = "End_Inp_E", .lines = [self](const std::string&, fw::GuideLines& g) {
-                             g(1) = textOf(*self(), names::txmInp_E, 1) + " を 入力して下さい";
+                             g(1) = twinTextOf(*self(), names::txmInp_E, 1) + " を 入力して下さい";
                              g(2) = "変更,削除,追加 がなければ 計算 を ｸﾘｯｸして下さい";
                          }});
     t.entries.push_back({.key = "Result",
@@ -781,7 +816,7 @@ constexpr RowDesign kForm5Rows[] = {
     {" Ix", "cm^4", "     200"}, {" Zx", "cm^3", "     100"}, {" 弾性係数", "kgf/mm^2", "   21000"}};
 // clang-format on
 
-void design(Window& w, pm::Page& p) {
+void designTwin(Window& w, pm::Page& p) {
     const MultiLoadTwin& t = w.twin;
     p.setMaximised(true);
     p.setBackColor(pm::kWhite);
@@ -831,7 +866,7 @@ void design(Window& w, pm::Page& p) {
     addBox(p, ControlKind::CommandButton, "cmdZAI", -1, "材料表", 157, 58, 20, 7);
     addBox(p, ControlKind::CommandButton, names::cmdCalc, -1, "計算", 179, 58, 20, 7);
     // Above the first delete option.
-    addBox(p, ControlKind::Label, names::lblCut, -1, "削除", 108, 74.5, 8, 4);
+    addBox(p, ControlKind::Label, names::lblCut, -1, "削除", kCutLeft, kCutTop, kCutWidth, 4);
     for (int i = 1; i <= kDeleteButtons; ++i) addBox(p, ControlKind::OptionButton, names::optCut, i, "", 110, 80, 4, 4);
     value_pages::addPageControls(p, kLoadPagesLeft, kLoadPagesTop);
 
@@ -861,7 +896,7 @@ void design(Window& w, pm::Page& p) {
         fw::rowsWithDefaults(w.twin.rows);
         fw::nInp_E = 3;
         w.page.setCaption(caption(w.twin));
-        for (int j = 1; j <= 3; ++j) fw::Inp_E_Def(j) = fw::CSng(fw::Val(textOf(w, names::txtInp_E, j)));
+        for (int j = 1; j <= 3; ++j) fw::Inp_E_Def(j) = fw::CSng(fw::Val(twinTextOf(w, names::txtInp_E, j)));
         fw::Form_Ini();
         // The further guidance lines stand 1 mm higher than usual, clear of
         // the result table at the top right (from y 8).
@@ -871,22 +906,22 @@ void design(Window& w, pm::Page& p) {
         Clr_Input(w);
     });
     p.on(pm::Event::Timer, names::Timer1, [](int) { fw::Sousa_Hide_5(); });
-    fw::wireInputRows(p, {.sousa = [self](const std::string& key) { Sousa(*self, key); }});
+    fw::wireInputRows(p, {.sousa = [self](const std::string& key) { twinSousa(*self, key); }});
     p.onKey(names::txtInp, [self](int i, int& key) { inputKey(*self, i, key); });
     p.on(pm::Event::GotFocus, names::txtInp_E, [self](int j) {
-        Sousa(*self, "Inp_E" + fw::NumTextSigned(j));
+        twinSousa(*self, "Inp_E" + fw::NumTextSigned(j));
         fw::Inp_E_GotFocus(j);
     });
     p.on(pm::Event::LostFocus, names::txtInp_E, [](int j) { fw::Inp_E_LostFocus(j); });
     p.onKey(names::txtInp_E, [self](int j, int& key) { loadKey(*self, j, key); });
     p.on(pm::Event::Click, "optTyp_Fuka", [self](int k) { chooseKind(*self, k); });
     p.on(pm::Event::Click, names::cmdAdd, [self](int) {
-        Res_Hide(*self);
+        twinRes_Hide(*self);
         Input_Load(*self);
     });
     p.on(pm::Event::Click, "cmdFuka", [self](int) {
         fw::Ei_MAX = 0;
-        Res_Hide(*self);
+        twinRes_Hide(*self);
         unsetOptions(*self, "optTyp_Fuka", 3);
         Next_Input(*self);
     });
@@ -897,7 +932,7 @@ void design(Window& w, pm::Page& p) {
     });
     p.on(pm::Event::Click, "optTest", [self](int k) { presetClicked(*self, k); });
     p.on(pm::Event::Click, "cmdZAI", [self](int) { openPickerFrom(*self); });
-    p.on(pm::Event::Click, names::cmdCalc, [self](int) { Calc(*self); });
+    p.on(pm::Event::Click, names::cmdCalc, [self](int) { twinCalc(*self); });
     p.on(pm::Event::Click, menuName(w), [self](int n) { menuClicked(*self, n); });
     p.on(pm::Event::GotFocus, "txtX", [self](int) {
         if (pm::Control* c = ctl(*self, "txtX")) c->setBackColor(fw::Color_N(4));
@@ -926,8 +961,8 @@ RESETS_ENTRY("flexure_case_workbench multi-load windows", resets::Layer::Program
 
 }  // namespace
 
-pm::Page Form4("Form4", [](pm::Page& p) { design(form4(), p); });
-pm::Page Form5("Form5", [](pm::Page& p) { design(form5(), p); });
+pm::Page Form4("Form4", [](pm::Page& p) { designTwin(form4(), p); });
+pm::Page Form5("Form5", [](pm::Page& p) { designTwin(form5(), p); });
 
 void openMultiLoad(int variant) {
     pm::Page& page = variant == 25 ? Form4 : Form5;

@@ -64,7 +64,7 @@ void solve(const MultiLoadTwin& twin, float X) {
         beam_g::Beam_15(X);
 }
 
-std::string refusal(const std::string& name, float v) { return name + " =" + fw::NumTextSigned(v); }
+std::string valueRefusal(const std::string& name, float v) { return name + " =" + fw::NumTextSigned(v); }
 
 }  // namespace
 
@@ -128,14 +128,14 @@ int loadOutside(float L) {
 Refusal checkBeam(const MultiLoadTwin& twin, const BeamInput& in) {
     const char* lengthName = twin.cantilever ? "U45" : "U24";
     const float length = twin.cantilever ? in.U45 : in.U24;
-    if (length <= 0) return {true, refusal(lengthName, length)};
+    if (length <= 0) return {true, valueRefusal(lengthName, length)};
     if (!twin.cantilever && (in.U12 < 0 || in.U45 < 0))
-        return {true, in.U12 < 0 ? refusal("U12", in.U12) : refusal("U45", in.U45)};
+        return {true, in.U12 < 0 ? valueRefusal("U12", in.U12) : valueRefusal("U45", in.U45)};
     // Without these the stresses divide by zero and the solvers bend the
     // beam the wrong way; the rows can hold them after an OK or a typed box.
-    if (in.Ix <= 0) return {true, refusal("Ix", in.Ix)};
-    if (in.Zx <= 0) return {true, refusal("Zx", in.Zx)};
-    if (in.YM <= 0) return {true, refusal(twin.cantilever ? "ﾔﾝｸﾞ率" : "弾性係数", in.YM)};
+    if (in.Ix <= 0) return {true, valueRefusal("Ix", in.Ix)};
+    if (in.Zx <= 0) return {true, valueRefusal("Zx", in.Zx)};
+    if (in.YM <= 0) return {true, valueRefusal(twin.cantilever ? "ﾔﾝｸﾞ率" : "弾性係数", in.YM)};
     if (fw::Ei_MAX == 0 || fw::E_(1, 1) == 0) return {true, "負荷 = 0"};
     if (loadOutside(beamLength(twin, in)))
         return {true, "荷重位置が梁の外になりました\r\r梁の外の荷重を削除するか、梁の長さを直して下さい"};

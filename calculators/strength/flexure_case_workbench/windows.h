@@ -7,6 +7,8 @@ namespace flexure_case_workbench {
 // The chosen beam case, 1 to 26, set only by the case buttons of the menu
 // window; the other windows and the picture routines read it.
 extern float TYP;
+// TYP as the case number.
+inline int typ() { return static_cast<int>(TYP); }
 
 // The case menu (main window) and the window of the 24 textbook cases.
 extern pm::Page Form1;

@@ -7,7 +7,7 @@ namespace multi_support_girder {
 
 void wireHandlers(pm::Page& form);
 
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
@@ -19,7 +19,7 @@ struct Row {
     const char* design;  // the default, taken into Inp_Def by Form_Ini
 };
 // clang-format off
-constexpr Row kRows[] = {
+constexpr Row kInputRows[] = {
     {" 個数",        "2"},
     {" 支点 個数",   "3"},
     {" 梁 全長",     "2000"},
@@ -49,7 +49,7 @@ void addInputRows(pm::Page& p) {
     addLabel(p, "Label2", -1, "ﾌﾚ-ﾑ", 5, rowTop(1) - 4.5, true);
     addLabel(p, "Label3", -1, "外部 負荷", 5, rowTop(7) - 4.5, true);
     for (int i = 1; i <= 7; ++i) {
-        const Row& r = kRows[i - 1];
+        const Row& r = kInputRows[i - 1];
         auto& caption = p.add(ControlKind::TextBox, names::txmInp, i);
         caption.setText(r.caption);
         caption.setBorderless(true);
@@ -92,8 +92,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::design);
+pm::Page Form1("Form1", design);
 
 }  // namespace multi_support_girder

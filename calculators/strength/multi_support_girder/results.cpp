@@ -18,6 +18,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "fw/typed_compare.h"
 #include "multi_support_girder.h"
 
 namespace multi_support_girder {
@@ -85,7 +86,8 @@ void loads(const Layout& b) {
                 const float h = scaled(value, largest[2]), width = kDrawn * range / b.L;
                 if (value < 0) drawing::Gs(1.9001f, x, 89.5f - h, 0, width, h, 0);
                 if (value > 0) drawing::Gs(1.9001f, x, 90.5f, 0, width, h, 0);
-                if (position + range > b.L) drawing::Gi(1.0093f, b.xc, kBeamY, b.at(position + range), kBeamY);
+                if (!fw::typedAtMost(static_cast<double>(position) + range, b.L))
+                    drawing::Gi(1.0093f, b.xc, kBeamY, b.at(position + range), kBeamY);
                 break;
             }
             case 3: {

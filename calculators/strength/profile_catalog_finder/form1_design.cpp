@@ -8,14 +8,14 @@ namespace profile_catalog_finder {
 
 void wireHandlers(pm::Page& form);
 
-namespace form1_design {
+namespace {
 
 using pm::ControlKind;
 namespace names = fw::names;
 
 // Input rows: caption, value box (its design text the default) and unit,
 // under the header row 0.
-constexpr fw::InputTableRow kRows[] = {
+constexpr fw::InputTableRow kInputRows[] = {
     {"項目", "数値", "単位"},
     {" 梁全長", "     2000", "mm"},
     {" 所要 Ix", "       70", "cm^4"},
@@ -67,7 +67,7 @@ void addMenu(pm::Page& p) {
 
 void design(pm::Page& p) {
     fw::designMainWindow(p);
-    fw::addInputTable(p, kRows, kTable);
+    fw::addInputTable(p, kInputRows, kTable);
     addOptionFrame(p, "fraElk", "細長比max", "optElk", {"200", "300", "500"}, 2, 64);
     addOptionFrame(p, "fraNarabi", "表示順", "optNarabi", {"呼び", "重量", "価格", "δY"}, 1, 91);
     addButtons(p);
@@ -77,8 +77,8 @@ void design(pm::Page& p) {
     wireHandlers(p);
 }
 
-}  // namespace form1_design
+}  // namespace
 
-pm::Page Form1("Form1", form1_design::design);
+pm::Page Form1("Form1", design);
 
 }  // namespace profile_catalog_finder

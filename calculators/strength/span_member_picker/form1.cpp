@@ -15,12 +15,14 @@ using section_selection::SelectionRow;
 // The deflection of a 1/500 ratio over the longest of the three lengths.
 float deflectionDefault() { return fw::Pround_Sig(fw::Max3(beam_si::U12, beam_si::U24, beam_si::U45) / 500, 2); }
 
+// The three length boxes stand between the schematic's support lines (x 20,
+// 40, 80, 100), clear of them.
 // clang-format off
 const SelectionRow kRows[] = {
     {"支点左長さmm", "1000", 23, 9.5, 23, 16, false, &beam_si::U12, false, nullptr, nullptr, nullptr, false},
     {"支点間距離mm", "2000", 52, 9.5, 52, 16, false, &beam_si::U24, true, nullptr,
      [] { return 100.0f; }, [] { return 10000.0f; }, false},
-    {"支点右長さmm", "500",  83, 9.5, 85, 16, false, &beam_si::U45, false, nullptr, nullptr, nullptr, false},
+    {"支点右長さmm", "500",  83, 9.5, 82, 16, false, &beam_si::U45, false, nullptr, nullptr, nullptr, false},
     {"応力N/mm^2",   "140",  3,  4,   3,  10, true, &section_selection::Sm_max, false, [] { return 140.0f; },
      [] { return 50.0f; }, [] { return 160.0f; }, false},
     {"撓み mm",      "",     27, 4,   27, 10, true, &section_selection::Y_max, false, deflectionDefault,

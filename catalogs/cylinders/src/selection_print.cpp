@@ -35,12 +35,12 @@ constexpr ItemRow kHeadKnuckleRows[] = {{"ﾎﾞﾄﾑ ﾅｯｸﾙ ﾋﾟﾝ径
 constexpr int kRowsOfEyes = 11;
 constexpr int kColumnsPrinted = 5;
 
-bool headRoundBar() { return Kc == 1 || Kc == 3; }
+bool hasHeadRoundBar() { return Kc == 1 || Kc == 3; }
 
 // The titles of the rows Ocyl_ holds for the type, in order.
 std::vector<ItemRow> itemRows() {
     std::vector<ItemRow> rows(std::begin(kCommonRows), std::end(kCommonRows));
-    if (headRoundBar()) rows.push_back(kHeadBarRow);
+    if (hasHeadRoundBar()) rows.push_back(kHeadBarRow);
     rows.insert(rows.end(), std::begin(kRodKnuckleRows), std::end(kRodKnuckleRows));
     rows.insert(rows.end(), std::begin(kHeadKnuckleRows), std::end(kHeadKnuckleRows));
     return rows;
@@ -50,7 +50,7 @@ std::vector<ItemRow> itemRows() {
 // knuckle for a round bar at the head, all of them for two knuckles.
 int lastPrintedRow(int written) {
     if (Kc > 4) return std::min(written, kRowsOfEyes);
-    return headRoundBar() ? std::min(written, kRowsOfEyes + 3) : written;
+    return hasHeadRoundBar() ? std::min(written, kRowsOfEyes + 3) : written;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void Print_Ocyl() {
     const std::vector<ItemRow> rows = itemRows();
     const int written = std::min(catalogs::itemCount(Ocyl_), static_cast<int>(rows.size()));
     const int candidates = std::min(static_cast<int>(Ocyl_(0, 1)), kColumnsPrinted);
-    const int rodPinRow = kRowsOfEyes + (headRoundBar() ? 2 : 1);
+    const int rodPinRow = kRowsOfEyes + (hasHeadRoundBar() ? 2 : 1);
     const int headPinRow = rodPinRow + 2;
     for (int r = 1; r <= written; ++r) {
         const ItemRow& item = rows[static_cast<std::size_t>(r - 1)];
@@ -68,7 +68,7 @@ void Print_Ocyl() {
         fw::Col_Keta(r) = item.decimals;
         for (int j = 1; j <= candidates; ++j) fw::O_(r, j) = Ocyl_(r, j);
         const bool rule =
-            r == 4 || r == 5 || r == 8 || r == 10 || (r == 12 && headRoundBar()) || r == rodPinRow || r == headPinRow;
+            r == 4 || r == 5 || r == 8 || r == 10 || (r == 12 && hasHeadRoundBar()) || r == rodPinRow || r == headPinRow;
         fw::Row_Space(r) = rule ? 0.5f : 0.0f;
         fw::Row_Color(r) = 0;
     }

@@ -21,7 +21,7 @@ int nutFor(float M) {
     return 0;
 }
 
-void point(int row, double x, double y) {
+void nutVertex(int row, double x, double y) {
     fw::V_(row, 1) = fw::CSng(x);
     fw::V_(row, 2) = fw::CSng(y);
 }
@@ -45,20 +45,20 @@ void gNut_Bea(float x, float y, float angle, float M) {
     const double t = fw::Siki_Line2P(30, 2, 100, 5, static_cast<float>(Md));
 
     // Washer, its tab bent up against the nut.
-    point(1, 0, 0);
-    point(2, 0, Ds / 2 + tw / 2);
-    point(3, (Dw - Ds) / 4, Dw / 2);
-    point(4, (Dw - Ds) / 4 + tw, Dw / 2 - tw / 2);
-    point(5, tw, Ds / 2);
-    point(6, tw, 0);
+    nutVertex(1, 0, 0);
+    nutVertex(2, 0, Ds / 2 + tw / 2);
+    nutVertex(3, (Dw - Ds) / 4, Dw / 2);
+    nutVertex(4, (Dw - Ds) / 4 + tw, Dw / 2 - tw / 2);
+    nutVertex(5, tw, Ds / 2);
+    nutVertex(6, tw, 0);
     drawing::Draw_L(-2.0001f, x, y, angle, 1, 6);
 
     // Nut, then the threaded shaft end with its chamfer.
-    point(7, tw + ((Do - Ds) / 2 + tw) / 2, Do / 2);
-    point(8, tw + B, Do / 2);
-    point(9, tw + B, Md / 2);
-    point(10, tw + B + e, Md / 2);
-    point(11, tw + B + e + t, Md / 2 - t);
+    nutVertex(7, tw + ((Do - Ds) / 2 + tw) / 2, Do / 2);
+    nutVertex(8, tw + B, Do / 2);
+    nutVertex(9, tw + B, Md / 2);
+    nutVertex(10, tw + B + e, Md / 2);
+    nutVertex(11, tw + B + e + t, Md / 2 - t);
     drawing::Draw_L(-3.0001f, x, y, angle, 7, 11);
 }
 

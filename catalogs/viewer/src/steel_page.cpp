@@ -11,14 +11,14 @@
 #include "pm/page.h"
 
 namespace catalog_viewer {
-namespace steel_page {
+namespace {
 
-constexpr float kHeaderLines = 3;
+constexpr float kSteelHeaderLines = 3;
 constexpr float kPageMarkDx = 50;
 
 int columnCount(const SteelLayout& layout) { return static_cast<int>(layout.columns.size()); }
 
-}  // namespace steel_page
+}  // namespace
 
 bool ruleAbove(const SteelLayout& layout, int r, int k) {
     switch (layout.rule.kind) {
@@ -42,7 +42,7 @@ void fillPage(const SteelLayout& layout, int first, int rows) {
     for (int r = 1; r <= rows; ++r) {
         const int k = first + r - 1;
         fw::O_Txt(r, 0) = (*layout.designations)(k, layout.textColumn);
-        for (int j = 1; j <= steel_page::columnCount(layout); ++j) {
+        for (int j = 1; j <= columnCount(layout); ++j) {
             const int source = layout.columns[static_cast<std::size_t>(j - 1)].catalogColumn;
             fw::O_(r, j) = source == kRunningNumber ? static_cast<float>(k) : table(k, source);
         }
@@ -54,14 +54,14 @@ void drawPage(const SteelLayout& layout, int page, int pages, int rows) {
     const float y0 = layout.y0;
     if (fw::PubObj) fw::PubObj->cls();
     fw::Moji_XY(-1, kX0 + layout.titleDx, y0 - 2, layout.titleSize, std::string(layout.title));
-    if (pages > 1) fw::Moji_XY(-3, kX0 + steel_page::kPageMarkDx, y0 - 2, 10, pageMark(page, pages));
+    if (pages > 1) fw::Moji_XY(-3, kX0 + kPageMarkDx, y0 - 2, 10, pageMark(page, pages));
 
     setPrintColumn(0, layout.designation);
-    for (int j = 1; j <= steel_page::columnCount(layout); ++j)
+    for (int j = 1; j <= columnCount(layout); ++j)
         setPrintColumn(j, layout.columns[static_cast<std::size_t>(j - 1)].print);
     fw::Head_Color(2) = 1;
     fw::Head_Color(3) = 1;
-    fw::PrintJL_2(kX0, y0, layout.printSize, 0, steel_page::kHeaderLines, layout.ista, rows, -steel_page::columnCount(layout));
+    fw::PrintJL_2(kX0, y0, layout.printSize, 0, kSteelHeaderLines, layout.ista, rows, -columnCount(layout));
 
     fw::Moji_XY(0, kFootnoteX, y0 - 2, 10, tableFootnote(layout.tableName, *layout.table));
 }

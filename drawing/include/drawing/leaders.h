@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "drawing/page_mapping.h"
+
 // Leaders, the block arrow and the page marker. Direction codes: 1 = 60,
 // 2 = 120, 3 = 240, 4 = 300 degrees; any other code is itself the angle.
 namespace drawing {
@@ -29,6 +31,10 @@ PageRect gLeaderTextBox(float Typ, float X, float Y, float L, const std::string&
 // the shelf and the text followed by |R|. R = 0: a plain leader. Leaves
 // in Down_X the x where the text starts.
 void gLeader_R(float Typ, float X, float Y, float R, float L, const std::string& Text);
+// Where gLeader_R with these arguments writes its text, drawing nothing;
+// `elbow`, when given, gets the page point where its leader meets the shelf.
+PageRect gLeader_RTextBox(float Typ, float X, float Y, float R, float L, const std::string& Text,
+                          PagePoint* elbow = nullptr);
 // A leader of length L with a 3 mm black head pointing into (X, Y).
 void gLeader_Arrow(float Typ, float X, float Y, float L, const std::string& Text);
 

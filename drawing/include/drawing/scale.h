@@ -18,9 +18,14 @@ inline constexpr std::array<float, 8> kDrawingScales{2, 2.5f, 3, 4, 5, 6, 8, 10}
 // The figure's extent in model mm and the page room it must stay within, in
 // page mm, along both axes (a room of 0 or less: that axis is not limited).
 struct FitBox {
-    float width = 0, height = 0;
-    float roomWidth = 0, roomHeight = 0;
+    double width = 0, height = 0;
+    double roomWidth = 0, roomHeight = 0;
 };
+
+// The scale at which the figure just fills its room: the larger of what
+// each limited axis asks for; 0 when no axis has a positive extent in a
+// positive room.
+double fillScale(const FitBox& figure);
 
 // The first of `scales` (ascending) at which the figure fits its room; past
 // the last, the next whole number at which it fits. A figure with no

@@ -18,8 +18,9 @@ std::optional<double> ValInRange(std::string_view text);
 
 // The value of a typed text as single precision holds it: Val of the text,
 // or nothing when that number does not fit a single: beyond its range
-// (1e50, -1e50, 1E+39, 1e400) or so close to 0 that it would become 0
-// (1e-50).
+// (1e50, -1e50, 1E+39, 1e400) or a nonzero magnitude below the smallest
+// normal single, FLT_MIN = 1.17549435E-38 (1e-45 would be kept as a
+// subnormal of one bit, 1e-50 would become 0).
 std::optional<float> singleValue(std::string_view text);
 
 // Enter in a text box whose text has no singleValue: refused as Inp_NG

@@ -21,4 +21,10 @@ FitKind fittedKind();
 // Y of the fitted curve at X (NaN or infinite where the form has no value).
 double fittedY(float X);
 
+// Y at X of the polynomial of order k of R_, set by the module that fitted
+// it when it evaluates the fit more exactly than R_'s 4-digit coefficients
+// can (the curve-fitting engine: at 8-digit X they cancel to nothing);
+// unset, fittedY evaluates R_.
+extern double (*fittedPolynomialY)(int k, double X);
+
 }  // namespace graphs

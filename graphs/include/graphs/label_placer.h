@@ -21,10 +21,16 @@
 // kept clear). When every place at those two angles meets something, the
 // two angles on the other side of the point and then every angle round it
 // are tried as well: all along them when no place is clear yet, within a
-// short leader when the places found only have lesser conflicts. A text
-// that leaves the room meets something as a label would. A label that
-// meets nothing keeps the leader it was given; so does one that finds no
-// clear place.
+// short leader when the places found only have lesser conflicts. No leader
+// grows past 30 mm, where it could no longer be followed back. A label
+// that still meets something at its point, when that point ends a curve
+// kept clear, may stand at a point further back along that curve (every 3
+// mm, up to 60 mm back): the nearest one where it meets fewer things, its
+// marker drawn there. Only a text that no place within those leaders
+// leaves clear of every line and dot reaches further, from the curve's
+// end, as far as it must. A text that leaves the room meets something as a
+// label would. A label that meets nothing keeps the leader it was given;
+// so does one that finds no clear place.
 namespace graphs {
 
 namespace detail {
@@ -95,8 +101,12 @@ private:
         float L, angle;
     };
     // Finds the leader for a label at (X, Y) asked for with L and Angle and
-    // records what it takes of the page.
-    void place(float X, float Y, float& L, float& Angle, const std::string& Text);
+    // records what it takes of the page; a `movable` label may move its
+    // point back along its curve (X and Y come back as the point taken).
+    void place(float& X, float& Y, float& L, float& Angle, const std::string& Text, bool movable = true);
+    // Points of the curve kept clear that ends at `end`, every few mm back
+    // along it from there.
+    std::vector<pm::Point2> alongCurve(pm::Point2 end) const;
     // How many lesser conflicts a label of this shape has with those placed,
     // or kBlocked when its text lands on one of them; a count that passes
     // `limit` stops there (the place loses to one already found).

@@ -16,6 +16,13 @@ namespace graphs {
 // with Title and the program ends.
 void Grid_Range(const std::string& Title, float& Xmin, float& Xmax, float& Ymin, float& Ymax);
 
+// The range check of the linear axes: as Grid_Range, but data far from
+// zero that its 5 % of the bounds would squeeze into less than a quarter
+// of the axis (1990..2020, 99990000..1E+08) are widened by 5 % of their
+// own range at each end instead (1988.5..2021.5), since linear ticks are
+// told apart at any distance from zero.
+void linearRange(const std::string& Title, float& Xmin, float& Xmax, float& Ymin, float& Ymax);
+
 // Linear axes in the frame Xg_min..Xg_max, Yg_min..Yg_max (mm from the
 // page's left edge and upward from page y 180), for the data ranges given,
 // with the X title under the plot and the Y title above it. Sets Gx0, Gkx,

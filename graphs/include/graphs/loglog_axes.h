@@ -13,6 +13,21 @@ inline constexpr float kLogAxisHighest = 10000000;
 void Grid_LL(float Xg_min, float Xg_max, float Yg_min, float Yg_max, float Xmin, float Xmax, float Ymin, float Ymax,
              const std::string& xTitle, const std::string& yTitle, float highest = kLogAxisHighest);
 
+// The least frame (mm) in which Grid_LL draws data from Xmin..Xmax and
+// Ymin..Ymax (positive, as its range check leaves them) with every decade
+// label clear of the next: the room round the plot for labels and titles,
+// and a decade wide enough to keep the glyphs of neighbouring X labels
+// 0.3 mm apart and as high as one and a half labels.
+struct FrameSize {
+    float width, height;
+};
+FrameSize Grid_LL_LeastFrame(float Xmin, float Xmax, float Ymin, float Ymax);
+
+// The `highest` a preview of data up to xMax and yMax needs: 10^7, or the
+// larger maximum (3 digits) when the data go beyond it, so that the axes
+// reach every point and the lowering is never announced.
+float logAxisCeiling(float xMax, float yMax);
+
 // Grid_LL on the full page with its frame drawn.
 void Grid_LL_1(float Xmin, float Xmax, float Ymin, float Ymax, const std::string& xTitle, const std::string& yTitle);
 

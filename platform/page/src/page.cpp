@@ -29,6 +29,8 @@ const char* eventName(Event e) {
 namespace {
 int eventDepth = 0;
 unsigned long long g_changes = 0;
+// Keeps the program's page list in the order of first loads (below).
+void followLoadedPages(Page* p);
 }  // namespace
 
 unsigned long long Pages::changes() { return g_changes; }
@@ -80,7 +82,7 @@ void Page::ensureLoaded() {
 void Page::load() {
     if (loaded_) return;
     loaded_ = true;
-    ++loadCount_;
+    if (++loadCount_ == 1) followLoadedPages(this);
     buildFromDesign();
     raise(Event::Load);
 }
@@ -403,17 +405,34 @@ void Page::notifyControl(Control& c) {
 
 // ---- the program's pages ----
 namespace {
+// The pages ever loaded, in the order of their first load, then the others
+// in the order they were made: the list does not depend on the order static
+// objects of several sources are constructed in (the link order, or the
+// sources a unity unit joins).
 std::vector<Page*>& registry() {
     static std::vector<Page*> pages;
     return pages;
 }
+std::size_t g_everLoaded = 0;
 Page* g_active = nullptr;
+
+// P loaded for the first time: it moves behind the pages loaded before it.
+void followLoadedPages(Page* p) {
+    auto& r = registry();
+    const auto at = std::find(r.begin() + static_cast<std::ptrdiff_t>(g_everLoaded), r.end(), p);
+    if (at == r.end()) return;
+    std::rotate(r.begin() + static_cast<std::ptrdiff_t>(g_everLoaded), at, at + 1);
+    ++g_everLoaded;
+}
 }  // namespace
 
 void Pages::add(Page* p) { registry().push_back(p); }
 void Pages::remove(Page* p) {
     auto& r = registry();
-    r.erase(std::remove(r.begin(), r.end(), p), r.end());
+    const auto at = std::find(r.begin(), r.end(), p);
+    if (at == r.end()) return;
+    if (at - r.begin() < static_cast<std::ptrdiff_t>(g_everLoaded)) --g_everLoaded;
+    r.erase(at);
     if (g_active == p) g_active = nullptr;
 }
 const std::vector<Page*>& Pages::all() { return registry(); }

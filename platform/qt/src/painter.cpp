@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "pm/clip.h"
 #include "pm/text_metrics.h"
 
 namespace qtfront {
@@ -61,27 +62,13 @@ QPen modelPen(const pm::Primitive& pr, double pxPerMm) {
 // hairlines stay one crisp pixel wide.
 double snap(double mm, double pxPerMm) { return std::round(mm * pxPerMm); }
 
-// Clips the segment to the square of kFarMm (Liang-Barsky); false when nothing is left.
+// Clips the segment to the square of kFarMm; false when nothing is left.
 bool clipFar(double& x1, double& y1, double& x2, double& y2) {
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 + kFarMm, kFarMm - x1, y1 + kFarMm, kFarMm - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-    const double ox = x1, oy = y1;
-    x1 = ox + t0 * dx, y1 = oy + t0 * dy;
-    x2 = ox + t1 * dx, y2 = oy + t1 * dy;
+    const auto s = pm::clipSpan({-kFarMm, -kFarMm, kFarMm, kFarMm}, {x1, y1}, {x2, y2});
+    if (!s) return false;
+    const double ox = x1, oy = y1, dx = x2 - x1, dy = y2 - y1;
+    x1 = ox + s->enter * dx, y1 = oy + s->enter * dy;
+    x2 = ox + s->leave * dx, y2 = oy + s->leave * dy;
     return true;
 }
 

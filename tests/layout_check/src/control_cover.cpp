@@ -1,10 +1,12 @@
 // Controls over drawn texts and over each other, and controls of the page
 // area reaching past the frame line.
 #include <algorithm>
+#include <cmath>
 
 #include "layout_check/describe.h"
 #include "layout_check/layout_rules.h"
 #include "layout_check/page_texts.h"
+#include "layout_check/strokes.h"
 
 namespace layout {
 
@@ -45,6 +47,47 @@ void textsUnderControls(const PageDump& page, const std::vector<PlacedText>& tex
             if (!beyond(o, tol)) continue;
             out.push_back({Fault::TextUnderControl, t.line, t.what + " under " + describe(c, page) + overlapText(o)});
         }
+    }
+}
+
+// What the drawing shows under an opaque control is hidden: strokes with a
+// stretch under it, fills reaching under it, dots under it (texts: above).
+void drawingUnderControls(const PageDump& page, const std::vector<Stroke>& strokes, const Tolerances& tol,
+                          std::vector<Violation>& out) {
+    for (const auto& c : page.controls) {
+        if (!hasArea(c) || !opaque(c)) continue;
+        const Box seen = seenBox(page, c);
+        const Box cover{seen.x0 + tol.overlap, seen.y0 + tol.overlap, seen.x1 - tol.overlap, seen.y1 - tol.overlap};
+        if (cover.width() <= 0 || cover.height() <= 0) continue;
+        int hidden = 0;
+        std::string first;
+        int firstLine = 0;
+        auto note = [&](const std::string& what, int line) {
+            if (hidden++ == 0) {
+                first = what;
+                firstLine = line;
+            }
+        };
+        for (const Stroke& s : strokes) {
+            if (!s.visible || s.kind == Stroke::Kind::LineControl) continue;
+            if (s.reach.x1 <= cover.x0 || s.reach.x0 >= cover.x1 || s.reach.y1 <= cover.y0 || s.reach.y0 >= cover.y1) continue;
+            for (const auto& seg : s.segments) {
+                double t0 = 0, t1 = 0;
+                if (clip(seg, cover, t0, t1) && std::hypot(seg.b.x - seg.a.x, seg.b.y - seg.a.y) * (t1 - t0) >= 0.05) {
+                    note(s.what, s.first);
+                    break;
+                }
+            }
+        }
+        for (const auto& d : page.drawing) {
+            if (d.shape.kind != pm::Primitive::Kind::Point || invisibleOnPage(d.shape.colour)) continue;
+            if (d.shape.x1 > cover.x0 && d.shape.x1 < cover.x1 && d.shape.y1 > cover.y0 && d.shape.y1 < cover.y1)
+                note(describe(d, *extent(d.shape)), d.line);
+        }
+        if (hidden == 0) continue;
+        out.push_back({Fault::DrawingUnderControl, firstLine,
+                       first + (hidden > 1 ? " and " + std::to_string(hidden - 1) + " more" : std::string()) + " under " +
+                           describe(c, page)});
     }
 }
 
@@ -96,7 +139,9 @@ void controlsAcrossFrameLine(const PageDump& page, const Tolerances& tol, std::v
     double x = 0;
     if (!frameLineX(page, x)) return;
     for (const auto& c : page.controls) {
-        if (c.frame >= 0 || !hasArea(c)) continue;
+        // A line control is seen with no area; the frame line is Line1 itself.
+        const bool lineControl = c.kind == "Line" && c.id != "Line1";
+        if (c.frame >= 0 || (!hasArea(c) && !lineControl)) continue;
         const Box b = controlBox(c);
         if (b.x0 < x - tol.edge && b.x1 > x + tol.edge)
             out.push_back({Fault::ControlAcrossFrameLine, c.line,
@@ -106,9 +151,10 @@ void controlsAcrossFrameLine(const PageDump& page, const Tolerances& tol, std::v
 
 }  // namespace
 
-void checkControlCover(const PageDump& page, const std::vector<PlacedText>& texts, const Tolerances& tol,
-                       std::vector<Violation>& out) {
+void checkControlCover(const PageDump& page, const std::vector<PlacedText>& texts, const std::vector<Stroke>& strokes,
+                       const Tolerances& tol, std::vector<Violation>& out) {
     textsUnderControls(page, texts, tol, out);
+    drawingUnderControls(page, strokes, tol, out);
     controlsOverControls(page, texts, tol, out);
     controlsAcrossFrameLine(page, tol, out);
 }

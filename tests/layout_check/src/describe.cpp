@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "pm/dump.h"
 #include "pm/text_metrics.h"
 
 namespace layout {
@@ -50,6 +51,11 @@ std::string span(const Box& b) { return mm(b.x0) + "–" + mm(b.x1) + " x " + mm
 std::string describe(const DumpedControl& c, const PageDump& page) {
     std::string s = c.kind + " " + c.id;
     if (!c.text.empty()) s += " " + shown(c.text);
+    // Colours say what a control hides, and pin an allow-list entry to them.
+    if (c.kind == "Line")
+        s += " colour=" + pm::colourText(c.fore);
+    else if (c.kind != "Menu")
+        s += " fore=" + pm::colourText(c.fore) + " back=" + (c.transparent ? std::string("none") : pm::colourText(c.back));
     const Box b = controlBox(c);
     s += " at " + span(b);
     if (c.frame >= 0) s += " in " + page.controls[c.frame].id;

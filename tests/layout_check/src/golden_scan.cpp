@@ -35,7 +35,7 @@ std::vector<fs::path> goldenFolders(const std::vector<fs::path>& roots) {
     return out;
 }
 
-std::vector<Finding> checkGoldenFolder(const fs::path& golden, const Lists& lists, const Tolerances& tol,
+std::vector<Finding> checkGoldenFolder(const fs::path& golden, const AllowIndex& allow, const Tolerances& tol,
                                        std::vector<std::string>& errors) {
     std::vector<Finding> out;
     const std::string program = golden.parent_path().filename().string();
@@ -54,8 +54,7 @@ std::vector<Finding> checkGoldenFolder(const fs::path& golden, const Lists& list
             const PageDump page = readDump(text.str());
             for (auto& v : checkPage(page, tol)) {
                 Finding f{program, dumpName, v};
-                f.allowedBy = allowedBy(lists.allow, program, dumpName, faultName(v.fault), v.elements);
-                if (!f.allowedBy) f.knownBy = allowedBy(lists.known, program, dumpName, faultName(v.fault), v.elements);
+                f.allowedBy = allow.allowedBy(program, dumpName, faultName(v.fault), v.elements);
                 out.push_back(std::move(f));
             }
         } catch (const std::exception& e) {
@@ -79,22 +78,17 @@ std::string violationLine(const Finding& f) {
 }  // namespace
 
 std::string summaryLine(const std::vector<Finding>& findings) {
-    const std::size_t allowed = count(findings, &Finding::allowedBy), known = count(findings, &Finding::knownBy);
-    return std::to_string(findings.size() - allowed - known) + " violations, " + std::to_string(allowed) +
-           " allowed, " + std::to_string(known) + " known open faults";
+    const std::size_t allowed = count(findings, &Finding::allowedBy);
+    return std::to_string(findings.size() - allowed) + " violations, " + std::to_string(allowed) + " allowed";
 }
 
 void writeReport(std::ostream& out, const std::vector<Finding>& findings, std::size_t dumps) {
     std::map<std::string, int> perFault;
     std::map<std::string, std::map<std::string, std::vector<const Finding*>>> perProgram;
-    std::vector<const Finding*> allowed, known;
+    std::vector<const Finding*> allowed;
     for (const auto& f : findings) {
         if (f.allowedBy) {
             allowed.push_back(&f);
-            continue;
-        }
-        if (f.knownBy) {
-            known.push_back(&f);
             continue;
         }
         ++perFault[faultName(f.violation.fault)];
@@ -125,11 +119,6 @@ void writeReport(std::ostream& out, const std::vector<Finding>& findings, std::s
         for (const Finding* f : allowed)
             out << violationLine(*f) << " [allow-list line " << f->allowedBy->line << ": " << f->allowedBy->reason
                 << "]\n";
-    }
-    if (!known.empty()) {
-        out << "\nKnown open faults:\n";
-        for (const Finding* f : known)
-            out << violationLine(*f) << " [known-faults line " << f->knownBy->line << "]\n";
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "fw/form.h"
 #include "layout_check/describe.h"
+#include "layout_check/leaders.h"
 #include "layout_check/page_texts.h"
 #include "layout_check/text_boxes.h"
 #include "pm/text_metrics.h"
@@ -19,7 +20,8 @@ using K = pm::Primitive::Kind;
 
 double overlapOf(double a0, double a1, double b0, double b1) { return std::min(a1, b1) - std::max(a0, b0); }
 
-bool numberChar(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９') || c == U'.'; }
+bool digit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
+bool numberChar(char32_t c) { return digit(c) || c == U'.'; }
 
 // The glyphs at the joint of two texts read as one number: "1.05E+07" and
 // "189000" printed edge to edge.
@@ -28,7 +30,11 @@ bool jointReadsAsNumber(const std::string& left, const std::string& right) {
     auto blank = [](char32_t c) { return c == U' ' || c == U'\u3000' || c == U'\r' || c == U'\n'; };
     const auto last = std::find_if_not(l.rbegin(), l.rend(), blank);
     const auto first = std::find_if_not(r.begin(), r.end(), blank);
-    return last != l.rend() && first != r.end() && numberChar(*last) && numberChar(*first);
+    if (last == l.rend() || first == r.end() || !numberChar(*last)) return false;
+    // "12.5" then "-3.4" reads "12.5-3.4": a sign and a digit start a number too.
+    const auto second = first + 1;
+    const bool signed_ = (*first == U'-' || *first == U'+' || *first == U'−') && second != r.end() && numberChar(*second);
+    return numberChar(*first) || signed_;
 }
 
 // One text printed in pieces: the second drawn where the first one's cells
@@ -69,6 +75,13 @@ void checkOverlaps(std::vector<PlacedText> texts, const Tolerances& tol, std::ve
                                " mm)"});
         }
     }
+}
+
+// Below the smallest size a text does not read on the page or on paper.
+void checkSmallTexts(const std::vector<PlacedText>& texts, const Tolerances& tol, std::vector<Violation>& out) {
+    for (const auto& t : texts)
+        if (t.pointSize < tol.smallestText - 1e-9)
+            out.push_back({Fault::TextTooSmall, t.line, t.what + ": " + mm(t.pointSize) + " pt, below " + mm(tol.smallestText)});
 }
 
 std::string pastWindow(const Box& b, const PageDump& page) {
@@ -160,6 +173,14 @@ const char* faultName(Fault f) {
         case Fault::TextUnderControl: return "text-under-control";
         case Fault::ControlOverlap: return "control-overlap";
         case Fault::ControlAcrossFrameLine: return "control-across-frame-line";
+        case Fault::TextNearRule: return "text-near-rule";
+        case Fault::MarkerOverText: return "marker-over-text";
+        case Fault::FillOverText: return "fill-over-text";
+        case Fault::LeaderTooLong: return "leader-too-long";
+        case Fault::LeaderAcrossCurve: return "leader-across-curve";
+        case Fault::DrawingUnderControl: return "drawing-under-control";
+        case Fault::TextTooSmall: return "text-too-small";
+        case Fault::GraphWithoutArea: return "graph-without-area";
     }
     return "?";
 }
@@ -181,10 +202,15 @@ std::vector<Violation> checkPage(const PageDump& page, const Tolerances& tol) {
     std::vector<Violation> out;
     checkDrawing(page, tol, out);
     checkControls(page, tol, out);
+    checkGraphFrames(page, tol, out);
     const std::vector<PlacedText> texts = visibleTexts(page);
+    const std::vector<Stroke> strokes = strokesOf(page);
+    checkSmallTexts(texts, tol, out);
     checkOverlaps(texts, tol, out);
-    checkLineCrossings(page, texts, tol, out);
-    checkControlCover(page, texts, tol, out);
+    checkLineCrossings(page, texts, strokes, tol, out);
+    checkLeaders(strokes, texts, tol, out);
+    checkFillCover(page, texts, tol, out);
+    checkControlCover(page, texts, strokes, tol, out);
     std::stable_sort(out.begin(), out.end(), [](const Violation& a, const Violation& b) { return a.line < b.line; });
     return out;
 }

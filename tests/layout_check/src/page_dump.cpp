@@ -30,7 +30,8 @@ std::vector<std::string> words(std::string_view s) {
 double number(const std::string& s, int line) {
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || end != s.c_str() + s.size()) fail(line, "not a number: " + s);
+    // strtod reads "nan" and "inf" too: a place the dump cannot have.
+    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v)) fail(line, "not a number: " + s);
     return v;
 }
 
@@ -41,10 +42,13 @@ std::pair<double, double> pair(const std::string& s, char sep, int line) {
     return {number(s.substr(0, at), line), number(s.substr(at + 1), line)};
 }
 
+// "&HFF00" after an optional "key=".
 unsigned colour(const std::string& s, int line) {
     const auto at = s.find("&H");
-    if (at == std::string::npos) fail(line, "not a colour: " + s);
-    return static_cast<unsigned>(std::strtoul(s.c_str() + at + 2, nullptr, 16));
+    const std::string hex = at == std::string::npos ? std::string() : s.substr(at + 2);
+    if (hex.empty() || hex.size() > 8 || hex.find_first_not_of("0123456789ABCDEF") != std::string::npos)
+        fail(line, "not a colour: " + s);
+    return static_cast<unsigned>(std::strtoul(hex.c_str(), nullptr, 16));
 }
 
 // The dump writes a quoted text with \r, \n and \" escaped (and nothing
@@ -70,8 +74,41 @@ std::string quotedText(std::string_view line, std::size_t start, std::size_t& af
     return out;
 }
 
-// Font words: "size=F [bold] [underline] [vertical]".
-void fontWord(const std::string& w, pm::FontSpec& f, int line) {
+// The words of a line read in order; a word the check does not know, or
+// one missing, fails naming the line.
+class Words {
+public:
+    Words(std::vector<std::string> w, int line, std::string kind) : w_(std::move(w)), line_(line), kind_(std::move(kind)) {}
+    bool done() const { return at_ >= w_.size(); }
+    const std::string& peek() const { return w_[at_]; }
+    const std::string& next(const char* what) {
+        if (done()) fail(line_, kind_ + " line without " + what);
+        return w_[at_++];
+    }
+    void expect(const char* word) {
+        if (next(word) != word) fail(line_, kind_ + " line: \"" + w_[at_ - 1] + "\" where \"" + word + "\" belongs");
+    }
+    // The value of "key=VALUE".
+    std::string value(const char* key) {
+        const std::string& w = next(key);
+        const std::string k = std::string(key) + "=";
+        if (w.rfind(k, 0) != 0) fail(line_, kind_ + " line: \"" + w + "\" where " + key + "= belongs");
+        return w.substr(k.size());
+    }
+    [[noreturn]] void unknown() const { fail(line_, kind_ + " line: unknown word \"" + w_[at_] + "\""); }
+    void end() const {
+        if (!done()) unknown();
+    }
+
+private:
+    std::vector<std::string> w_;
+    std::size_t at_ = 0;
+    int line_;
+    std::string kind_;
+};
+
+// Font words: "size=F [bold] [underline] [vertical]"; true when w is one.
+bool fontWord(const std::string& w, pm::FontSpec& f, int line) {
     if (w.rfind("size=", 0) == 0)
         f.size = number(w.substr(5), line);
     else if (w == "bold")
@@ -80,60 +117,93 @@ void fontWord(const std::string& w, pm::FontSpec& f, int line) {
         f.underline = true;
     else if (w == "vertical")
         f.name = pm::kPageFontVertical;
+    else
+        return false;
+    return true;
 }
 
-void penWord(const std::string& w, pm::Primitive& p, int line) {
-    if (w.rfind("pen=", 0) == 0) {
-        p.colour = colour(w, line);
-        const auto slash = w.find('/');
-        if (slash != std::string::npos) p.width = std::atoi(w.c_str() + slash + 1);
-        if (w.ends_with("/none")) p.style = pm::LineStyle::Transparent;
-    } else if (w.rfind("colour=", 0) == 0) {
-        p.colour = colour(w, line);
-    }
+// "&HCOLOUR/WIDTH/STYLE"
+void pen(const std::string& v, pm::Primitive& p, int line) {
+    const auto a = v.find('/'), b = v.rfind('/');
+    if (a == std::string::npos || a == b) fail(line, "not a pen: " + v);
+    p.colour = colour(v.substr(0, a), line);
+    const double width = number(v.substr(a + 1, b - a - 1), line);
+    if (width < 0 || width > 100 || width != std::floor(width)) fail(line, "not a pen width: " + v);
+    p.width = static_cast<int>(width);
+    static const std::pair<const char*, pm::LineStyle> styles[] = {
+        {"solid", pm::LineStyle::Solid},       {"dash", pm::LineStyle::Dash},
+        {"dot", pm::LineStyle::Dot},           {"dashdot", pm::LineStyle::DashDot},
+        {"dashdotdot", pm::LineStyle::DashDotDot}, {"none", pm::LineStyle::Transparent},
+        {"inside", pm::LineStyle::InsideSolid}};
+    const std::string style = v.substr(b + 1);
+    for (const auto& [name, s] : styles)
+        if (style == name) {
+            p.style = s;
+            return;
+        }
+    fail(line, "not a pen style: " + v);
 }
 
 DumpedControl readControl(std::string_view line, int lineNo) {
     DumpedControl c;
     c.line = lineNo;
-    const auto head = words(line.substr(0, std::min(line.find(" text="), line.size())));
-    if (head.size() < 3) fail(lineNo, "control without kind and name");
-    c.kind = head[1];
-    c.id = head[2];
-    if (head.size() >= 5 && head[3] == "in") c.frameId = head[4];
-    std::vector<std::string> rest;
+    const auto textAt = line.find(" text=");
+    Words head(words(line.substr(0, std::min(textAt, line.size()))), lineNo, "control");
+    head.expect("control");
+    c.kind = head.next("kind");
+    c.id = head.next("name");
+    if (!head.done() && head.peek() == "in") {
+        head.next("in");
+        c.frameId = head.next("frame");
+    }
     if (c.kind == "Line") {
-        rest = words(line);
-        for (std::size_t i = 3; i + 1 < rest.size(); ++i) {
-            if (rest[i] == "from") std::tie(c.x1, c.y1) = pair(rest[i + 1], ',', lineNo);
-            if (rest[i] == "to") std::tie(c.x2, c.y2) = pair(rest[i + 1], ',', lineNo);
-        }
+        head.expect("from");
+        std::tie(c.x1, c.y1) = pair(head.next("from"), ',', lineNo);
+        head.expect("to");
+        std::tie(c.x2, c.y2) = pair(head.next("to"), ',', lineNo);
+        c.fore = colour(head.value("colour"), lineNo);
+        head.end();
         c.left = std::min(c.x1, c.x2);
         c.top = std::min(c.y1, c.y2);
         c.width = std::abs(c.x2 - c.x1);
         c.height = std::abs(c.y2 - c.y1);
         return c;
     }
+    head.end();
+    if (textAt == std::string_view::npos) fail(lineNo, "control without a text");
     std::size_t after = 0;
-    c.text = quotedText(line, line.find(" text="), after, lineNo);
-    rest = words(line.substr(after));
-    bool placed = false;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        const std::string& w = rest[i];
-        if (w == "at" && i + 1 < rest.size()) {
-            std::tie(c.left, c.top) = pair(rest[++i], ',', lineNo);
-            placed = true;
-        } else if (w == "size" && i + 1 < rest.size()) {
-            std::tie(c.width, c.height) = pair(rest[++i], 'x', lineNo);
-        } else if (w.rfind("align=", 0) == 0) {
-            c.align = w.substr(6);
-        } else if (w == "back=none") {
-            c.transparent = true;
+    c.text = quotedText(line, textAt, after, lineNo);
+    Words rest(words(line.substr(after)), lineNo, "control");
+    if (!rest.done() && rest.peek().rfind("value=", 0) == 0) number(rest.value("value"), lineNo);
+    if (c.kind == "Menu") {
+        if (!rest.done() && rest.peek() == "disabled") rest.next("disabled");
+        rest.end();
+        return c;
+    }
+    rest.expect("at");
+    std::tie(c.left, c.top) = pair(rest.next("place"), ',', lineNo);
+    rest.expect("size");
+    std::tie(c.width, c.height) = pair(rest.next("size"), 'x', lineNo);
+    c.fore = colour(rest.value("fore"), lineNo);
+    const std::string back = rest.value("back");
+    if (back == "none")
+        c.transparent = true;
+    else
+        c.back = colour(back, lineNo);
+    if (rest.done() || rest.peek().rfind("size=", 0) != 0) fail(lineNo, "control line without its font size");
+    while (!rest.done()) {
+        const std::string& w = rest.peek();
+        if (w.rfind("align=", 0) == 0) {
+            c.align = rest.value("align");
+            if (c.align != "center" && c.align != "right") fail(lineNo, "control line: unknown alignment " + w);
+        } else if (w == "disabled") {
+            rest.next("disabled");
+        } else if (fontWord(w, c.font, lineNo)) {
+            rest.next("font");
         } else {
-            fontWord(w, c.font, lineNo);
+            rest.unknown();
         }
     }
-    if (!placed && c.kind != "Menu") fail(lineNo, "control without a place");
     return c;
 }
 
@@ -145,45 +215,61 @@ DumpedPrimitive readPrimitive(std::string_view line, int lineNo) {
     DumpedPrimitive d;
     d.line = lineNo;
     pm::Primitive& p = d.shape;
-    const auto w = words(line.substr(0, line.find('"')));
-    const std::string& kind = w[0];
-    auto at = [&](std::size_t i) {
-        if (i >= w.size()) fail(lineNo, "short " + kind + " line");
-        return w[i];
+    const auto quote = line.find('"');
+    std::string kind = words(line.substr(0, line.find(' ')))[0];
+    Words w(words(line.substr(0, quote)), lineNo, kind);
+    w.next("kind");
+    auto point = [&](const char* what) { return pair(w.next(what), ',', lineNo); };
+    auto arcAngles = [&] {
+        const std::string r = w.next("radius");
+        if (r.rfind("r=", 0) != 0) fail(lineNo, "no radius");
+        p.radius = number(r.substr(2), lineNo);
+        if (p.radius < 0) fail(lineNo, "a negative radius");
     };
     if (kind == "line" || kind == "box" || kind == "fill-box") {
         p.kind = kind == "line" ? K::Line : kind == "box" ? K::Box : K::FilledBox;
-        std::tie(p.x1, p.y1) = pair(at(1), ',', lineNo);
-        std::tie(p.x2, p.y2) = pair(at(2), ',', lineNo);
+        std::tie(p.x1, p.y1) = point("first corner");
+        std::tie(p.x2, p.y2) = point("second corner");
     } else if (kind == "point") {
         p.kind = K::Point;
-        std::tie(p.x1, p.y1) = pair(at(1), ',', lineNo);
+        std::tie(p.x1, p.y1) = point("place");
         p.x2 = p.x1;
         p.y2 = p.y1;
     } else if (kind == "circle" || kind == "arc" || kind == "fill-sector") {
         p.kind = kind == "circle" ? K::Circle : kind == "arc" ? K::Arc : K::FilledSector;
-        std::tie(p.x1, p.y1) = pair(at(1), ',', lineNo);
-        const std::string r = at(2);
-        if (r.rfind("r=", 0) != 0) fail(lineNo, "no radius");
-        p.radius = number(r.substr(2), lineNo);
+        std::tie(p.x1, p.y1) = point("centre");
+        arcAngles();
         if (p.kind != K::Circle) {
-            p.startAngle = radians(at(4), lineNo);
-            p.endAngle = radians(at(6), lineNo);
+            w.expect("from");
+            p.startAngle = radians(w.next("start angle"), lineNo);
+            w.expect("to");
+            p.endAngle = radians(w.next("end angle"), lineNo);
         }
     } else if (kind == "fill-polygon") {
         p.kind = K::FilledPolygon;
-        for (std::size_t i = 1; i < w.size() && w[i].rfind("colour=", 0) != 0; ++i) {
-            const auto [x, y] = pair(w[i], ',', lineNo);
+        while (!w.done() && w.peek().rfind("colour=", 0) != 0) {
+            const auto [x, y] = point("corner");
             p.points.push_back({x, y});
         }
+        if (p.points.size() < 3) fail(lineNo, "a polygon of fewer than three corners");
     } else if (kind == "text") {
         p.kind = K::Text;
-        std::tie(p.x1, p.y1) = pair(at(1), ',', lineNo);
+        std::tie(p.x1, p.y1) = point("place");
+        if (w.done() || w.peek().rfind("size=", 0) != 0) fail(lineNo, "text line without its font size");
+        while (!w.done() && fontWord(w.peek(), p.font, lineNo)) w.next("font");
+        p.colour = colour(w.value("colour"), lineNo);
+        w.end();
         std::size_t after = 0;
         p.text = quotedText(line, 0, after, lineNo);
-        for (const auto& word : w) fontWord(word, p.font, lineNo);
+        if (quote == std::string_view::npos || after != line.size()) fail(lineNo, "text line: words after the text");
+        return d;
     }
-    for (const auto& word : w) penWord(word, p, lineNo);
+    if (quote != std::string_view::npos) fail(lineNo, kind + " line with a quoted text");
+    if (p.kind == K::FilledBox || p.kind == K::FilledPolygon || p.kind == K::FilledSector)
+        p.colour = colour(w.value("colour"), lineNo);
+    else
+        pen(w.value("pen"), p, lineNo);
+    w.end();
     return d;
 }
 
@@ -240,7 +326,7 @@ void markSplitArcSlivers(std::vector<DumpedPrimitive>& drawing) {
 
 PageDump readDump(std::string_view text) {
     PageDump dump;
-    int lineNo = 0;
+    int lineNo = 0, pages = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
         auto end = text.find('\n', pos);
@@ -249,15 +335,22 @@ PageDump readDump(std::string_view text) {
         pos = end + 1;
         ++lineNo;
         if (line.empty()) continue;
-        const auto first = words(line.substr(0, line.find(' ')));
-        if (first.empty()) continue;
-        const std::string& key = first[0];
+        // Every dump line starts with its key: one that starts with a blank
+        // (or holds only blanks) is not one the check knows.
+        if (line[0] == ' ' || line[0] == '\t' || line[0] == '\r')
+            fail(lineNo, "not a dump line: " + std::string(line.substr(0, std::min(line.size(), std::size_t{60}))));
+        const std::string key(line.substr(0, line.find(' ')));
         if (key == "page") {
             const auto w = words(line);
-            if (w.size() > 1) dump.page = w[1];
+            if (w.size() != 4 || (w[2] != "loaded" && w[2] != "unloaded") || (w[3] != "shown" && w[3] != "hidden"))
+                fail(lineNo, "page line: needs a name, loaded or unloaded, shown or hidden");
+            dump.page = w[1];
+            ++pages;
         } else if (key == "size") {
             const auto w = words(line);
-            if (w.size() > 1) std::tie(dump.width, dump.height) = pair(w[1], 'x', lineNo);
+            if (w.size() != 2) fail(lineNo, "size line: needs WxH");
+            std::tie(dump.width, dump.height) = pair(w[1], 'x', lineNo);
+            if (dump.width <= 0 || dump.height <= 0) fail(lineNo, "size line: an empty window");
         } else if (key == "control") {
             dump.controls.push_back(readControl(line, lineNo));
         } else if (key == "box" && isMessageBox(line)) {
@@ -268,6 +361,8 @@ PageDump readDump(std::string_view text) {
             fail(lineNo, "not a dump line: " + std::string(line.substr(0, std::min(line.size(), std::size_t{60}))));
         }
     }
+    // An empty dump (or one cut before its page) shows nothing to check.
+    if (pages == 0) throw std::runtime_error("no page line: an empty or cut dump");
     markSplitArcSlivers(dump.drawing);
     placeInFrames(dump);
     return dump;

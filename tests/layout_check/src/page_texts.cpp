@@ -17,9 +17,13 @@ bool inside(const Box& b, const Box& in, double tol) {
     return b.x0 >= in.x0 - tol && b.y0 >= in.y0 - tol && b.x1 <= in.x1 + tol && b.y1 <= in.y1 + tol;
 }
 
-bool mostlyUnder(const Box& text, const Box& fill) {
-    const Box in = clipTo(text, fill);
-    return in.width() > 0 && in.height() > 0 && in.width() * in.height() >= 0.5 * text.width() * text.height();
+// The fill covers the text's glyphs (its cells less the blank rim a glyph
+// keeps, down to the baseline): a text only partly under it still shows
+// (the fill-cover rule reports what it hides).
+bool coversGlyphs(const Box& fill, const Box& text) {
+    constexpr double kRim = 0.25;
+    const Box glyphs{text.x0 + kRim, text.y0 + kRim, text.x1 - kRim, text.y0 + kBaseline * text.height()};
+    return fill.x0 <= glyphs.x0 && fill.y0 <= glyphs.y0 && fill.x1 >= glyphs.x1 && fill.y1 >= glyphs.y1;
 }
 
 }  // namespace
@@ -43,14 +47,6 @@ bool hasArea(const DumpedControl& c) {
     return c.width > 0.05 && c.height > 0.05;
 }
 
-bool erasedLater(const PageDump& page, const Box& b, int after) {
-    for (const auto& d : page.drawing) {
-        if (d.line <= after || d.shape.kind != K::FilledBox) continue;
-        if (const auto fill = extent(d.shape); fill && mostlyUnder(b, *fill)) return true;
-    }
-    return false;
-}
-
 std::vector<PlacedText> visibleTexts(const PageDump& page) {
     std::vector<PlacedText> texts;
     const auto& drawing = page.drawing;
@@ -64,14 +60,14 @@ std::vector<PlacedText> visibleTexts(const PageDump& page) {
                 if (auto ink = extent(next); ink && inside(*ink, *fill, 0.5)) label = Box{next.x1, next.y1, 0, 0};
             }
             std::erase_if(texts, [&](const PlacedText& t) {
-                if (!mostlyUnder(t.ink, *fill)) return false;
+                if (!coversGlyphs(*fill, t.ink)) return false;
                 return !label || (std::abs(t.anchorX - label->x0) < 0.5 && std::abs(t.anchorY - label->y0) < 0.5);
             });
         }
         if (p.kind != K::Text || invisibleOnPage(p.colour)) continue;
         if (auto ink = extent(p))
             texts.push_back({p.text, *ink, wordBoxes(p), p.x1 + pm::textWidth(p.text, p.font.size),
-                             describe(drawing[k], *ink), drawing[k].line, -1, p.x1, p.y1});
+                             describe(drawing[k], *ink), drawing[k].line, -1, p.x1, p.y1, p.colour, p.font.size});
     }
     for (int i = 0; i < static_cast<int>(page.controls.size()); ++i) {
         const DumpedControl& c = page.controls[i];
@@ -82,7 +78,8 @@ std::vector<PlacedText> visibleTexts(const PageDump& page) {
             std::vector<Box> words;
             for (const Box& w : line.words)
                 if (const Box in = clipTo(w, seen); in.width() > 0 && in.height() > 0) words.push_back(in);
-            texts.push_back({line.text, seen, words, seen.x1, describe(c, page), c.line, i, line.ink.x0, line.ink.y0});
+            texts.push_back({line.text, seen, words, seen.x1, describe(c, page), c.line, i, line.ink.x0, line.ink.y0,
+                             c.fore, c.font.size});
         }
     }
     return texts;

@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                   Fault::CrossesFrameLine, {"line at 147.50–207.50", "frame line at x 204.26"}},
         FaultCase{"TextAcrossTheFrameLine", "text 180.00,60.00 size=9.75 colour=&H0 \"(安全率 = 1.71)\"\n",
                   Fault::CrossesFrameLine, {"text \"(安全率 = 1.71)\" at 180.00,60.00"}},
+        // A leader may touch its own label only once: this one runs through
+        // "M = 80" before it comes back to end at the label's foot.
+        FaultCase{"LeaderThroughItsOwnLabelBeforeEndingThere",
+                  "text 100.00,80.00 size=10 colour=&H0 \"M = 80\"\n"
+                  "line 98.00,80.80 100.50,80.80 pen=&H0/1/solid\nline 100.50,80.80 103.00,80.80 pen=&H0/1/solid\n"
+                  "line 103.00,80.80 105.50,80.80 pen=&H0/1/solid\nline 105.50,80.80 108.00,80.80 pen=&H0/1/solid\n"
+                  "line 108.00,80.80 110.50,80.80 pen=&H0/1/solid\nline 110.50,80.80 112.00,80.80 pen=&H0/1/solid\n"
+                  "line 112.00,80.80 112.00,86.00 pen=&H0/1/solid\nline 112.00,86.00 105.00,86.00 pen=&H0/1/solid\n"
+                  "line 105.00,86.00 105.00,83.30 pen=&H0/1/solid\n",
+                  Fault::LineThroughText, {"lines at 98.00–112.00 x 80.80–86.00 (line 4–12) through text \"M = 80\""}},
         FaultCase{"TextOnText",
                   "text 100.00,80.00 size=9.75 colour=&H0 \"Sk_max = 1500\"\ntext 110.00,81.00 size=9.75 "
                   "colour=&H0 \"ω 法\"\n",
@@ -91,28 +101,30 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ButtonPastTheWindow",
                   "control CommandButton cmdDraw text=\"画面\" at 275.00,20.00 size 17.00x6.00 fore=&H80000008 "
                   "back=&H8000000F size=9.75\n",
-                  Fault::ControlOutsideWindow, {"CommandButton cmdDraw \"画面\" at 275.00–292.00", "right by 2.00 mm"}},
+                  Fault::ControlOutsideWindow, {"CommandButton cmdDraw \"画面\" fore=&H80000008 back=&H8000000F at 275.00–292.00", "right by 2.00 mm"}},
         FaultCase{"OptionPastItsFrame",
                   "control Frame fraKind text=\"種類\" at 210.00,40.00 size 30.00x14.00 fore=&H80000008 "
                   "back=&H8000000F size=9.75\ncontrol OptionButton optKind(1) in fraKind text=\"A\" value=1 at 2.00,4.00 size "
                   "20.00x4.20 fore=&H80000008 back=&H8000000F size=9.75\ncontrol OptionButton optKind(2) in fraKind text=\"B\" "
                   "value=0 at 2.00,10.50 size 20.00x4.20 fore=&H80000008 back=&H8000000F size=9.75\n",
-                  Fault::ControlOutsideFrame, {"OptionButton optKind(2) \"B\" at 212.00–232.00 x 50.50–54.70 in fraKind",
+                  Fault::ControlOutsideFrame, {"OptionButton optKind(2) \"B\" fore=&H80000008 back=&H8000000F at 212.00–232.00 x 50.50–54.70 in fraKind",
                                                "past its frame fraKind"}}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // Touching cells, rows one em apart, erased and repeated texts, glyphs set
 // up the page, children of frames placed in their frames, a page of its own
 // size, a leader ending at its label, a line cutting a corner of a text's
-// box, an underline, a box round a text, a rule a row sits on, the rules
-// of the cells a value and a heading stand in 0.2 mm inside their glyph
-// boxes, a rule between two words of one text, lines not seen and a line wiped by a later
-// fill, input rows sharing their borders and a label standing in a frame:
+// box, an underline, a box round a text, rules half a millimetre and more
+// from the cells beside them, a rule between two words of one text, lines
+// not seen and a line wiped by a later fill, a graph label with its marker,
+// leader and shelf over a curve, a curve of short lines ending before a
+// label, a text on a coloured cell, the header line ending at the frame
+// line, input rows sharing their borders and a label standing in a frame:
 // nothing to report.
 TEST(LayoutCheck, CleanPageHasNoViolations) {
     const std::string path = std::string(LAYOUT_FIXTURES) + "/faulty_program/golden";
     std::vector<std::string> errors;
-    auto found = checkGoldenFolder(path, Lists{}, {}, errors);
+    auto found = checkGoldenFolder(path, AllowIndex({}), {}, errors);
     ASSERT_TRUE(errors.empty()) << errors.front();
     std::erase_if(found, [](const Finding& f) { return f.dump != "02-clean.txt"; });
     std::string listed;
@@ -122,6 +134,7 @@ TEST(LayoutCheck, CleanPageHasNoViolations) {
 
 TEST(LayoutCheck, FrameChildrenArePlacedInTheFrameTheDumpNames) {
     const PageDump page = readDump(
+        "page Form1 loaded shown\n"
         "control Frame fraA text=\"A\" at 10.00,10.00 size 40.00x20.00 fore=&H0 back=&H8000000F size=9.75\n"
         "control Frame fraB text=\"B\" at 60.00,10.00 size 40.00x20.00 fore=&H0 back=&H8000000F size=9.75\n"
         "control Label lblSousa(0) text=\"操\" at 5.00,1.00 size 3.53x3.53 fore=&HFF0000 back=none size=10\n"
@@ -139,7 +152,7 @@ TEST(LayoutCheck, FrameChildrenArePlacedInTheFrameTheDumpNames) {
     EXPECT_EQ(page.controls[5].frame, 4);
     EXPECT_DOUBLE_EQ(page.controls[5].pageLeft, 63);
     EXPECT_DOUBLE_EQ(page.controls[5].pageTop, 20);
-    EXPECT_THROW(readDump("control TextBox t in fraNone text=\"x\" at 1.00,1.00 size 5.00x5.00 size=9.75\n"),
+    EXPECT_THROW(readDump("page Form1 loaded shown\ncontrol TextBox t in fraNone text=\"x\" at 1.00,1.00 size 5.00x5.00 size=9.75\n"),
                  std::runtime_error);
 }
 
@@ -195,43 +208,95 @@ TEST(LayoutCheck, MalformedLineNamesItsNumber) {
     }
 }
 
-TEST(LayoutCheck, AllowListLetsANamedCollisionPassWithItsReason) {
-    const auto list = readAllowList(
-        "# comment\n"
-        "faulty_program | 01-faults.txt | texts-run-together | *6220000* | the values are wider than the column\n");
+namespace {
+
+const std::string kFaultyGolden = std::string(LAYOUT_FIXTURES) + "/faulty_program/golden";
+// The run-together values of 01-faults.txt, as the report names them.
+const std::string kRunTogether =
+    "text \" 6220000 \" at 138.74,80.00 (glyphs 140.50–152.85 x 80.00–83.53) (line 17) and text \" 112000 \" at "
+    "151.13,80.00 (glyphs 152.89–163.48 x 80.00–83.53) (line 18): glyphs run together (gap 0.04 mm)";
+
+std::vector<std::string> openFaults(const std::vector<Finding>& found) {
+    std::vector<std::string> open;
+    for (const auto& f : found)
+        if (!f.allowedBy) open.push_back(std::string(faultName(f.violation.fault)) + " " + f.dump);
+    std::sort(open.begin(), open.end());
+    return open;
+}
+
+}  // namespace
+
+TEST(LayoutCheck, AllowListLetsTheCollisionItNamesPassWithItsReason) {
+    const auto list = readAllowList("# comment\nfaulty_program | 01-faults.txt | texts-run-together | " + kRunTogether +
+                                    " | the values are wider than the column\n");
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].reason, "the values are wider than the column");
     std::vector<std::string> errors;
-    const auto found =
-        checkGoldenFolder(std::string(LAYOUT_FIXTURES) + "/faulty_program/golden", Lists{list, {}}, {}, errors);
+    const auto found = checkGoldenFolder(kFaultyGolden, AllowIndex(list), {}, errors);
     ASSERT_TRUE(errors.empty());
-    std::vector<std::string> open;
     for (const auto& f : found) {
         EXPECT_EQ(f.program, "faulty_program");
-        if (f.allowedBy)
-            EXPECT_EQ(f.violation.fault, Fault::TextsRunTogether);
-        else
-            open.push_back(std::string(faultName(f.violation.fault)) + " " + f.dump);
+        if (f.allowedBy) EXPECT_EQ(f.violation.fault, Fault::TextsRunTogether);
     }
     // Every other fault of the fixture stays open.
-    std::sort(open.begin(), open.end());
-    EXPECT_EQ(open, (std::vector<std::string>{"control-outside-frame 01-faults.txt", "control-outside-window 01-faults.txt",
-                                              "crosses-frame-line 01-faults.txt", "outside-window 01-faults.txt",
-                                              "text-wider-than-control 01-faults.txt"}));
+    EXPECT_EQ(openFaults(found), (std::vector<std::string>{"control-outside-frame 01-faults.txt",
+                                                           "control-outside-window 01-faults.txt",
+                                                           "crosses-frame-line 01-faults.txt", "outside-window 01-faults.txt",
+                                                           "text-wider-than-control 01-faults.txt"}));
 }
 
-TEST(LayoutCheck, AllowListEntryWithoutReasonIsRefused) {
-    EXPECT_THROW(readAllowList("p | d | text-overlap | *\n"), std::runtime_error);
-    EXPECT_THROW(readAllowList("p | d | text-overlap | * |   \n"), std::runtime_error);
+// An entry is pinned to its program, its dumps and the elements' kinds,
+// names, texts, colours, places and sizes: only dump line numbers may
+// differ. A pattern is no pattern.
+TEST(LayoutCheck, AllowListEntryAllowsNothingElse) {
+    const std::string mark =
+        "Label lblAN \"●\" fore=&H80000008 back=&H80000005 at 1.00–4.44 x 1.50–4.94 (line 12) and text \"R.Kasumi\" at "
+        "1.00,2.20 (glyphs 1.00–12.29 x 2.20–5.02) (line 688): overlap 3.44 x 2.74 mm";
+    const auto list = readAllowList("box_tube_table | 03-guidance.txt, golden-limits/05-preview.txt | text-overlap | " +
+                                    mark + " | the header under the guidance mark\n");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].dumps, (std::vector<std::string>{"03-guidance.txt", "golden-limits/05-preview.txt"}));
+    const AllowIndex allow(list);
+    auto allowed = [&](const std::string& program, const std::string& dump, const std::string& elements) {
+        return allow.allowedBy(program, dump, "text-overlap", elements) != nullptr;
+    };
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string e = mark;
+        e.replace(e.find(from), from.size(), to);
+        return e;
+    };
+    EXPECT_TRUE(allowed("box_tube_table", "03-guidance.txt", mark));
+    EXPECT_TRUE(allowed("box_tube_table", "golden-limits/05-preview.txt", with("(line 688)", "(line 700)")));
+    struct Case {
+        const char *what, *program, *dump;
+        std::string elements;
+    };
+    const Case refused[] = {
+        {"another program", "wide_flange_table", "03-guidance.txt", mark},
+        {"another page", "box_tube_table", "04-end-Form1.txt", mark},
+        {"the mark moved", "box_tube_table", "03-guidance.txt", with("at 1.00–4.44 x 1.50", "at 1.50–4.94 x 1.50")},
+        {"the mark resized", "box_tube_table", "03-guidance.txt", with("x 1.50–4.94 (line", "x 1.50–5.94 (line")},
+        {"the mark recoloured", "box_tube_table", "03-guidance.txt", with("back=&H80000005", "back=&HFF")},
+    };
+    for (const auto& c : refused) EXPECT_FALSE(allowed(c.program, c.dump, c.elements)) << c.what;
+    const auto star = readAllowList("* | * | text-overlap | * | any mark\n");
+    EXPECT_EQ(AllowIndex(star).allowedBy("box_tube_table", "03-guidance.txt", "text-overlap", mark), nullptr);
+}
+
+TEST(LayoutCheck, AllowListEntryWithoutReasonOrFieldIsRefused) {
+    EXPECT_THROW(readAllowList("p | d | text-overlap | e\n"), std::runtime_error);
+    EXPECT_THROW(readAllowList("p | d | text-overlap | e |   \n"), std::runtime_error);
+    EXPECT_THROW(readAllowList("p |  | text-overlap | e | why\n"), std::runtime_error);
+    EXPECT_THROW(readAllowList("p | a.txt, , b.txt | text-overlap | e | why\n"), std::runtime_error);
 }
 
 TEST(LayoutCheck, ReportCountsFirstThenNamesProgramDumpAndLine) {
     std::vector<std::string> errors;
-    const auto found = checkGoldenFolder(std::string(LAYOUT_FIXTURES) + "/faulty_program/golden", Lists{}, {}, errors);
+    const auto found = checkGoldenFolder(kFaultyGolden, AllowIndex({}), {}, errors);
     std::ostringstream out;
     writeReport(out, found, 2);
     const std::string report = out.str();
-    EXPECT_EQ(report.rfind("Layout check: 2 dumps, 6 violations, 0 allowed, 0 known open faults\n", 0), 0u) << report;
+    EXPECT_EQ(report.rfind("Layout check: 2 dumps, 6 violations, 0 allowed\n", 0), 0u) << report;
     EXPECT_NE(report.find("  texts-run-together: 1\n"), std::string::npos) << report;
     EXPECT_NE(report.find("== faulty_program\n"), std::string::npos) << report;
     EXPECT_NE(report.find("\n  faulty_program 01-faults.txt:17: texts-run-together: text \" 6220000 \""), std::string::npos)
@@ -294,36 +359,123 @@ INSTANTIATE_TEST_SUITE_P(
         // A drawn text under a text box; an empty transparent label hides nothing.
         RuleCase{"text-under-control.txt",
                  {{Fault::TextUnderControl,
-                   {"text \"荷重\" at 101.00,101.00", "under TextBox txtInp(1) \"  12\" at 100.00–130.00",
+                   {"text \"荷重\" at 101.00,101.00", "under TextBox txtInp(1) \"  12\" fore=&H80000008 back=&HFFFFFF at 100.00–130.00",
                     "overlap 7.06 x 3.53 mm"}}}},
         // A button on a text box. A page label standing in a frame, an option
         // in its frame and a transparent label whose caption is clear of the
         // box under it hide nothing.
         RuleCase{"control-overlap.txt",
                  {{Fault::ControlOverlap,
-                   {"TextBox txtInp(1) \"  12\" at 100.00–130.00 x 100.00–105.30 (line 3)",
-                    "CommandButton cmdCalc \"計算\" at 125.00–145.00", "overlap 5.00 x 5.00 mm"}}}},
+                   {"TextBox txtInp(1) \"  12\" fore=&H80000008 back=&HFFFFFF at 100.00–130.00 x 100.00–105.30 (line 3)",
+                    "CommandButton cmdCalc \"計算\" fore=&H80000008 back=&H8000000F at 125.00–145.00", "overlap 5.00 x 5.00 mm"}}}},
         RuleCase{"control-across-frame-line.txt",
                  {{Fault::ControlAcrossFrameLine,
-                   {"Label lblRes \"最大応力 = 12.5 N/mm^2\" at 190.00–230.00",
+                   {"Label lblRes \"最大応力 = 12.5 N/mm^2\" fore=&H0 back=&HFFFFFF at 190.00–230.00",
                     "reaches 25.74 mm past the frame line at x 204.26"}}}},
         // A page whose Line1 was never laid out has its frame line at the
         // standard place.
         RuleCase{"frame-line-not-laid-out.txt",
-                 {{Fault::ControlAcrossFrameLine, {"TextBox txtMax \"100\" at 195.00–215.00", "frame line at x 204.26"}},
+                 {{Fault::ControlAcrossFrameLine, {"TextBox txtMax \"100\" fore=&H80000008 back=&HFFFFFF at 195.00–215.00", "frame line at x 204.26"}},
                   {Fault::CrossesFrameLine, {"line at 150.00–250.00", "frame line at x 204.26"}}}},
         // Two values edge to edge, and two pieces whose joint makes one
         // number; the pieces of "kgf*m" read as the unit they are.
         RuleCase{"texts-run-together.txt",
                  {{Fault::TextsRunTogether, {"\" 1.05E+07 \" at 136.97,56.36", "\" 189000 \"", "gap 0.05 mm"}},
                   {Fault::TextsRunTogether, {"\"12\" at 20.00,110.00", "\"34\" at 23.53,110.00", "gap 0.00 mm"}}}},
+        // A line control through a caption row (the glyphs' upper half),
+        // and one reaching across the frame line; the header line Line0
+        // ends at the frame line.
+        RuleCase{"line-controls.txt",
+                 {{Fault::LineThroughText, {"Line Line2 colour=&HC000 at 0.00–203.00 x 40.50–40.50 (line 5)",
+                                            "through text \"負荷側 ギヤ\" at 10.00,38.80"}},
+                  {Fault::ControlAcrossFrameLine, {"Line Line3", "reaches 25.74 mm past the frame line at x 204.26"}}}},
+        // A curve of short lines, each ending within a millimetre of the
+        // label's edge, runs through it: one path, two ends, neither at the
+        // label.
+        // An upright line through the whole of an 8 pt "20" stopping just
+        // below its baseline is no leader either.
+        RuleCase{"curve-through-label.txt",
+                 {{Fault::LineThroughText, {"lines at 48.00–57.00 x 50.40–50.90 (line 4–14)", "text \"100\" at 50.00,50.00"}},
+                  {Fault::TextAcrossRule, {"text \"20\" at 80.00,50.00", "line at 81.40–81.40 x 46.00–52.60 (line 16)"}}}},
+        // A white fill drawn after a text over most of it, "= 125 N", wipes
+        // that part of the text, not the rule through its "σ"; a red arrow body under a
+        // text runs its edge through the glyphs; a sector drawn after a text
+        // hides part of it.
+        RuleCase{"fill-after-text.txt",
+                 {{Fault::TextAcrossRule, {"text \"σ = 125 N\"", "at x 51.00"}},
+                  {Fault::FillOverText, {"fill-box at 54.00–68.00 x 49.00–54.00 (line 5) over text \"σ = 125 N\"",
+                                         "covers part of its glyphs"}},
+                  {Fault::FillOverText, {"fill-polygon at 100.00–108.00 x 50.50–60.00 (line 6) under text \"M = 80\""}},
+                  {Fault::FillOverText, {"fill-sector at 149.00–152.00 x 51.00–54.00 (line 9) over text \"R = 12\""}}}},
+        // Member labels on their white ground, drawn after the links: the
+        // ground hides a link under "(3)" but for a sliver at its baseline,
+        // which is no crossing; a flat link leaves the ground under "(6)"
+        // and runs through the foot of its glyphs.
+        RuleCase{"label-ground.txt",
+                 {{Fault::LineThroughText, {"line at 95.62–134.57 x 100.90–108.08 (line 4)", "text \"(6)\" at 121.09,102.83"}}}},
+        // A part's coloured body ending just inside the top of "R1", whose
+        // white ground, drawn after the body, hides it there: R1 stands on
+        // white. The ground under "R2" covers only its first letter, and
+        // the body's edge runs through the "2".
+        RuleCase{"fill-under-ground.txt",
+                 {{Fault::FillOverText, {"fill-box at 120.56–130.50 x 133.93–136.70 (line 10) under text \"R2\"",
+                                         "covers part of its glyphs"}}}},
+        // A graph label's leader (it ends on the shelf of " m 2.0") whose
+        // other end stops 0.9 mm inside another label: a leader has one label.
+        RuleCase{"leader-into-other-label.txt",
+                 {{Fault::LineThroughText, {"lines at 63.00–81.00 x 40.90–52.60 (line 4–5)", "through text \" 1500\""}}}},
+        // A line at 78 % of the text's height is no underline; the one
+        // below the baseline is.
+        RuleCase{"underline.txt",
+                 {{Fault::LineThroughText, {"line at 50.00–69.40 x 52.75–52.75 (line 4)", "text \"Sk_max = 14\" at 50.00,50.00"}}}},
+        // A load arrow's outline (a closed run of lines) strikes "2000", a
+        // filled arrow head strikes "100" and a pin circle runs through
+        // "D=[13]", where the label's background, drawn later over most of
+        // it, does not reach.
+        RuleCase{"block-arrows.txt",
+                 {{Fault::LineThroughText, {"lines at 53.97–55.97 x 29.50–33.54 (line 4–10)", "text \"2000\""}},
+                  {Fault::FillOverText, {"fill-polygon at 28.40–29.60 x 96.00–100.50 (line 12) over text \"100\""}},
+                  {Fault::LineThroughText, {"circle at 174.25–184.25 x 154.00–164.00 (line 13)", "text \"D=[13]\" at 165.65,159.06", "(line 15)"}}}},
+        // A crank and a pivot under the frame shown while the page computes,
+        // and a pivot below the window.
+        RuleCase{"drawing-under-control.txt",
+                 {{Fault::DrawingUnderControl, {"line at 40.00–100.00 x 70.00–80.00 (line 4) and 1 more",
+                                                "under Frame fraWait \"計算中\""}},
+                  {Fault::OutsideWindow, {"circle at 98.00–102.00 x 208.80–212.80 (line 6)", "bottom by 22.80 mm"}}}},
+        // A drawn text and a caption below 6 pt; "12.5" with "-3.4" written
+        // where its cells end read "12.5-3.4" (the pieces of "kgf*m" read
+        // as the unit they are).
+        RuleCase{"small-texts-and-pieces.txt",
+                 {{Fault::TextTooSmall, {"text \"N/mm^2\" at 20.00,20.00", "5.50 pt, below 6.00"}},
+                  {Fault::TextTooSmall, {"Label lblNote \"注\"", "5.00 pt"}},
+                  {Fault::TextsRunTogether, {"text \"12.5\" at 20.00,50.00", "text \"-3.4\" at 27.06,50.00"}}}},
+        // Rules too near a text: a row's rule 0.2 mm under its baseline, a
+        // cell's upright rule 0.2 mm into the last digit's cell, a rule over
+        // a heading just under the glyphs' top, a box 0.1 mm left of its
+        // text, and a line control 0.13 mm above a caption's glyphs.
+        RuleCase{"text-near-rule.txt",
+                 {{Fault::TextNearRule, {"text \"row on its rule\"", "0.20 mm from the rule line at 110.00–160.00"}},
+                  {Fault::TextNearRule, {"text \"3.72\"", "0.20 mm inside the rule line at 156.86–156.86"}},
+                  {Fault::TextNearRule, {"text \"折れ角\"", "0.02 mm inside the rule line at 165.00–185.00"}},
+                  {Fault::TextNearRule, {"text \"P = 4000 N\"", "0.10 mm from the rule box at 119.90–138.50 x 79.50–84.00"}},
+                  {Fault::TextNearRule, {"text \"負荷側\"", "0.13 mm from the rule Line Line2"}}}},
+        // Graph labels: a leader 39.91 mm long from its marker to its shelf,
+        // one across another curve, and a marker on a label's text.
+        RuleCase{"leaders.txt",
+                 {{Fault::LeaderTooLong, {"lines at 100.00–121.15 x 106.82–140.67 (line 5–6), the leader of text \" 75 * 2.3\"",
+                                          "39.91 mm long"}},
+                  {Fault::LeaderAcrossCurve, {"the leader of text \" m 2.0\"", "crosses 1 curve, line at 40.00–60.00"}},
+                  {Fault::MarkerOverText, {"marker circle at 56.75–57.25 x 109.75–110.25 (line 15) over text \" m 2.0\""}}}},
+        // A graph's frame drawn flat: its sides on one line.
+        RuleCase{"graph-without-area.txt",
+                 {{Fault::GraphWithoutArea, {"the graph frame drawn by lines 3–6 at 30.00–170.00 x 90.00–90.00: no height"}}}},
         // Rows overlapping by half a millimetre, a value 0.2 mm past the
         // window's edge, and a label within the slack of a control whose
         // caption passes the edge.
         RuleCase{"tight-limits.txt",
                  {{Fault::TextOverlap, {"\"row 1\" at 10.00,40.00", "\"row 2\" at 10.00,42.94", "x 0.50 mm"}},
                   {Fault::OutsideWindow, {"\"12345\" at 281.60,10.00", "right by 0.20 mm"}},
-                  {Fault::ControlOutsideWindow, {"Label lblUnit \"kN\" at 286.50–290.40", "its caption \"kN\"",
+                  {Fault::ControlOutsideWindow, {"Label lblUnit \"kN\" fore=&H0 back=none at 286.50–290.40", "its caption \"kN\"",
                                                  "right by 0.03 mm"}}}}),
     [](const testing::TestParamInfo<RuleCase>& info) {
         std::string name = info.param.dump;
@@ -331,18 +483,9 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(LayoutCheck, DumpLineItDoesNotUnderstandNamesItsNumber) {
-    try {
-        readDump("page Form1 loaded shown\nfocus -\ncurve 1.00,2.00 3.00,4.00 pen=&H0/1/solid\n");
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("line 3: not a dump line: curve"), std::string::npos) << e.what();
-    }
-}
-
-// The command's exit codes: 0 when every violation is allowed or known,
-// 1 for an open one or a list entry matching nothing, 2 when there is
-// nothing to check or a dump cannot be read.
+// The command's exit codes: 0 when every violation is allowed (or only
+// reported), 1 for an open one or an allow-list entry matching nothing, 2
+// when there is nothing to check or a dump cannot be read.
 namespace {
 
 struct CheckRun {
@@ -370,32 +513,41 @@ std::string writeList(const std::string& name, const std::string& text) {
 
 }  // namespace
 
-TEST(LayoutCheckRun, KnownFaultsPassApartAndStaleEntriesFail) {
+// There is no list of known faults: a finding fails unless the allow-list
+// names it, and an entry naming a page it no longer matches fails too.
+TEST(LayoutCheckRun, EveryFindingFailsUnlessAllowedAndStaleEntriesFail) {
     const std::string root = std::string(LAYOUT_FIXTURES) + "/faulty_program";
     const CheckRun open = runOf({root});
     EXPECT_EQ(open.code, 1);
-    EXPECT_EQ(lastLine(open.out), "6 violations, 0 allowed, 0 known open faults") << open.out;
+    EXPECT_EQ(lastLine(open.out), "6 violations, 0 allowed") << open.out;
 
-    const std::string allow = writeList("allow.txt", "faulty_program | 01-faults.txt | texts-run-together | *6220000* | wide\n");
-    const std::string known = writeList("known.txt", "faulty_program | 01-faults.txt | *outside-* | * | being mended\n"
-                                                     "faulty_program | 01-faults.txt | crosses-frame-line | * | mending\n"
-                                                     "faulty_program | 01-faults.txt | text-wider-than-control | * | m\n");
-    const CheckRun listed = runOf({"--allow", allow, "--known", known, root});
-    EXPECT_EQ(listed.code, 0) << listed.out;
-    EXPECT_EQ(lastLine(listed.out), "0 violations, 1 allowed, 5 known open faults") << listed.out;
-    EXPECT_NE(listed.out.find("\nKnown open faults:\n  faulty_program 01-faults.txt:"), std::string::npos) << listed.out;
+    const std::string entry = "faulty_program | 01-faults.txt | texts-run-together | " + kRunTogether + " | wide\n";
+    const CheckRun allowed = runOf({"--allow", writeList("allow.txt", entry), root});
+    EXPECT_EQ(allowed.code, 1);
+    EXPECT_EQ(lastLine(allowed.out), "5 violations, 1 allowed") << allowed.out;
 
-    const std::string stale = writeList("stale.txt", "faulty_program | 01-faults.txt | *outside-* | * | mended\n"
-                                                     "faulty_program | 01-faults.txt | crosses-frame-line | * | mending\n"
-                                                     "faulty_program | 01-faults.txt | text-wider-than-control | * | m\n"
-                                                     "faulty_program | 01-faults.txt | texts-run-together | * | m\n"
-                                                     "faulty_program | 09-gone.txt | * | * | mended long ago\n");
-    const CheckRun mended = runOf({"--known", stale, root});
-    EXPECT_EQ(mended.code, 1);
-    EXPECT_NE(mended.out.find("known-faults line 5 matches nothing: faulty_program | 09-gone.txt"), std::string::npos)
-        << mended.out;
-    const CheckRun staleAllow = runOf({"--allow", stale, "--report-only", root});
-    EXPECT_EQ(staleAllow.code, 1) << staleAllow.out;
+    const std::string stale = writeList("stale.txt", "faulty_program | 01-faults.txt, 09-gone.txt | texts-run-together | " +
+                                                         kRunTogether + " | wide\n");
+    const CheckRun gone = runOf({"--allow", stale, "--report-only", root});
+    EXPECT_EQ(gone.code, 1) << gone.out;
+    EXPECT_NE(gone.out.find("allow-list line 1 matches nothing in faulty_program 09-gone.txt: texts-run-together"),
+              std::string::npos)
+        << gone.out;
+
+    EXPECT_EQ(runOf({"--known", stale, root}).code, 2);
+}
+
+// While pages are being mended the findings of the named faults only
+// report; every other fault still fails.
+TEST(LayoutCheckRun, ReportOnlyForTheNamedFaults) {
+    const std::string root = std::string(LAYOUT_FIXTURES) + "/faulty_program";
+    const std::string all =
+        "outside-window,crosses-frame-line,text-wider-than-control,control-outside-window,control-outside-frame";
+    EXPECT_EQ(runOf({"--report-only-for", all, root}).code, 1);
+    const CheckRun pending = runOf({"--report-only-for", all + ",texts-run-together", root});
+    EXPECT_EQ(pending.code, 0) << pending.out;
+    EXPECT_NE(pending.err.find("report only"), std::string::npos);
+    EXPECT_EQ(runOf({"--report-only-for", "no-such-fault", root}).code, 2);
 }
 
 TEST(LayoutCheckRun, NothingToCheckOrAnUnreadableDumpIsAnError) {
@@ -404,12 +556,50 @@ TEST(LayoutCheckRun, NothingToCheckOrAnUnreadableDumpIsAnError) {
     EXPECT_NE(missing.err.find("no folder"), std::string::npos) << missing.err;
     EXPECT_NE(missing.err.find("no dump found"), std::string::npos) << missing.err;
 
-    const CheckRun empty = runOf({std::string(LAYOUT_FIXTURES) + "/rules"});
+    // A root holding no golden folder checks nothing, even beside one that does.
+    const CheckRun empty = runOf({std::string(LAYOUT_FIXTURES) + "/faulty_program", std::string(LAYOUT_FIXTURES) + "/rules"});
     EXPECT_EQ(empty.code, 2);
-    EXPECT_NE(empty.err.find("no dump found"), std::string::npos) << empty.err;
+    EXPECT_NE(empty.err.find("no golden folder under " + std::string(LAYOUT_FIXTURES) + "/rules"), std::string::npos)
+        << empty.err;
 
     const CheckRun bad = runOf({std::string(LAYOUT_FIXTURES) + "/unreadable_program"});
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.err.find("unreadable_program/golden/01-start.txt: line 4: not a dump line"), std::string::npos)
         << bad.err;
+    EXPECT_NE(bad.err.find("unreadable_program/golden/02-empty.txt: no page line"), std::string::npos) << bad.err;
+}
+
+// Lines the check does not understand fail naming their number, whatever
+// is wrong: a key it does not know, a line starting with a blank, a place
+// that is no number, a word a known line does not have.
+TEST(LayoutCheck, DumpLinesItDoesNotUnderstandNameTheirNumber) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"curve 1.00,2.00 3.00,4.00 pen=&H0/1/solid", "line 3: not a dump line: curve"},
+        {"  line 1.00,2.00 3.00,4.00 pen=&H0/1/solid", "line 3: not a dump line"},
+        {" garbage", "line 3: not a dump line"},
+        {"line nan,2.00 3.00,4.00 pen=&H0/1/solid", "line 3: not a number: nan"},
+        {"circle 1.00,2.00 r=inf pen=&H0/1/solid", "line 3: not a number: inf"},
+        {"line 1.00,2.00 3.00,4.00 pen=&H0/1/solid thick", "line 3: line line: unknown word \"thick\""},
+        {"line 1.00,2.00 3.00,4.00 pen=&H0/1/wavy", "line 3: not a pen style"},
+        {"text 1.00,2.00 size=10 italic colour=&H0 \"x\"", "line 3: text line: \"italic\" where colour= belongs"},
+        {"control Label lblA text=\"x\" at 1.00,2.00 size 5.00x3.00 fore=&H0 back=none size=10 blink",
+         "line 3: control line: unknown word \"blink\""},
+        {"control Line Line2 from 0.00,1.00 to 5.00,1.00 colour=&HC000 dotted", "line 3: control line: unknown word"},
+        {"fill-box 1.00,2.00 3.00,4.00 colour=&HZZ", "line 3: not a colour"},
+        {"page Form2 loaded", "line 3: page line"},
+    };
+    for (const auto& c : cases) {
+        try {
+            readDump(std::string("page Form1 loaded shown\nfocus -\n") + c.line + "\n");
+            ADD_FAILURE() << "no error for: " << c.line;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.line << ": " << e.what();
+        }
+    }
+    EXPECT_THROW(readDump(""), std::runtime_error);
+    EXPECT_THROW(readDump("\n\n"), std::runtime_error);
 }

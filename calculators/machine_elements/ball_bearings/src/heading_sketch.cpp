@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kLeftX = 60;
 constexpr float kScale = 2;
-constexpr float kHeadingSketchRed = 0.9001f;
+constexpr float kRedPen = 0.9001f;
 
 void setRow(int i, float x, float y) {
     fw::V_(i, 0) = 0;
@@ -29,9 +29,9 @@ void setRow(int i, float x, float y) {
 void gMidasi_BeaBa(const HeadingSketch& s) {
     drawing::Ko = kScale;
     const float Y = s.axisY, Ko = kScale;
-    gBeaBa(kHeadingSketchRed, kLeftX, Y, 0, 6305);
+    gBeaBa(kRedPen, kLeftX, Y, 0, 6305);
     const float d1 = gBea_d, B1 = gBea_B, D1 = gBea_Do;
-    gBeaBa(kHeadingSketchRed, kLeftX + s.gap, Y, 0, 6204);
+    gBeaBa(kRedPen, kLeftX + s.gap, Y, 0, 6204);
     const float d2 = gBea_d, B2 = gBea_B;
 
     // The lower half of the shaft, from its chamfered left end over both

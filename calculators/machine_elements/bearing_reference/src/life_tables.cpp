@@ -10,7 +10,7 @@ namespace bearing_reference {
 
 namespace {
 
-constexpr float kBlue = .009f;
+constexpr float kRulePen = .009f;
 constexpr float kLeft = 14, kRight = 200, kTextX = 16;
 
 // The columns of the life table: service, then L10 up to 4,000, 12,000,
@@ -80,7 +80,7 @@ void names(const Line& line, float y) {
         if (*line[c]) fw::Moji_XY(0, c == 0 ? kTextX : kRules[c] + 2, y, 10, line[c]);
 }
 
-void rule(float y) { fw::LineX(kBlue, kLeft, y, kRight); }
+void rule(float y) { fw::LineX(kRulePen, kLeft, y, kRight); }
 
 // The required-life table; returns the y of its last text line.
 float lifeTable() {
@@ -99,7 +99,7 @@ float lifeTable() {
         }
     }
     rule(y + 2);
-    for (float x : kRules) fw::LineY(kBlue, x, top, y + 2);
+    for (float x : kRules) fw::LineY(kRulePen, x, top, y + 2);
     return y;
 }
 

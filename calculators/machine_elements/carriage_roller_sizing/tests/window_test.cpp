@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,49 @@ TEST_F(MainWindow, HardRailAfterACalculationWarnsTwiceAndRecalculates) {
     EXPECT_EQ(prompts(), std::vector<std::string>(2, "指定硬度 が高すぎませんか\r\r軌道用ﾚ-ﾙでも 11 (HRC) です"));
     EXPECT_EQ(fw::nCALC, 2);
     EXPECT_EQ(values.Hr, 12);
+}
+
+// A rail hardness beyond the Rockwell C scale (0 to 100) is refused with
+// the range, the box emptied and the last table left; the hardest one
+// taken gives every arrangement finite results. HRC 100: HB = 5.8704e-4 *
+// 100^3 + 0.051405 * 100^2 + 2.4553 * 100 + 152 = 1499 -> 1500; the tyre's
+// HRC 50 gives 477, so the allowed pressure is 0.14 (1500 + 477) - 7 =
+// 270 kgf/mm^2 and the contact load J Dw 270^2 / 7350.
+TEST_F(MainWindow, RailHardnessOutsideTheScaleIsRefused) {
+    menu(2);
+    click("optHr", 3);
+    // clang-format off
+    const struct { const char* typed; bool taken; } cases[] = {
+        {"99999999", false}, {"101", false}, {"-1", false}, {"1e30", false}, {"100", true},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        services().boxes.clear();
+        const float before = fw::O_(17, 2);
+        ctl("txtHr").setText("");
+        enter("txtHr", -1, c.typed);
+        if (!c.taken) {
+            ASSERT_EQ(prompts().size(), 1u);
+            EXPECT_EQ(prompts()[0], std::string("指定硬度 (HRC) =  ") + c.typed +
+                                        "  です\r\r指定硬度 (HRC) は 0 〜 100 です\r\r適正値を入力して下さい");
+            EXPECT_EQ(ctl("txtHr").text(), "");
+            EXPECT_EQ(focusName(), "txtHr(-1)");
+            EXPECT_EQ(fw::O_(17, 2), before);
+            continue;
+        }
+        EXPECT_EQ(values.Hr, 100);
+        for (int k = 2; k <= 4; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(fw::O_(16, k), 1500);
+            EXPECT_EQ(fw::O_(15, k), 477);
+            EXPECT_EQ(fw::O_(17, k), 270);
+            const double load = fw::O_(14, k) * fw::O_(12, k) * 270.0 * 270 / 7350;
+            EXPECT_NEAR(fw::O_(18, k), load, load * 5e-3);
+        }
+        for (int r = 1; r <= 28; ++r)
+            for (int k = 1; k <= 4; ++k) EXPECT_TRUE(std::isfinite(fw::O_(r, k))) << r << ", " << k;
+    }
 }
 
 TEST_F(MainWindow, OtherLifeIsTypedInTenThousands) {

@@ -11,6 +11,7 @@
 #include "drawing/outlines.h"
 #include "fw/convert.h"
 #include "fw/number_text.h"
+#include "fw/pens.h"
 #include "fw/tables.h"
 #include "fw/trig.h"
 #include "svc/services.h"
@@ -28,7 +29,7 @@ constexpr float kSprocketDrawingLeastTeeth = 9;
 // Sprocket outline black, width 1; pitch and root lines in colour 1; the
 // chain section blue.
 constexpr float kOutlineTyp = 0.0001f;
-constexpr float kPitchLineTyp = 1.0001f;
+constexpr float kPitchLineTyp = fw::pens::kBlack;
 constexpr float kChainTyp = 0.0091f;
 
 void refuse(const std::string& text, const char* title) { svc::services().msgBox(text, svc::kOkOnly, title); }

@@ -196,6 +196,52 @@ TEST_F(TransferScrew, DutiesThatCannotRun) {
     }
 }
 
+// Ramps typed to fill the stroke exactly (225 + 225 mm of 450 at 3000 mm/s
+// for 0.15 s each) and a trip typed to fill the cycle (1000 mm at
+// 2500 mm/s, 0.4 s ramps: 0.8 s, the half cycle at 37.5 a minute) run with
+// no constant-speed or no stop time, though their single-precision sums
+// come out a hair above; a stroke or cycle a last digit shorter is refused.
+// Loads against their closed forms: Fa1 = m V / t1 + Fa2, Fa3 = m V / t3 -
+// Fa2, and with no constant-speed run Fm = cbrt((Fa1^3 l1 + Fa3^3 l3) / S).
+TEST_F(TransferScrew, TriangleProfilesAndNoStopTimeRun) {
+    struct Case {
+        float S, Vmax, t, nc;
+        DutyError error;
+        double l1, t2, t4;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {450,    3000, 0.15f, 8,     DutyError::None,           225, 0,   3.45},
+        {1000,   2500, 0.4f,  37.5f, DutyError::None,           500, 0,   0},
+        {449.9f, 3000, 0.15f, 8,     DutyError::StrokeTooShort, 225, 0,   0},
+        {1000,   2500, 0.4f,  37.6f, DutyError::CycleTooFast,   500, 0,   0},
+        {1500,   2500, 0.4f,  30,    DutyError::None,           500, 0.2, 0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "S " << c.S << " nc " << c.nc);
+        Duty duty = horizontalSample();
+        duty.S = c.S, duty.Vmax = c.Vmax, duty.t1 = duty.t3 = c.t, duty.nc = c.nc;
+        const DutyValues v = fst::dutyValues(duty);
+        EXPECT_EQ(v.error, c.error);
+        if (c.error != DutyError::None) continue;
+        EXPECT_NEAR(v.l1, c.l1, 1e-3);
+        EXPECT_NEAR(v.l3, c.l1, 1e-3);
+        EXPECT_NEAR(v.l2, c.S - 2 * c.l1, 1e-3);
+        EXPECT_GE(v.l2, 0);
+        EXPECT_NEAR(v.t2, c.t2, 1e-6);
+        EXPECT_NEAR(v.t4, c.t4, 1e-6);
+        EXPECT_GE(v.t4, 0);
+        const double m = 80, Fa2 = 15 + 0.01 * 9.8 * m, a = c.Vmax / c.t / 1000;
+        EXPECT_NEAR(v.Fa1, m * a + Fa2, 0.01);
+        EXPECT_NEAR(v.Fa3, m * a - Fa2, 0.01);
+        const double Fm = std::cbrt(
+            (std::pow(m * a + Fa2, 3) * c.l1 + std::pow(Fa2, 3) * (c.S - 2 * c.l1) + std::pow(m * a - Fa2, 3) * c.l1) /
+            c.S);
+        EXPECT_NEAR(v.Fm, Fm, Fm * 1e-5);
+    }
+}
+
 TEST_F(TransferScrew, BacklashBandsHaveNoGaps) {
     const std::pair<float, float> cases[] = {{0.01f, 12}, {0.05f, 12},   {0.05005f, 28}, {0.1f, 28},     {0.12f, 32},
                                              {0.14f, 32}, {0.1405f, 45}, {0.17f, 45},    {0.17005f, 50}, {1, 50}};

@@ -28,12 +28,12 @@ RESETS_ENTRY("gear_drives.reducer_drawing", resets::Layer::Modules, &clearMode);
 
 constexpr float kPowers[] = {.1f, .2f, .4f, .75f, 1.5f, 2.2f, 3.7f};
 
-void pointReducerDrawing(int row, double x, double y) {
+void setVertex(int row, double x, double y) {
     fw::V_(row, 1) = fw::CSng(x);
     fw::V_(row, 2) = fw::CSng(y);
 }
 
-int rowCount() {
+int rowsOnRecord() {
     const float n = RedMB_V_(0, 0);
     if (!(n >= 1)) return 0;
     return n < RedMB_V_.lastRow() ? static_cast<int>(n) : RedMB_V_.lastRow();
@@ -41,7 +41,7 @@ int rowCount() {
 
 // First row of at least power PM whose largest ratio reaches the ratio.
 int rowFor(float PM, float ratio) {
-    const int n = rowCount();
+    const int n = rowsOnRecord();
     for (int i = 1; i <= n; ++i)
         if (RedMB_V_(i, 1) >= PM && RedMB_V_(i, 3) >= ratio) return i;
     return 0;
@@ -60,9 +60,9 @@ Bolt boltFor(float hole) {
 
 void drawBolts(int row, float x, float y) {
     const Bolt bolt = boltFor(RedMB_V_(row, 15));
-    pointReducerDrawing(21, 0, bolt.head / 2);
-    pointReducerDrawing(22, bolt.size - bolt.chamfer, bolt.head / 2);
-    pointReducerDrawing(23, bolt.size, bolt.head / 2 - bolt.chamfer);
+    setVertex(21, 0, bolt.head / 2);
+    setVertex(22, bolt.size - bolt.chamfer, bolt.head / 2);
+    setVertex(23, bolt.size, bolt.head / 2 - bolt.chamfer);
     const float xb = x + RedMB_V_(row, 8);
     for (float sign : {1.0f, -1.0f}) {
         const float yb = y + sign * RedMB_V_(row, 14) / 2;
@@ -117,7 +117,7 @@ bool g_RedMB_V(float Typ, float x, float y, float angle, float PM, float ratio) 
     }
     const int row = rowFor(PM, ratio);
     if (row == 0) {
-        svc::services().msgBox("RedMB_V_i " + fw::NumTextSigned(rowCount()) + " でも 該当する機種がない", svc::kOkOnly,
+        svc::services().msgBox("RedMB_V_i " + fw::NumTextSigned(rowsOnRecord()) + " でも 該当する機種がない", svc::kOkOnly,
                                "");
         return false;
     }
@@ -126,17 +126,17 @@ bool g_RedMB_V(float Typ, float x, float y, float angle, float PM, float ratio) 
     for (int i = 1; i <= 50; ++i) fw::V_(i, 3) = 0;
 
     auto c = [row](int j) { return static_cast<double>(RedMB_V_(row, j)); };
-    pointReducerDrawing(1, -c(5), c(10) / 2);
-    pointReducerDrawing(2, -c(5) + c(4), c(10) / 2);
-    pointReducerDrawing(3, -c(5) + c(4), c(10) / 2 + 3);
-    pointReducerDrawing(4, -c(7), c(10) / 2 + 3);
-    pointReducerDrawing(5, -c(7), c(11) / 2);
-    pointReducerDrawing(6, 0, c(11) / 2);
-    pointReducerDrawing(7, 0, c(12) / 2);
-    pointReducerDrawing(8, c(8), c(12) / 2);
-    pointReducerDrawing(9, c(9), c(12) / 2);
-    pointReducerDrawing(10, c(9), c(13) / 2);
-    pointReducerDrawing(11, -c(5) + c(6), c(13) / 2);
+    setVertex(1, -c(5), c(10) / 2);
+    setVertex(2, -c(5) + c(4), c(10) / 2);
+    setVertex(3, -c(5) + c(4), c(10) / 2 + 3);
+    setVertex(4, -c(7), c(10) / 2 + 3);
+    setVertex(5, -c(7), c(11) / 2);
+    setVertex(6, 0, c(11) / 2);
+    setVertex(7, 0, c(12) / 2);
+    setVertex(8, c(8), c(12) / 2);
+    setVertex(9, c(9), c(12) / 2);
+    setVertex(10, c(9), c(13) / 2);
+    setVertex(11, -c(5) + c(6), c(13) / 2);
     drawing::Draw_L(-(3 + drawing::typDecimals(Typ)), x, y, angle, 1, 11);
 
     if (std::trunc(angle) != 0) return true;

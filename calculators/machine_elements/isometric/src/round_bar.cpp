@@ -15,14 +15,14 @@ namespace {
 using detail::Point3;
 
 // The halves of one bar direction (degrees of the end circles' plane).
-struct RoundBarBarLayout {
+struct BarLayout {
     int code;
     bool startFull;                  // the start end is the full circle
     float half1, half2;              // the other end's visible half
     float paintStart1, paintStart2;  // painting half at the start end
     float backAngle;                 // page direction of the centre line
 };
-constexpr RoundBarBarLayout kRoundBarLayouts[] = {
+constexpr BarLayout kRoundBarLayouts[] = {
     {11, true, 315, 135, 135, 315, 210}, {12, false, 315, 135, 315, 135, 30}, {21, true, 45, 225, 225, 45, 330},
     {22, false, 45, 225, 45, 225, 150},  {31, false, 225, 45, 225, 45, 270},  {32, true, 225, 45, 45, 225, 90},
 };
@@ -42,8 +42,8 @@ void gMaruBou(float Typ, float X, float Y, float Z, float D, float L) {
     pairNextArc = true;
     const long long whole = typWhole(Typ);
     const int code = static_cast<int>(whole % 100);
-    const RoundBarBarLayout* layout = nullptr;
-    for (const RoundBarBarLayout& b : kRoundBarLayouts)
+    const BarLayout* layout = nullptr;
+    for (const BarLayout& b : kRoundBarLayouts)
         if (b.code == code) layout = &b;
     if (!layout) {
         refuse("Type は 11, 12, 21, 22, 31, 32 の いずれか   now Type = " + fw::NumText(code), title);

@@ -6,6 +6,7 @@
 #include "fw/convert.h"
 #include "fw/rounding.h"
 #include "linear_motion/ball_screw_catalog.h"
+#include "linear_motion/screw_candidates.h"
 
 namespace platform_screw_window {
 
@@ -74,17 +75,13 @@ ScrewPass screwPass(const LiftDuty& duty) {
     if (!usable(duty)) return out;
     out.W = kiloNewtons(duty.load);
     out.Lh_req = requiredLife(duty.T1, duty.N);
-    const int rows = catalogRows();
-    for (int j = 1; j <= rows && static_cast<int>(out.rows.size()) < kListedScrews; ++j) {
-        if (Bsc_(j, 5) < out.W) continue;
-        ScrewRow r = evaluate(j, out.W, duty);
-        if (!(r.reciprocations >= duty.N)) continue;
+    // The first kListedScrews that pass, thinnest shaft first.
+    out.rows = linear_motion::screwCandidates<ScrewRow>(
+        out.W, kListedScrews, [&](int j) { return evaluate(j, out.W, duty); },
+        [&](const ScrewRow& r) { return r.reciprocations >= duty.N; },
         // Torque (kN m) x angular speed: the same for every lead.
-        out.P = fw::CSng(r.torque * 2 * kPi * r.n / 60);
-        out.rows.push_back(std::move(r));
-    }
-    std::stable_sort(out.rows.begin(), out.rows.end(),
-                     [](const ScrewRow& a, const ScrewRow& b) { return a.Do < b.Do; });
+        [&](const ScrewRow& r) { out.P = fw::CSng(r.torque * 2 * kPi * r.n / 60); },
+        [](const ScrewRow& r) { return r.Do; });
     for (ScrewRow& r : out.rows) roundListed(r);
     return out;
 }

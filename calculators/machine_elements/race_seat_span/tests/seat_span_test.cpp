@@ -98,7 +98,7 @@ TEST_F(SeatSpanWindow, PressureEntries) {
         {"300", svc::kAnswerOk, "?", 300},
         {"abc", 0, "", 100},  // no number: 0, so 100
         {"1e39", 0, " ﾊｳｼﾞﾝｸﾞ許容面圧 =  1e39  です\r\r適正値を入力して下さい", 100},  // as typed
-        {"1e-40", 0, "?", 100},  // every width would overflow
+        {"1e-40", 0, " ﾊｳｼﾞﾝｸﾞ許容面圧 =  1e-40  です\r\r適正値を入力して下さい", 100},  // below the least normal single
     };
     row(1, "");
     click("cmdCalc");

@@ -75,6 +75,16 @@ protected:
         pm::user::key(b, pm::kKeyEnter);
     }
     void start() { click(form2(), "cmdCalc"); }
+    // After Sample: the selection with the first factors and the default
+    // life started; the listing's texts.
+    std::string sampleListing() {
+        openAfterSample();
+        choose(1, 11, 1, 11);
+        life("");
+        start();
+        EXPECT_TRUE(services().boxes.empty());
+        return pq::textsJoined(form2());
+    }
 };
 
 TEST_F(Selection, HorizontalSampleRequirementAndListing) {
@@ -239,12 +249,7 @@ TEST_F(Selection, RefusedStartsKeepTheListing) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        openAfterSample();
-        choose(1, 11, 1, 11);
-        life("");
-        start();
-        ASSERT_TRUE(services().boxes.empty());
-        const std::string listing = pq::textsJoined(form2());
+        const std::string listing = sampleListing();
         if (!c.factors) {
             click("cmdSentei");  // afresh: no factors
         }
@@ -255,6 +260,29 @@ TEST_F(Selection, RefusedStartsKeepTheListing) {
         if (c.factors) {
             EXPECT_EQ(pq::textsJoined(form2()), listing) << c.life;
         }
+        services().boxes.clear();
+    }
+}
+
+// Load factors typed into their boxes without Enter and beyond single
+// precision are refused when 開始 reads them, the box emptied, instead of
+// a search with 1e50 (nothing fits) or with 1e-50 read as 0.
+TEST_F(Selection, FactorsBeyondSinglePrecisionAreRefusedOnStart) {
+    struct Case {
+        const char* box;
+        const char* typed;
+    };
+    const Case cases[] = {{"txtEfm", "1e50"}, {"txtEfm", "1e-50"}, {"txtEfs", "-1e50"}, {"txtEfs", "1e-45"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        const std::string listing = sampleListing();
+        ctl(form2(), c.box).setText(c.typed);
+        life("");  // 開始 shown again
+        start();
+        ASSERT_EQ(prompts().size(), 1u);
+        EXPECT_EQ(prompts()[0], std::string(c.typed) + "  です\r\r適正値を入力して下さい");
+        EXPECT_EQ(ctl(form2(), c.box).text(), "");
+        EXPECT_EQ(pq::textsJoined(form2()), listing);
         services().boxes.clear();
     }
 }

@@ -1,3 +1,4 @@
+#include "fw/pens.h"
 #include "tapered_pair_windows/pair_figure.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@
 namespace tapered_pair {
 namespace {
 
-constexpr float kAxis = 1.9001f;
+constexpr float kAxis = fw::pens::kRed;
 constexpr float kBearingPen = 0.09001f;
 constexpr float kDiameter = 6.0901f;
 

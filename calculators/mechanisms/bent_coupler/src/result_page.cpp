@@ -1,11 +1,14 @@
 #include "bent_coupler/result_page.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "fw/number_text.h"
 #include "fw/pen.h"
 #include "fw/table_printer.h"
 #include "fw/text.h"
+#include "pm/text_metrics.h"
 
 namespace bent_coupler {
 
@@ -13,7 +16,7 @@ namespace {
 
 constexpr float kX0 = 20, kY0 = 80;
 
-constexpr std::array<fw::PrintColumn, 13> kResultPageColumns{{
+constexpr std::array<fw::PrintColumn, 13> kResultColumns{{
     {{""}, 0, 0},
     {{" R1", " mm"}, 3, 10},
     {{"R2/R1", "   "}, 3, 7},
@@ -36,7 +39,12 @@ void groupHeadings() {
     fw::Moji_XY(1, kX0 + 3, kY0 - 8, -10, "結果表示");
     const float y = kY0 - 3;
     fw::Moji_XY(0, fw::Col_X(1) + 3, y, 10, strokeHeading(headingStroke));
-    fw::Moji_XY(0, fw::Col_X(5) + 1, y, 10, "折れ角");
+    // "折れ角" heads one column: where that column is narrower than the
+    // heading (the longest strokes), smaller, to stay between its rules.
+    const double room = fw::Col_X(6) - fw::Col_X(5) - 1.5;  // 1 mm in, 0.5 mm clear at the right
+    const double wide = pm::textWidth("折れ角", 10);
+    const double size = wide > room ? std::max(8.0, std::floor(40 * room / wide) / 4) : 10;  // quarter points
+    fw::Moji_XY(0, fw::Col_X(5) + 1, y, size, "折れ角");
     fw::Moji_XY(0, fw::Col_X(6) + 6, y, 10, "ｾﾝﾀ 位置");
     fw::Moji_XY(0, fw::Col_X(10) + 6, y, 10, "ｱ-ﾑ角");
     fw::LineX(9, fw::Col_X(1), kY0 - 5, fw::Col_X(13));
@@ -54,7 +62,7 @@ const page_store::PageLayout& resultPageLayout(float stroke) {
                                                .titleX = kX0 + 21,
                                                .titleDy = -8,
                                                .titleSize = -10,
-                                               .columns = kResultPageColumns,
+                                               .columns = kResultColumns,
                                                .useLabelX = kX0 - 8,
                                                .useLabelY = kY0 + 5,
                                                .adoptX = kX0 - 6,

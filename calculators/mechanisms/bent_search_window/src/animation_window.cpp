@@ -16,9 +16,9 @@
 #include "drawing/leaders.h"
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/fitted_text.h"
 #include "fw/number_text.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
@@ -38,8 +38,7 @@ namespace {
 using namespace bent_coupler;
 using pm::ControlKind;
 
-constexpr pm::Colour kRed = 0xFF;
-constexpr pm::Colour kBlue = 0xFF0000;
+using pm::kRed, pm::kBlue;
 // Boxes 15.5 mm wide hold a length of four digits and three decimals; the
 // row of twelve ends left of the frame line.
 constexpr double kCaptionTop = 13.8, kBoxWidth = 15.5, kBoxHeight = 5.3, kFirstLeft = 16.1;
@@ -98,7 +97,7 @@ void label(pm::Page& p, const char* name, const char* text, double left, double 
     l.move(left, top);
 }
 
-void design(pm::Page& p) {
+void designAnimation(pm::Page& p) {
     p.setBackColor(pm::kWhite);
     p.setSize(268.8, 188.9);
     addPair(p, "txmLw", "txtLw", -1, " ﾜ-ｸ 長さ", {kFirstLeft, kCaptionTop});
@@ -301,7 +300,7 @@ void Calc_Anime(int mode) {
 }
 
 void designWithHandlers(pm::Page& p) {
-    design(p);
+    designAnimation(p);
     transfer_window::wireDrawingFrame(p, {.draw = Calc_Anime,
                                           .guidanceBoxes =
                                               [](bool on) {
@@ -325,7 +324,7 @@ void openAnimationWindow(float stroke, const std::array<float, 17>& values) {
     fw::PubObj = &AnimationForm;
     for (int j = 0; j <= 16; ++j)
         if (pm::Control* b = AnimationForm.find("txtRes", j))
-            fitted_text::setFittedText(*b, fw::NumText(j == 0 ? stroke : values[static_cast<std::size_t>(j)]));
+            fw::setFittedText(*b, fw::NumText(j == 0 ? stroke : values[static_cast<std::size_t>(j)]));
 }
 
 void closeAnimationWindow() {

@@ -5,9 +5,9 @@
 
 #include "bent_search_window/bent_search_window.h"
 #include "bent_search_window/data_pages.h"
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/input_row_guide.h"
@@ -190,7 +190,7 @@ void inputRowEnter(int i) {
     fw::beginRowEntry(*b, i);
     std::string s = fw::Str_Keta8(fw::CSng(fw::Val(b->text())));
     if (variant().cutRangeText && s.size() > variant().cutFrom) s = s.substr(variant().cutFrom, variant().cutLength);
-    fitted_text::setFittedText(*b, s);
+    fw::setFittedText(*b, s);
     Inp_Chk_Next();
 }
 
@@ -202,7 +202,7 @@ void strokeEnter(int i) {
     if (variant().strokeDefault && fw::trimSpaces(b->text()).empty())
         b->setText(fw::NumText(i == 1 ? strokeDefaultValue : linkAngleDefaultValue));
     // A long stroke shows whole, written smaller.
-    fitted_text::setFittedText(*b, b->text());
+    fw::setFittedText(*b, b->text());
     if (pm::Control* first = boxForm1(1)) Form1.setFocus(*first);
 }
 

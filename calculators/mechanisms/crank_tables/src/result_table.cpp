@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fw/column_fit.h"
 #include "fw/convert.h"
 #include "fw/pen.h"
 #include "fw/state.h"
@@ -9,7 +10,6 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "svc/services.h"
-#include "table_fit/table_fit.h"
 
 namespace crank_tables {
 namespace {
@@ -55,7 +55,7 @@ bool listCrankTable(const CrankListing& listing, float rows, const std::function
     for (int j = 1; j <= last; ++j) fw::setPrintColumn(j, listing.columns[j - 1].print);
     // Columns as wide as their longest numbers, the font smaller where they
     // would run past the frame line.
-    const float size = table_fit::fitTable(1, last, n, kHeadLines, listing.x0, kFontSize);
+    const float size = fw::fitTable(1, last, n, kHeadLines, listing.x0, kFontSize);
     const auto angleOf = [&](int r) { return fw::CInt(source(sourceRow(listing, r), 1)); };
     fw::setRowRules(3, n, [&](int r) { return angleOf(r - 1) % 90 == 0; });
     fw::PrintJL_2(listing.x0, listing.y0, size, 0, kHeadLines, -1, n, last);

@@ -6,12 +6,13 @@
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
 #include "drawing/texts.h"
+#include "fw/pens.h"
 
 namespace double_link_drawing {
 
 namespace {
 
-constexpr float kRed = 1.9001f, kBlue = 1.0091f, kBlack = 1.0001f;
+using fw::pens::kRed, fw::pens::kBlue, fw::pens::kBlack;
 
 // Model points relative to the figure's corner.
 struct At {

@@ -17,6 +17,7 @@
 #include "fw/geometry.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
+#include "fw/pens.h"
 #include "fw/print_columns.h"
 #include "fw/result_lister.h"
 #include "fw/rounding.h"
@@ -52,7 +53,7 @@ RESETS_ENTRY("double_link_drawing", resets::Layer::Modules, &resetPoints);
 
 constexpr const char* kTitle = "Sub gDuble_Link";
 
-constexpr float kDoubleLinkDrawingRed = 1.9001f, kGreen = 1.0901f, kDoubleLinkDrawingBlue = 1.0091f, kYellow = 1.9901f, kDoubleLinkDrawingBlack = 1.0001f;
+using fw::pens::kRed, fw::pens::kGreen, fw::pens::kBlue, fw::pens::kYellow, fw::pens::kBlack;
 
 void line(float typ, Point a, Point b) { drawing::Gi(typ, a.x, a.y, b.x, b.y); }
 // Leader lengths are model millimetres while a model millimetre is no more
@@ -164,14 +165,14 @@ Ends ends(const double_link::Record& d, const Placement& at) {
 
 void pivotLineAndArcs(const double_link::Record& d, const Placement& at, const Ends& e) {
     drawing::Gi(8.0001f, e.p[1].x, e.p[1].y, e.p[2].x, e.p[2].y);
-    drawing::Gc(kDoubleLinkDrawingRed, e.p[1].x, e.p[1].y, d.R1, at.u, d.A1);
-    drawing::Gc(kDoubleLinkDrawingBlue, e.p[2].x, e.p[2].y, d.R2, e.t, d.A2);
+    drawing::Gc(kRed, e.p[1].x, e.p[1].y, d.R1, at.u, d.A1);
+    drawing::Gc(kBlue, e.p[2].x, e.p[2].y, d.R2, e.t, d.A2);
 }
 
 void sketch(const double_link::Record& d, const Placement& at, const Ends& e) {
     pivotLineAndArcs(d, at, e);
     const Point* p = e.p;
-    for (auto [a, b] : {std::pair{1, 3}, {1, 5}, {2, 4}, {2, 6}, {3, 4}, {5, 6}}) line(kDoubleLinkDrawingBlack, p[a], p[b]);
+    for (auto [a, b] : {std::pair{1, 3}, {1, 5}, {2, 4}, {2, 6}, {3, 4}, {5, 6}}) line(kBlack, p[a], p[b]);
 }
 
 void levers(const double_link::Record& d, const Placement& at, const Ends& e) {
@@ -189,19 +190,19 @@ void levers(const double_link::Record& d, const Placement& at, const Ends& e) {
         return Point{c.x + r * static_cast<float>(fw::CosD(60)), c.y + r * static_cast<float>(fw::SinD(60))};
     };
     const Point drive = at60(p[1], d.R1 + Ko), follower = at60(p[2], d.R2 + Ko);
-    drawing::gMoji(kDoubleLinkDrawingRed, drive.x, drive.y, "駆動側");
-    drawing::gMoji(kDoubleLinkDrawingBlue, follower.x, follower.y, "従動側");
+    drawing::gMoji(kRed, drive.x, drive.y, "駆動側");
+    drawing::gMoji(kBlue, follower.x, follower.y, "従動側");
     leader(3.0001f, between(p[1], p[5], 0.6f), 3, "R1");
     leader(3.0001f, between(p[2], p[4], 0.2f), 4, "R2");
     drawing::Gc(5.0001f, p[1].x, p[1].y, 7 * Ko, at.u, d.A1);
     const Point a1 = at60(p[1], 8 * Ko);
-    drawing::gMoji(kDoubleLinkDrawingBlack, a1.x, a1.y, "A1");
+    drawing::gMoji(kBlack, a1.x, a1.y, "A1");
     drawing::Gc(5.0001f, p[2].x, p[2].y, 7 * Ko, e.t, d.A2);
     const Point a2{p[2].x + 2.5f * Ko * static_cast<float>(fw::CosD(30)),
                    p[2].y + 2.5f * Ko * static_cast<float>(fw::SinD(30))};
-    drawing::gMoji(kDoubleLinkDrawingBlack, a2.x, a2.y, "A2");
+    drawing::gMoji(kBlack, a2.x, a2.y, "A2");
     drawing::Gc(6.0001f, p[4].x, p[4].y, 8, angle(p[4], p[3]), 30);
-    drawing::gMoji(kDoubleLinkDrawingBlack, p[4].x - 22, p[4].y, "ﾘﾝｸ角 min");
+    drawing::gMoji(kBlack, p[4].x - 22, p[4].y, "ﾘﾝｸ角 min");
 }
 
 void tableColumns() {
@@ -254,20 +255,20 @@ void motionStudy(const double_link::Record& d, const Placement& at, const Ends& 
     drawing::gSunpo(1.0001f, p[1].x, p[1].y, p[2].x, p[2].y, p[1].y, -2, "", spanDecimals);
     tableColumns();
     // The end positions over the construction.
-    line(kDoubleLinkDrawingRed, p[1], p[3]);
-    line(kDoubleLinkDrawingRed, p[1], p[5]);
-    drawing::Gc(kDoubleLinkDrawingRed, p[1].x, p[1].y, d.R1, at.u, d.A1);
-    line(kDoubleLinkDrawingBlue, p[2], p[4]);
-    line(kDoubleLinkDrawingBlue, p[2], p[6]);
-    drawing::Gc(kDoubleLinkDrawingBlue, p[2].x, p[2].y, d.R2, e.t, d.A2);
+    line(kRed, p[1], p[3]);
+    line(kRed, p[1], p[5]);
+    drawing::Gc(kRed, p[1].x, p[1].y, d.R1, at.u, d.A1);
+    line(kBlue, p[2], p[4]);
+    line(kBlue, p[2], p[6]);
+    drawing::Gc(kBlue, p[2].x, p[2].y, d.R2, e.t, d.A2);
     lever(-0.9001f, p[1], 2 * at.h, p[3], at.h);
     lever(-0.9001f, p[1], 2 * at.h, p[5], at.h);
     lever(-0.0091f, p[2], 2 * at.h, p[4], at.h);
     lever(-0.0091f, p[2], 2 * at.h, p[6], at.h);
     lever(0.0001f, p[3], at.h, p[4], at.h);
     lever(0.0001f, p[5], at.h, p[6], at.h);
-    line(kDoubleLinkDrawingBlack, p[5], p[6]);
-    line(kDoubleLinkDrawingBlack, p[3], p[4]);
+    line(kBlack, p[5], p[6]);
+    line(kBlack, p[3], p[4]);
     // The table before the labels, so that they keep off its rules and texts.
     listAngles();
     // The labels last, each set off what is drawn before it.

@@ -14,7 +14,7 @@ namespace extended_coupler {
 
 namespace {
 
-constexpr std::array<fw::PrintColumn, 8> kRankedPagesRankedColumns{{
+constexpr std::array<fw::PrintColumn, 8> kRankedPageColumns{{
     {{""}, 0, 0},
     {{"L1_R1", "   "}, 2, 8},
     {{"L1", " mm"}, 1, 8},
@@ -38,7 +38,7 @@ void armAngleAndTravel() {
 }  // namespace
 
 const page_store::PageLayout& rankedPageLayout() {
-    static const page_store::PageLayout layout{.columns = kRankedPagesRankedColumns, .decorate = armAngleAndTravel};
+    static const page_store::PageLayout layout{.columns = kRankedPageColumns, .decorate = armAngleAndTravel};
     return layout;
 }
 

@@ -1,9 +1,11 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "fw/control_names.h"
 #include "fw/display_time_options.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/input_rows.h"
@@ -40,18 +42,20 @@ pm::Control& box(pm::Page& p, const std::string& name, int index, const char* te
 }
 
 // The R1 row and the three Min / Max / Step rows; the value boxes' design
-// texts are the defaults Form_Ini takes.
+// texts are the defaults Form_Ini takes. The R1 box holds the longest R1
+// (1.234568E+07) at the least size a fitted text is written.
 void addInputs(pm::Page& p) {
     const extended_coupler::SweepInputs d =
         chosen.ranked ? extended_coupler::rankedDefaults() : extended_coupler::plainDefaults();
+    const double r1Width = std::ceil(fw::keta8BoxWidth(fw::kLeastFittedFontSize)), unitLeft = 31.8 + r1Width;
     box(p, names::txmInp, 0, "項目", 22.2, 10.6, 9.6).setAlign(pm::TextAlign::Center);
-    box(p, names::txtInp, 0, "数値", 31.8, 10.6, 13.7).setAlign(pm::TextAlign::Center);
-    box(p, names::txdInp, 0, "単位", 45.5, 10.6, kUnitWidth).setAlign(pm::TextAlign::Center);
+    box(p, names::txtInp, 0, "数値", 31.8, 10.6, r1Width).setAlign(pm::TextAlign::Center);
+    box(p, names::txdInp, 0, "単位", unitLeft, 10.6, kUnitWidth).setAlign(pm::TextAlign::Center);
     box(p, names::txmInp, 1, " R1", 22.2, 15.9, 9.6);
-    auto& r1 = box(p, names::txtInp, 1, fw::NumText(static_cast<int>(d.R1)).c_str(), 31.8, 15.9, 13.7);
+    auto& r1 = box(p, names::txtInp, 1, fw::NumText(static_cast<int>(d.R1)).c_str(), 31.8, 15.9, r1Width);
     r1.setAlign(pm::TextAlign::Right);
     r1.setTabIndex(1);
-    box(p, names::txdInp, 1, "mm", 45.5, 15.9, kUnitWidth);
+    box(p, names::txdInp, 1, "mm", unitLeft, 15.9, kUnitWidth);
     box(p, "Text4", -1, "項目", 57.2, 10.6, 17.9).setAlign(pm::TextAlign::Center);
     box(p, "Text1", -1, "Min", 75.1, 10.6, 14.9).setAlign(pm::TextAlign::Center);
     box(p, "Text2", -1, "Max", 90.0, 10.6, 14.8).setAlign(pm::TextAlign::Center);

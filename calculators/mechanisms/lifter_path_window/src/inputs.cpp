@@ -1,8 +1,8 @@
 #include <string>
 
 #include "extended_coupler/linkage.h"
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
@@ -49,7 +49,7 @@ void inputRowEnter(int i) {
     pm::Control* b = Form1.find(names::txtInp, i);
     if (!b) return;
     fw::beginRowEntry(*b, i);
-    fitted_text::setFittedText(*b, normalised(i, static_cast<float>(fw::Val(b->text()))));
+    fw::setFittedText(*b, normalised(i, static_cast<float>(fw::Val(b->text()))));
     Inp_Chk_Next();
 }
 

@@ -64,10 +64,11 @@ Linkage drawExplanation() {
     };
     const Point p4p2 = middle(k.P4, k.P2), p1p3 = middle(k.P1, k.P3), p3p4 = middle(k.P3, k.P4),
                 p3p5 = middle(k.P3, k.P5);
+    // R1's link is short: its label reaches further, below the pivot (1).
     const Label labels[] = {
         {3, k.P1, 7, "(1)"},      {4, k.P2, 4, "(2)"},      {1, k.P3, 4, "(3)"},      {1, k.P4, 4, "(4)"},
         {1, k.P5, 4, "(5)"},      {4, k.P6, 4, "(6)"},      {3, k.P7, 4, "(7)"},      {1.9001f, p4p2, 4, "R2"},
-        {3.9001f, p1p3, 4, "R1"}, {3.9001f, p3p4, 4, "L1"}, {3.9001f, p3p5, 4, "L2"},
+        {3.9001f, p1p3, 7, "R1"}, {3.9001f, p3p4, 4, "L1"}, {3.9001f, p3p5, 4, "L2"},
     };
     for (const Label& l : labels) gLeader(l.code, l.at.x, l.at.y, l.length * Ko, l.text);
 

@@ -11,7 +11,7 @@ namespace loading_linkage {
 
 namespace {
 
-constexpr std::array<fw::PrintColumn, 12> kResultPageColumns{{
+constexpr std::array<fw::PrintColumn, 12> kResultColumns{{
     {{""}, 0, 0},
     {{"X2-X1", " mm"}, 1, 8},
     {{"Y2-Y1", " mm"}, 1, 8},
@@ -48,7 +48,7 @@ void groupHeadings() {
 }  // namespace
 
 const page_store::PageLayout& resultPageLayout() {
-    static const page_store::PageLayout layout{.columns = kResultPageColumns, .decorate = groupHeadings};
+    static const page_store::PageLayout layout{.columns = kResultColumns, .decorate = groupHeadings};
     return layout;
 }
 

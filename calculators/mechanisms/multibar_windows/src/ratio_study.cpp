@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "drawing/kit_state.h"
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/input_rows.h"
@@ -14,8 +14,8 @@
 #include "fw/printing.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
-#include "fw/typed_numbers.h"
 #include "fw/trig.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "multibar_linkage/study.h"
 #include "multibar_windows/main_window.h"
@@ -58,7 +58,7 @@ multibar::StudyInput studyInput() {
 void showCurrentValues(const multibar::Combination& c) {
     for (std::size_t k = 0; k < c.size(); ++k)
         if (pm::Control* d = Form1.find("txtData", static_cast<int>(k) + 1))
-            fitted_text::setFittedText(*d, " " + fw::NumText(c[k]));
+            fw::setFittedText(*d, " " + fw::NumText(c[k]));
 }
 
 // One combination driven from its start to its end angle, each position
@@ -68,7 +68,7 @@ void driveCombination(const multibar::Combination& c, float cC5, int divisions) 
     const multibar::LastLoop loop = multibar::studyLoop(cC5, c);
     const std::vector<float> angles = multibar::drivingAngles(c[multibar::kAcStart], c[multibar::kAcEnd], divisions);
     // Placed for all its positions, so the figure keeps one scale while it moves.
-    figure_fit::Extent extent;
+    drawing::ModelExtent extent;
     extent.add(loop.C.x, loop.C.y);
     extent.add(loop.D.x, loop.D.y);
     multibar::RunReference probe;
@@ -104,7 +104,7 @@ void Reset_Multi() {
     fw::nCALC = 0;
     fw::Use_Clr(Form1);
     for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) fitted_text::setFittedText(*b, "");
+        if (pm::Control* b = Form1.find(names::txtInp, i)) fw::setFittedText(*b, "");
     if (pm::Control* first = Form1.find(names::txtInp, 1)) Form1.setFocus(*first);
 }
 
@@ -159,7 +159,7 @@ namespace {
 void fillDefaults() {
     Reset_Multi();
     for (int i = 1; i <= kRows; ++i)
-        if (pm::Control* b = Form1.find(names::txtInp, i)) fitted_text::setFittedText(*b, " " + fw::NumText(fw::Inp_Def(i)));
+        if (pm::Control* b = Form1.find(names::txtInp, i)) fw::setFittedText(*b, " " + fw::NumText(fw::Inp_Def(i)));
 }
 
 }  // namespace

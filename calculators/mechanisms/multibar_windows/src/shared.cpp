@@ -7,8 +7,8 @@
 #include "drawing/kit_state.h"
 #include "drawing/leaders.h"
 #include "drawing/lines.h"
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/input_row_guide.h"
@@ -32,15 +32,15 @@ void line(float code, Point a, Point b) { drawing::Gi(code, a.x, a.y, b.x, b.y);
 
 }  // namespace
 
-void placeFigure(const figure_fit::Extent& extent, const figure_fit::PageArea& area) {
-    figure_fit::applyPlacement(figure_fit::fitFigure(extent, area, {.Ko = 10, .Xoo = 0, .Yoo = 0}));
+void placeFigure(const drawing::ModelExtent& extent, const drawing::PageArea& area) {
+    drawing::applyPlacement(drawing::fitFigure(extent, area, {.Ko = 10, .Xoo = 0, .Yoo = 0}));
 }
 
-void addLastLoop(figure_fit::Extent& extent, const multibar::Position& pos) {
+void addLastLoop(drawing::ModelExtent& extent, const multibar::Position& pos) {
     for (const Point& p : {pos.p5, pos.p6, pos.p7, pos.p8, pos.P}) extent.add(p.x, p.y);
 }
 
-void addPosition(figure_fit::Extent& extent, const multibar::Position& pos) {
+void addPosition(drawing::ModelExtent& extent, const multibar::Position& pos) {
     for (const Point& p : {pos.p1, pos.p2, pos.p3, pos.p4}) extent.add(p.x, p.y);
     addLastLoop(extent, pos);
 }
@@ -102,11 +102,9 @@ void rowEnter(pm::Page& window, int i, const RowEntry& entry) {
     fw::beginRowEntry(*b, i);
     float v = fw::CSng(fw::Val(b->text()));
     if (v == 0 && fw::Inp_Def_Flag(i) == -1) v = fw::Inp_Def(i);
-    fitted_text::setFittedText(*b, entry.studyText ? studyRowText(v) : fw::Str_Keta8(v));
+    fw::setFittedText(*b, entry.studyText ? studyRowText(v) : fw::Str_Keta8(v));
     switch (firstRowsCheck(i, v, entry.firstRows)) {
-        case Verdict::Reject:
-            fw::refuseAsTyped(i, v);
-            return;
+        case Verdict::Reject: fw::refuseAsTyped(i, v); return;
         case Verdict::Ask:
             if (!fw::confirmUnusual(i, v)) return;
             break;

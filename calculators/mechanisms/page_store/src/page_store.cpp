@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/number_text.h"
 #include "fw/page_reset.h"
@@ -15,7 +16,6 @@
 #include "pm/page.h"
 #include "pm/text_metrics.h"
 #include "svc/services.h"
-#include "table_fit/table_fit.h"
 
 namespace page_store {
 
@@ -99,7 +99,7 @@ bool PageStore::Print_R(const PageLayout& layout, pm::Page* window, bool adoptBu
     const int shown = std::max(1, static_cast<int>(layout.columns.size()) - 1);
     // Columns as wide as their longest numbers, the font smaller where they
     // would run past the frame line.
-    const float size = table_fit::fitTable(1, shown, r, kHeadLines, layout.x0, kTableSize);
+    const float size = fw::fitTable(1, shown, r, kHeadLines, layout.x0, kTableSize);
     fw::PrintJL_2(layout.x0, layout.y0, size, 0, kHeadLines, -1, r, shown);
     if (layout.decorate) layout.decorate();
     fw::Row_Flag_Clr();
@@ -128,14 +128,21 @@ bool PageStore::firstPage(const PageLayout& layout, pm::Page* window) {
 }
 
 bool PageStore::nextPage(const PageLayout& layout, pm::Page* window) {
-    // Past the store every page is empty; the count stops there.
-    current_ = std::min(current_ + 1, kPages + 1);
-    return Print_R(layout, window, true);
+    return choosePage(current_ + 1, layout, window);
 }
 
-bool PageStore::showPage(int p, const PageLayout& layout, pm::Page* window) {
+bool PageStore::showPage(int p, const PageLayout& layout, pm::Page* window) { return choosePage(p, layout, window); }
+
+bool PageStore::choosePage(int p, const PageLayout& layout, pm::Page* window) {
+    const int shown = current_;
+    // Past the store every page is empty; the count stops there.
     current_ = std::clamp(p, 1, kPages + 1);
-    return Print_R(layout, window, true);
+    if (Print_R(layout, window, true)) return true;
+    // An empty page leaves the window as it was: its adopt buttons go on
+    // adopting the rows of the page they stand on, however often the user
+    // pages past the end.
+    current_ = shown;
+    return false;
 }
 
 }  // namespace page_store

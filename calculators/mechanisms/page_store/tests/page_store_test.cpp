@@ -88,6 +88,11 @@ TEST_F(PageStoreTest, PastTheLastPageTheMessageShowsAndThePageStays) {
     EXPECT_EQ(headless().boxes[0].title, "Private Sub Print_R");
     EXPECT_EQ(pm::dump(fixture::Form1), shown);
     EXPECT_EQ(fw::O_(3, 1), 23);
+    // The adopt buttons still stand on page 2's rows: it stays the current one.
+    EXPECT_EQ(store.currentPage(), 2);
+    EXPECT_EQ(store.rows(store.currentPage()), 17);
+    EXPECT_FALSE(store.showPage(3, layout, &fixture::Form1));
+    EXPECT_EQ(store.currentPage(), 2);
     EXPECT_TRUE(store.firstPage(layout, &fixture::Form1));  // starts again at page 1
     EXPECT_TRUE(titled("1 /2 ﾍﾟ-ｼﾞ"));
 }

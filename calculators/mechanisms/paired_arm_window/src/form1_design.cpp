@@ -48,7 +48,7 @@ void addButtons(pm::Page& p, const Variant& v) {
                                       .captions = {" 0.1", " 0.5", " 1", " 3", "10"},
                                       .preset = 3,
                                       .layout = {.top = 4, .dy = 4.2, .width = 15},
-                                      .unitTop = 24.5});
+                                      .unitTop = 25});
     } else {
         auto& pause = p.add(ControlKind::CommandButton, names::cmdPause);
         pause.setText("Pause");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -9,17 +10,19 @@
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
 #include "drawing/scale.h"
-#include "fitted_text/fitted_text.h"
+#include "fw/fitted_text.h"
 #include "fw/form2.h"
 #include "fw/geometry.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
+#include "fw/range_refusal.h"
 #include "fw/rounding.h"
 #include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/trig.h"
+#include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "lever_drawings/lever_drawings.h"
 #include "pm/page.h"
@@ -147,9 +150,12 @@ void drawAllSteps() {
         float length;
         const char* text;
     };
+    // With no length between them (L56 = 0) the points 5 and 6 are one:
+    // (6) then points up and (5) down, or one would be written on the other.
+    const bool oneJoint = std::hypot(S.P6.x - S.P5.x, S.P6.y - S.P5.y) < 4 * Ko;
     const Label labels[] = {
         {3, k.P1, 7, "(1)"}, {4, k.P2, 6, "(2)"}, {1, S.P3, 7, "(3)"}, {2, S.P4, 4, "(4)"},
-        {4, S.P5, 4, "(5)"}, {4, S.P6, 4, "(6)"}, {2, S.P7, 4, "(7)"},
+        {4, S.P5, 4, "(5)"}, {oneJoint ? 1.0f : 4.0f, S.P6, 4, "(6)"}, {2, S.P7, 4, "(7)"},
     };
     for (const Label& l : labels) gLeader(l.code, l.at.x, l.at.y, l.length * Ko, l.text);
 }
@@ -229,10 +235,9 @@ bool finite(const char* name, float value) {
     return false;
 }
 
-float box(const char* name) {
-    const pm::Control* c = Form2.find(name);
-    return c ? static_cast<float>(fw::Val(c->text())) : 0.0f;
-}
+// A number single precision cannot hold is refused in its box and ends
+// the drawing there.
+float box(const char* name) { return fw::boxValue(Form2.find(name)); }
 
 }  // namespace
 
@@ -258,8 +263,18 @@ bool Calc() {
     s.g_Height = box("txtg_Height");
     s.g_X1 = box("txtg_X1");
     s.g_Y1 = box("txtg_Y1");
-    k.L57 = k.Lw - k.L56;
-    if (pm::Control* l57 = Form2.find("txtL57")) fitted_text::setFittedText(*l57, fw::NumText(k.L57));
+    const double L57 = static_cast<double>(k.Lw) - k.L56;
+    if (std::fabs(L57) > FLT_MAX) {
+        // The rest of the work beyond single precision: L56 may lie as far
+        // from Lw as single precision reaches.
+        const double Lw = k.Lw, most = FLT_MAX;
+        if (pm::Control* l56 = Form2.find("txtL56"))
+            fw::refuseOutOfRange(*l56, "L56", static_cast<float>(std::max(-most, Lw - most)),
+                                 static_cast<float>(std::min(most, Lw + most)));
+        return false;
+    }
+    k.L57 = static_cast<float>(L57);
+    if (pm::Control* l57 = Form2.find("txtL57")) fw::setFittedText(*l57, fw::NumText(k.L57));
     if (k.L57 == 0) {
         svc::services().msgBox(kNoData, svc::kOkOnly, kCalcTitle);
         return false;

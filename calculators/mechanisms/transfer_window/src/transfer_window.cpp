@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include "fitted_text/fitted_text.h"
 #include "fw/control_names.h"
+#include "fw/fitted_text.h"
 #include "fw/number_text.h"
 #include "fw/secondary_page.h"
 #include "fw/state.h"
@@ -18,8 +18,7 @@ namespace {
 
 using pm::ControlKind;
 
-constexpr pm::Colour kRed = 0xFF;
-constexpr pm::Colour kBlue = 0xFF0000;
+using pm::kRed, pm::kBlue;
 constexpr double kCaptionTop = 13.8, kBoxTop = 19.1, kBoxWidth = 16.4, kBoxHeight = 5.3;
 
 struct Box {
@@ -132,7 +131,7 @@ void open(const Configuration& c) {
         {"txtg_X1", c.g_X1},     {"txtg_Y1", c.g_Y1},
     };
     for (const auto& [name, value] : values)
-        if (pm::Control* box = Form2.find(name)) fitted_text::setFittedText(*box, fw::NumText(value));
+        if (pm::Control* box = Form2.find(name)) fw::setFittedText(*box, fw::NumText(value));
 }
 
 void closeIfOpen() {

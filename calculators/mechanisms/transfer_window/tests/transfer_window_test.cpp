@@ -141,7 +141,6 @@ TEST_F(TransferWindowTest, BadBoxesAreRefusedBeforeDrawing) {
         {"txtR2", "-900", "R2 =  -900  です\r\r適正値を入力して下さい"},
         {"txtL1", "", "L1 = 0 です\r\r適正値を入力して下さい"},
         {"txtLw", "-5", "Lw =  -5  です\r\r適正値を入力して下さい"},
-        {"txtU12", "1e300", "U12 = 1.#INF\r\r適正値を入力して下さい"},
     };
     for (const Case& c : cases) {
         for (int mode : {transfer_window::kAnimation, transfer_window::kAllSteps}) {
@@ -151,13 +150,49 @@ TEST_F(TransferWindowTest, BadBoxesAreRefusedBeforeDrawing) {
             Form2.cls();
             draw(mode);
             ASSERT_EQ(headless().boxes.size(), 1u) << c.box << " " << mode;
-            if (std::string(c.box) != "txtU12") {
-                EXPECT_EQ(headless().boxes[0].prompt, c.prompt) << c.box;
-            }
+            EXPECT_EQ(headless().boxes[0].prompt, c.prompt) << c.box;
             EXPECT_EQ(headless().boxes[0].title, transfer_window::kCalcTitle);
             EXPECT_TRUE(Form2.displayList().empty()) << c.box << " " << mode;
             EXPECT_EQ(headless().waits(), 0);
         }
+    }
+}
+
+// Numbers single precision cannot hold, typed without Enter, are refused
+// as the framework refuses them wherever a box is read: the box emptied
+// and focused, nothing drawn, and L57 = Lw - L56 never shown as "1.#INF".
+// An L56 that would put L57 beyond single precision is refused with the
+// range it may take.
+TEST_F(TransferWindowTest, NumbersBeyondSinglePrecisionAreRefusedInTheirBox) {
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* lw;
+        std::string prompt;
+    };
+    const Case cases[] = {
+        {"txtLw", "1e50", nullptr, "Lw =  1e50  です"},
+        {"txtLw", "1e-45", nullptr, "Lw =  1e-45  です"},
+        {"txtU12", "1e300", nullptr, "U12 =  1e300  です"},
+        {"txtL56", "-1e39", nullptr, "L56 =  -1e39  です"},
+        {"txtL56", "-3e38", "3e38", "L56 =  -3e38  です\r\rL56 は -4.028235E+37 〜 3.402823E+38 です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text);
+        transfer_window::open(sample());
+        if (c.lw) Form2.find("txtLw")->setText(c.lw);
+        Form2.find(c.box)->setText(c.text);
+        const std::string l57 = text("txtL57");
+        headless().boxes.clear();
+        Form2.cls();
+        draw(transfer_window::kAllSteps);
+        ASSERT_EQ(headless().boxes.size(), 1u);
+        EXPECT_EQ(headless().boxes[0].prompt, c.prompt + "\r\r適正値を入力して下さい");
+        EXPECT_EQ(headless().boxes[0].title, "Sub Inp_NG");
+        EXPECT_EQ(text(c.box), "");
+        EXPECT_EQ(Form2.focus(), Form2.find(c.box));
+        EXPECT_EQ(text("txtL57"), l57);
+        EXPECT_TRUE(Form2.displayList().empty());
     }
 }
 
@@ -196,4 +231,24 @@ TEST_F(TransferWindowTest, ACrankPinOnTheRockerPivotStopsTheDrawingWithAMessage)
     EXPECT_EQ(headless().boxes[0].title, transfer_window::kXYTitle);
     EXPECT_EQ(headless().boxes[0].prompt.rfind("R2 = 900", 0), 0u) << headless().boxes[0].prompt;
     EXPECT_TRUE(Form2.displayList().empty());
+}
+
+// With no length between the points 5 and 6 they are one joint: its two
+// labels go up and down from it rather than one written on the other.
+TEST_F(TransferWindowTest, OneJointForFiveAndSixGetsTwoLabelsApart) {
+    auto c = sample();
+    c.L56 = 0;
+    transfer_window::open(c);
+    draw(transfer_window::kAllSteps);
+    const pm::Primitive* five = nullptr;
+    const pm::Primitive* six = nullptr;
+    for (const auto& p : Form2.displayList()) {
+        if (p.kind != pm::Primitive::Kind::Text) continue;
+        if (p.text == "(5)") five = &p;
+        if (p.text == "(6)") six = &p;
+    }
+    ASSERT_TRUE(five && six);
+    EXPECT_FLOAT_EQ(six->x1, five->x1);
+    // Page y downward: (6) a full label height above (5).
+    EXPECT_GT(five->y1 - six->y1, 3.44);
 }

@@ -189,7 +189,7 @@ TEST_F(TwinArmWindow, AValueChangedWithoutEnterIsRefusedByCalc) {
 
 TEST_F(TwinArmWindow, AnOverflowingTimeIsReportedNotDrawn) {
     menu(3);
-    ctl(names::txtInp, 3).setText("1e-40");
+    ctl(names::txtInp, 3).setText("1.2e-38");
     ctl(names::txtInp, 2).setText("1e30");
     services().boxes.clear();
     click(names::cmdCalc);

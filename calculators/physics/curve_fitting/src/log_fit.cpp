@@ -1,10 +1,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "centred_polynomial.h"
 #include "curve_fitting/engine.h"
 #include "curve_fitting/result_page.h"
-#include "curve_fitting/solver.h"
 #include "fit_common.h"
 #include "fw/sorting.h"
 #include "fw/tables.h"
@@ -21,17 +22,19 @@ struct Range {
     int Ix, Iy, Ista, N;
 };
 
-// Y = a X^b (type 1) or a e^(bX) (type 3) by least squares on log10 Y.
-void leastSquares(int t, const Range& r) {
+// Y = a X^b (type 1) or a e^(bX) (type 3) by least squares on log10 Y:
+// the straight line in log10 X (or X log10 e), solved on the centred
+// variable as the polynomials are, so that X far from zero keeps its digits.
+void logLeastSquares(int t, const Range& r) {
+    std::vector<double> u, logY;
     for (int j = 1; j <= r.N; ++j) {
         const float X = fw::E_(r.Ista + j - 1, r.Ix);
-        fw::S_(j, 0) = fw::Lgt(fw::E_(r.Ista + j - 1, r.Iy));
-        fw::S_(j, 1) = 1;
-        fw::S_(j, 2) = t == 1 ? fw::Lgt(X) : kLog10e * X;
+        logY.push_back(fw::Lgt(fw::E_(r.Ista + j - 1, r.Iy)));
+        u.push_back(t == 1 ? fw::Lgt(X) : kLog10e * X);
     }
-    Siki_Seiki(2, 1, r.N);
-    fw::R_(t, 1) = round4(std::pow(10.0, fw::S_(0, 1)));
-    fw::R_(t, 2) = round4(fw::S_(0, 2));
+    const std::vector<long double> line = detail::leastSquaresPolynomial(u, logY, 1).plainCoefficients();
+    fw::R_(t, 1) = round4(std::pow(10.0, static_cast<double>(line[0])));
+    fw::R_(t, 2) = round4(static_cast<double>(line[1]));
     fw::R_(t, 3) = 0;
 }
 
@@ -100,7 +103,7 @@ void Siki_L(int TYP_L, int Mode, int Ix, int Iy, int Ista, int Iend, float Xmin,
         if (t == 2 || t == 4)
             plusC(t, Mode, range, groups, Ymin, Ymax);
         else if (Mode == 0)
-            leastSquares(t, range);
+            logLeastSquares(t, range);
         else
             twoGroups(t, range, groups);
     }

@@ -1,22 +1,26 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "centred_polynomial.h"
 #include "curve_fitting/engine.h"
 #include "curve_fitting/result_page.h"
-#include "curve_fitting/solver.h"
 #include "fit_common.h"
 #include "fw/convert.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/tables.h"
 #include "fw/variant.h"
+#include "graphs/fitted_curve.h"
+#include "resets/registry.h"
 #include "svc/services.h"
 
 namespace curve_fitting {
 namespace {
 
+using detail::CentredPolynomial;
 using detail::round4;
 
 constexpr int kMaxOrder = 5;
@@ -30,72 +34,77 @@ std::string trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// Order k's coefficients of X^k .. X^0 into R_(k, 6 - k .. 6), zeros above.
-void storeRow(int k, const std::vector<double>& highFirst) {
+// The form each order of the last polynomial fits was solved in, and the
+// row of R_ it wrote: the curve is evaluated from the form for as long as
+// R_ holds that row.
+struct SolvedForm {
+    bool valid = false;
+    CentredPolynomial polynomial;
+    float row[7] = {};
+};
+std::array<SolvedForm, kMaxOrder + 1> solvedForms;
+
+void forgetSolvedForms() { solvedForms = {}; }
+RESETS_ENTRY("curve fitting polynomials", resets::Layer::Modules, &forgetSolvedForms);
+
+// Order k's coefficients of X^k .. X^0 into R_(k, 6 - k .. 6), zeros above,
+// from the plain-X expansion of the solved form; keepPlain may drop a
+// coefficient from R_ (the curve still follows the form).
+template <typename Keep>
+void storeRow(int k, const CentredPolynomial& form, Keep keepPlain) {
+    const std::vector<long double> plain = form.plainCoefficients();
+    SolvedForm& solved = solvedForms[static_cast<std::size_t>(k)];
     for (int j = 1; j < 6 - k; ++j) fw::R_(k, j) = 0;
-    for (int i = 0; i <= k; ++i) fw::R_(k, 6 - k + i) = round4(highFirst[i]);
-}
-
-// The equations are built on t = X / 2^e, with 2^e the power of two just
-// above the largest |X| of the points: the powers up to t^10 in the normal
-// equations then stay near 1 whatever the unit of X, where X^10 of 8-digit
-// X would be 1e80 and leave the elimination nothing to work with. Dividing
-// by a power of two is exact, so only the conditioning changes.
-int scaleExponent(int Ix, int Ista, int N) {
-    double largest = 0;
-    for (int row = Ista; row < Ista + N; ++row) {
-        const double X = std::fabs(fw::E_(row, Ix));
-        if (std::isfinite(X)) largest = std::max(largest, X);
+    for (int p = 0; p <= k; ++p) {
+        const long double x = p < static_cast<int>(plain.size()) ? plain[static_cast<std::size_t>(p)] : 0.0L;
+        fw::R_(k, 6 - p) = keepPlain(x) ? round4(static_cast<double>(x)) : 0.0f;
     }
-    int e = 0;
-    if (largest > 0) std::frexp(largest, &e);
-    return e;
+    solved.valid = true;
+    solved.polynomial = form;
+    for (int j = 1; j <= 6; ++j) solved.row[j] = fw::R_(k, j);
 }
 
-// Coefficient of t^p back to the coefficient of X^p: c / 2^(e p), exact.
-double unscaled(double c, int e, int p) { return std::ldexp(c, -e * p); }
+struct Points {
+    std::vector<double> X, Y;
+};
+Points pointsOf(int Ix, int Iy, int Ista, int N) {
+    Points p;
+    for (int row = Ista; row < Ista + N; ++row) {
+        p.X.push_back(fw::E_(row, Ix));
+        p.Y.push_back(fw::E_(row, Iy));
+    }
+    return p;
+}
 
 void leastSquares(int k, int Ix, int Iy, int Ista, int N) {
-    const int e = scaleExponent(Ix, Ista, N);
-    for (int j = 1; j <= N; ++j) {
-        const double t = std::ldexp(static_cast<double>(fw::E_(Ista + j - 1, Ix)), -e);
-        fw::S_(j, 0) = fw::E_(Ista + j - 1, Iy);
-        for (int p = 0; p <= kMaxOrder; ++p) fw::S_(j, p + 1) = std::pow(t, p);
-    }
-    Siki_Seiki(k + 1, 1, N);
-    // The unknowns come constant first.
-    std::vector<double> highFirst;
-    for (int i = k + 1; i >= 1; --i) highFirst.push_back(unscaled(fw::S_(0, i), e, i - 1));
-    storeRow(k, highFirst);
+    const Points p = pointsOf(Ix, Iy, Ista, N);
+    storeRow(k, detail::leastSquaresPolynomial(p.X, p.Y, k), [](long double) { return true; });
 }
 
 // Over every group the mean of the fitted values equals the mean of Y:
-// order + 1 equations for order + 1 unknowns.
+// order + 1 equations for order + 1 unknowns, in t as the least squares.
 void groupMeans(int k, int TYP_Fix, int Ix, int Iy, int Ista, int N) {
     const std::vector<int> sizes = fitGroupSizes(N, k, TYP_Fix);
-    const int e = scaleExponent(Ix, Ista, N);
-    int row = Ista;
-    for (int g = 1; g <= k + 1; ++g) {
-        const int count = sizes[g - 1];
-        double sumY = 0;
-        std::vector<double> sumT(static_cast<std::size_t>(k) + 1, 0.0);  // sumT[p]: t^p
-        for (int i = 0; i < count; ++i, ++row) {
-            const double t = std::ldexp(static_cast<double>(fw::E_(row, Ix)), -e);
-            sumY += fw::E_(row, Iy);
-            for (int p = 1; p <= k; ++p) sumT[p] += std::pow(t, p);
+    const Points p = pointsOf(Ix, Iy, Ista, N);
+    CentredPolynomial form = detail::centredFor(p.X);
+    std::vector<std::vector<long double>> A;
+    std::vector<long double> b;
+    std::size_t i = 0;
+    for (int g = 0; g <= k; ++g) {
+        const int count = sizes[static_cast<std::size_t>(g)];
+        std::vector<long double> powerMeans(static_cast<std::size_t>(k) + 1, 0.0L);  // [q]: of t^q
+        long double meanY = 0;
+        for (int n = 0; n < count && i < p.X.size(); ++n, ++i) {
+            const long double t = detail::centredT(form, p.X[i]);
+            long double power = 1;
+            for (long double& m : powerMeans) m += power / count, power *= t;
+            meanY += p.Y[i] / count;
         }
-        fw::S_(g, 0) = sumY / count;
-        for (int c = 1; c <= k; ++c) fw::S_(g, c) = sumT[k + 1 - c] / count;
-        fw::S_(g, k + 1) = 1;
+        A.push_back(std::move(powerMeans));
+        b.push_back(meanY);
     }
-    Siki_Gauss(k + 1);
-    std::vector<double> highFirst;
-    // The unknowns come highest power first.
-    for (int i = 1; i <= k + 1; ++i) {
-        const double x = unscaled(fw::S_(0, i), e, k + 1 - i);
-        highFirst.push_back(std::fabs(fw::CSng(x)) < kGroupNoise ? 0.0 : x);
-    }
-    storeRow(k, highFirst);
+    form.c = detail::solveByQR(std::move(A), std::move(b), k + 1);
+    storeRow(k, form, [](long double x) { return !(std::fabs(fw::CSng(static_cast<double>(x))) < kGroupNoise); });
     if (TYP_Fix == 3 && k == 1 && N != 2)
         svc::services().msgBox(
             "個数分割ミス Nn = " + fw::NumTextSigned(N - 2) + "  TYP_Fix = " + fw::NumTextSigned(TYP_Fix), svc::kOkOnly,
@@ -117,11 +126,12 @@ void Siki_D(int Jisuu, int TYP_Fix, int Ix, int Iy, int Ista, int Iend, float Xm
         return;
     }
     detail::writeHeader(10 + Jisuu, Ix, Iy, Ista, Iend, Xmin, Xmax, xTitle, trimmed(upperTitle));
+    // The graph page's Y-at-X box evaluates the fit as the page draws it.
+    graphs::fittedPolynomialY = &polynomialY;
     if (TYP_Fix == 0)
         for (int k = 1; k <= kMaxOrder; ++k) fw::R_(k, 0) = 0;
     const int first = Jisuu == 0 ? 1 : Jisuu, last = Jisuu == 0 ? kMaxOrder : Jisuu;
     for (int k = first; k <= last; ++k) {
-        for (int c = 0; c <= 6; ++c) fw::S_(0, c) = 0;
         if (TYP_Fix == 0) {
             leastSquares(k, Ix, Iy, Ista, N);
         } else {
@@ -130,6 +140,17 @@ void Siki_D(int Jisuu, int TYP_Fix, int Ix, int Iy, int Ista, int Iend, float Xm
         }
     }
     if (!Hyouji_Off) Siki_Hyouji();
+}
+
+double polynomialY(int k, double X) {
+    if (k < 1 || k > kMaxOrder) return 0;
+    const SolvedForm& solved = solvedForms[static_cast<std::size_t>(k)];
+    bool current = solved.valid;
+    for (int j = 1; j <= 6 && current; ++j) current = fw::R_(k, j) == solved.row[j];
+    if (current) return static_cast<double>(solved.polynomial.at(X));
+    double y = 0;
+    for (int j = 1; j <= 6; ++j) y = y * X + fw::R_(k, j);
+    return y;
 }
 
 }  // namespace curve_fitting

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "curve_fitting/engine.h"
 #include "curve_fitting/result_table.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
@@ -55,13 +56,10 @@ Fit readFit() {
     return f;
 }
 
-// Y of formula k of the fit's family at X.
+// Y of formula k of the fit's family at X; a polynomial from the form it
+// was solved in (engine.h).
 double formulaY(const Fit& f, int k, double X) {
-    if (f.polynomial()) {
-        double y = 0;
-        for (int j = 1; j <= 6; ++j) y = y * X + fw::R_(k, j);
-        return y;
-    }
+    if (f.polynomial()) return polynomialY(k, X);
     const double a = fw::R_(k, 1), b = fw::R_(k, 2), c = fw::R_(k, 3);
     return (k <= 2 ? a * std::pow(X, b) : a * std::pow(kResultPageE, b * X)) + c;
 }

@@ -256,10 +256,15 @@ TEST_F(Engine, HighOrdersAtAnyScaleOfX) {
     EXPECT_TRUE(services->boxes.empty());
 
     // The curve far out at -1E+08, in double where a5 X^5 leaves single
-    // precision: the exact fit is 1992640, its 4-digit coefficients 1992619.
+    // precision: the exact fit is 1992639.6049 (a rational solve), its
+    // 4-digit coefficients give 1992619. The graph page's Y-at-X box reads
+    // the fit itself; R_ alone, once another caller has written it, its
+    // coefficients.
     put(eightDigits);
     Siki_D(5, 0, 1, 2, 1, last(eightDigits), -1e8f, 1e8f, "", "");
-    EXPECT_NEAR(graphs::fittedY(-1e8f), 1992619, 2);
+    EXPECT_NEAR(graphs::fittedY(-1e8f), 1992639.6049, 1e-3);
+    fw::R_(5, 6) += 1;
+    EXPECT_NEAR(graphs::fittedY(-1e8f), 1992620, 2);
 }
 
 // Cross-checks by ordinary least squares on the logarithms.

@@ -164,7 +164,7 @@ TEST_F(PlotterTest, TheGridCoversEveryValueTheEntryTakes) {
     services().boxes.clear();
     click("cmdCalc");
     EXPECT_EQ(fw::nCALC, 1);
-    EXPECT_TRUE(services().boxes.empty());
+    EXPECT_TRUE(services().boxes.empty()) << testing::PrintToString(prompts());
     const auto markers = page_queries::drawn(Form1, pm::Primitive::Kind::Circle);
     ASSERT_EQ(markers.size(), 4u);
     for (const pm::Primitive& m : markers) {
@@ -202,16 +202,52 @@ TEST_F(PlotterTest, ADegenerateGraphGetsAMessageInsteadOfAxes) {
     }
 }
 
+// The region must hold the axes' room for labels and titles (17 mm across,
+// 20 mm up) and the points' decades with their labels clear of each other:
+// 1 to 1E+08 is 8 decades each way. An X label of n digits starts n / 2 +
+// 2 mm left of its line, one blank cell before its digits: "100000" ends
+// 7 cells - 5 mm right of its line, "1000000" starts 5.5 mm - 1 cell left
+// of its own, so a decade 0.3 mm clear of both is 6 cells (of 8 points,
+// 8.47 mm) + 0.8 mm wide; it is as high as one and a half labels. A region
+// of 55-80 x 0-20 drew a graph 0 mm high with "1E+07" over "1E+08"; at the
+// least size the graph is drawn.
 TEST_F(PlotterTest, ARegionTooSmallForTheAxesGetsAMessage) {
-    enter("txtM", 1, "a");
-    enter("txtM", 2, "b");
-    rows({"180", "190", "", ""});
-    point("1", "1");
-    point("10", "10");
-    services().boxes.clear();
-    click("cmdCalc");
-    ASSERT_EQ(prompts().size(), 1u);
-    EXPECT_EQ(prompts()[0].rfind("画面 の 幅 と 高さ は 20 mm 以上", 0), 0u) << prompts()[0];
+    const double cell = 8 / 72.0 * 25.4 / 2;
+    const int leastWidth = static_cast<int>(std::ceil(17 + 8 * (6 * cell + 0.8)));
+    const int leastHeight = static_cast<int>(std::ceil(20 + 8 * 1.5 * pm::textHeight(8)));
+    const std::string least = "画面 の 幅 は " + std::to_string(leastWidth) + " mm 以上、高さ は " +
+                              std::to_string(leastHeight) + " mm 以上 必要です\r\r";
+    struct Case {
+        std::vector<std::string> region;
+        std::vector<std::pair<std::string, std::string>> points;
+        std::string refusal;  // empty: drawn
+    };
+    const Case cases[] = {
+        {{"55", "80", "0", "20"}, {{"1", "1"}, {"1e8", "1e8"}}, least + "幅 = 25 mm   高さ = 20 mm"},
+        {{"55", std::to_string(55 + leastWidth), "0", std::to_string(leastHeight - 1)},
+         {{"1", "1"}, {"1e8", "1e8"}},
+         least + "幅 = " + std::to_string(leastWidth) + " mm   高さ = " + std::to_string(leastHeight - 1) + " mm"},
+        {{"55", std::to_string(55 + leastWidth), "0", std::to_string(leastHeight)}, {{"1", "1"}, {"1e8", "1e8"}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.region[0] + "-" + c.region[1] + " x " + c.region[2] + "-" + c.region[3]);
+        menu(1);
+        enter("txtM", 1, "a");
+        enter("txtM", 2, "b");
+        rows(c.region);
+        for (const auto& [x, y] : c.points) point(x, y);
+        services().boxes.clear();
+        const int before = fw::nCALC;
+        click("cmdCalc");
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(prompts().empty()) << testing::PrintToString(prompts());
+            EXPECT_EQ(fw::nCALC, before + 1);
+            continue;
+        }
+        ASSERT_EQ(prompts().size(), 1u);
+        EXPECT_EQ(prompts()[0], c.refusal);
+        EXPECT_EQ(fw::nCALC, before);
+    }
 }
 
 TEST_F(PlotterTest, SamplesFollowTheirRules) {

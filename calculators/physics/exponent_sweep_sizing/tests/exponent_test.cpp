@@ -138,7 +138,7 @@ TEST_F(ExponentWindow, AValueTableLongerThanThePageIsPaged) {
 
 TEST_F(ExponentWindow, BaseSeries) {
     click("optBN", 5);
-    EXPECT_EQ(list().size(), 25u);
+    ASSERT_EQ(list().size(), 25u);
     EXPECT_EQ(list().back(), 200);
     click("optBN", 4);
     EXPECT_EQ(list().size(), 10u);
@@ -161,6 +161,7 @@ TEST_F(ExponentWindow, BaseSeries) {
     EXPECT_EQ(list(), (std::vector<float>{1, 1.6f, 2.5f, 4, 6.3f, 10}));
     // X max between two numbers: the next larger ends the list.
     enter("txtRN", 2, "7");
+    ASSERT_FALSE(list().empty());
     EXPECT_EQ(list().back(), 10);
 }
 
@@ -183,8 +184,8 @@ TEST_F(ExponentWindow, TypedListSortedEndButtonAndDeletion) {
     EXPECT_EQ(list(), (std::vector<float>{60, 75, 120}));
     // Another series discards the typed values.
     click("optBN", 2);
+    ASSERT_EQ(list().size(), 32u);
     EXPECT_EQ(list().front(), 30);
-    EXPECT_EQ(list().size(), 32u);
 }
 
 // A typed list longer than the window's height goes on in a second column with
@@ -263,9 +264,11 @@ TEST_F(ExponentWindow, EqualExponentsRefusedAgainByTheCalculation) {
     click("optBN", 5);
     rows({"", "", "", "0", "0.1"});
     // A typed 0 counts as 0.1 against b max: refused at input.
+    ASSERT_FALSE(prompts().empty());
     EXPECT_EQ(prompts().back(), "現在 常数 b  min = 常数 b  max です\r\r適正値を入力して下さい");
     ctl("txtInp", 5).setText("       0");
     Calc();
+    ASSERT_FALSE(prompts().empty());
     EXPECT_EQ(prompts().back(), "b min = b max");
     EXPECT_EQ(fw::nCALC, 0);
 }
@@ -360,6 +363,7 @@ TEST_F(ExponentWindow, NoGraphForValuesItCannotScale) {
         click("cmdCalc");
         EXPECT_EQ(fw::nCALC, c.calculations) << c.what;
         if (c.calculations == 0) {
+            ASSERT_FALSE(services().boxes.empty()) << c.what;
             EXPECT_EQ(services().boxes.back().title, "Sub Calc") << c.what;
         }
         EXPECT_FALSE(graphDrawable()) << c.what;

@@ -69,6 +69,35 @@ TEST_F(FitterWindow, AFiftyFirstPointIsRefusedAndKeptInItsBoxes) {
     EXPECT_EQ(ctl("txtInp_E", 2).text(), "7");
 }
 
+// A number beyond single precision left in a box without Enter is refused
+// where the window reads it, as Enter refuses it: the framework's message,
+// the box emptied and focused, no point counted and no fit.
+TEST_F(FitterWindow, AValueBeyondSinglePrecisionIsRefusedWhereItIsRead) {
+    typePoints({{"1", "12"}, {"2", "19"}});
+    pm::Control& x = ctl("txtInp_E", 1);
+    pm::user::type(x, "1e50");
+    enter("txtInp_E", 2, "30");
+    ASSERT_EQ(prompts(), std::vector<std::string>{"X =  1e50  です\r\r適正値を入力して下さい"});
+    EXPECT_EQ(fw::Ei_MAX, 2);
+    EXPECT_EQ(x.text(), "");
+    EXPECT_EQ(least_squares_fitter::Form1.focus(), &x);
+
+    enter("txtInp_E", 1, "3");
+    enter("txtInp_E", 2, "30");
+    click("cmdInpEnd");
+    pm::Control& xmax = ctl("txtHani", 2);
+    xmax.setText("");
+    pm::user::type(xmax, "-1e50");
+    click("optTyp", 1);
+    fw::R_(0, 0) = -1;
+    click("cmdCalc");
+    ASSERT_EQ(prompts().size(), 2u);
+    // Named by its label on the page, as every value box is.
+    EXPECT_EQ(prompts()[1], "X max =  -1e50  です\r\r適正値を入力して下さい");
+    EXPECT_EQ(xmax.text(), "");
+    EXPECT_EQ(fw::R_(0, 0), -1);
+}
+
 TEST_F(FitterWindow, DeletingARowClosesTheGapAndAsksForTheRangeAgain) {
     typePoints({{"1", "12"}, {"2", "19"}, {"3", "30"}});
     click("cmdInpEnd");

@@ -5,6 +5,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "graphs/graph_pages.h"
+#include "pm/user_input.h"
 #include "window_test.h"
 
 namespace {
@@ -74,6 +75,36 @@ TEST_F(Fit, TheSecondSeriesCarriesItsValueInTheTitle) {
     click("cmdCalc");
     EXPECT_EQ(fw::R_Txt(0, 2), "RS80  歯数 = 21 の 時の 伝導能力 kW (1列チェーン)");
     EXPECT_FLOAT_EQ(fw::R_(0, 4), 8);
+}
+
+// A list cell holding a number beyond single precision, typed without
+// Enter, is refused at the fit as any box refuses it: the framework's
+// message, the cell emptied and focused, no fit (1e50 used to reach the
+// graph as infinity). The list's re-sort refuses it too.
+TEST_F(Fit, AListValueBeyondSinglePrecisionIsRefused) {
+    struct Case {
+        const char* box;
+        int row, menuEntry;  // 0: the graph button
+    };
+    for (const Case c : {Case{"txtINPy", 3, 0}, Case{"txtINPx", 5, 0}, Case{"txtINPx", 2, 3}}) {
+        menu(2);
+        services().boxes.clear();
+        fw::R_(0, 0) = -1;
+        pm::Control& cell = ctl(c.box, c.row);
+        cell.setText("");
+        pm::user::type(cell, "1e50");
+        if (c.menuEntry)
+            menu(c.menuEntry);
+        else
+            click("cmdCalc");
+        ASSERT_EQ(titles(), std::vector<std::string>{"Sub Inp_NG"}) << c.box << c.row;
+        EXPECT_EQ(services().boxes[0].prompt, "1e50  です\r\r適正値を入力して下さい");
+        EXPECT_EQ(cell.text(), "");
+        EXPECT_EQ(multi_series_fitter::Form1.focus(), &cell);
+        EXPECT_FLOAT_EQ(fw::R_(0, 0), -1);
+        EXPECT_EQ(fw::PubObj, &multi_series_fitter::Form1);
+        for (int i = 1; i <= 8; ++i) EXPECT_TRUE(std::isfinite(fw::E_(i, 1)) && std::isfinite(fw::E_(i, 2))) << i;
+    }
 }
 
 TEST_F(Fit, EqualXValuesGiveNoGraphRange) {

@@ -24,7 +24,8 @@ namespace {
 
 namespace names = fw::names;
 
-constexpr pm::Colour kRed = 0xFF, kRangeFocus = 0xFFFFC0;
+using pm::kRed;
+constexpr pm::Colour kRangeFocus = 0xFFFFC0;
 constexpr float kRs[] = {5, 10, 20, 40};
 
 // clang-format off

@@ -79,7 +79,7 @@ TEST_F(TurntableTest, PlanDrawsTheUprightPipeAndTheTotals) {
     menu(2);
     click("cmdDraw");
     EXPECT_EQ(fw::PubObj, &fw::Form2);
-    EXPECT_TRUE(page_queries::hasText(fw::Form2, "turntable_mass_layout = 89.81 (kg*m^2)"));
+    EXPECT_TRUE(page_queries::hasText(fw::Form2, "J = 89.81 (kg*m^2)"));
     EXPECT_TRUE(page_queries::hasText(fw::Form2, "旋回軸換算 GD^2     = 359.24 (kgf*m^2)"));
     // 900 mm along the page's vertical at the scale of the plan.
     int upright = 0;
@@ -98,7 +98,39 @@ TEST_F(TurntableTest, OnePartHasNoTotalsRow) {
     EXPECT_FLOAT_EQ(fw::E_(1, 11), 24.7f);
     EXPECT_FLOAT_EQ(fw::E_(1, 13), 6.2f);
     click("cmdDraw");
-    EXPECT_TRUE(page_queries::hasText(fw::Form2, "turntable_mass_layout = 6.2 (kg*m^2)"));
+    EXPECT_TRUE(page_queries::hasText(fw::Form2, "J = 6.2 (kg*m^2)"));
+}
+
+// A list longer than a page of the table: the plan's J and GD^2 are those
+// of the whole list on whichever page the table shows. Twenty pairs of
+// upright steel bars (d 100, L 200: m = 2 * 7850 * pi / 4 * 0.1^2 * 0.2 =
+// 24.66 kg) at X = 100 k mm: J = sum m (d^2 / 8 + X^2) = m (20 * 0.00125 +
+// 0.01 * 2870) = 708.4 kg*m^2, GD^2 = 4 J.
+TEST_F(TurntableTest, PlanOfAPagedListGivesTheWholeTotal) {
+    choose(1, 1, 3);
+    rowsOf({"100", "", "", "200", "100", "0", "0", "2"});
+    for (int k = 2; k <= 20; ++k) {
+        ctl("txtInp_E", 5).setText("");
+        enter("txtInp_E", 5, std::to_string(100 * k));
+    }
+    ASSERT_EQ(Parts, 20);
+    click("cmdCalc");
+    const double m = 2 * 7850 * M_PI / 4 * .1 * .1 * .2;
+    const double J = m * (20 * .00125 + .01 * 2870);
+    EXPECT_NEAR(swivelInertiaTotal(), J, J * 2e-3);
+    // The number after a title's "= " on the plan.
+    const auto shown = [](std::string_view title) {
+        for (const std::string& t : page_queries::texts(fw::Form2))
+            if (t.rfind(title, 0) == 0) return std::stod(t.substr(title.size()));
+        return -1.0;
+    };
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        if (page == 2) click("optPrint", 2);
+        click("cmdDraw");
+        EXPECT_NEAR(shown("J = "), J, J * 2e-3);
+        EXPECT_NEAR(shown("旋回軸換算 GD^2     = "), 4 * J, 4 * J * 2e-3);
+    }
 }
 
 // A deletion renumbers and sums again without a calculation; the last one
@@ -116,7 +148,7 @@ TEST_F(TurntableTest, DeletionSumsAgainAndAnEmptyPlanDrawsTheCentre) {
     click("cmdDraw");
     EXPECT_EQ(page_queries::drawn(fw::Form2, Kind::Circle).size() + page_queries::drawn(fw::Form2, Kind::Arc).size(),
               1u);
-    EXPECT_FALSE(page_queries::hasTextContaining(fw::Form2, "turntable_mass_layout ="));
+    EXPECT_FALSE(page_queries::hasTextContaining(fw::Form2, "J ="));
 }
 
 TEST_F(TurntableTest, PrintingBeforeTheCalculationIsRefused) {

@@ -145,7 +145,7 @@ TEST_F(BraceWindow, LongListsArePaged) {
             if (ctl("optIuse", i).visible()) rows.push_back(i - kFirstMember + 1);
         return rows;
     };
-    EXPECT_EQ(shown().size(), 18u);
+    ASSERT_EQ(shown().size(), 18u);
     EXPECT_EQ(shown().front(), 1);
     EXPECT_FALSE(drawn("合計"));
     EXPECT_EQ(ctl("fraPrint").text(), "結果表示  1 /2 ﾍﾟ-ｼﾞ");

@@ -153,16 +153,19 @@ TEST_F(PickerWindowTest, AStoppedCalculationLeavesNoOldList) {
 
 // Values confirmed far outside the usual ranges may leave no finite,
 // positive Imin (a load that vanishes in single precision, a length whose
-// square overflows it): a message, and the search is never asked.
+// square overflows it): a message, and the search is never asked. A load
+// below the smallest normal single (1E-45) is refused as typed instead.
 TEST_F(PickerWindowTest, ARequirementBeyondSinglePrecisionStops) {
     struct Case {
         const char* L;
         const char* Pk;
+        const char* title;
         const char* prompt;
     };
     const Case cases[] = {
-        {"2000", "1E-45", "所要 Imin = 0   入力値を見直して下さい"},
-        {"1E+30", "10000", "所要 Imin = 1.#INF   入力値を見直して下さい"},
+        {"0.001", "1.2E-38", "Sub Calc", "所要 Imin = 0   入力値を見直して下さい"},
+        {"1E+30", "10000", "Sub Calc", "所要 Imin = 1.#INF   入力値を見直して下さい"},
+        {"2000", "1E-45", "Sub Inp_NG", "1E-45  です\r\r適正値を入力して下さい"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.L);
@@ -170,9 +173,11 @@ TEST_F(PickerWindowTest, ARequirementBeyondSinglePrecisionStops) {
         services().boxes.clear();
         rows({"", c.L, c.Pk});
         click("cmdCalc");
-        ASSERT_EQ(services().boxes.size(), 2u);  // the unusual value confirmed, then the stop
-        EXPECT_EQ(services().boxes[1].title, "Sub Calc");
-        EXPECT_EQ(services().boxes[1].prompt, c.prompt);
+        // The unusual values confirmed, then the stop (or the refusal).
+        ASSERT_FALSE(services().boxes.empty());
+        EXPECT_EQ(services().boxes.back().title, c.title);
+        const std::string& prompt = services().boxes.back().prompt;
+        EXPECT_EQ(prompt.substr(prompt.size() - std::min(prompt.size(), std::string(c.prompt).size())), c.prompt);
         EXPECT_EQ(result(1), "");
         EXPECT_EQ(fw::Ri_MAX, 0);
     }

@@ -10,9 +10,11 @@
 #include "drawing/lines.h"
 #include "drawing/rectangle.h"
 #include "fw/number_text.h"
+#include "fw/pens.h"
 #include "fw/rounding.h"
 #include "fw/shown_number.h"
 #include "fw/tables.h"
+#include "fw/typed_compare.h"
 
 namespace section_selection::adopted {
 namespace {
@@ -20,10 +22,10 @@ namespace {
 using drawing::Gi;
 
 constexpr float kBaseLine = 1.0093f;   // blue base lines
-constexpr float kThin = 1.0001f;       // thin black
+constexpr float kThin = fw::pens::kBlack;
 constexpr float kSupport = 2.0001f;    // support triangle
 constexpr float kWall = 52.4941f;      // wall block behind the fixed end
-constexpr float kLoadBand = 1.9001f;   // red outline of a distributed load
+constexpr float kLoadBand = fw::pens::kRed;  // outline of a distributed load
 constexpr float kLoadSize = 6;         // drawn size of the largest load of a type
 constexpr float kMomentCW = 3.0001f;   // arc of a negative (clockwise) moment
 constexpr float kMomentCCW = 4.0001f;  // arc of a positive moment
@@ -86,7 +88,7 @@ void drawLoad(const BeamLayout& b, int i, const Largest& largest) {
         if (value > 0) drawing::Gs(kLoadBand, x, yb + .5f, 0, width, size, 0);
         if (position > b.L)
             Gi(kThin, b.xc, yb, x, yb);
-        else if (position + range > b.L)
+        else if (!fw::typedAtMost(static_cast<double>(position) + range, b.L))
             Gi(kThin, b.xc, yb, x + width, yb);
     } else {
         drawing::gCenter(1, x, yb, 0, size + 1);

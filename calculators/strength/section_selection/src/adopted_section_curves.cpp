@@ -6,6 +6,7 @@
 #include "beam_solvers/beam_si.h"
 #include "beam_solvers/true_extremes.h"
 #include "drawing/lines.h"
+#include "fw/pens.h"
 #include "fw/rounding.h"
 #include "fw/sorting.h"
 #include "fw/tables.h"
@@ -15,7 +16,7 @@ namespace section_selection::adopted {
 namespace {
 
 constexpr int kSteps = 32;         // equal steps of the evaluation grid
-constexpr float kCurve = 1.9001f;  // red
+constexpr float kCurve = fw::pens::kRed;
 constexpr float kCurveHeight = 5;  // drawn height of the largest value
 
 void solve(const BeamLayout& b, float x) {

@@ -23,6 +23,7 @@
 #include "fw/text.h"
 #include "svc/services.h"
 #include "value_pages/value_pages.h"
+#include "gravity.h"
 
 namespace section_selection {
 namespace {
@@ -30,8 +31,7 @@ namespace {
 using adopted::BeamLayout;
 using pm::ControlKind;
 
-constexpr double kGravity = 9.81;
-constexpr float kTableX = 25, kFontSize = 10;
+constexpr float kSectionTableX = 25, kSectionTableFont = 10;
 constexpr float kLabelLeft = 25;
 // The load table's rows down to the page's bottom; a longer table is shown
 // in pages, their options under the deflection notes.
@@ -170,7 +170,7 @@ void printSectionTable(const AdoptedSectionVariant& v, const Section& s, float L
         fw::Col_Width(j) = 8;
         fw::O_(1, j) = columns[k].value;
     }
-    fw::PrintJL_2(kTableX, v.sectionTableY, kFontSize, 0, 2, -1, 1, -(t + 5));
+    fw::PrintJL_2(kSectionTableX, v.sectionTableY, kSectionTableFont, 0, 2, -1, 1, -(t + 5));
 }
 
 void setText(const char* name, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/trig.h"
+#include "gravity.h"
 
 namespace section_selection {
 namespace {
@@ -28,7 +29,7 @@ struct Family {
 };
 
 // clang-format off
-const std::array<Family, kCatalogFamilies> kFamilies{{
+const std::array<Family, kCatalogFamilies> kCheckedFamilies{{
     {"ﾌﾗｯﾄ ﾊﾞ-",  16, &catalogs::Fbar_,   &catalogs::Fbar_Txt,   0},
     {"ｱﾝｸﾞﾙ",     8,  &catalogs::Angle_,  &catalogs::Angle_Txt,  0},
     {"ﾁｬﾝﾈﾙ",     15, &catalogs::Chan_,   &catalogs::Chan_Txt,   0},
@@ -45,11 +46,10 @@ const std::array<Family, kCatalogFamilies> kFamilies{{
 
 constexpr int kCatalogColumns = 16;  // D_ takes columns 0..16 of a size
 constexpr int kResultColumns = 20;
-constexpr double kFamilyCheckGravity = 9.81;
 
 const Family* family(int option) {
     if (option < 1 || option > kCatalogFamilies) return nullptr;
-    return &kFamilies[static_cast<std::size_t>(option - 1)];
+    return &kCheckedFamilies[static_cast<std::size_t>(option - 1)];
 }
 
 bool solve(BeamKind beam) { return beam == BeamKind::TwoSupports ? beam_si::Solve_15_SI(0) : beam_si::Solve_45_SI(0); }
@@ -62,7 +62,7 @@ void setSection(float Ix, float Zx) {
 
 void setSelfWeight(float unitMass, float length) {
     fw::E_(0, 0) = 2;
-    fw::E_(0, 1) = fw::CSng(kFamilyCheckGravity * unitMass);
+    fw::E_(0, 1) = fw::CSng(kGravity * unitMass);
     fw::E_(0, 2) = 0;
     fw::E_(0, 3) = length;
 }
@@ -208,7 +208,7 @@ bool checkSpecified(SpecifiedShape shape, const SpecifiedSection& s, const Check
     const float wholeLength = rules.beam == BeamKind::TwoSupports ? beam_si::U12 + beam_si::U24 + beam_si::U45 : L;
     if (rules.beam == BeamKind::TwoSupports) beam_si::U15 = wholeLength;
     fw::E_(0, 0) = 2;
-    fw::E_(0, 1) = fw::Pround_Sig(fw::CSng(kFamilyCheckGravity * s.Ww), 3);
+    fw::E_(0, 1) = fw::Pround_Sig(fw::CSng(kGravity * s.Ww), 3);
     fw::E_(0, 2) = 0;
     fw::E_(0, 3) = wholeLength;
     setSection(s.Ix, s.Zx);

@@ -6,6 +6,7 @@
 #include "catalogs/steel_catalog.h"
 #include "family_window_internal.h"
 #include "fw/convert.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
@@ -185,6 +186,8 @@ void lengthEnter(int i) {
     fw::Sousa_Hide_5();
     b->setBackColor(fw::Color_N(0));
     if (b->text().empty()) b->setText(fw::NumText(fw::Inp_Def(i)));
+    // A length of more digits than the box was laid out for shows whole.
+    fw::setFittedText(*b, b->text());
     const float v = lengthValue(i);
     if (refusedLength(i, v)) {
         fw::refuseAsTyped(i, v);
@@ -295,7 +298,7 @@ void Clr_Input() {
     show("cmdForm2", -1, false);
     hideSectionFrames();
     for (int i = 1; i <= lengthRows(); ++i) {
-        if (pm::Control* b = lengthBox(i)) b->setText("");
+        if (pm::Control* b = lengthBox(i)) fw::setFittedText(*b, "");
         if (pm::Control* caption = form().find(names::txmInp, i)) caption->setForeColor(fw::Color_N(9));
     }
     for (int j = 1; j <= 3; ++j) {

@@ -11,6 +11,7 @@
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/typed_compare.h"
 #include "fw/typed_numbers.h"
 #include "fw/window_commands.h"
 #include "pm/page.h"
@@ -241,7 +242,7 @@ bool LoadEditor::checkField(int j, float v) const {
             return true;
         default:
             if (!checkRange(v)) return false;
-            if (E_Start + v > length && !fw::confirmUnusual(j, v)) return false;
+            if (!fw::typedAtMost(static_cast<double>(E_Start) + v, length) && !fw::confirmUnusual(j, v)) return false;
             focusTo(1);
             return true;
     }

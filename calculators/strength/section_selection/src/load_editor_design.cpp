@@ -11,7 +11,6 @@ constexpr double kFrameTop = 77, kFrameHeight = 17;
 constexpr double kKindLeft = 20, kKindWidth = 24;
 constexpr double kLoadWidth = 64;
 constexpr double kNotesTop = 95;
-constexpr int kCutOptions = 50;
 
 void addKindFrame(pm::Page& page, const LoadEditorDesign& design) {
     auto& frame = page.add(ControlKind::Frame, names::fraTyp);

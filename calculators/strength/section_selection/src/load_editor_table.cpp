@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "fw/column_fit.h"
 #include "fw/sorting.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -13,9 +14,8 @@ namespace {
 
 // Columns of a load row: kind, magnitude, position, range.
 constexpr int kLastColumn = 3;
-constexpr float kTableX = 120, kTableY = 10;
+constexpr float kEditorTableX = 120, kEditorTableY = 10;
 constexpr double kCutLeft = 115, kCutLabelLeft = 112, kCutLabelTop = 15;
-constexpr int kLoadEditorTableCutOptions = 50;
 
 const char* kindTitle(float kind) {
     if (kind == 2) return "分布 負荷";
@@ -31,7 +31,7 @@ std::array<int16_t, 4> columnWidths(BeamKind beam) {
     return {11, 11, 10, 10};
 }
 
-void setColumn(int j, const char* line1, const char* line2, int16_t decimals, int16_t width) {
+void setEditorColumn(int j, const char* line1, const char* line2, int16_t decimals, int16_t width) {
     fw::Head_Txt(1, j) = line1;
     fw::Head_Txt(2, j) = line2;
     fw::Col_Keta(j) = decimals;
@@ -58,18 +58,22 @@ void LoadEditor::listLoads() const {
         for (int j = 1; j <= kLastColumn; ++j) fw::O_(i, j) = fw::E_(i, j);
     }
     const std::array<int16_t, 4> widths = columnWidths(window_.beam);
-    setColumn(0, "負荷ﾀｲﾌﾟ", "", -1, widths[0]);
-    setColumn(1, "負荷    ", "N,N/m", 3, widths[1]);
-    setColumn(2, "負荷位置", "mm", 1, widths[2]);
-    setColumn(3, "負荷範囲", "mm", 1, widths[3]);
+    setEditorColumn(0, "負荷ﾀｲﾌﾟ", "", -1, widths[0]);
+    setEditorColumn(1, "負荷    ", "N,N/m", 3, widths[1]);
+    setEditorColumn(2, "負荷位置", "mm", 1, widths[2]);
+    setEditorColumn(3, "負荷範囲", "mm", 1, widths[3]);
     const value_pages::Rows shown = pages_.rows();
-    fw::PrintJL_2(kTableX, kTableY, 10, 0, 2, -shown.first, shown.last, -kLastColumn);
+    // A long load in E notation widens its column instead of running into
+    // its position, the table set smaller where that would carry it across
+    // the frame line.
+    const float size = fw::fitTable(0, kLastColumn, shown.last, 2, kEditorTableX, 10);
+    fw::PrintJL_2(kEditorTableX, kEditorTableY, size, 0, 2, -shown.first, shown.last, -kLastColumn);
 
     if (pm::Control* label = form.find(names::lblCut)) {
         label->move(kCutLabelLeft, kCutLabelTop);
         label->setVisible(true);
     }
-    for (int i = 1; i <= kLoadEditorTableCutOptions; ++i) {
+    for (int i = 1; i <= kCutOptions; ++i) {
         pm::Control* cut = form.find(names::optCut, i);
         if (!cut) continue;
         if (i >= shown.first && i <= shown.last) {

@@ -10,12 +10,12 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "svc/services.h"
+#include "gravity.h"
 
 namespace section_selection {
 namespace {
 
-constexpr double kGravity = 9.81;
-constexpr float kLoadTableTableX = 25, kLoadTableTableY = 117, kFontSize = 10;
+constexpr float kLoadListX = 25, kLoadListY = 117, kLoadListFont = 10;
 constexpr float kGroupRule = .5f;  // Row_Space of a rule above a row
 constexpr int16_t kRed = 1, kBlue = 3;
 
@@ -100,7 +100,7 @@ void Print_Input_E_Ww(const LoadTableStyle& style, value_pages::Pages* pages) {
             fw::Row_Color(b) = kBlue;
     }
     setColumns(style);
-    fw::PrintJL_2(kLoadTableTableX, kLoadTableTableY, kFontSize, 0, 2, -shown.first, shown.last, -3);
+    fw::PrintJL_2(kLoadListX, kLoadListY, kLoadListFont, 0, 2, -shown.first, shown.last, -3);
 }
 
 }  // namespace section_selection

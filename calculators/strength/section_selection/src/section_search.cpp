@@ -14,6 +14,7 @@
 #include "fw/variant.h"
 #include "fw/waiting.h"
 #include "svc/services.h"
+#include "gravity.h"
 
 namespace section_selection {
 namespace {
@@ -37,7 +38,7 @@ const Search kCantilever{true, nullptr, svc::kOkOnly, "in c_katakou_45     ", tr
 
 // Twelve places, always walked in this order. The light-channel pipe
 // (code 12) is not in the catalog: its place stays and is empty.
-const std::array<WalkFamily, 12> kFamilies{{
+const std::array<WalkFamily, 12> kWalkFamilies{{
     {6, &catalogs::Maru_, &catalogs::Maru_Txt, 1},
     {1, &catalogs::Fbar_, &catalogs::Fbar_Txt, 3},
     {2, &catalogs::Angle_, &catalogs::Angle_Txt, 3},
@@ -76,7 +77,6 @@ bool walkFamily(const WalkFamily& f, const std::function<Verdict(const WalkFamil
 
 constexpr int kLoadRows = 30;
 constexpr float kReferenceIx = 1000;  // cm^4: deflections scale from it
-constexpr double kGravity = 9.81;
 
 void tell(const Search& s, const std::string& prompt) {
     svc::services().msgBox(prompt, s.icon, s.title ? std::string(s.title) : fw::programName());
@@ -247,7 +247,7 @@ void search(const Search& s, float& Sm_max, float& Y_max, float& Sr_max) {
 
 bool walkCatalog(const std::function<Verdict(const WalkFamily&, int)>& judge,
                  const std::function<void(const WalkFamily&, int)>& take) {
-    for (const WalkFamily& f : kFamilies)
+    for (const WalkFamily& f : kWalkFamilies)
         if (f.table && !walkFamily(f, judge, take)) return false;
     return true;
 }

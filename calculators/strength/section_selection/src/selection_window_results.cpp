@@ -18,7 +18,7 @@ constexpr int kLastResultColumn = 20;
 constexpr int kListColumns = 7;
 constexpr int kAdoptMarks = 100;  // Row_Color(i + 100) stages the mark of row i
 
-void setColumn(int j, const char* line1, const char* line2, int16_t decimals, int16_t width, float band) {
+void setResultColumn(int j, const char* line1, const char* line2, int16_t decimals, int16_t width, float band) {
     fw::Head_Txt(1, j) = line1;
     fw::Head_Txt(2, j) = line2;
     fw::Col_Keta(j) = decimals;
@@ -133,13 +133,13 @@ void SelectionWindow::printList() const {
     }
     const auto& w = twin_.resultWidths;
     fw::nInp_M = kListColumns;
-    setColumn(1, " 材料      寸法", "", -1, w[1], .997f);
-    setColumn(2, "応力", "N/mm^2", 2, w[2], .989f);
-    setColumn(3, "撓み", " mm", 1, w[3], .989f);
-    setColumn(4, "Kmin", " cm", 2, w[4], .989f);
-    setColumn(5, "質量", " kg", 2, w[5], 0);
-    setColumn(6, "価格", " k\\", 2, w[6], 0);
-    setColumn(7, "細長比", "", 1, w[7], .899f);
+    setResultColumn(1, " 材料      寸法", "", -1, w[1], .997f);
+    setResultColumn(2, "応力", "N/mm^2", 2, w[2], .989f);
+    setResultColumn(3, "撓み", " mm", 1, w[3], .989f);
+    setResultColumn(4, "Kmin", " cm", 2, w[4], .989f);
+    setResultColumn(5, "質量", " kg", 2, w[5], 0);
+    setResultColumn(6, "価格", " k\\", 2, w[6], 0);
+    setResultColumn(7, "細長比", "", 1, w[7], .899f);
     show("cmdPrint", 1, true);
     show("cmdPrint", 2, true);
     pm::Control* byMaterial = form.find("cmdPrint", 1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -493,6 +495,41 @@ TEST_F(LoadEditorTest, TheSketchDrawsAnyLoadListAtAnyPlace) {
                                        {.loads = &plane, .count = 1, .leftEnd = 30, .drawnLength = 60, .beamY = 155});
     // The load 10 mm before the left end, tied to it on page y 184 - 155.
     EXPECT_EQ(page_queries::linesBetween(page, 20, 29, 30, 29).size(), 1u);
+}
+
+// The depth a caller keeps its texts below: the lowest line the sketch
+// draws under the beam, for an upward point load (full size and one at the
+// head's length), an upward band, a moment and a downward load alone.
+TEST_F(LoadEditorTest, TheSketchDepthIsHowFarItsDrawingReachesBelowTheBeam) {
+    struct Case {
+        const char* what;
+        std::vector<std::array<float, 4>> rows;
+        float depth;
+    };
+    const Case cases[] = {
+        {"upward point load", {{1, -800, 300, 0}, {1, 400, 600, 0}}, 6.5f},
+        {"small upward point load keeps its head", {{1, 800, 300, 0}, {1, -10, 600, 0}}, 1.5f},
+        {"upward band", {{2, -50, 100, 300}}, 6.5f},
+        {"moment", {{3, 100, 500, 0}}, 5},
+        {"downward point load", {{1, 800, 300, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fw::Table2<float> plane("plane", 30, 5);
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            for (int j = 0; j < 4; ++j) plane(static_cast<int>(i) + 1, j) = c.rows[i][static_cast<std::size_t>(j)];
+        const section_selection::SketchLoads layout{
+            .loads = &plane, .count = static_cast<int>(c.rows.size()), .leftEnd = 30, .drawnLength = 60, .beamY = 155};
+        const float depth = section_selection::sketchLoadsDepth(1200, layout);
+        EXPECT_NEAR(depth, c.depth, 1e-4);
+        page.cls();
+        section_selection::drawSketchLoads(1200, 90, layout);
+        // Page y of the beam line: 184 - 155 = 29.
+        double lowest = 29;
+        for (const pm::Primitive& l : page_queries::drawn(page, pm::Primitive::Kind::Line))
+            lowest = std::max({lowest, l.y1, l.y2});
+        EXPECT_NEAR(lowest - 29, depth, 0.01);
+    }
 }
 
 }  // namespace

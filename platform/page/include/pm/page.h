@@ -245,7 +245,11 @@ private:
     std::vector<PageObserver*> observers_;
 };
 
-// The pages of the running program, in creation order, and the active one.
+// The pages of the running program, and the active one. The list holds the
+// pages in the order the program first loaded them (the main window first),
+// then those never loaded in creation order: the page list of a dump and the
+// order timers are tried in do not depend on the order static pages of
+// several sources are constructed in.
 class Pages {
 public:
     static void add(Page* p);

@@ -17,12 +17,6 @@ struct Finding {
     std::string dump;  // file name in golden/, or golden-limits/NAME
     Violation violation;
     const AllowEntry* allowedBy = nullptr;  // intended: passes
-    const AllowEntry* knownBy = nullptr;    // a known open fault being mended: passes, listed apart
-};
-
-// The two lists a finding is matched against, allow-list first.
-struct Lists {
-    std::vector<AllowEntry> allow, known;
 };
 
 // golden/ folders under the roots, sorted (build folders and hidden ones skipped).
@@ -30,13 +24,12 @@ std::vector<std::filesystem::path> goldenFolders(const std::vector<std::filesyst
 
 // Every violation in the text dumps of one golden folder; a dump that cannot
 // be read is reported in errors, named with its file and line.
-std::vector<Finding> checkGoldenFolder(const std::filesystem::path& golden, const Lists& lists, const Tolerances& tol,
+std::vector<Finding> checkGoldenFolder(const std::filesystem::path& golden, const AllowIndex& allow, const Tolerances& tol,
                                        std::vector<std::string>& errors);
 
 // The findings grouped by program and fault, counts first, each violation
 // on a line of its own: "  PROGRAM DUMP:LINE: FAULT: ELEMENTS". Allowed
-// ones follow with their reasons, then the known open faults; the last
-// line is "N violations, A allowed, K known open faults".
+// ones follow with their reasons; the last line is "N violations, A allowed".
 void writeReport(std::ostream& out, const std::vector<Finding>& findings, std::size_t dumps);
 
 // The report's last line.

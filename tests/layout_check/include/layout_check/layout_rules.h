@@ -4,6 +4,7 @@
 
 #include "layout_check/page_dump.h"
 #include "layout_check/page_texts.h"
+#include "layout_check/strokes.h"
 
 // The layout rules every saved page keeps: nothing drawn or placed outside
 // the window, nothing of the page area across the frame line, no text on
@@ -24,12 +25,22 @@ enum class Fault {
     TextUnderControl,     // a drawn text hidden under an opaque control
     ControlOverlap,       // a control hiding part of another or its caption
     ControlAcrossFrameLine,  // a control of the page area reaching past the frame line
+    TextNearRule,         // a text within tol.nearRule of a rule (a cell too tight for its text)
+    MarkerOverText,       // a marker (a small circle) on a text's glyphs
+    FillOverText,         // a filled shape over part of a text's glyphs, or under it in its colour
+    LeaderTooLong,        // a leader longer than the eye follows
+    LeaderAcrossCurve,    // a leader crossing another curve on its way
+    DrawingUnderControl,  // drawing hidden under an opaque control
+    TextTooSmall,         // a text below the smallest readable size
+    GraphWithoutArea,     // a graph's frame of no height or no width
 };
 
 inline constexpr Fault kAllFaults[] = {
     Fault::OutsideWindow,    Fault::CrossesFrameLine, Fault::TextOverlap,      Fault::TextWiderThanControl,
     Fault::ControlOutsideWindow, Fault::ControlOutsideFrame, Fault::TextsRunTogether, Fault::LineThroughText,
-    Fault::TextAcrossRule,   Fault::TextUnderControl, Fault::ControlOverlap,   Fault::ControlAcrossFrameLine};
+    Fault::TextAcrossRule,   Fault::TextUnderControl, Fault::ControlOverlap,   Fault::ControlAcrossFrameLine,
+    Fault::TextNearRule,     Fault::MarkerOverText,   Fault::FillOverText,     Fault::LeaderTooLong,
+    Fault::LeaderAcrossCurve, Fault::DrawingUnderControl, Fault::TextTooSmall, Fault::GraphWithoutArea};
 
 const char* faultName(Fault f);
 
@@ -46,6 +57,13 @@ struct Tolerances {
     double cellRule = 0.25;      // a level or upright rule this near a side borders the text's cell
                                  // (the blank a glyph keeps at its cell's side, about this wide)
     double leaderDepth = 1.0;    // a leader may end this deep in its label's glyph box
+    double leaderLength = 30;    // the longest leader the eye follows
+    double nearRule = 0.5;       // the least room between a text's glyphs and a rule beside it
+    double nearLevelRule = 0.25; // ... and a rule above or below it, from the glyphs' band
+    double markerRadius = 1.5;   // a circle this small is a marker (on a text: marker-over-text)
+    double leaderDot = 0.6;      // a graph label's dot where its leader starts is this small
+    double smallestText = 6;     // points
+    double flatGraph = 0.5;      // a graph's frame this thin has no area
 };
 
 struct Violation {
@@ -66,10 +84,14 @@ bool frameLineX(const PageDump& page, double& x);
 // The dump rounds places to 0.01 mm: a limit is passed by more than this.
 inline constexpr double kDumpRounding = 0.005;
 
-// Rules of their own files, run by checkPage with the page's visible texts.
-void checkLineCrossings(const PageDump& page, const std::vector<PlacedText>& texts, const Tolerances& tol,
-                        std::vector<Violation>& out);
-void checkControlCover(const PageDump& page, const std::vector<PlacedText>& texts, const Tolerances& tol,
-                       std::vector<Violation>& out);
+// Rules of their own files, run by checkPage with the page's visible texts
+// and its strokes.
+void checkLineCrossings(const PageDump& page, const std::vector<PlacedText>& texts, const std::vector<Stroke>& strokes,
+                        const Tolerances& tol, std::vector<Violation>& out);
+void checkControlCover(const PageDump& page, const std::vector<PlacedText>& texts, const std::vector<Stroke>& strokes,
+                       const Tolerances& tol, std::vector<Violation>& out);
+void checkFillCover(const PageDump& page, const std::vector<PlacedText>& texts, const Tolerances& tol,
+                    std::vector<Violation>& out);
+void checkGraphFrames(const PageDump& page, const Tolerances& tol, std::vector<Violation>& out);
 
 }  // namespace layout

@@ -20,6 +20,7 @@ struct DumpedControl {
     pm::FontSpec font;
     std::string align = "left";  // left, right, center
     bool transparent = false;    // back=none: what lies under it shows
+    pm::Colour fore = 0, back = 0;  // as dumped (a Line control's colour is its fore)
     int line = 0;                // in the dump file
     std::string frameId;         // the holding frame as dumped ("in fraX"), empty on the page
     int frame = -1;              // index of the holding frame in PageDump::controls, -1 on the page

@@ -18,18 +18,16 @@ struct PlacedText {
     int line = 0;         // in the dump: drawn texts keep the drawing's order
     int owner = -1;       // control index, or -1 for the drawing
     double anchorX = 0, anchorY = 0;  // where it was printed
+    pm::Colour colour = 0;
+    double pointSize = 0;
 };
 
 // Drawn texts first, in drawing order, then control captions (clipped to
-// their control and its frames). A filled box drawn over most of a text
-// erases it, unless the box is the background of the text drawn next on
+// their control and its frames). A filled box drawn over all of a text's
+// glyphs erases it, unless the box is the background of the text drawn next on
 // it in another place: then the text under it is hidden by that label,
 // which the overlap rule reports.
 std::vector<PlacedText> visibleTexts(const PageDump& page);
-
-// A filled box drawn after dump line `after` over most of the box `b`: what
-// was drawn there before is erased.
-bool erasedLater(const PageDump& page, const Box& b, int after);
 
 // Controls that paint their own background and so hide what is drawn
 // under them (a label only with a back colour).

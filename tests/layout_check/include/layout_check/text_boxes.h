@@ -10,6 +10,12 @@
 // leading and trailing blanks left out.
 namespace layout {
 
+// Where the page font's baseline lies in the em box (the front end measures
+// it from the font, about 0.88): below it only descenders reach.
+inline constexpr double kBaseline = 0.88;
+// The top of a full-width glyph, as a part of the cell height from its top.
+inline constexpr double kGlyphTop = 0.05;
+
 struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     double width() const { return x1 - x0; }

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "drawing/figure_fit.h"
 #include "fw/guidance.h"
 #include "fw/read_me.h"
-#include "figure_fit/figure_fit.h"
 #include "fw/result_lister.h"
 #include "multibar_linkage/linkage.h"
 #include "pm/page.h"
@@ -22,13 +22,13 @@ inline constexpr const char* kTitle = "機構学　　";
 // option frames, and its placement: Ko 10 with no offsets, as the windows
 // were laid out for, while the figure stays in the area and reads; else
 // fitted into it.
-inline constexpr figure_fit::PageArea kGivenFigureArea{.left = 75, .top = 10, .right = 190, .bottom = 178};
-inline constexpr figure_fit::PageArea kStudyFigureArea{.left = 96, .top = 10, .right = 195, .bottom = 178};
-void placeFigure(const figure_fit::Extent& extent, const figure_fit::PageArea& area);
+inline constexpr drawing::PageArea kGivenFigureArea{.left = 75, .top = 10, .right = 190, .bottom = 178};
+inline constexpr drawing::PageArea kStudyFigureArea{.left = 96, .top = 10, .right = 195, .bottom = 178};
+void placeFigure(const drawing::ModelExtent& extent, const drawing::PageArea& area);
 // The joints of a position (with the pointer's end) into an extent: all
 // three loops, or the last loop alone (what the study solves).
-void addPosition(figure_fit::Extent& extent, const multibar::Position& pos);
-void addLastLoop(figure_fit::Extent& extent, const multibar::Position& pos);
+void addPosition(drawing::ModelExtent& extent, const multibar::Position& pos);
+void addLastLoop(drawing::ModelExtent& extent, const multibar::Position& pos);
 
 // A fixed pivot: a circle of radius 1 Ko with centre lines.
 void drawPivot(multibar::Point p);

@@ -63,9 +63,13 @@ public:
     bool firstPage(const PageLayout& layout, pm::Page* window);
     bool nextPage(const PageLayout& layout, pm::Page* window);
     // A page option naming its page: page p chosen, then shown.
+    // nextPage and showPage keep the page shown before, and currentPage(),
+    // when the chosen page has no rows.
     bool showPage(int p, const PageLayout& layout, pm::Page* window);
 
 private:
+    bool choosePage(int p, const PageLayout& layout, pm::Page* window);
+
     fw::Table2<float> cells_;  // (page, column, row) as rows (page - 1) * 21 + row
     int current_ = 0;
     int last_ = 0;

@@ -31,8 +31,17 @@ extern fw::Table2<float> Siki_Min;
 // squares (TYP_Fix 0) or by group means with the first point (1), the last
 // point (2) or both end points (3) as groups of their own. The rows of E_
 // keep their order. Fewer than two points: a message and R_ untouched.
+// Solved by orthogonal reflections on X centred and scaled to -1..1 over
+// the points, so that data far from zero fit as well as data near it; the
+// coefficients of plain X in R_ are that solution expanded, then rounded.
 void Siki_D(int Jisuu, int TYP_Fix, int Ix, int Iy, int Ista, int Iend, float Xmin, float Xmax,
             const std::string& xTitle, const std::string& upperTitle);
+
+// Y at X of the polynomial of order k (1..5) of R_. While row k of R_ holds
+// what the last fit of that order wrote, from the form that fit was solved
+// in: 4-digit coefficients of X^k at 8-digit X cancel to nothing, where the
+// fit itself stays within the points' own errors.
+double polynomialY(int k, double X);
 
 // Log type TYP_L (0: types 1..4 in turn; outside 0..4 taken as 0) fitted on
 // common logarithms: Mode 0 least squares for types 1 and 3 and equal halves

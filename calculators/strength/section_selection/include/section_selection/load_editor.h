@@ -32,6 +32,8 @@ inline constexpr fw::ControlName optTyp{"optTyp"};
 
 // Most loads a list holds: the solvers' result tables have rows for 30.
 inline constexpr int kMaxLoads = 30;
+// The delete options optCut(1..50) the editor designs beside the table.
+inline constexpr int kCutOptions = 50;
 
 // The load kind last chosen with optTyp (1..3; anything else: none yet) and
 // the start of the distributed load being entered. Form-level state of the
@@ -132,6 +134,11 @@ struct SketchLoads {
     std::array<float, 4> largest{};
 };
 void drawSketchLoads(float length, float rightEnd, const SketchLoads& layout);
+// How far below the beam line, page mm, drawSketchLoads with this layout
+// draws (an upward load's arrow or band, a moment's arc and centre lines);
+// 0 when nothing goes below it. A caller keeps its texts under the beam
+// (the lengths) further down than this.
+float sketchLoadsDepth(float length, const SketchLoads& layout);
 
 // The editor's controls as a section window's design places them.
 struct LoadEditorDesign {
