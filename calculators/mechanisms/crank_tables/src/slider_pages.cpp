@@ -43,7 +43,7 @@ const CrankListing& sliderListing() {
                     // Each caption over its own group: in one blank-spaced line
                     // 「ｺﾝﾛｯﾄﾞ」 ran across the rule before its one column.
                     .texts = {{.column = 4, .dx = 1, .text = "ﾜ-ｸ"},
-                              {.column = 7, .dx = 1.8f, .text = "ｺﾝﾛｯﾄﾞ"},
+                              {.column = 7, .dx = 1, .text = "ｺﾝﾛｯﾄﾞ"},
                               {.column = 8, .dx = 15, .text = "ｸﾗﾝｸ負荷"}}},
     };
     return kListing;

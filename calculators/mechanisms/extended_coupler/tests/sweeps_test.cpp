@@ -295,16 +295,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StraightCase>& info) { return std::string(info.param.name); });
 
 // The Sample sorted by H / St: the three straight-line rows of L1/R1 1.3
-// read 9.88, 9.51, 9.26 (the closed form's 9.884, 9.508, 9.265).
+// hold the closed form's 9.884, 9.508, 9.265 (within the sweep's grid step).
 TEST(ExtendedCouplerRankedSweep, TheSamplesStraightLineRowsOfL1R1OnePointThree) {
     const ec::SweepReport report = ec::Calc_Rank(ec::rankedDefaults(), {});
     std::vector<float> percents;
     for (int i = 1; i <= report.rows; ++i)
         if (std::fabs(fw::D_(i, 1) - 1.3f) < 1e-4f && fw::D_(i, 3) == 1) percents.push_back(fw::D_(i, 7));
     ASSERT_EQ(percents.size(), 3u);  // R2/R1 3, 3.5 and 4
-    EXPECT_NEAR(percents[0], 9.88f, 1e-4f);
-    EXPECT_NEAR(percents[1], 9.51f, 1e-4f);
-    EXPECT_NEAR(percents[2], 9.26f, 0.011f);  // 9.265 sits on the rounding edge
+    EXPECT_NEAR(percents[0], 9.884f, 0.005f);
+    EXPECT_NEAR(percents[1], 9.508f, 0.005f);
+    EXPECT_NEAR(percents[2], 9.265f, 0.005f);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(StudyWindow, RowEntry) {
     row(2, "0.7");
     ASSERT_EQ(prompts().size(), 1u);
     EXPECT_EQ(prompts()[0], " uCD/cC5 = .7 でも  OK ?");
-    EXPECT_EQ(ctl("txtInp", 2).text(), " 00.7");
+    EXPECT_EQ(ctl("txtInp", 2).text(), " 0.7");
     EXPECT_EQ(focus(), &ctl("txtInp", 3));
     services().answers.push_back(svc::kAnswerCancel);
     row(3, "");

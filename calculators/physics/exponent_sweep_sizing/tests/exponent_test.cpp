@@ -118,7 +118,7 @@ TEST_F(ExponentWindow, AValueTableLongerThanThePageIsPaged) {
     };
     const std::vector<float> first = xCells();
     ASSERT_EQ(first.size(), 25u);
-    EXPECT_FLOAT_EQ(first.front(), .3f);
+    EXPECT_FLOAT_EQ(first.front(), .315f);  // R20's first value from 0.3, in full
     EXPECT_TRUE(ctl("fraPrint").visible());
     EXPECT_EQ(ctl("fraPrint").text(), "結果表示  1 /2 ﾍﾟ-ｼﾞ");
     click("optPrint", 2);

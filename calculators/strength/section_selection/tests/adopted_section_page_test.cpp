@@ -119,7 +119,7 @@ TEST_F(AdoptedSection, DimensionsLeaveOutOverhangsOfNoLength) {
     const struct { float u12, u45; std::vector<std::string> texts; } cases[] = {
         {0,   0,   {"1000", "1000"}},
         {.2f, .5f, {"1000", "1001"}},
-        {.3f, .6f, {"0", "1", "1000", "1001"}},
+        {.3f, .6f, {".3", ".6", "1000", "1001"}},  // overhangs under 1 mm keep their length
         {100, 200, {"100", "1000", "1300", "200"}},
     };
     // clang-format on
@@ -186,7 +186,8 @@ TEST_F(AdoptedSection, ReactionsAndEndValues) {
     EXPECT_EQ(text("txtmR4"), "R4 = 2500");
     // The right overhang turns with the support: 100 mm x P a b (2a + b) / (6 EI L).
     EXPECT_TRUE(hasText(page, "右端     撓み .19"));
-    EXPECT_TRUE(hasText(page, "右端     傾斜 .002"));
+    // .0019 at 3 decimals would read .002, 5 % off: shown to three digits, and 100 mm x .0019 is the .19 above.
+    EXPECT_TRUE(hasText(page, "右端     傾斜 .0019"));
     EXPECT_TRUE(hasText(page, "左端     撓み 0"));
     EXPECT_GT(linesWithin(37, 43, pageY(140 - .5), pageY(140 - 3.5)), 0) << "a support mark under the left support";
 }
