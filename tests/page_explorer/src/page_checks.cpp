@@ -1,6 +1,7 @@
 #include "page_explorer/page_checks.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "layout_check/layout_rules.h"
 #include "layout_check/page_dump.h"
@@ -38,6 +39,21 @@ bool shownAsTyped(const layout::PageDump& page, int line, const std::set<std::st
     return false;
 }
 
+// A place the layout rules cannot judge: a NaN compares false with every
+// limit, so a primitive or control placed at NaN would pass them all.
+bool finitePlace(const pm::Primitive& p) {
+    bool ok = std::isfinite(p.x1) && std::isfinite(p.y1) && std::isfinite(p.x2) && std::isfinite(p.y2) &&
+              std::isfinite(p.radius) && std::isfinite(p.startAngle) && std::isfinite(p.endAngle);
+    for (const auto& q : p.points) ok = ok && std::isfinite(q.x) && std::isfinite(q.y);
+    return ok;
+}
+
+bool finitePlace(const layout::DumpedControl& c) {
+    for (double v : {c.left, c.top, c.width, c.height, c.x1, c.y1, c.x2, c.y2})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<Finding> checkDump(const std::string& program, const std::string& dumpName, const std::string& text,
@@ -51,10 +67,16 @@ std::vector<Finding> checkDump(const std::string& program, const std::string& du
             if (v.fault == layout::Fault::TextWiderThanControl && shownAsTyped(page, v.line, typed)) continue;
             out.push_back({fault, dumpName, v.elements});
         }
-        for (const auto& c : page.controls) values(c.kind + " " + c.id, c.text, dumpName, typed, out);
-        for (const auto& p : page.drawing)
+        for (const auto& c : page.controls) {
+            values(c.kind + " " + c.id, c.text, dumpName, typed, out);
+            if (!finitePlace(c)) out.push_back({"non-finite-place", dumpName, c.kind + " " + c.id + " (line " + std::to_string(c.line) + ")"});
+        }
+        for (const auto& p : page.drawing) {
             if (p.shape.kind == pm::Primitive::Kind::Text)
                 values("text at line " + std::to_string(p.line), p.shape.text, dumpName, typed, out);
+            if (!finitePlace(p.shape))
+                out.push_back({"non-finite-place", dumpName, "primitive at line " + std::to_string(p.line)});
+        }
     } catch (const std::exception& e) {
         out.push_back({"unreadable-dump", dumpName, e.what()});
     }

@@ -11,7 +11,10 @@
 namespace explore {
 
 struct Finding {
-    std::string kind;  // a layout fault's name, "value", "unreadable-dump", "program-error", "timeout"
+    // a layout fault's name, "value", "non-finite-place" (inf or NaN in a
+    // place: the layout rules cannot judge it), "unreadable-dump",
+    // "program-error", "timeout"
+    std::string kind;
     std::string dump;  // the dump file it was first seen in
     std::string what;  // the elements, as the check names them
     int count = 1;     // dumps (or places) with the same finding
