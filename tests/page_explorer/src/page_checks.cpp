@@ -61,9 +61,10 @@ std::vector<Finding> checkDump(const std::string& program, const std::string& du
     std::vector<Finding> out;
     try {
         const layout::PageDump page = layout::readDump(text);
+        const layout::AllowIndex allowed(allow);
         for (const auto& v : layout::checkPage(page)) {
             const std::string fault = layout::faultName(v.fault);
-            if (layout::allowedBy(allow, program, dumpName, fault, v.elements)) continue;
+            if (allowed.allowedBy(program, dumpName, fault, v.elements)) continue;
             if (v.fault == layout::Fault::TextWiderThanControl && shownAsTyped(page, v.line, typed)) continue;
             out.push_back({fault, dumpName, v.elements});
         }
