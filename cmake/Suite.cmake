@@ -98,6 +98,8 @@ function(suite_add_program name)
   endif()
   if(EXISTS ${dir}/${name}.limits.replay)
     suite_add_e2e(${name} TARGET ${target} LIMITS)
+    # A window driven to its limits is one users drive too: explore it.
+    suite_add_explore(${name} ${target})
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
   if(tests)
@@ -155,6 +157,27 @@ function(suite_add_module name)
   if(tests)
     suite_add_test(${name}_tests SOURCES ${tests} LIBS ${name} ${M_TEST_LIBS})
   endif()
+endfunction()
+
+# The generative page test of a program (tests/page_explorer): sessions
+# invented from the seeds SUITE_EXPLORE_SEEDS (EXPLORE_SEEDS in the
+# environment runs others), every saved page through the layout and value
+# checks; a finding leaves its replay in explore-findings/.
+# OFF until the sessions of the fixed seeds find nothing: their open
+# findings are still being mended, and the runs cost about 35 CPU-minutes.
+option(SUITE_EXPLORE "Add the generative page test of every program" OFF)
+set(SUITE_EXPLORE_SEEDS "1,2" CACHE STRING "Seeds of the generative page test in CI")
+function(suite_add_explore name target)
+  if(NOT SUITE_EXPLORE)
+    return()
+  endif()
+  set(here ${CMAKE_SOURCE_DIR}/tests)
+  add_test(NAME ${name}_explore
+           COMMAND page_explorer --exe $<TARGET_FILE:${target}> --program ${name} --seeds ${SUITE_EXPLORE_SEEDS}
+                   --work ${CMAKE_BINARY_DIR}/explore/${name} --findings ${CMAKE_BINARY_DIR}/explore-findings
+                   --allow ${here}/layout_check/allow-list.txt --expected ${here}/page_explorer/expected-findings.txt
+                   --timeout 120)
+  set_tests_properties(${name}_explore PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS explore TIMEOUT 1500)
 endfunction()
 
 # End-to-end test of a program: runs it offscreen under NAME.replay from its

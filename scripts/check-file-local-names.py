@@ -126,6 +126,9 @@ def skip_balanced(toks, i, open_, close):
     return i
 
 
+_CLOSE = {"(": ")", "{": "}", "[": "]"}
+
+
 def skip_template_args(toks, i):
     """Index after the '>' that closes the '<' at toks[i] (a declaration's
     template brackets: nested () and {} hide their comparisons)."""
@@ -139,7 +142,7 @@ def skip_template_args(toks, i):
         elif t == ">>":
             depth -= 2
         elif t in "({[":
-            i = skip_balanced(toks, i, t, {"(": ")", "{": "}", "[": "]"}[t]) - 1
+            i = skip_balanced(toks, i, t, _CLOSE[t]) - 1
         elif t == ";":
             return i
         if depth <= 0:
@@ -155,8 +158,6 @@ class Definition:
         # const defined after an extern declaration is that declaration's.
         self.hidden = False
 
-
-_CLOSE = {"(": ")", "{": "}", "[": "]"}
 
 
 def declarator_names(stmt):
