@@ -98,12 +98,19 @@ float fitTable(int firstCol, int lastCol, int rows, float nHead, float x0, float
 }
 
 float fitTableBefore(int firstCol, int lastCol, int rows, float nHead, float x0, double right, float size) {
-    fitColumnWidths(firstCol, lastCol, 1, rows, nHead, size);
+    return fitTableRows(firstCol, lastCol, 1, rows, nHead, x0, right, size);
+}
+
+float fitTableRows(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float x0, double right,
+                   float size) {
+    fitColumnWidths(firstCol, lastCol, firstRow, lastRow, nHead, size);
     int total = 0;
     for (int c = firstCol; c <= lastCol; ++c) total += Col_Width(c);
     const double room = right - x0;
-    while (size > 8 && total * table_print::charWidth(size) > room) size -= 1;
-    return size;
+    const float sign = size < 0 ? -1.0f : 1.0f;
+    float magnitude = std::fabs(size);
+    while (magnitude > 8 && total * table_print::charWidth(magnitude) > room) magnitude -= 1;
+    return sign * magnitude;
 }
 
 }  // namespace fw

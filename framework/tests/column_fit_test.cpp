@@ -123,6 +123,25 @@ TEST_F(ColumnFit, LongNumbersWidenTheirColumnsAndShrinkTheTableFont) {
     EXPECT_EQ(fw::fitTable(1, 12, 1, 1, 20, 10), 8);
 }
 
+// One page of a longer listing (rows 51 and 52) printed without zeros
+// (size -10): only its own rows widen the columns (row 1's -2.271565E+07
+// would need 15 cells), and the size it is listed at keeps its sign.
+// " 2.5E+16" starts a cell left of the cells of a column whose widest plain
+// value is 12.5 and keeps 0.5 mm before the next rule, 2 mm after its own:
+// (-1.77 + 8 * 1.77 + 0.5 + 2) / 1.77 = 8.4, 9 cells. Twelve such columns,
+// 108 cells of 1.77 mm, end right of the frame line from x 20; at 9 points
+// (1.63 mm a cell) they end left of it.
+TEST_F(ColumnFit, APageOfAListingIsFittedByItsOwnRows) {
+    for (int c = 1; c <= 12; ++c) fw::setPrintColumn(c, fw::PrintColumn{{"x"}, 1, 8});
+    for (int c = 1; c <= 12; ++c) fw::O_(1, c) = -2.271565e7f, fw::O_(51, c) = 12.5f, fw::O_(52, c) = 0;
+    EXPECT_EQ(fw::fitTableRows(1, 12, 51, 52, 1, 20, fw::kFrameLineX - 2, -10), -10);
+    for (int c = 1; c <= 12; ++c) EXPECT_EQ(fw::Col_Width(c), 8) << c;
+
+    for (int c = 1; c <= 12; ++c) fw::O_(52, c) = 2.5e16f;
+    EXPECT_EQ(fw::fitTableRows(1, 12, 51, 52, 1, 20, fw::kFrameLineX - 2, -10), -9);
+    for (int c = 1; c <= 12; ++c) EXPECT_EQ(fw::Col_Width(c), 9) << c;
+}
+
 // At 10 points (1.77 mm a cell) " 1234.5 " in a column of 6 cells would
 // run 2 mm across its rule into the mass beside it: its digits start at the
 // cells, 2 mm right of the rule, and end 6 cells later, 0.5 mm kept:

@@ -136,14 +136,14 @@ void fillPinionRows(const GearPair& pair) {
 // The pinion table; the adopted row (when given) printed again in red over it.
 void printPinionTable(int n, int redRow) {
     pinionColumns();
-    // The reducer names run to 15 characters and more: columns as wide as
-    // what they hold (the last one preset narrow, so that the table keeps
-    // left of the frame line with the longest name).
-    fw::fitColumnWidths(1, 17, 1, n, 3, -10);
+    // The reducer names run to 15 characters and more, a small torque
+    // reaches E notation: columns as wide as what they hold (the last one
+    // preset narrow), the table smaller where it would cross the frame line.
+    const float size = fw::fitTable(1, 17, n, 3, kPinionX, -10);
     for (int k = 1; k <= 3; ++k) fw::Head_Color(k) = 0;
     fw::setRowRules(1, n, [](int r) { return r > 1 && (r - 1) % 5 == 0; });
     if (redRow > 0) fw::Row_Color(redRow) = 1;
-    fw::PrintJL_2(kPinionX, kPinionY, -10, 0, 3, -1, n, 17);
+    fw::PrintJL_2(kPinionX, kPinionY, size, 0, 3, -1, n, 17);
 }
 
 void pinionTexts(const GearPair& pair, int n) {

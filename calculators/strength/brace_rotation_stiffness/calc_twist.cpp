@@ -2,6 +2,7 @@
 
 #include "brace_rotation_stiffness.h"
 #include "fw/column_fit.h"
+#include "fw/form.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/sorting.h"
@@ -127,11 +128,12 @@ void Calc_Twist() {
     const int printed = memberCount() >= 2 && lastShown == last ? total : lastShown;
     // No running numbers (they would count from 51): the delete buttons
     // stand where they would be.
-    // Re and the weight reach E notation (their totals too); the names
-    // column, as wide as the names on the page, gives them the room, so
-    // that the table stays left of the frame line.
-    fw::fitColumnWidths(1, 4, first, printed, 2, -10);
-    fw::PrintJL_2(x0, y0, -10, 0, 2, -first, printed, 9);
+    // Any column may reach E notation (Re and the weight with their
+    // totals, a stress, Ae or Re / W of extreme sections): every column as
+    // wide as what the page holds, the table smaller where it would cross
+    // the frame line.
+    const float size = fw::fitTableRows(1, 9, first, printed, 2, x0, fw::kFrameLineX - 2, -10);
+    fw::PrintJL_2(x0, y0, size, 0, 2, -first, printed, 9);
     const float totalY = fw::Row_Y(printed);
 
     for (int i = first; i <= lastShown; ++i) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "euler_member_picker.h"
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/input_rows.h"
@@ -207,7 +208,10 @@ void Print_R() {
     Sousa(byMaterial ? "Print_R_1" : "Print_R_2");
     fw::Moji_XY(-3, 136, 71, -10, byMaterial ? "材質順に表示中" : "価格順に表示中");
     orderRows(byMaterial);
-    fw::PrintJL_2(kListX, kListY, 10, 0, 2, -1, fw::Ri_MAX, kValueColumns);
+    // Small loads list prices and Kmin in E notation: the columns as wide
+    // as they hold, the table smaller where that would cross the frame line.
+    const float size = fw::fitTable(1, kValueColumns, fw::Ri_MAX, 2, kListX, 10);
+    fw::PrintJL_2(kListX, kListY, size, 0, 2, -1, fw::Ri_MAX, kValueColumns);
     showAdoptButtons();
     fw::Row_Flag_Clr();
 }

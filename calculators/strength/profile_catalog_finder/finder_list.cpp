@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/input_rows.h"
@@ -118,7 +119,12 @@ void Calc() {
         setBands();
         setRules(n, sortColumn(order) == kFamilyColumn);
         fw::Head_Color(1) = fw::Head_Color(2) = 1;
-        fw::PrintJL_2(kListX, kListY, 10, 0, 2, -1, n, static_cast<int>(fw::O_(0, 1)));
+        // A short beam's deflections, a long one's masses reach E notation:
+        // the columns as wide as they hold, the table smaller where that
+        // would cross the frame line.
+        const int columns = static_cast<int>(fw::O_(0, 1));
+        const float size = fw::fitTable(1, columns, n, 2, kListX, 10);
+        fw::PrintJL_2(kListX, kListY, size, 0, 2, -1, n, columns);
         drawDeflectionBracket();
         drawNotes();
     }

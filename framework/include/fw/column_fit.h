@@ -54,5 +54,10 @@ float fitTable(int firstCol, int lastCol, int rows, float nHead, float x0, float
 // The same for a table that must end left of `right` (page mm), another
 // table or drawing standing beside it.
 float fitTableBefore(int firstCol, int lastCol, int rows, float nHead, float x0, double right, float size);
+// The same for the rows firstRow..lastRow of O_, for a listing that does not
+// start at row 1 (one page of a longer list). A negative size, as PrintJL
+// takes it (zeros left blank), is fitted by its magnitude and keeps its sign.
+float fitTableRows(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float x0, double right,
+                   float size);
 
 }  // namespace fw
