@@ -113,7 +113,10 @@ void c_Wheel_O(float Typ_Pin, float Ef, float Fw, float Dwi, float Hw, float Hr,
     // Titles 28 characters wide: 「許容 ﾋﾟﾝ 曲げ応力(kgf/mm^2)」 takes 27, so
     // 25 put its end across the first value column's rule.
     constexpr float kTitleWidth = 28;
-    fw::PrintiL_V(fw::Tbl_X0, fw::Tbl_Y0, -10, 0, 3, -1, kResultRows, kArrangements, kTitleWidth, 11);
+    // Value columns of 12 characters hold a small value in E notation
+    // (" 1.42E-05 ", aligned at its point) inside its rules; at 9 points the
+    // four of them end inside the frame line.
+    fw::PrintiL_V(fw::Tbl_X0, fw::Tbl_Y0, -9, 0, 3, -1, kResultRows, kArrangements, kTitleWidth, 12);
     printNotes(check);
 }
 
