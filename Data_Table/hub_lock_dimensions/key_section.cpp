@@ -6,8 +6,8 @@ namespace hub_lock_dimensions {
 namespace {
 
 constexpr float kThinBlack = fw::pens::kBlack;
-constexpr float kThickRed = 1.9002f;    // plain arc, red, width 2
-constexpr float kKeyOutline = 2.0002f;  // rectangle on the middle of a side, black, width 2
+constexpr float kThickRed = fw::pens::code(1, 9, 0, 0, 2);    // plain arc, red, width 2
+constexpr float kKeyOutline = fw::pens::code(2, 0, 0, 0, 2);  // rectangle on the middle of a side, black, width 2
 constexpr float kOverrun = 2;           // centre lines reach past the section
 // The shaft outline around the key: thin from 110 deg round to 90 deg,
 // thick from 110 deg round to 70 deg, open where the key sits.

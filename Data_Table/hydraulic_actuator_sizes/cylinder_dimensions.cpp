@@ -8,6 +8,7 @@
 #include "drawing/kit_state.h"
 #include "drawing/leaders.h"
 #include "fw/tables.h"
+#include "fw/pens.h"
 
 namespace hydraulic_actuator_sizes {
 namespace {
@@ -173,7 +174,7 @@ float heightOf(Ys at) {
 }
 
 constexpr float kLabelOnly = -11;  // gSunpo: the label alone, no measured value
-constexpr float kBlack = 0.0001f;
+constexpr float kBlack = fw::pens::code(0, 0, 0, 0);
 
 // A vertical label keeps off the centre line at y, which runs across every
 // dimension measured across the axis.

@@ -14,6 +14,7 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "pm/page.h"
+#include "fw/pens.h"
 
 namespace hydraulic_actuator_sizes {
 namespace {
@@ -22,7 +23,7 @@ using catalog_viewer::PrintColumn;
 using cylinders::Cyl_;
 
 constexpr float kHeaderLines = 3;
-constexpr float kFigureColour = 0.9001f;  // red outline
+constexpr float kFigureColour = fw::pens::code(0, 9, 0, 0);  // red outline
 
 // First half: catalog columns 1 to 12.
 constexpr std::array<PrintColumn, 12> kFirstHalf{{

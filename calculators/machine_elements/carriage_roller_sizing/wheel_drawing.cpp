@@ -22,9 +22,9 @@ namespace {
 
 constexpr float kBlack = 1;
 constexpr float kBlueLine = fw::pens::kBlue;
-constexpr float kBlueHatch = 4.0091f;
-constexpr float kRedBearing = 0.9001f;
-constexpr float kPinAxis = 0.0001f;
+constexpr float kBlueHatch = fw::pens::code(4, 0, 0, 9);
+constexpr float kRedBearing = fw::pens::code(0, 9, 0, 0);
+constexpr float kPinAxis = fw::pens::code(0, 0, 0, 0);
 constexpr int kExampleBearing = 6205;
 
 struct Bearing {

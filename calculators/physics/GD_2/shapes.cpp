@@ -9,19 +9,20 @@
 #include "drawing/texts.h"
 #include "fw/text.h"
 #include "gd_2.h"
+#include "fw/pens.h"
 
 namespace gd_2 {
 namespace {
 
 // Kit line-type codes: outlines black width 2, hidden edges black dashed,
 // the axes as centre lines (Z red, Y blue, X green).
-constexpr float kOutline = 1.0002f;
-constexpr float kHidden = 1.00001f;
-constexpr float kAxisZ = 1.90003f;
-constexpr float kAxisY = 1.00903f;
-constexpr float kAxisX = 1.09003f;
-constexpr float kCircle = 1.0002f;  // Gc: an arc of the full circle
-constexpr float kBoxAtCentre = 3.0002f;
+constexpr float kOutline = fw::pens::code(1, 0, 0, 0, 2);
+constexpr float kHidden = fw::pens::code(1, 0, 0, 0, 0, 1);
+constexpr float kAxisZ = fw::pens::code(1, 9, 0, 0, 0, 3);
+constexpr float kAxisY = fw::pens::code(1, 0, 0, 9, 0, 3);
+constexpr float kAxisX = fw::pens::code(1, 0, 9, 0, 0, 3);
+constexpr float kCircle = fw::pens::code(1, 0, 0, 0, 2);  // Gc: an arc of the full circle
+constexpr float kBoxAtCentre = fw::pens::code(3, 0, 0, 0, 2);
 constexpr float kDimension = 1, kDimensionUp = 6;  // horizontal, vertical
 constexpr float kAxisOverhang = 2;                 // mm beyond the part
 const float kRoot3 = std::sqrt(3.0f);

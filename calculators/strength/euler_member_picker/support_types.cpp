@@ -20,11 +20,11 @@ constexpr float kColumnX[] = {30, 52, 74, 96, 118};
 
 // Line-type codes: the straight axis thin and grey (dash-dot), the buckled
 // shape blue and wide, the supports black, the load red.
-constexpr float kAxis = 1.66613f;
-constexpr float kShape = 1.0092f;
+constexpr float kAxis = fw::pens::code(1, 6, 6, 6, 1, 3);
+constexpr float kShape = fw::pens::code(1, 0, 0, 9, 2);
 constexpr float kSupport = fw::pens::kBlack;
-constexpr float kLoad = 3.9001f;
-constexpr float kBlock = 41.8881f;  // filled grey, black edges
+constexpr float kLoad = fw::pens::code(3, 9, 0, 0);
+constexpr float kBlock = fw::pens::code(41, 8, 8, 8);  // filled grey, black edges
 
 void axis(float x) { drawing::Gi(kAxis, x, kFoot, x, kTop); }
 

@@ -19,7 +19,7 @@ namespace {
 
 using drawing::Gi;
 
-constexpr float kCurve = fw::pens::kRed, kChained = 2.9001f, kThin = fw::pens::kBlack, kHatch = 1.9091f;
+constexpr float kCurve = fw::pens::kRed, kChained = fw::pens::code(2, 9, 0, 0), kThin = fw::pens::kBlack, kHatch = fw::pens::code(1, 9, 0, 9);
 
 // Horizontal scale, mm of axis per mm of beam.
 float kx() { return caseState.in.L > 0 ? static_cast<float>(kAxisLength / caseState.in.L) : 0.0f; }

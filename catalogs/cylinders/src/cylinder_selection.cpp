@@ -43,7 +43,7 @@ constexpr float kDrawnBore = 80;
 constexpr int kStepLimit = 100;
 constexpr double kTolerance = 0.01;
 constexpr double kEfficiency = 0.9;
-constexpr double kCylinderSelectionPi = 3.14159265358979;
+constexpr double kPi = 3.14159265358979;
 constexpr float kFigureScale = 5;
 constexpr float kStepSeconds = 0.5f;
 
@@ -176,7 +176,7 @@ void c_Ocyl_02(float Mos, float Mou) {
         if (!sizeKnuckles()) return;
         Saba = strokeMargin(Dc);
         const double bore = Dc / 10.0;
-        const float F = fw::CSng(kEfficiency * kCylinderSelectionPi / 4 * bore * bore * P_Cyl);
+        const float F = fw::CSng(kEfficiency * kPi / 4 * bore * bore * P_Cyl);
         const float Rs = fw::CSng(1000.0 * Mos / F);
         const float Ru = fw::CSng(1000.0 * Mou / F);
         const double S = 2 * Rs / fw::SinD(A_Swing / 2.0);

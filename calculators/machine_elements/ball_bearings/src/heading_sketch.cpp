@@ -8,6 +8,7 @@
 #include "drawing/outlines.h"
 #include "drawing/texts.h"
 #include "fw/tables.h"
+#include "fw/pens.h"
 
 namespace ball {
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr float kLeftX = 60;
 constexpr float kScale = 2;
-constexpr float kRedPen = 0.9001f;
+constexpr float kRedPen = fw::pens::code(0, 9, 0, 0);
 
 void setRow(int i, float x, float y) {
     fw::V_(i, 0) = 0;

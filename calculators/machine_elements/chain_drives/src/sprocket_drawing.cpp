@@ -28,9 +28,9 @@ const char* const kNumberText = "ﾁｪｰﾝ 番号の入力ﾐｽ  now No. =";
 constexpr float kSprocketDrawingLeastTeeth = 9;
 // Sprocket outline black, width 1; pitch and root lines in colour 1; the
 // chain section blue.
-constexpr float kOutlineTyp = 0.0001f;
+constexpr float kOutlineTyp = fw::pens::code(0, 0, 0, 0);
 constexpr float kPitchLineTyp = fw::pens::kBlack;
-constexpr float kChainTyp = 0.0091f;
+constexpr float kChainTyp = fw::pens::code(0, 0, 0, 9);
 
 void refuse(const std::string& text, const char* title) { svc::services().msgBox(text, svc::kOkOnly, title); }
 

@@ -13,6 +13,7 @@
 #include "drawing/texts.h"
 #include "fw/tables.h"
 #include "tapered_bearings/bearing_drawing.h"
+#include "fw/pens.h"
 
 namespace tapered {
 namespace {
@@ -20,10 +21,10 @@ namespace {
 using bearings::BeaT_;
 
 constexpr float kScale = 5;
-constexpr float kHousing = 11.0901f;  // filled, anchored at a corner, green
-constexpr float kCover = 2.0901f;     // a polyline and its mirror, green
-constexpr float kShaft = -3.0091f;    // polyline, mirror, joins, axis; blue
-constexpr float kBearingPen = 0.9001f;
+constexpr float kHousing = fw::pens::code(11, 0, 9, 0);  // filled, anchored at a corner, green
+constexpr float kCover = fw::pens::code(2, 0, 9, 0);     // a polyline and its mirror, green
+constexpr float kShaft = fw::pens::code(-3, 0, 0, 9);    // polyline, mirror, joins, axis; blue
+constexpr float kBearingPen = fw::pens::code(0, 9, 0, 0);
 
 struct Bearing {
     int row = 0;

@@ -30,7 +30,7 @@ namespace {
 using bearings::BeaT_;
 using bearings::BeaTm_;
 
-constexpr const char* kPairLifeTitle = "Sub Lh_BeaT";
+constexpr const char* kLhBeaTTitle = "Sub Lh_BeaT";
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr int kRows = 23;
 
@@ -213,22 +213,22 @@ PairLife pairLife(int arrangement, float Fr1, float Fr2, float Fa, float preload
 bool pairLifeArgumentsOk(float Fr1, float Fr2, float Fa, float preload, float n, int& No_1, int& No_2) {
     if (BeaT_(1, 13) == 0)
         fw::endAfterMessage("d_BeaT_Mkr が連結してない。 Private Sub Form_Load に d_BeaT_Mkr 追記", svc::kOkOnly,
-                            kPairLifeTitle);
+                            kLhBeaTTitle);
     if (!(n > 0) || !finite(n)) {
-        fw::Msg_1("回転速度", n, kPairLifeTitle);
+        fw::Msg_1("回転速度", n, kLhBeaTTitle);
         return false;
     }
     const float a1 = std::fabs(Fr1), a2 = std::fabs(Fr2);
     if (!finite(a1) || !finite(a2) || (a1 == 0 && a2 == 0)) {
-        fw::Msg_2("左側 Fr", a1, "右側 Fr", a2, kPairLifeTitle);
+        fw::Msg_2("左側 Fr", a1, "右側 Fr", a2, kLhBeaTTitle);
         return false;
     }
     if (!finite(Fa)) {
-        fw::Msg_1("Fa", Fa, kPairLifeTitle);
+        fw::Msg_1("Fa", Fa, kLhBeaTTitle);
         return false;
     }
     if (!(preload >= 0) || !finite(preload)) {
-        fw::Msg_1("予圧", preload, kPairLifeTitle);
+        fw::Msg_1("予圧", preload, kLhBeaTTitle);
         return false;
     }
     if (No_1 == 0) No_1 = 1;
@@ -238,7 +238,7 @@ bool pairLifeArgumentsOk(float Fr1, float Fr2, float Fa, float preload, float n,
     if (beyond(No_1) || beyond(No_2))
         fw::endAfterMessage(
             "No. max = " + fw::NumText(count) + "   No_1 = " + fw::NumText(No_1) + "   No.2 = " + fw::NumText(No_2),
-            svc::kOkOnly, kPairLifeTitle);
+            svc::kOkOnly, kLhBeaTTitle);
     return true;
 }
 

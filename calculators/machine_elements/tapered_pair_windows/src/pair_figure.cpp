@@ -26,8 +26,8 @@ namespace tapered_pair {
 namespace {
 
 constexpr float kAxis = fw::pens::kRed;
-constexpr float kBearingPen = 0.09001f;
-constexpr float kDiameter = 6.0901f;
+constexpr float kBearingPen = fw::pens::code(0, 0, 9, 0, 0, 1);
+constexpr float kDiameter = fw::pens::code(6, 0, 9, 0);
 
 // The kind of the dimension between the load centres (x1, x2): its label
 // (the distance to two decimals) goes outside on the right (3) when it does

@@ -21,14 +21,14 @@ namespace {
 
 using drawing::Gi;
 
-constexpr float kBaseLine = 1.0093f;   // blue base lines
+constexpr float kBaseLine = fw::pens::code(1, 0, 0, 9, 3);   // blue base lines
 constexpr float kThin = fw::pens::kBlack;
-constexpr float kSupport = 2.0001f;    // support triangle
-constexpr float kWall = 52.4941f;      // wall block behind the fixed end
+constexpr float kSupport = fw::pens::code(2, 0, 0, 0);    // support triangle
+constexpr float kWall = fw::pens::code(52, 4, 9, 4);      // wall block behind the fixed end
 constexpr float kLoadBand = fw::pens::kRed;  // outline of a distributed load
 constexpr float kLoadSize = 6;         // drawn size of the largest load of a type
-constexpr float kMomentCW = 3.0001f;   // arc of a negative (clockwise) moment
-constexpr float kMomentCCW = 4.0001f;  // arc of a positive moment
+constexpr float kMomentCW = fw::pens::code(3, 0, 0, 0);   // arc of a negative (clockwise) moment
+constexpr float kMomentCCW = fw::pens::code(4, 0, 0, 0);  // arc of a positive moment
 
 std::string lengthText(float length) { return fw::ShownNumberSigned(length, 0); }
 

@@ -17,9 +17,6 @@ namespace {
 
 constexpr float kLeft = 20, kDrawn = 80, kRight = kLeft + kDrawn;
 constexpr float kSchematicY = 170, kBeamY = 150;
-// The schematic's wall, shorter than the beam's: taller, it would reach up
-// under the third guide line.
-constexpr float kSchematicWall = 10, kBeamWall = 14;
 
 std::string lengthText(float length) { return fw::ShownNumberSigned(length, 0); }
 
@@ -67,18 +64,6 @@ void twoSupportSketch() {
     drawSketchLoads(whole, xR);
 }
 
-void cantileverSketch() {
-    drawing::Gs(52.4941f, kLeft, kSchematicY, 180, 3, kSchematicWall, 0);
-    drawing::Gi(1.0092f, 18, kSchematicY, kRight, kSchematicY);
-    drawing::gSunpo(1, kLeft, 163, kRight, kSchematicY, 167, -1, "", -1);
-    drawing::Gs(52.4941f, kLeft, kBeamY, 180, 3, kBeamWall, 0);
-    drawing::Gi(1.0092f, 18, kBeamY, kRight, kBeamY);
-    const float length = beam_si::U45;
-    if (!(length > 0) || !std::isfinite(length)) return;
-    drawing::gSunpo(1, kLeft, 143, kRight, kBeamY, 147, -2, lengthText(length), -1);
-    drawSketchLoads(length, kRight);
-}
-
 }  // namespace
 
 void gMidasi() {
@@ -86,7 +71,7 @@ void gMidasi() {
     if (design().rules.beam == BeamKind::TwoSupports)
         twoSupportSketch();
     else
-        cantileverSketch();
+        drawCantileverSketch();
 }
 
 }  // namespace section_selection::family_window

@@ -13,6 +13,7 @@
 #include "fw/state.h"
 #include "fw/text.h"
 #include "pm/page.h"
+#include "fw/pens.h"
 
 namespace strut_chart {
 namespace {
@@ -22,7 +23,7 @@ using drawing::Gi;
 using drawing::Gs;
 
 constexpr float kHeight = 40;
-constexpr float kColumn = 1.0002f;
+constexpr float kColumn = fw::pens::code(1, 0, 0, 0, 2);
 constexpr float kPi = 3.14159265358979f;
 
 float sinD(float a) { return std::sin(a * kPi / 180); }

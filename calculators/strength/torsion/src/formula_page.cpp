@@ -7,6 +7,7 @@
 #include "drawing/kit_state.h"
 #include "drawing/line_type.h"
 #include "drawing/rectangle.h"
+#include "fw/pens.h"
 
 namespace torsion {
 namespace {
@@ -15,8 +16,8 @@ constexpr float kTextX = 25, kBlockX = 45;
 constexpr float kSketchX = 25;
 constexpr float kRed = 1;
 constexpr double kSize = 10, kUnderlined = -10;
-constexpr float kSketchPen = -3.0091f;  // blue, from its centre, with centre lines
-constexpr float kCirclePen = -1.0091f;  // blue circle with its centre cross
+constexpr float kSketchPen = fw::pens::code(-3, 0, 0, 9);  // blue, from its centre, with centre lines
+constexpr float kCirclePen = fw::pens::code(-1, 0, 0, 9);  // blue circle with its centre cross
 
 struct Block {
     Section section;

@@ -122,6 +122,13 @@ void optCut_Click(int i, const std::function<void()>& listLoads, const std::func
 // draws nothing.
 void drawSketchLoads(float length, float rightEnd);
 
+// The cantilever's two views on the window: the schematic on y 170 (wall,
+// beam and its length row's dimension, which starts at x
+// `schematicDimensionStart`) and the beam on y 150 with its length
+// beam_si::U45 and the loads of E_ (drawSketchLoads). A length that is not a
+// positive finite number draws the walls and the beam lines only.
+void drawCantileverSketch(float schematicDimensionStart = 20);
+
 // Where and from which list drawSketchLoads draws: rows 1..count of a load
 // table laid out as E_ (kind, magnitude, position, range), the beam's left
 // end at leftEnd, drawnLength long, on model line beamY.
