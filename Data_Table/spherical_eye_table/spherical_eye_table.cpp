@@ -2,14 +2,17 @@
 #include "program.h"
 
 #include <initializer_list>
+#include <numeric>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "catalog_viewer/header_box.h"
 #include "catalog_viewer/page_texts.h"
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
 #include "catalogs/catalog_table.h"
+#include "fw/column_fit.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -74,7 +77,6 @@ struct RodEndTable {
     float footnoteX;
     std::string_view type;
     std::span<const PrintColumn> columns;
-    std::string_view columnNumbers;  // size 8, over the header
     std::string_view groups;         // in the header box
     std::span<const int> dividers;
 };
@@ -89,7 +91,6 @@ const RodEndTable kFemale{
     150,
     "NHS",
     kFemaleColumns,
-    " 0         1    2    3    4   5      6      7     8    9   10    11        12    13   14   15   16  17      18",
     "  外形寸法              ﾎﾙﾀﾞ                       球面内輪寸法    傾斜角",
     kFemaleDividers,
 };
@@ -100,7 +101,6 @@ const RodEndTable kMale{
     115,
     "NOS",
     kMaleColumns,
-    " 0         1    2    3    4     5    6    7       8      9    10   11  12  13      14",
     "  外形寸法       ﾎﾙﾀﾞ        球面内輪寸法       傾斜角",
     kMaleDividers,
 };
@@ -108,6 +108,16 @@ const RodEndTable kMale{
 // Sizes in two groups of five.
 void setSizeRules(int n) {
     catalog_viewer::setRowRules(1, n, [](int r) { return r == 1 || r == 6; });
+}
+
+// The column numbers 0..last over the header, each centred over its
+// column: they follow the widths the values gave the columns.
+void writeColumnNumbers(float y, int last) {
+    std::vector<int> edges(static_cast<std::size_t>(last) + 2);
+    std::iota(edges.begin(), edges.end(), 0);
+    std::string numbers;
+    for (int j = 0; j <= last; ++j) numbers += fw::NumText(j) + "  ";
+    catalog_viewer::writeGroupCaptions(y, edges, 0, numbers, 8);
 }
 
 void printRodEnds(const RodEndTable& t, float y0) {
@@ -123,8 +133,9 @@ void printRodEnds(const RodEndTable& t, float y0) {
     }
     setSizeRules(n);
     for (int j = 0; j <= last; ++j) catalog_viewer::setPrintColumn(j, t.columns[static_cast<std::size_t>(j)]);
+    fw::fitColumnWidths(0, last, 1, n, 2, 10);
     fw::PrintJL_2(kX0, y0, 10, 0, 2, 1, n, -last);
-    fw::Moji_XY(0, kX0, y0 - 6, 8, std::string(t.columnNumbers));
+    writeColumnNumbers(y0 - 6, last);
     catalog_viewer::drawHeaderBox(y0, 0, last + 1, t.dividers);
     catalog_viewer::writeGroupCaptions(y0 - 2, t.dividers, 1, t.groups);
 }
