@@ -2,10 +2,8 @@
 #include "program.h"
 
 #include <initializer_list>
-#include <numeric>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "catalog_viewer/header_box.h"
 #include "catalog_viewer/page_texts.h"
@@ -110,16 +108,6 @@ void setSizeRules(int n) {
     catalog_viewer::setRowRules(1, n, [](int r) { return r == 1 || r == 6; });
 }
 
-// The column numbers 0..last over the header, each centred over its
-// column: they follow the widths the values gave the columns.
-void writeColumnNumbers(float y, int last) {
-    std::vector<int> edges(static_cast<std::size_t>(last) + 2);
-    std::iota(edges.begin(), edges.end(), 0);
-    std::string numbers;
-    for (int j = 0; j <= last; ++j) numbers += fw::NumText(j) + "  ";
-    catalog_viewer::writeGroupCaptions(y, edges, 0, numbers, 8);
-}
-
 void printRodEnds(const RodEndTable& t, float y0) {
     const fw::Table2<float>& table = *t.table;
     const int last = static_cast<int>(t.columns.size()) - 1;
@@ -135,7 +123,7 @@ void printRodEnds(const RodEndTable& t, float y0) {
     for (int j = 0; j <= last; ++j) catalog_viewer::setPrintColumn(j, t.columns[static_cast<std::size_t>(j)]);
     fw::fitColumnWidths(0, last, 1, n, 2, 10);
     fw::PrintJL_2(kX0, y0, 10, 0, 2, 1, n, -last);
-    writeColumnNumbers(y0 - 6, last);
+    catalog_viewer::writeColumnNumbers(y0 - 6, 0, last, 8);
     catalog_viewer::drawHeaderBox(y0, 0, last + 1, t.dividers);
     catalog_viewer::writeGroupCaptions(y0 - 2, t.dividers, 1, t.groups);
 }
