@@ -38,8 +38,8 @@ struct PowerCurve {
     float speedLeader;
 };
 constexpr std::array<PowerCurve, 7> kPowers = {{
-    {.1f, .9002f, 10, -120, 3},
-    {.2f, .0902f, 6, -120, 8},
+    {.1f, .9002f, 2, -120, 3},  // inside the frame: longer, it stood over the axis numbers
+    {.2f, .0902f, 4, 120, 8},  // up to the left: down, it ran across the .1 curve
     {.4f, .0092f, 6, 60, 3},
     {.75f, .9902f, 7, 60, 8},
     {1.5f, .9002f, 13, 60, 3},
