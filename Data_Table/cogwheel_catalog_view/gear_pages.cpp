@@ -89,7 +89,7 @@ void printDimensionPage(int K) {
 
 void printPowerPage(int K) {
     emptySpeedTable();
-    gears::Print_Fuka_Keisuu(20, 150);
+    gears::Print_Fuka_Keisuu(20, 150, gears::LoadFactorRows::ClearOfRules);
     int r = 0;
     for (int i = firstRow(K); i <= lastRow(K); ++i) {
         ++r;

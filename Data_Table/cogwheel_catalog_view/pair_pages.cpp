@@ -29,6 +29,9 @@ constexpr float kPairY0 = 15;
 constexpr int kRatios = 8;
 constexpr int kEmptiedRows = 20;
 constexpr float kMarkerPen = .9002f, kLinePen = 1.003f;
+// How far left of a line's end a ratio label up to the left reaches: its
+// leader, its shelf and a ratio of up to three characters.
+constexpr double kLabelRoomLeft = 8;
 
 // The rows of the pair table that belong to module K, and the ratio
 // columns any of them uses.
@@ -89,7 +92,11 @@ void plotRatio(graphs::LabelPlacer& labels, int j, int rows) {
     if (last == 0) return;
     graphs::Grid_D_Line(kLinePen, fw::D_(first, j), fw::O_(first, j), fw::D_(last, j), fw::O_(last, j));
     const std::string ratio = fw::NumText(NHG_Pair_(0, j));
-    labels.Grid_D_M(fw::D_(last, j), fw::O_(last, j), 3, 120, j == 1 ? "速比 = " + ratio : ratio);
+    // Up to the left, unless the line ends too near the frame's left side
+    // for the label to stand inside it: then up to the right.
+    const double endX = graphs::Gx0 + graphs::Gkx * fw::D_(last, j);
+    const float angle = endX - kLabelRoomLeft < graphs::Grid_Area.left ? 60 : 120;
+    labels.Grid_D_M(fw::D_(last, j), fw::O_(last, j), 3, angle, j == 1 ? "速比 = " + ratio : ratio);
 }
 
 }  // namespace

@@ -38,13 +38,16 @@ struct PowerCurve {
     float speedLeader;
 };
 constexpr std::array<PowerCurve, 7> kPowers = {{
-    {.1f, .9002f, 10, -120, 3},
-    {.2f, .0902f, 6, -120, 8},
-    {.4f, .0092f, 6, 60, 3},
+    // The lengths keep each label's glyphs off the grid lines beside them;
+    // 0.1 kW inside the frame (longer, it stood over the axis numbers),
+    // 0.2 kW up to the left (down, its leader ran across the 0.1 kW curve).
+    {.1f, .9002f, 2, -120, 2},
+    {.2f, .0902f, 3.5f, 120, 8},
+    {.4f, .0092f, 6, 60, 3.5f},
     {.75f, .9902f, 7, 60, 8},
     {1.5f, .9002f, 13, 60, 3},
     {2.2f, .0902f, 7, 60, 10},
-    {3.7f, .0092f, 1, 60, 15},
+    {3.7f, .0092f, .6f, 60, 14},
 }};
 constexpr float kSpeedAngle = -60;
 

@@ -87,8 +87,10 @@ void drawRatingPage(int page, int pages, int first, int last) {
     catalog_viewer::setRowRules(first, last, [](int i) { return (i - 1) % 5 == 0; });
     fw::PrintJL_2(kX0, kRatingY0, -10, 0, 2, first, last, kRatingColumns);
 
-    fw::Moji_XY(0, kX0 + 2, kRatingY0 - 1, 10, "ﾓｰﾀ 　減速比   出力軸 回転   　出力ﾄﾙｸ       許容       効率");
-    fw::Moji_XY(0, kX0 + 6, kRatingY0 - 6, 10, "1      2      3      4       5       6      7       8      9");
+    // The group captions centred in the header box, the column numbers over
+    // it, each clear of the box's rules.
+    catalog_viewer::writeGroupCaptions(kRatingY0 - 2, kRatingGroups, 0, "ﾓｰﾀ  減速比  出力軸 回転  出力ﾄﾙｸ  許容  効率");
+    catalog_viewer::writeColumnNumbers(kRatingY0 - 6.5f, 1, kRatingColumns, 10);
     catalog_viewer::drawHeaderBox(kRatingY0, 1, 10, kRatingGroups);
     fw::Moji_XY(0, 170, kRatingY0 - 12, 10, catalog_viewer::signedTableFootnote("RedM_", RedM_));
     if (page == 1) {

@@ -97,7 +97,8 @@ void Print_BeaBa_Pages() {
         fw::Moji_XY(0, 90, y0 - 7, 10, catalog_viewer::tableFootnote(tableName(series), *table));
         Print_R(series == 62 || series == 63);
         fw::Moji_XY(-1, x0 + 2, y0 - 6, -10, "ボ－ル ベアリング 　" + fw::NumText(series) + " 系");
-        fw::Moji_XY(0, x0 + 4, y0 - 1, 10, kRuler);
+        // The ruler's digits keep clear of the table's top rule.
+        fw::Moji_XY(0, x0 + 4, y0 - 1.5f, 10, kRuler);
         showPageNumber(page);
         fw::Wait_Sec(kPageSeconds);
     }

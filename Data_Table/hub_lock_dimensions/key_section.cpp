@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "drawing/kit.h"
 #include "fw/pens.h"
 #include "hub_lock_dimensions.h"
@@ -27,8 +29,12 @@ void drawKeySection(const KeySection& s) {
     drawing::Gc(kThinBlack, s.cx, s.cy, r, kArcStart, kThinSweep);
     drawing::Gc(kThickRed, s.cx, s.cy, r, kArcStart, kThickSweep);
     drawing::Gs(kKeyOutline, s.cx, grooveBottom, kKeyUp, s.H, s.B, 0);
-    drawing::gSunpo(7, s.cx, grooveBottom, s.cx, surface, s.cx + r, kT1Row, "t1", -1);
-    drawing::gSunpo(6, s.cx, surface, s.cx, hubGroove, s.cx + r, kT2Row, "t2", -1);
+    // The labels clear of their dimension lines.
+    constexpr float kNoLineAcross = std::numeric_limits<float>::quiet_NaN();
+    drawing::gSunpo(7, s.cx, grooveBottom, s.cx, surface, s.cx + r, kT1Row, "t1", -1, kNoLineAcross,
+                    drawing::kVerticalLabelClearOfLine);
+    drawing::gSunpo(6, s.cx, surface, s.cx, hubGroove, s.cx + r, kT2Row, "t2", -1, kNoLineAcross,
+                    drawing::kVerticalLabelClearOfLine);
 }
 
 }  // namespace hub_lock_dimensions

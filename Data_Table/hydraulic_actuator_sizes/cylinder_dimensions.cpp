@@ -81,7 +81,7 @@ constexpr Dim kRoundBarHead[] = {
     across("18", x(1), h(18), x(2), 4),
     across("19", x(2, 10), h(19), x(2), 5),
     across("20", x(4), h(20), x(4), -0.6f),  // its line clear of Saba + [7]
-    across("9", x(7), h(9), x(7), 0.7f),
+    across("9", x(7), h(9), x(7), 0.8f),
     across("B Kn T", x(9), bt, x(9), 1.5f),
 };
 // clang-format on
@@ -109,7 +109,7 @@ constexpr Dim kType2[] = {
     across("18", x(8), h(18), x(9), 4),
     across("19", x(9), h(19), x(9), 5),
     across("20", x(12), h(20), x(12), -1),
-    across("9", x(14), h(9), x(14), 0.7f),
+    across("9", x(14), h(9), x(14), 0.8f),
     across("B Kn T", x(16), bt, x(16), 1.5f),
 };
 // clang-format on
@@ -129,10 +129,10 @@ constexpr Dim kType4[] = {
     {"B_Kn_B/2 + Sc + ScD + [21] + 3*Saba + B_Kn_T/2", 1, X, mwhole(5), E, mpin, -4.4f},
     across("B Kn B", x(1), bb, x(1), -1),
     across("9", x(2), h(9), x(2), -0.1f),
-    across("18", x(7), h(18), x(7), 1.3f),  // its label right of the wall
+    across("18", x(7), h(18), x(7), 1.4f),  // its label right of the wall
     across("19", x(8), h(19), x(8), 2),
     across("20", x(11), h(20), x(11), -1),
-    across("9", x(13), h(9), x(13), 0.7f),
+    across("9", x(13), h(9), x(13), 0.8f),
     across("B Kn T", x(15), bt, x(15), 1.5f),
 };
 // clang-format on
@@ -177,13 +177,14 @@ constexpr float kLabelOnly = -11;  // gSunpo: the label alone, no measured value
 constexpr float kBlack = fw::pens::code(0, 0, 0, 0);
 
 // A vertical label keeps off the centre line at y, which runs across every
-// dimension measured across the axis.
+// dimension measured across the axis, and clear of its own line.
 void draw(const Dim& d, float y, float offset) {
     const bool vertical = d.kind == 6;
     const float line = vertical ? xOf(d.line) : y;
     const float clearAt = vertical ? y : std::numeric_limits<float>::quiet_NaN();
     drawing::gSunpo(static_cast<float>(d.kind) + kBlack, xOf(d.x1), y + heightOf(d.y1), xOf(d.x2), y + heightOf(d.y2),
-                    line, offset, d.label, static_cast<int16_t>(kLabelOnly), clearAt);
+                    line, offset, d.label, static_cast<int16_t>(kLabelOnly), clearAt,
+                    drawing::kVerticalLabelClearOfLine);
 }
 
 void drawAll(std::span<const Dim> dims, float y) {
@@ -233,7 +234,7 @@ void drawDimensions(int Kc, float y) {
         case 6:
             drawAll(kEyes, y);
             pinLeader(3.0001f, X, y, 15, "D=[12]");
-            pinLeaderOutside(3.0001f, E, y, Cyl_(Ic, 13), 4, "D=[13]");
+            pinLeaderOutside(3.0001f, E, y, Cyl_(Ic, 13), 3, "D=[13]");
             break;
         default: break;
     }

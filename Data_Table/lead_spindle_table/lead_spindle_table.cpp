@@ -81,7 +81,8 @@ void drawPage(int page, int pages, int first, int last) {
     fw::Moji_XY(-3, 180, 7, 10, fw::NumText(page) + "/" + fw::NumText(pages));
     fw::PrintJL_2(kX0, kY0, 10, 0, 2, first, last, kLastColumn);
 
-    fw::Moji_XY(0, kX0 + 6, kY0 - 6, 10,
+    // The ruler's digits keep clear of the header box's top rule.
+    fw::Moji_XY(0, kX0 + 6, kY0 - 6.5f, 10,
                 "1              2    3    4     5      6     7      8     9     10      11   12   13   14  15");
     fw::Moji_XY(0, fw::Col_X(4), kY0 - 2, 10, "ねじﾞ");
     fw::Moji_XY(0, fw::Col_X(11) + 5, kY0 - 2, 10, "ﾅｯﾄ        ﾌﾗﾝｼﾞ");

@@ -8,6 +8,7 @@
 #include "catalog_viewer/viewer.h"
 #include "catalogs/catalog_table.h"
 #include "chains/chain_catalog.h"
+#include "fw/column_fit.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -76,6 +77,7 @@ void printDimensions(int n) {
         for (int j = 1; j <= kFirstTableLast; ++j) fw::O_(i, j) = Chain_(i, j);
     setChainRules(n);
     for (int j = 1; j <= kFirstTableLast; ++j) catalog_viewer::setPrintColumn(j, kDimensionColumns[j - 1]);
+    fw::fitColumnWidths(1, kFirstTableLast, 1, n, kHeaderLines, 10);
     fw::PrintJL_2(kX0, kY0, 10, 0, kHeaderLines, 1, n, kFirstTableLast);
 }
 
@@ -86,6 +88,7 @@ void printSprocketsAndConstants(int n) {
     }
     setChainRules(n);
     for (int j = 0; j <= kSecondTableLast; ++j) catalog_viewer::setPrintColumn(j, kSprocketColumns[j]);
+    fw::fitColumnWidths(0, kSecondTableLast, 1, n, kHeaderLines, 10);
     fw::PrintJL_2(kX0, kY0 + kSecondTableDy, 10, 0, kHeaderLines, -1, n, -kSecondTableLast);
 }
 

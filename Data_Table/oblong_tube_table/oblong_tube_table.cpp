@@ -41,6 +41,7 @@ const catalog_viewer::SteelLayout layout{
     .rule = {catalog_viewer::RuleKind::EveryFiveFromSix},
     .printSize = -10,
     .ista = 1,
+    .fitColumns = true,
 };
 
 pm::Page Form1("Form1", catalog_viewer::steelViewerDesign(layout));

@@ -10,6 +10,7 @@
 #include "catalog_viewer/print_columns.h"
 #include "catalog_viewer/viewer.h"
 #include "catalogs/catalog_table.h"
+#include "fw/column_fit.h"
 #include "fw/number_text.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
@@ -74,7 +75,6 @@ struct RodEndTable {
     float footnoteX;
     std::string_view type;
     std::span<const PrintColumn> columns;
-    std::string_view columnNumbers;  // size 8, over the header
     std::string_view groups;         // in the header box
     std::span<const int> dividers;
 };
@@ -89,7 +89,6 @@ const RodEndTable kFemale{
     150,
     "NHS",
     kFemaleColumns,
-    " 0         1    2    3    4   5      6      7     8    9   10    11        12    13   14   15   16  17      18",
     "  外形寸法              ﾎﾙﾀﾞ                       球面内輪寸法    傾斜角",
     kFemaleDividers,
 };
@@ -100,7 +99,6 @@ const RodEndTable kMale{
     115,
     "NOS",
     kMaleColumns,
-    " 0         1    2    3    4     5    6    7       8      9    10   11  12  13      14",
     "  外形寸法       ﾎﾙﾀﾞ        球面内輪寸法       傾斜角",
     kMaleDividers,
 };
@@ -123,8 +121,9 @@ void printRodEnds(const RodEndTable& t, float y0) {
     }
     setSizeRules(n);
     for (int j = 0; j <= last; ++j) catalog_viewer::setPrintColumn(j, t.columns[static_cast<std::size_t>(j)]);
+    fw::fitColumnWidths(0, last, 1, n, 2, 10);
     fw::PrintJL_2(kX0, y0, 10, 0, 2, 1, n, -last);
-    fw::Moji_XY(0, kX0, y0 - 6, 8, std::string(t.columnNumbers));
+    catalog_viewer::writeColumnNumbers(y0 - 6, 0, last, 8);
     catalog_viewer::drawHeaderBox(y0, 0, last + 1, t.dividers);
     catalog_viewer::writeGroupCaptions(y0 - 2, t.dividers, 1, t.groups);
 }

@@ -36,6 +36,9 @@ namespace {
 
 enum class Layout { Horizontal, Aligned, Vertical };
 
+// Page mm a vertical dimension's label stands left of its line.
+constexpr double kVerticalLabelBesideLine = 0.2;
+
 // Kind from Int(Typ): 1 to 3 horizontal (2 labels to the left), 4 aligned,
 // 6 and 7 vertical (7 labels below); the rest fall to 1 or 6.
 int dimensionKind(float Typ) {
@@ -156,6 +159,11 @@ PageRect gSunpoLabelBox(float Typ, float X1, float X2, float Pos, float Row, con
 
 void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
             int16_t nDec, float clearAt) {
+    gSunpo(Typ, X1, Y1, X2, Y2, Pos, Row, Text, nDec, clearAt, kVerticalLabelBesideLine);
+}
+
+void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
+            int16_t nDec, float clearAt, double besideLine) {
     scaleOrOne();
     const bool older = olderKit();
     // Vertical dimensions run from the lower point.
@@ -192,7 +200,7 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
         Gi(7 + d, X1, Y1, fl, Y1);
         Gi(7 + d, X2, Y2, fl, Y2);
         Gi((D <= 8 * Ko ? 6 : 5) + d, fl, Y1, fl, Y2);
-        double xt = f - 0.2 * Ko, yt;
+        double xt = f - besideLine * Ko, yt;
         const bool fits = older ? D >= (lw + 4) * Ko : std::fabs(double(Y1) - Y2) >= (lw + 1) * Ko;
         if (fits) {
             yt = Y1 + D / 2 - Ko * (lw + 0.1) / 2;

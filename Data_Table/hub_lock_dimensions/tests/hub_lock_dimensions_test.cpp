@@ -130,12 +130,13 @@ TEST_F(HubLockPage, ShaftSectionWithKeyAndGrooveDepths) {
     EXPECT_EQ(headsAt(155, 29), 1);
     EXPECT_EQ(headsAt(155, 25.7), 2);
 
-    // Labels written upwards, one character a cell, left of their lines.
+    // Labels written upwards, one character a cell, left of their lines:
+    // t2's cells (3.175 mm wide) end a third of a mm short of its line at 155.
     struct Label {
         const char* ch;
         double x, y;
     };
-    const Label labels[] = {{"ｔ", 146.1, 31.48}, {"１", 146.1, 29.48}, {"ｔ", 151.8, 19.7}, {"２", 151.8, 17.7}};
+    const Label labels[] = {{"ｔ", 146.1, 31.48}, {"１", 146.1, 29.48}, {"ｔ", 151.5, 19.7}, {"２", 151.5, 17.7}};
     std::vector<pm::Primitive> texts = drawn(Kind::Text);
     ASSERT_EQ(texts.size(), std::size(labels));
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -20,6 +20,11 @@ struct Text {
     const char* text;
 };
 
+// The height above its row's lower rule at which a size-10 text of the
+// grid's cells keeps its glyphs clear of that rule, as the prime mover's
+// rows stand.
+constexpr float kClearOfRule = 1.5f;
+
 // clang-format off
 constexpr Text kTexts[] = {
     {1, 3, 5, 2, 1.1, 11, "負荷係数"},
@@ -41,7 +46,9 @@ constexpr Text kTexts[] = {
 
 }  // namespace
 
-void Print_Fuka_Keisuu(float x, float y) {
+void Print_Fuka_Keisuu(float x, float y) { Print_Fuka_Keisuu(x, y, LoadFactorRows::AsCataloged); }
+
+void Print_Fuka_Keisuu(float x, float y, LoadFactorRows rows) {
     if (x == 0 && y == 0) {
         x = 20;
         y = 150;
@@ -57,7 +64,10 @@ void Print_Fuka_Keisuu(float x, float y) {
     // The diagonal of the heading cell, in the pen the rules left.
     if (fw::PubObj) fw::PubObj->line(col[1], level[2], col[2], level[3], fw::penColour());
 
-    for (const Text& t : kTexts) fw::Moji_XY(t.colour, col[t.column] + t.dx, level[t.level] - t.dy, t.size, t.text);
+    for (const Text& t : kTexts) {
+        const bool raised = rows == LoadFactorRows::ClearOfRules && t.size == 10 && t.dy < kClearOfRule;
+        fw::Moji_XY(t.colour, col[t.column] + t.dx, level[t.level] - (raised ? kClearOfRule : t.dy), t.size, t.text);
+    }
 }
 
 }  // namespace gears

@@ -88,4 +88,30 @@ TEST_F(LoadFactorTable, TitlesHeadingsAndFactorsInTheirColours) {
     }
 }
 
+// Clear of the rules, the driven machine's headings and the factors stand
+// 1.5 mm above their rows' lower rules, as the prime mover's rows do; the
+// titles and the grid stay.
+TEST_F(LoadFactorTable, RowsClearOfTheirRules) {
+    gears::Print_Fuka_Keisuu(10, 40, gears::LoadFactorRows::ClearOfRules);
+    struct Text {
+        const char* text;
+        double y;
+    };
+    const Text want[] = {
+        {"負荷係数", 43.9},    {"被動機械からの衝撃", 48.9}, {"均一負荷", 53.5},
+        {"中程度の衝撃", 53.5}, {"激しい衝撃", 53.5},         {"   1         1.25        1.75", 58.5},
+        {"   1.25      1.5         2   ", 63.5}, {"   1.5       1.75        2.25", 68.5},
+        {"原動機からの衝撃", 53}, {"均一負荷 (ﾓｰﾀ ﾀｰﾋﾞﾝ 油圧ﾓｰﾀ)", 58.5},
+        {"軽度の衝撃　 (多気筒ｴﾝｼﾞﾝ)", 63.5}, {"中程度の衝撃 (単気筒ｴﾝｼﾞﾝ)", 68.5},
+    };
+    const auto texts = drawn(Kind::Text);
+    ASSERT_EQ(texts.size(), std::size(want));
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        SCOPED_TRACE(want[n].text);
+        EXPECT_EQ(texts[n].text, want[n].text);
+        EXPECT_NEAR(texts[n].y1 + fw::Moji_H(texts[n].font.size), want[n].y, 1e-3);
+    }
+    EXPECT_EQ(drawn(Kind::Line).size(), 13u);
+}
+
 }  // namespace

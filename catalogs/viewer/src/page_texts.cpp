@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 #include "fw/number_text.h"
 #include "fw/printing.h"
+#include "fw/header_box.h"
 #include "fw/text.h"
 #include "pm/text_metrics.h"
 
@@ -30,6 +33,16 @@ void drawNextPageNote(float x, float y, float seconds) {
     const double lastLeft = fw::printClockLeft() - kGapToClock - pm::textWidth(note, kSize);
     // Whole tenths of a mm, as the pages place their texts.
     fw::Moji_XY(2, static_cast<float>(std::min<double>(x, std::floor(lastLeft * 10) / 10)), y, kSize, note);
+}
+
+void writeColumnNumbers(float y, int first, int last, double size) {
+    if (last < first) return;
+    // Column j spans Col_X(j) to Col_X(j + 1): one group a column.
+    std::vector<int> edges(static_cast<std::size_t>(last - first) + 2);
+    std::iota(edges.begin(), edges.end(), first);
+    std::string numbers;
+    for (int j = first; j <= last; ++j) numbers += fw::NumText(j) + "  ";
+    fw::writeGroupCaptions(y, edges, 0, numbers, size);
 }
 
 }  // namespace catalog_viewer

@@ -4,6 +4,7 @@
 #include "catalog_viewer/page_plan.h"
 #include "catalog_viewer/page_texts.h"
 #include "catalog_viewer/steel_viewer.h"
+#include "fw/column_fit.h"
 #include "fw/state.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -59,6 +60,7 @@ void drawPage(const SteelLayout& layout, int page, int pages, int rows) {
     setPrintColumn(0, layout.designation);
     for (int j = 1; j <= columnCount(layout); ++j)
         setPrintColumn(j, layout.columns[static_cast<std::size_t>(j - 1)].print);
+    if (layout.fitColumns) fw::fitColumnWidths(0, columnCount(layout), 1, rows, kSteelHeaderLines, layout.printSize);
     fw::Head_Color(2) = 1;
     fw::Head_Color(3) = 1;
     fw::PrintJL_2(kX0, y0, layout.printSize, 0, kSteelHeaderLines, layout.ista, rows, -columnCount(layout));

@@ -7,6 +7,7 @@
 #include "fw/page_design.h"
 #include "fw/printing.h"
 #include "fw/state.h"
+#include "fw/table_printer.h"
 #include "pm/text_metrics.h"
 
 namespace next_page_note_test {
@@ -46,6 +47,25 @@ TEST_F(NextPageNoteTest, MovesLeftWhereItWouldReachTheClock) {
     const pm::Primitive moved = note();
     catalog_viewer::drawNextPageNote(100, 4, 3);
     EXPECT_DOUBLE_EQ(moved.y1, note().y1);
+}
+
+// Column numbers over a table whose columns were widened to their values:
+// each number centred over its own column, however wide it was made.
+TEST_F(NextPageNoteTest, ColumnNumbersStandCentredOverTheirColumns) {
+    const float rules[] = {20, 30, 38, 60};
+    for (int c = 0; c < 4; ++c) fw::Col_X(c + 2) = rules[c];
+    const std::size_t before = window.displayList().size();
+    catalog_viewer::writeColumnNumbers(14, 2, 4, 8);
+    ASSERT_EQ(window.displayList().size(), before + 3);
+    for (int k = 0; k < 3; ++k) {
+        const pm::Primitive& number = window.displayList()[before + static_cast<std::size_t>(k)];
+        EXPECT_EQ(number.text, std::to_string(k + 2));
+        const double middle = number.x1 + pm::textWidth(number.text, number.font.size) / 2;
+        EXPECT_NEAR(middle, (rules[k] + rules[k + 1]) / 2, 0.01) << k;
+        EXPECT_DOUBLE_EQ(number.font.size, 8);
+    }
+    catalog_viewer::writeColumnNumbers(14, 3, 2, 8);
+    EXPECT_EQ(window.displayList().size(), before + 3);
 }
 
 }  // namespace next_page_note_test

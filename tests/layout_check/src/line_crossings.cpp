@@ -161,9 +161,18 @@ std::optional<double> nearRule(const PageDump& page, const Stroke& s, const Plac
             if (!rule || rule->gap >= rule->least - kDumpRounding ||
                 rule->gap < -std::max(tol.glyphInset, tol.cellRule) - kDumpRounding || (nearest && rule->gap >= *nearest))
                 continue;
-            // The stretch of the rule beside the word.
+            // The stretch of the rule beside the word: an upright rule along
+            // the band its glyphs fill, a level one along its cells. A rule
+            // a label's ground wipes there shows only past the word's ends,
+            // where it meets the ground's edge as a rule through the word
+            // does (which the crossing check lets pass). A ground ending
+            // where the word ends may end the dump's rounding short of it.
             double t0 = 0, t1 = 0;
-            const Box beside{w.x0 - tol.nearRule, w.y0 - tol.nearRule, w.x1 + tol.nearRule, w.y1 + tol.nearRule};
+            const bool upright = std::abs(seg.a.x - seg.b.x) < 0.01;
+            const double r = kDumpRounding;
+            const Box beside = upright ? Box{w.x0 - tol.nearRule, w.y0 + kGlyphTop * w.height() + r,
+                                             w.x1 + tol.nearRule, w.y0 + kBaseline * w.height() - r}
+                                       : Box{w.x0 + r, w.y0 - tol.nearRule, w.x1 - r, w.y1 + tol.nearRule};
             if (clip(seg, beside, t0, t1) && wipedLater(page, s, along(seg, t0), along(seg, t1))) continue;
             nearest = rule->gap;
         }

@@ -459,6 +459,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {Fault::TextNearRule, {"text \"折れ角\"", "0.02 mm inside the rule line at 165.00–185.00"}},
                   {Fault::TextNearRule, {"text \"P = 4000 N\"", "0.10 mm from the rule box at 119.90–138.50 x 79.50–84.00"}},
                   {Fault::TextNearRule, {"text \"負荷側\"", "0.13 mm from the rule Line Line2"}}}},
+        // Grid lines under a graph label's white ground: an upright one
+        // 0.05 mm left of the "5" and a level one through the foot of its
+        // glyphs, both wiped beside the glyphs, show only past the ground
+        // as lines through a label do. The ground of " 7" starts right of
+        // the upright line by its "7": that line runs beside the glyphs.
+        RuleCase{"grid-under-label-ground.txt",
+                 {{Fault::TextNearRule, {"text \" 7\" at 62.90,109.24", "0.05 mm from the rule line at 64.61–64.61"}}}},
         // Graph labels: a leader 39.91 mm long from its marker to its shelf,
         // one across another curve, and a marker on a label's text.
         RuleCase{"leaders.txt",

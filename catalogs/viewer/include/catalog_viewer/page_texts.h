@@ -19,5 +19,9 @@ std::string nextPageNote(float seconds);
 // The note in green, size 10, at (x, y), or further left where it would
 // reach the date and time a printout writes at the top of the page.
 void drawNextPageNote(float x, float y, float seconds);
+// After a table is printed: the numbers first..last, each centred over its
+// print column (Col_X), on the line of Moji_XY's y, so that they follow
+// the widths the columns were given.
+void writeColumnNumbers(float y, int first, int last, double size);
 
 }  // namespace catalog_viewer

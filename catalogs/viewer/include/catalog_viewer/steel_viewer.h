@@ -61,6 +61,10 @@ struct SteelLayout {
     int ista;         // PrintJL_2 Ista: positive prints running row numbers
     float y0 = 12;
     std::string_view endCaption = "        終了";
+    // Columns widened to what they hold (fw::fitColumnWidths), so that a
+    // value shown with more digits than its decimals (1.15 at one decimal)
+    // keeps clear of the next rule; off keeps the widths as laid out.
+    bool fitColumns = false;
 };
 
 // Table origin x of every steel page; the footnote's x.
