@@ -161,9 +161,15 @@ std::optional<double> nearRule(const PageDump& page, const Stroke& s, const Plac
             if (!rule || rule->gap >= rule->least - kDumpRounding ||
                 rule->gap < -std::max(tol.glyphInset, tol.cellRule) - kDumpRounding || (nearest && rule->gap >= *nearest))
                 continue;
-            // The stretch of the rule beside the word.
+            // The stretch of the rule beside the word, along the word's
+            // span (less the overlap a rule may have with it): a white
+            // ground drawn later over that stretch leaves only the rule's
+            // pieces past the word's ends, which are not beside it.
             double t0 = 0, t1 = 0;
-            const Box beside{w.x0 - tol.nearRule, w.y0 - tol.nearRule, w.x1 + tol.nearRule, w.y1 + tol.nearRule};
+            const bool upright = std::abs(seg.a.x - seg.b.x) < 0.01;
+            const double along0 = tol.overlap, across = tol.nearRule;
+            const Box beside = upright ? Box{w.x0 - across, w.y0 + along0, w.x1 + across, w.y1 - along0}
+                                       : Box{w.x0 + along0, w.y0 - across, w.x1 - along0, w.y1 + across};
             if (clip(seg, beside, t0, t1) && wipedLater(page, s, along(seg, t0), along(seg, t1))) continue;
             nearest = rule->gap;
         }
