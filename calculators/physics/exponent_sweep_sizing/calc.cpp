@@ -117,22 +117,14 @@ void printCoefficients(const TwoTables& t) {
     fw::PrintJL(kTableX, 55, t.size, 0, 0, -1, 2, -kCurves);
 }
 
-// The values first..last of the table (its page) made ready to print: row
-// styles, decimals, and the values from 1e7 up rounded to 3 significant
+// The values first..last of the table (its page) made ready to print: their
+// decimals, and the values from 1e7 up rounded to 3 significant
 // digits ("1.13E+07"; in full they would need far wider columns). Returns
 // the cells rounded with the values they held, which the graph needs back.
-std::vector<std::pair<std::pair<int, int>, float>> prepareValues(size_series::ValueRows rows, float X1, int d) {
+std::vector<std::pair<std::pair<int, int>, float>> prepareValues(size_series::ValueRows rows, int d) {
     for (int c = 0; c <= kCurves; ++c) {
         fw::Col_Keta(c) = static_cast<int16_t>(d);
         fw::Col_Width(c) = c == 0 ? kXWidth : kCurveWidth;
-    }
-    for (int j = rows.first; j <= rows.last; ++j) {
-        const int r = 10 + j;
-        fw::Row_Space(r) = j % 5 == 0 ? -0.5f : 0;
-        const bool reference = X(j) == X1;
-        fw::Row_Under(r) = reference ? 1 : 0;
-        fw::Row_Color(r) = reference ? 1 : 0;
-        fw::Row_Bold(r) = 0;
     }
     std::vector<std::pair<std::pair<int, int>, float>> kept;
     for (int j = rows.first; j <= rows.last; ++j)
@@ -146,10 +138,20 @@ std::vector<std::pair<std::pair<int, int>, float>> prepareValues(size_series::Va
     return kept;
 }
 
-// The values prepared, from y 62.9, in the columns of the coefficients
+// The values prepared, from y 62.9, in the columns of the coefficients, the
+// row of X1 red and underlined
 // (their X column titled on the coefficients' last line).
-void printValues(size_series::ValueRows rows, const TwoTables& t) {
+void printValues(size_series::ValueRows rows, float X1, const TwoTables& t) {
     fw::Moji_XY(0, 26, fw::Row_Y(2) + fw::Moji_H(t.size), t.size, "X");
+    // Row styles after the coefficients' call, which clears them.
+    for (int j = rows.first; j <= rows.last; ++j) {
+        const int r = 10 + j;
+        fw::Row_Space(r) = j % 5 == 0 ? -0.5f : 0;
+        const bool reference = X(j) == X1;
+        fw::Row_Under(r) = reference ? 1 : 0;
+        fw::Row_Color(r) = reference ? 1 : 0;
+        fw::Row_Bold(r) = 0;
+    }
     for (int c = 0; c <= kCurves; ++c) fw::Col_Width(c) = t.widths[static_cast<std::size_t>(c)];
     fw::Col_Band(0) = 0.997f;
     fw::PrintJL_2(kTableX, 62.9f, t.size, 0, 0, -(kFirstRow - 1 + rows.first), 10 + rows.last, -kCurves);
@@ -170,7 +172,7 @@ void showResults() {
     const bool values = fw::Ei_MAX > 0;
     const size_series::ValueRows rows = shown.pages.rows();
     std::vector<std::pair<std::pair<int, int>, float>> kept;
-    if (values) kept = prepareValues(rows, shown.X1, shown.d);
+    if (values) kept = prepareValues(rows, shown.d);
     // The printer clears the decimals it printed with: the values' are kept
     // for their own call.
     std::array<int16_t, kCurves + 1> decimals{};
@@ -179,7 +181,7 @@ void showResults() {
     printCoefficients(t);
     if (values) {
         for (int c = 0; c <= kCurves; ++c) fw::Col_Keta(c) = decimals[static_cast<std::size_t>(c)];
-        printValues(rows, t);
+        printValues(rows, shown.X1, t);
         for (const auto& [cell, v] : kept) fw::O_(cell.first, cell.second) = v;
     }
     shown.pages.showControls(Form1);
