@@ -202,7 +202,8 @@ void Print_Table() {
         fw::Row_Space(total) = .5f;
         fw::Row_Color(total) = 3;
         fw::PrintJL_2(kTableX, kTableY, 10, 0, 2, -1, total, 8);
-        fw::Moji_XY(3, 56, fw::Row_Y(total) + 2.5f, 10, "合計");
+        // On the totals row's line, as its cells stand.
+        fw::Moji_XY(3, 56, fw::Row_Y(total) + fw::Moji_H(10), 10, "合計");
     }
     placeCutOptions(rows);
 }

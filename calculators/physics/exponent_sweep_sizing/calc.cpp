@@ -1,5 +1,6 @@
 // The ten curves, their tables and their graph on the second window.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -49,7 +50,21 @@ float X(int j) { return fw::O_(10 + j, 0); }
 // Values from here up print in E notation.
 constexpr float kWideValue = 1e7f;
 
-void printCoefficients() {
+// Columns of 7 and 9 characters at 10 points, as the tables were first
+// laid out; a column only grows for what it holds.
+constexpr float kTableSize = 10, kTableX = 25;
+constexpr int16_t kXWidth = 7, kCurveWidth = 9;
+constexpr int kCoefficientDecimals = 5;
+
+// One layout for the two tables, which stand one over the other with
+// their rules lined up: each column as wide as the longer of its texts in
+// either table, at the font size that keeps both left of the frame line.
+struct TwoTables {
+    float size = kTableSize;
+    std::array<int16_t, kCurves + 1> widths{};
+};
+
+void fillCoefficients() {
     fw::O_Txt(1, 0) = "    a";
     fw::O_Txt(2, 0) = "    b";
     for (int k = 1; k <= kCurves; ++k) {
@@ -58,11 +73,40 @@ void printCoefficients() {
         fw::O_(1, k) = std::fabs(c.a) >= kWideValue ? fw::Pround_Sig(c.exactA, 3) : c.a;
         fw::O_(2, k) = c.b;
     }
+}
+
+// The widths both tables need at `size`: the coefficients' rows 1..2 at
+// their 5 decimals, the values' rows at the decimals Col_Keta holds.
+TwoTables twoTablesAt(float size, size_series::ValueRows rows, bool values) {
+    TwoTables t;
+    t.size = size;
+    for (int c = 0; c <= kCurves; ++c) {
+        const fw::ColumnLook coefficient{.textColumn = c == 0, .decimals = kCoefficientDecimals, .fontSize = size};
+        int16_t w = std::max(c == 0 ? kXWidth : kCurveWidth, fw::fittedColumnWidth(c, 1, 2, coefficient, {}));
+        if (values) {
+            const fw::ColumnLook value{.decimals = fw::Col_Keta(c), .fontSize = size};
+            w = std::max(w, fw::fittedColumnWidth(c, 10 + rows.first, 10 + rows.last, value, {}));
+        }
+        t.widths[static_cast<std::size_t>(c)] = w;
+    }
+    return t;
+}
+
+TwoTables layTwoTables(size_series::ValueRows rows, bool values) {
+    for (float size = kTableSize;; size -= 1) {
+        const TwoTables t = twoTablesAt(size, rows, values);
+        int total = 0;
+        for (const int16_t w : t.widths) total += w;
+        if (size <= 8 || kTableX + total * fw::table_print::charWidth(size) <= fw::kFrameLineX - 2) return t;
+    }
+}
+
+void printCoefficients(const TwoTables& t) {
+    fillCoefficients();
     fw::Col_Keta(0) = -1;
-    fw::Col_Width(0) = 7;
-    for (int c = 1; c <= kCurves; ++c) {
-        fw::Col_Keta(c) = 5;
-        fw::Col_Width(c) = 9;
+    for (int c = 0; c <= kCurves; ++c) {
+        if (c > 0) fw::Col_Keta(c) = kCoefficientDecimals;
+        fw::Col_Width(c) = t.widths[static_cast<std::size_t>(c)];
     }
     for (int r = 1; r <= 2; ++r) {
         fw::Row_Under(r) = 0;
@@ -70,16 +114,36 @@ void printCoefficients() {
     }
     fw::Row_Color(1) = 1;
     fw::Row_Color(2) = 3;
-    fw::PrintJL(25, 55, 10, 0, 0, -1, 2, -kCurves);
+    fw::PrintJL(kTableX, 55, t.size, 0, 0, -1, 2, -kCurves);
 }
 
-// The values first..last of the table (its page), from y 62.9.
-void printValues(size_series::ValueRows rows, float X1, int d) {
-    fw::Moji_XY(0, 26, 61, 10, "X");
+// The values first..last of the table (its page) made ready to print: their
+// decimals, and the values from 1e7 up rounded to 3 significant
+// digits ("1.13E+07"; in full they would need far wider columns). Returns
+// the cells rounded with the values they held, which the graph needs back.
+std::vector<std::pair<std::pair<int, int>, float>> prepareValues(size_series::ValueRows rows, int d) {
     for (int c = 0; c <= kCurves; ++c) {
         fw::Col_Keta(c) = static_cast<int16_t>(d);
-        fw::Col_Width(c) = c == 0 ? 7 : 9;
+        fw::Col_Width(c) = c == 0 ? kXWidth : kCurveWidth;
     }
+    std::vector<std::pair<std::pair<int, int>, float>> kept;
+    for (int j = rows.first; j <= rows.last; ++j)
+        for (int c = 0; c <= kCurves; ++c)
+            if (float& v = fw::O_(10 + j, c); std::fabs(v) >= kWideValue) {
+                kept.push_back({{10 + j, c}, v});
+                v = c == 0 ? fw::Pround_Sig(v, 3) : shortCurveValue(Curves[static_cast<std::size_t>(c - 1)], X(j), 3);
+            }
+    // Beside a 7-digit value a column of 9 characters has no room for decimals.
+    fw::fitColumnDecimals(0, kCurves, 10 + rows.first, 10 + rows.last, 0, kTableSize);
+    return kept;
+}
+
+// The values prepared, from y 62.9, in the columns of the coefficients, the
+// row of X1 red and underlined
+// (their X column titled on the coefficients' last line).
+void printValues(size_series::ValueRows rows, float X1, const TwoTables& t) {
+    fw::Moji_XY(0, 26, fw::Row_Y(2) + fw::Moji_H(t.size), t.size, "X");
+    // Row styles after the coefficients' call, which clears them.
     for (int j = rows.first; j <= rows.last; ++j) {
         const int r = 10 + j;
         fw::Row_Space(r) = j % 5 == 0 ? -0.5f : 0;
@@ -88,23 +152,9 @@ void printValues(size_series::ValueRows rows, float X1, int d) {
         fw::Row_Color(r) = reference ? 1 : 0;
         fw::Row_Bold(r) = 0;
     }
+    for (int c = 0; c <= kCurves; ++c) fw::Col_Width(c) = t.widths[static_cast<std::size_t>(c)];
     fw::Col_Band(0) = 0.997f;
-    // A value from 1e7 up prints in E notation: to 3 significant digits
-    // ("1.13E+07") it fits its 9-character column; in full it ran into the
-    // next. The values themselves stay as they are for the graph.
-    std::vector<std::pair<int, int>> rounded;
-    std::vector<float> kept;
-    for (int j = rows.first; j <= rows.last; ++j)
-        for (int c = 0; c <= kCurves; ++c)
-            if (float& v = fw::O_(10 + j, c); std::fabs(v) >= kWideValue) {
-                rounded.emplace_back(10 + j, c);
-                kept.push_back(v);
-                v = c == 0 ? fw::Pround_Sig(v, 3) : shortCurveValue(Curves[static_cast<std::size_t>(c - 1)], X(j), 3);
-            }
-    // Beside a 7-digit value a column of 9 characters has no room for decimals.
-    fw::fitColumnDecimals(0, kCurves, 10 + rows.first, 10 + rows.last, 0, 10);
-    fw::PrintJL_2(25, 62.9f, 10, 0, 0, -(kFirstRow - 1 + rows.first), 10 + rows.last, -kCurves);
-    for (std::size_t i = 0; i < rounded.size(); ++i) fw::O_(rounded[i].first, rounded[i].second) = kept[i];
+    fw::PrintJL_2(kTableX, 62.9f, t.size, 0, 0, -(kFirstRow - 1 + rows.first), 10 + rows.last, -kCurves);
 }
 
 // What a page of the results needs again: the reference X, the decimals
@@ -118,8 +168,22 @@ Shown shown;
 
 // The coefficients and the values of the page shown, with the page controls.
 void showResults() {
-    printCoefficients();
-    if (fw::Ei_MAX > 0) printValues(shown.pages.rows(), shown.X1, shown.d);
+    fillCoefficients();
+    const bool values = fw::Ei_MAX > 0;
+    const size_series::ValueRows rows = shown.pages.rows();
+    std::vector<std::pair<std::pair<int, int>, float>> kept;
+    if (values) kept = prepareValues(rows, shown.d);
+    // The printer clears the decimals it printed with: the values' are kept
+    // for their own call.
+    std::array<int16_t, kCurves + 1> decimals{};
+    for (int c = 0; c <= kCurves; ++c) decimals[static_cast<std::size_t>(c)] = fw::Col_Keta(c);
+    const TwoTables t = layTwoTables(rows, values);
+    printCoefficients(t);
+    if (values) {
+        for (int c = 0; c <= kCurves; ++c) fw::Col_Keta(c) = decimals[static_cast<std::size_t>(c)];
+        printValues(rows, shown.X1, t);
+        for (const auto& [cell, v] : kept) fw::O_(cell.first, cell.second) = v;
+    }
     shown.pages.showControls(Form1);
 }
 
@@ -145,7 +209,8 @@ float shortCurveValue(const Curve& c, float X, int digits) {
 }
 
 std::string coefficientText(float v, double exact) {
-    if (v > -1 && v < 1 && v != 0) return fw::ZeroBeforePoint(fw::NumText(v));
+    // As the table shows it, at its decimals.
+    if (v > -1 && v < 1 && v != 0) return fw::ShownNumberLed(v, kCoefficientDecimals);
     return fw::NumText(fw::Pround_Sig(exact, 3));
 }
 
@@ -192,12 +257,7 @@ void Calc() {
         }
     }
     // Values beyond single precision would print as no number: refused.
-    for (int k = 1; k <= kCurves; ++k) {
-        // A huge a to 3 significant digits, to fit its column as the values do.
-        const Curve& c = Curves[static_cast<std::size_t>(k - 1)];
-        fw::O_(1, k) = std::fabs(c.a) >= kWideValue ? fw::Pround_Sig(c.exactA, 3) : c.a;
-        fw::O_(2, k) = c.b;
-    }
+    fillCoefficients();
     if (!size_series::tableFinite(kCurves)) {
         size_series::refuseOverflow("X1, Y1, b min, b max");
         return;

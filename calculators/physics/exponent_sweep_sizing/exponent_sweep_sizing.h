@@ -35,7 +35,8 @@ float curveValue(const Curve& c, float X);
 float shortCurveValue(const Curve& c, float X, int digits);
 // The label text of a coefficient: to 3 significant digits, rounded from
 // `exact` (the value before it was stored shorter), or, between -1 and 1,
-// as stored with its leading zero ("0.1598").
+// as the coefficient table shows it, by the display rule at its 5 decimals,
+// with its leading zero ("0.1598", "0.00156", "3.16E-06").
 std::string coefficientText(float v, double exact);
 inline std::string coefficientText(float v) { return coefficientText(v, v); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/input_rows.h"
@@ -80,6 +81,12 @@ void Inp_Clear() {
     focus("txtM", 1);
 }
 
+// The list from x 15 ends before the preview graph's Y labels (from x 68).
+constexpr float kListX = 15;
+constexpr double kListRight = 68.6;
+// A delete option's side, no taller than a row of the list.
+constexpr double kCutSide = 4;
+
 void List_Inp_Table() {
     const int n = pointCount();
     Listed.resize(n);
@@ -107,9 +114,13 @@ void List_Inp_Table() {
     fw::Head_Txt(1, 2) = "  Y";
     for (int r = 2; r <= shown; ++r)
         if ((r - 1) % 5 == 0) fw::Row_Space(r) = -.5f;
+    // A value whose E notation takes all 8 digits widens its column, so that
+    // its last digit keeps clear of the rule; the list then is set smaller
+    // where it would reach the preview graph's Y labels.
+    const float size = fw::fitTableBefore(0, 2, shown, 1, kListX, kListRight, 10);
     pm::Page* current = fw::PubObj;
     fw::PubObj = &Form1;
-    fw::PrintJL_2(15, 50, 10, 0, 1, -1, shown, -2);
+    fw::PrintJL_2(kListX, 50, size, 0, 1, -1, shown, -2);
     fw::PubObj = current;
     if (pm::Control* cut = ctl(names::lblCut)) {
         cut->move(7, 51);
@@ -119,7 +130,10 @@ void List_Inp_Table() {
         pm::Control* o = ctl(names::optCut, m);
         if (!o) continue;
         const bool onPage = m >= rows.first && m <= rows.last;
-        if (onPage) o->move(10, fw::Row_Y(m - rows.first + 1));
+        // A list set smaller has rows closer than an option is tall.
+        const double side = size < 10 && shown >= 2 ? std::min(kCutSide, static_cast<double>(fw::Row_Y(2) - fw::Row_Y(1)))
+                                                    : kCutSide;
+        if (onPage) o->move(10, fw::Row_Y(m - rows.first + 1), side, side);
         o->setVisible(onPage);
     }
 }

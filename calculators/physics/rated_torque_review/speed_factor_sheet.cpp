@@ -25,11 +25,14 @@ struct Curve {
     float leader, angle;
 };
 
+// The third Barth curve labelled at its start, above and left of it
+// (to its right the label would leave the grid): further on, the
+// recommended curve, drawn over the labels, runs through the label's place.
 // clang-format off
 const Curve kCurves[] = {
     {.1f, 10, [](float V) { return 3.05f / (3.05f + V); },              .9f,   "Barth の 式", 1, 20, 5, 240},
     {5,   20, [](float V) { return 6.1f / (6.1f + V); },                .9f,   "Barth の 式", 1, 80, 5, 60},
-    {20,  50, [](float V) { return 5.55f / (5.55f + std::sqrt(V)); },   .9f,   "Barth の 式", 1, 80, 5, 240},
+    {20,  50, [](float V) { return 5.55f / (5.55f + std::sqrt(V)); },   .9f,   "Barth の 式", 1, 1, 5, 120},
     {.1f, 10, [](float V) { return 1 - std::sqrt(V) / 6; },             .009f, "AGMA の 式",  3, 20, 3, 60},
 };
 const Curve kRecommended =

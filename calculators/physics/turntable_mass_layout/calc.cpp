@@ -171,7 +171,8 @@ void Print_E() {
     // that would carry it across the frame line.
     const float size = fw::fitTable(0, kLastColumn, last, 2, kTableX, 10);
     fw::PrintJL_2(kTableX, kTableY, size, 0, 2, -1, last, -kLastColumn);
-    if (last > shown && n != 1) fw::Moji_XY_M4(3, 26, fw::Row_Y(last) + 6.1f, 10, "合計");
+    // The totals row's title on its line, in its font.
+    if (last > shown && n != 1) fw::Moji_XY_M4(3, 26, fw::Row_Y(last) + fw::Moji_H(size) + 4, size, "合計");
     groupTitles();
     placeCutOptions(rows);
     Shown.showControls(Form1);

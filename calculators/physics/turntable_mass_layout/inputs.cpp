@@ -354,6 +354,15 @@ void sectionClick(int s) {
 }
 
 void axisClick(int a) {
+    // The axis belongs to a section, and choosing one clears it: before a
+    // section it is not taken, and the rows stay hidden (they would stand
+    // over the four pictures still shown in their grid).
+    if (Chosen.section == 0) {
+        unset("optJiku", 1, 3);
+        Chosen.axis = 0;
+        Step_Next();
+        return;
+    }
     Sousa("optJiku");
     Chosen.axis = a;
     showInputs(names::fraRef, false);

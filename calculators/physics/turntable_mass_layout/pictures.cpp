@@ -103,7 +103,8 @@ void addPicture(pm::Page& p, int s) {
     lines.letter("Y", cx + 1, 6);
     lines.box(21, cy - across / 2, 14, across);
     lines.line(20, cy, 37, cy, 0xFF0000);
-    lines.letter("Z", 34, cy - 4);
+    // Past the side view's end (x 35), clear of its outline.
+    lines.letter("Z", 35.6, cy - 4);
 }
 
 }  // namespace

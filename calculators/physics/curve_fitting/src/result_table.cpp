@@ -15,8 +15,16 @@ namespace {
 
 constexpr int kPercentColumn = 5;
 
-// Integer digits of |v| less one (0 below 10).
-int magnitude(float v) { return v == 0 ? 0 : std::max(0, static_cast<int>(std::floor(std::log10(std::fabs(v))))); }
+// The table ends left of the formula's text (from x 130) beside it.
+constexpr float kTableX = 22;
+constexpr double kTableRight = 128;
+
+// Integer digits of |v| less one (0 below 10); a value in E notation
+// (from 1e7) has none to line up, nor has one that is no number.
+int magnitude(float v) {
+    if (v == 0 || !std::isfinite(v)) return 0;
+    return std::clamp(static_cast<int>(std::floor(std::log10(std::fabs(v)))), 0, 6);
+}
 
 }  // namespace
 
@@ -59,14 +67,15 @@ void printValueRows(const std::vector<TableRow>& rows, int K) {
             row.Y == 0 ? "" : std::string(widest - magnitude(percent[r]), ' ') + fw::NumTextSigned(percent[r]);
         if (row.Y != 0) fw::O_(i, kPercentColumn) = percent[r];
     }
-    // An 8-digit X in E notation is wider than the usual 11 characters: its
-    // column grows. The others keep their width, which keeps the table short
-    // of the formula's text right of it, and give up decimals beside
-    // 7-digit values instead.
+    // Y, the computed values and their errors give up decimals beside
+    // 7-digit values; a value in E notation (an 8-digit X, a fit far off its
+    // points) widens its column, and the table is then set smaller where it
+    // would reach the formula's text right of it.
     const int n = static_cast<int>(rows.size());
-    fw::fitColumnWidths(1, 1, 1, n, 1, 10);
     fw::fitColumnDecimals(2, 4, 1, n, 1, 10);
-    fw::PrintJL_2(22, 136, 10, 0, 1, -1, n, 5);
+    const float size = fw::fitTableBefore(1, kPercentColumn, n, 1, kTableX, kTableRight, 10);
+    fw::fitColumnWidths(1, kPercentColumn, 1, n, 1, size);
+    fw::PrintJL_2(kTableX, 136, size, 0, 1, -1, n, 5);
     for (int r = 1; r <= 50; ++r) fw::Row_Space(r) = 0;
 }
 

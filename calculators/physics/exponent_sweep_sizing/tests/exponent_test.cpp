@@ -32,7 +32,7 @@ TEST(SweepCurves, DefaultsGiveTheTenExponentsAndFactors) {
 TEST(SweepCurves, LabelTexts) {
     // clang-format off
     const struct { float v; const char* text; } cases[] = {
-        {0.1598f, "0.1598"}, {0.001563f, "0.001563"}, {-0.5f, "-0.5"}, {6.452f, "6.45"}, {2, "2"}, {0, "0"},
+        {0.1598f, "0.1598"}, {0.001563f, "0.00156"}, {3.163e-6f, "3.16E-06"}, {-0.5f, "-0.5"}, {6.452f, "6.45"}, {2, "2"}, {0, "0"},
         // No zero before an E-notation text (never "06.48E-06").
         {6.48e-6f, "6.48E-06"}, {-7.6e-5f, "-7.6E-05"},
     };
