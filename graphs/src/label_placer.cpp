@@ -143,6 +143,9 @@ int LabelPlacer::conflicts(const detail::LabelShape& shape, float L, const PageB
         // across the curves makes it hard to follow.
         for (const Segment& l : leaders_)
             if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2}) && ++n > limit) return n;
+        // Across another label's shelf it runs into that label's path.
+        for (const Segment& l : shelves_)
+            if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2}) && ++n > limit) return n;
         for (const Segment& l : lines_)
             if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2}) && ++n > limit) return n;
     }
@@ -375,6 +378,7 @@ void LabelPlacer::place(float& X, float& Y, float& L, float& Angle, const std::s
         points_.push_back(best.point);
     }
     strokes_.push_back({best.end.x, best.end.y, best.ruleEnd, best.end.y});
+    shelves_.push_back({best.end.x, best.end.y, best.ruleEnd, best.end.y});
 }
 
 void LabelPlacer::reserve(float X, float Y, float& L, float& Angle, const std::string& Text) {

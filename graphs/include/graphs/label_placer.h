@@ -129,6 +129,7 @@ private:
     std::vector<Placed> placed_;
     std::vector<Segment> strokes_;    // leaders and rules
     std::vector<Segment> leaders_;    // leaders alone
+    std::vector<Segment> shelves_;    // the rules the placed labels stand on
     std::vector<pm::Point2> points_;  // dots
     std::vector<Segment> lines_;      // lines kept clear
     std::vector<PageBox> texts_;      // texts of the page kept clear
