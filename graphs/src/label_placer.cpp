@@ -47,6 +47,15 @@ constexpr double kDot = 0.5;
 // leader across a curve or another leader): any number of those is better
 // than one of it.
 constexpr int kStruck = 1000;
+// A rule nearer than this to the side of a word, or to the top or the foot
+// of its glyphs, runs along the text (a cell's blank and a little more),
+// mm; one that overlaps the word by less than kRuleOverlap only touches it.
+constexpr double kRuleRoom = 0.3;
+constexpr double kRuleOverlap = 0.3;
+// The glyph band of the page font in its cell: from the top of a
+// full-width glyph down to the baseline, as parts of the cell's height.
+constexpr double kGlyphTop = 0.05;
+constexpr double kBaseline = 0.88;
 
 detail::Axes axes(LabelPlacer::Scale scale) {
     switch (scale) {
@@ -111,7 +120,8 @@ PageBox frameRoom() { return {Waku_X1, Waku_Y2, Waku_X2, Waku_Y1}; }
 
 LabelPlacer::LabelPlacer(PageBox room) : room_(room) {}
 
-int LabelPlacer::conflicts(const detail::LabelShape& shape, float L, const PageBox& glyphs, int limit) const {
+int LabelPlacer::conflicts(const detail::LabelShape& shape, float L, const PageBox& glyphs,
+                           const std::vector<detail::WordSpan>& words, int limit) const {
     const PageBox box = textBox(shape);
     if (!inside(box, room_)) return kBlocked;
     for (const Placed& p : placed_)
@@ -133,6 +143,9 @@ int LabelPlacer::conflicts(const detail::LabelShape& shape, float L, const PageB
         // across the curves makes it hard to follow.
         for (const Segment& l : leaders_)
             if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2}) && ++n > limit) return n;
+        // Across another label's shelf it runs into that label's path.
+        for (const Segment& l : shelves_)
+            if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2}) && ++n > limit) return n;
         for (const Segment& l : lines_)
             if (strokesCross(a, b, {l.x1, l.y1}, {l.x2, l.y2}) && ++n > limit) return n;
     }
@@ -144,6 +157,34 @@ int LabelPlacer::conflicts(const detail::LabelShape& shape, float L, const PageB
     // "d = 65"): each stretch of line under them counts.
     for (const Segment& s : lines_)
         if (crosses(s.x1, s.y1, s.x2, s.y2, glyphs) && (n += kStruck) > limit) return n;
+    if (!rules_.empty()) n += rulesAlong(shape, words);
+    return n;
+}
+
+int LabelPlacer::rulesAlong(const detail::LabelShape& shape, const std::vector<detail::WordSpan>& words) const {
+    // The text's cells: from the top of its box down one line.
+    const double top = shape.top(), bottom = top + shape.height;
+    const double bandTop = top + kGlyphTop * shape.height, baseline = top + kBaseline * shape.height;
+    auto near = [](double v, double edge) { return std::abs(v - edge) < kRuleRoom; };
+    int n = 0;
+    for (const Segment& r : rules_) {
+        const bool upright = std::abs(r.x1 - r.x2) < 0.01;
+        for (const detail::WordSpan& w : words) {
+            const double x0 = shape.left() + w.from, x1 = shape.left() + w.to;
+            bool along = false;
+            if (upright) {
+                const double y0 = std::min(r.y1, r.y2), y1 = std::max(r.y1, r.y2);
+                along = std::min(y1, bottom) - std::max(y0, top) > kRuleOverlap && (near(r.x1, x0) || near(r.x1, x1));
+            } else {
+                const double rx0 = std::min(r.x1, r.x2), rx1 = std::max(r.x1, r.x2);
+                along = std::min(rx1, x1) - std::max(rx0, x0) > kRuleOverlap && (near(r.y1, bandTop) || near(r.y1, baseline));
+            }
+            if (along) {
+                ++n;
+                break;
+            }
+        }
+    }
     return n;
 }
 
@@ -172,6 +213,25 @@ void LabelPlacer::keepOffTexts() {
     for (const auto& c : page->controls())
         if (c->kind() == pm::ControlKind::Label && c->shown() && !c->text().empty())
             keep({c->pageLeft(), c->pageTop(), c->pageLeft() + c->width(), c->pageTop() + c->height()});
+}
+
+void LabelPlacer::keepOffRules() {
+    const pm::Page* page = fw::PubObj;
+    if (!page) return;
+    for (const pm::Primitive& p : page->displayList()) {
+        if (p.colour == pm::kWhite) continue;
+        auto keep = [&](double x1, double y1, double x2, double y2) {
+            if (std::abs(x1 - x2) < 0.01 || std::abs(y1 - y2) < 0.01) rules_.push_back({x1, y1, x2, y2});
+        };
+        if (p.kind == pm::Primitive::Kind::Line) {
+            keep(p.x1, p.y1, p.x2, p.y2);
+        } else if (p.kind == pm::Primitive::Kind::Box) {
+            keep(p.x1, p.y1, p.x2, p.y1);
+            keep(p.x1, p.y2, p.x2, p.y2);
+            keep(p.x1, p.y1, p.x1, p.y2);
+            keep(p.x2, p.y1, p.x2, p.y2);
+        }
+    }
 }
 
 std::vector<pm::Point2> LabelPlacer::alongCurve(pm::Point2 end) const {
@@ -227,12 +287,13 @@ void LabelPlacer::place(float& X, float& Y, float& L, float& Angle, const std::s
     // conflicts wins; between equals, the nearest: the least added leader,
     // the angle asked for on a tie.
     auto glyphsOf = [&](const detail::LabelShape& s) { return glyphBox(*page, s, Text); };
+    const std::vector<detail::WordSpan> words = detail::wordSpans(*page, " " + Text);
     const float base = std::max(L, 0.0f);
     double longest = std::max(kLongestLeader, static_cast<double>(base));
     const pm::Point2 end = P;
     const float askedX = X, askedY = Y;
     detail::LabelShape best = shapeAt(P, L, Angle);
-    int fewest = conflicts(best, L, glyphsOf(best));
+    int fewest = conflicts(best, L, glyphsOf(best), words);
     float bestL = L, bestAngle = Angle;
     double cost = 0;
     std::vector<float> tried{Angle};
@@ -244,7 +305,7 @@ void LabelPlacer::place(float& X, float& Y, float& L, float& Angle, const std::s
         for (int k = asked ? 1 : 0; k * kLeaderStep <= most; ++k) {
             const auto length = static_cast<float>(base + k * kLeaderStep);
             const detail::LabelShape s = shapeAt(P, length, angle);
-            const int n = conflicts(s, length, glyphsOf(s), fewest);
+            const int n = conflicts(s, length, glyphsOf(s), words, fewest);
             if (n == kBlocked || n > fewest) continue;
             const double c = length - base;
             if (n == fewest && c >= cost) continue;
@@ -274,7 +335,7 @@ void LabelPlacer::place(float& X, float& Y, float& L, float& Angle, const std::s
                     const auto angle = static_cast<float>(Angle + a);
                     const auto l = static_cast<float>(length);
                     const detail::LabelShape s = shapeAt(at, l, angle);
-                    const int n = conflicts(s, l, glyphsOf(s), fewest - 1);
+                    const int n = conflicts(s, l, glyphsOf(s), words, fewest - 1);
                     if (n == kBlocked || n >= fewest) continue;
                     best = s, fewest = n, bestL = l, bestAngle = angle, P = at;
                     if (n == 0) return;
@@ -317,6 +378,7 @@ void LabelPlacer::place(float& X, float& Y, float& L, float& Angle, const std::s
         points_.push_back(best.point);
     }
     strokes_.push_back({best.end.x, best.end.y, best.ruleEnd, best.end.y});
+    shelves_.push_back({best.end.x, best.end.y, best.ruleEnd, best.end.y});
 }
 
 void LabelPlacer::reserve(float X, float Y, float& L, float& Angle, const std::string& Text) {

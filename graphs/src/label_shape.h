@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "pm/display_list.h"
 #include "pm/page.h"
@@ -24,6 +25,15 @@ struct LabelShape {
 };
 
 bool shoulderRight(float angle);
+
+// A word of a label's printed text (a run of glyphs between blanks), mm
+// right of where the text starts.
+struct WordSpan {
+    double from, to;
+};
+
+// The words of a text as printed in the page's current font.
+std::vector<WordSpan> wordSpans(const pm::Page& page, const std::string& printed);
 
 LabelShape labelShape(const pm::Page& page, pm::Point2 point, float L, float angle, const std::string& text);
 

@@ -251,6 +251,33 @@ TEST_F(LabelPlacerTest, TextsOnThePageAreKeptOffWhenAsked) {
     EXPECT_FALSE(apart(hidden.boxes()[0], over));
 }
 
+// A grid line along the side of a word ("H" of " H = 50" with a rule at its
+// left edge) reads as a border of the text: a placer that keeps off the
+// rules drawn moves the label until no rule runs along a word's side or
+// along the top or foot of its glyphs; through a word's middle, where the
+// label's white ground covers it, one may pass.
+TEST_F(LabelPlacerTest, RulesAlongAWordMoveTheLabelWhenAsked) {
+    const double cell = pm::textWidth(" ", 8);
+    // Where Grid_LL_M(10, 10, 2, 60, ...) starts its text: the leader's end.
+    const double start = 70 + 2 * std::cos(M_PI / 3);
+    page.line(start + cell, 50, start + cell, 150, pm::kBlack);
+    graphs::LabelPlacer blind{{0, 0, 200, 190}};
+    blind.Grid_LL_M(10, 10, 2, 60, "H = 50");
+    ASSERT_NE(textNamed(" H = 50"), nullptr);
+    EXPECT_MM(textNamed(" H = 50")->x1, start);
+
+    page.cls();
+    page.line(start + cell, 50, start + cell, 150, pm::kBlack);
+    graphs::LabelPlacer seeing{{0, 0, 200, 190}};
+    seeing.keepOffRules();
+    seeing.Grid_LL_M(10, 10, 2, 60, "H = 50");
+    const pm::Primitive* text = textNamed(" H = 50");
+    ASSERT_NE(text, nullptr);
+    for (const auto& [from, to] : {std::pair{1, 2}, std::pair{3, 4}, std::pair{5, 7}})
+        for (const double edge : {text->x1 + from * cell, text->x1 + to * cell})
+            EXPECT_GE(std::abs(edge - (start + cell)), 0.3) << edge;
+}
+
 // A curve drawn after the labels that would run through a label's
 // characters moves it, as a curve known before it does (the line through
 // "d =.65" that makes it read "d = 65"); a leader keeps off a tick label.

@@ -39,7 +39,9 @@ void printTables(int decidingRow) {
         fw::Row_Bold(decidingRow) = 1;
         fw::Moji_XY(-3, 112, 11, -10, "太字がｼｬﾌﾄ径の決まった条件です");
     }
-    fw::PrintiL_V(110, 15, 10, 0, 0, -1, 11, 1, 18, 10);
+    // A value column of eleven: the twist of three significant digits
+    // (".00739") keeps its room before the rule.
+    fw::PrintiL_V(110, 15, 10, 0, 0, -1, 11, 1, 18, 11);
     for (const auto& [first, last] : {std::pair{21, 24}, {25, 27}, {28, 28}, {31, 33}, {34, 38}, {39, 40}})
         Mark_Max_Row(first, last);
     for (int r : {25, 28, 29, 31, 34, 39}) fw::Row_Space(r) = 0.5f;
@@ -51,9 +53,11 @@ void printTables(int decidingRow) {
     fw::Head_Txt(1, 3) = "合成値";
     fw::Col_Band(0) = .997f;
     fw::Col_Band(3) = .899f;
-    // Value columns of twelve: six-digit moments and three-decimal slopes
-    // share a column, aligned on their decimal points.
-    fw::PrintiL_V(110, 80, -10, 0, 1, -21, 40, 3, 12, 12);
+    // Value columns of fifteen: seven-character moments ("-125000") and
+    // slopes of three significant digits (".000353") share a column,
+    // aligned on their decimal points; at 8.25 points the table still ends
+    // before the frame line.
+    fw::PrintiL_V(110, 80, -8.25f, 0, 1, -21, 40, 3, 12, 15);
 }
 
 }  // namespace

@@ -144,8 +144,10 @@ void addCommands(pm::Page& p) {
         b.setVisible(false);
     };
     button(section_names::cmdCalc, "材料選定", 115, 56, 24);
-    button("cmdAdd", "負荷追加", 15, 109, 24);
-    button("cmdForm2", "指定材での応力と撓み作図 ", 42, 109, 52);
+    // A millimetre under the sketch's length dimension, whose arrowheads
+    // reach 109.4 when thirty loads are stacked over the shaft.
+    button("cmdAdd", "負荷追加", 15, 110, 24);
+    button("cmdForm2", "指定材での応力と撓み作図 ", 42, 110, 52);
     fw::addCutUseColumn(p, kCutOptions, 3, 10, 130);
     // Under the results, right of a page of the load list.
     value_pages::addPageControls(p, 110, 170);

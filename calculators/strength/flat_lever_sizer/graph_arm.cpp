@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "flat_lever_sizer.h"
 #include "fw/number_text.h"
@@ -7,6 +8,7 @@
 #include "fw/text.h"
 #include "graphs/axes_state.h"
 #include "graphs/curves.h"
+#include "graphs/label_placer.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
 
@@ -26,16 +28,28 @@ void Graph_Arm() {
     graphs::Grid_LL_Line(.9001f, lineStart, requiredThickness(lineStart, Lam), 2000, tb);
     const float lengthEnd = static_cast<float>(std::pow(10.0, graphs::GLx0 + (graphs::Gx1 - graphs::Gx0) / graphs::GkLx));
     const float thicknessTop = static_cast<float>(std::pow(10.0, graphs::GLy0 + (graphs::Gy1 - graphs::Gy0) / graphs::GkLy));
+    // The steps of the stair: from the last step's length to this one's.
+    struct Step {
+        float t, from, to, lk;
+    };
+    std::vector<Step> steps;
     float lPrev = 100;
     for (float t : kThicknesses) {
         if (t > thicknessTop * 1.0001f) break;
         const float lk = fw::Pround(t * Lam / std::sqrt(12.0), 0);
-        const float drawnTo = std::fmin(lk, lengthEnd);
-        graphs::Grid_LL_Line(.9003f, lPrev, t, drawnTo, t);
-        graphs::Grid_LL_M_Typ(.0091f, drawnTo, t, 4, -60,
-                              "T " + fw::NumTextSigned(t) + "    L " + fw::NumTextSigned(lk));
+        steps.push_back({t, lPrev, std::fmin(lk, lengthEnd), lk});
         if (lk >= 2000) break;
         lPrev = lk;
+    }
+    // Each label clear of the grid lines, the texts and every step.
+    graphs::LabelPlacer labels(graphs::frameRoom());
+    labels.keepOffTexts();
+    labels.keepOffRules();
+    labels.keepClear(lineStart, requiredThickness(lineStart, Lam), 2000, tb);
+    for (const Step& s : steps) labels.keepClear(s.from, s.t, s.to, s.t);
+    for (const Step& s : steps) {
+        graphs::Grid_LL_Line(.9003f, s.from, s.t, s.to, s.t);
+        labels.Grid_LL_M_Typ(.0091f, s.to, s.t, 4, -60, "T " + fw::NumTextSigned(s.t) + "    L " + fw::NumTextSigned(s.lk));
     }
     fw::Moji_XY(0, 21, 171, 10, "T = Sqr(12) * ｱｰﾑ長さ / 細長比");
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "flat_lever_sizer.h"
+#include "fw/column_fit.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
 #include "fw/state.h"
@@ -74,6 +75,8 @@ void Print_R(int /*flag*/) {
         fw::Col_Keta(j) = 1;
         fw::Col_Width(j) = 9;
     }
+    // Wider where a value in E notation needs it, clear of the rule after it.
+    fw::fitColumnWidths(1, 4, 1, fw::Ri_MAX, 2, 10);
     fw::PrintJL_2(kTblX, kTblY, -10, 0, 2, -1, fw::Ri_MAX, 4);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
@@ -128,6 +129,8 @@ void Print_R_Form3() {
         fw::Col_Keta(j) = static_cast<int16_t>(columns[j - 1].decimals);
         fw::Col_Width(j) = static_cast<int16_t>(columns[j - 1].width);
     }
+    // Columns as wide as their values, each kept clear of the rule after it.
+    fw::fitColumnWidths(2, 5, 1, n, 2, 10);
     for (int r = 2; r <= std::min(40, n); ++r) {
         bool rule = false;
         if (k == 1) rule = fw::R_(r - 1, 2) > fw::R_(r, 2);

@@ -201,11 +201,13 @@ void printExtremeTable(float x, float y, const char* const* captions, const floa
     fw::Col_Width(1) = 8;
     fw::Col_Keta(2) = 5;
     fw::Col_Width(2) = 11;
-    // A value column widened for its longest value takes the room from the
-    // empty one, so that the table keeps its right edge.
-    fw::fitColumnWidths(2, 2, 1, rows, 0, 10);
+    // A caption ("応力max") or value column widened for its longest text
+    // takes the room from the empty one, so that the table keeps its right
+    // edge.
+    fw::fitColumnWidths(1, 2, 1, rows, 0, 10);
+    const int grown = (fw::Col_Width(1) - 8) + (fw::Col_Width(2) - 11);
     fw::Col_Keta(3) = -1;
-    fw::Col_Width(3) = static_cast<int16_t>(std::max(1, unitWidth - (fw::Col_Width(2) - 11)));
+    fw::Col_Width(3) = static_cast<int16_t>(std::max(1, unitWidth - grown));
     fw::PrintJL(x, y, 10, 0, 0, -1, rows, 3);
 }
 

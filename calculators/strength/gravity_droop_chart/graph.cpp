@@ -152,6 +152,7 @@ void Draw_Graph(int hari) {
     // the printout's header.
     graphs::LabelPlacer labels({graphs::Waku_X1, 4.5, 200, graphs::Gy0});
     labels.keepOffTexts();
+    labels.keepOffRules();
     for (int i = 1; i <= fw::Ri_MAX; ++i) {
         labels.keepClear(fw::R_(i, c), kD1, fw::R_(i, c + 1), fw::R_(i, c + 2));
         labels.keepClear(fw::R_(i, c + 1), fw::R_(i, c + 2));

@@ -10,6 +10,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "graphs/curves.h"
+#include "graphs/label_placer.h"
 #include "graphs/loglog_axes.h"
 #include "graphs/markers.h"
 #include "profile_efficiency_chart.h"
@@ -89,14 +90,25 @@ void takeFamily(const Family& f) {
 // The chart of Y column offset 1 (Ix / Ww) or 2 (Zx / Ww).
 void drawChart(int offset, const char* yTitle, float Ymin, float Ymax, int squarePipeLabelRow) {
     graphs::Grid_LL(10, 185, 0, 160, Range.Hmin, Range.Hmax, Ymin, Ymax, kXTitle, yTitle);
+    // Each family's label clear of the grid lines, the axis texts and every
+    // family's curve, those drawn after it too.
+    graphs::LabelPlacer labels(graphs::frameRoom());
+    labels.keepOffTexts();
+    labels.keepOffRules();
+    for (const Family& f : kFamilies) {
+        const int count = static_cast<int>(fw::D_(0, f.base + offset));
+        for (int i = 2; i <= count; ++i)
+            labels.keepClear(fw::D_(i - 1, f.base), fw::D_(i - 1, f.base + offset), fw::D_(i, f.base),
+                             fw::D_(i, f.base + offset));
+    }
     for (const Family& f : kFamilies) {
         const int count = static_cast<int>(fw::D_(0, f.base + offset));
         if (count <= 0) continue;
         graphs::Grid_LL_Line_D(f.pen + .0002f, f.base, f.base + offset);
         const bool square = f.base == kSquarePipeBase;
         const int row = square ? std::min(squarePipeLabelRow, count) : count;
-        graphs::Grid_LL_M(fw::D_(row, f.base), fw::D_(row, f.base + offset), 5, square ? 120.0f : -60.0f,
-                          fw::D_Txt(1, f.base + 2));
+        labels.Grid_LL_M(fw::D_(row, f.base), fw::D_(row, f.base + offset), 5, square ? 120.0f : -60.0f,
+                         fw::D_Txt(1, f.base + 2));
     }
 }
 

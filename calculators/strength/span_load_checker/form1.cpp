@@ -40,6 +40,9 @@ const FamilyCheckDesign kDesign{
     .thickOnlyToHeight = false,
     .menu = {"(ﾒﾆｭ-ﾊﾞｰ)", "       再入力", "       Sample", "       印刷", "       終了", "                     i", "",
              ""},
+    // The H sections' long names end the table 2 mm further right: it
+    // starts further left so that its last column ends before the buttons.
+    .resultLeft = 77,
 };
 
 void design(pm::Page& page) { section_selection::buildFamilyCheckWindow(page, kDesign); }

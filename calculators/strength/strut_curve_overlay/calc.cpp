@@ -181,6 +181,7 @@ void Calc() {
     // Each label clear of those before it and of the axis texts.
     graphs::LabelPlacer labels(labelRoom());
     labels.keepOffTexts();
+    labels.keepOffRules();
     keepCurvesClear(labels);
     for (int j = 1; j <= kRules; ++j) drawCurve(labels, j);
     round_bar_rules::setShown(Form1, "cmdSk", true);

@@ -79,7 +79,9 @@ void sectionTable(float D, float L, const BarSection& s) {
         fw::Col_Keta(r) = r <= 2 ? 0 : 2;
     }
     fw::Row_Space(3) = 1;
-    fw::PrintiL_V(20, 40, 10, 0, 0, 1, 5, 1, 16, 8);
+    // A value column of nine: a moment of area in E notation ("5.66E+12")
+    // keeps its room before the rule.
+    fw::PrintiL_V(20, 40, 10, 0, 0, 1, 5, 1, 16, 9);
 }
 
 // Prints one block at y; returns the top of its last row.

@@ -35,6 +35,7 @@ namespace graphs {
 
 namespace detail {
 struct LabelShape;
+struct WordSpan;
 }
 
 // A rectangle on the page, mm, y downward.
@@ -66,6 +67,12 @@ public:
     // reach into the room (an axis title, a tick label, a remark): labels
     // keep their texts off them as off each other's.
     void keepOffTexts();
+    // The level and upright lines drawn on the page so far (grid lines,
+    // axes, frames): a label whose words have one running along a side of
+    // them, or along the top or the foot of their glyphs, meets it as a
+    // lesser conflict and makes way. One through the middle of a word is
+    // covered by the label's white ground.
+    void keepOffRules();
 
     // Grid_LL_M and Grid_LL_M_Typ, placed as above. The same text at the same
     // point as a label already placed lies on that one.
@@ -110,7 +117,10 @@ private:
     // How many lesser conflicts a label of this shape has with those placed,
     // or kBlocked when its text lands on one of them; a count that passes
     // `limit` stops there (the place loses to one already found).
-    int conflicts(const detail::LabelShape& shape, float L, const PageBox& glyphs, int limit = INT_MAX) const;
+    int conflicts(const detail::LabelShape& shape, float L, const PageBox& glyphs,
+                  const std::vector<detail::WordSpan>& words, int limit = INT_MAX) const;
+    // How many rules kept off run along the words of a label of this shape.
+    int rulesAlong(const detail::LabelShape& shape, const std::vector<detail::WordSpan>& words) const;
 
     bool mappable(float X, float Y) const;
 
@@ -119,9 +129,11 @@ private:
     std::vector<Placed> placed_;
     std::vector<Segment> strokes_;    // leaders and rules
     std::vector<Segment> leaders_;    // leaders alone
+    std::vector<Segment> shelves_;    // the rules the placed labels stand on
     std::vector<pm::Point2> points_;  // dots
     std::vector<Segment> lines_;      // lines kept clear
     std::vector<PageBox> texts_;      // texts of the page kept clear
+    std::vector<Segment> rules_;      // level and upright lines kept off
 };
 
 }  // namespace graphs

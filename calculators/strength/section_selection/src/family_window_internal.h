@@ -15,7 +15,7 @@ namespace section_selection::family_window {
 
 inline constexpr int kOptionRows = 50;
 inline constexpr int kMaterials = 15;
-inline constexpr float kResultX = 80, kResultY = 70;
+inline constexpr float kResultY = 70;
 inline constexpr float kRedStress = 140;
 inline constexpr float kRedDeflectionDivisor = 300;
 

@@ -173,7 +173,7 @@ void Print_R() {
         return;
     }
     const FamilyCheckDesign& d = design();
-    const float x0 = kResultX, y0 = resultY;
+    const float x0 = d.resultLeft, y0 = resultY;
     List_Load();
     for (int i = 1; i <= n; ++i)
         if (fw::Row_Under(i + kAdoptMarks) > 0) fw::Row_Under(i) = 1;

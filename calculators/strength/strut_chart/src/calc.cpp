@@ -210,8 +210,14 @@ bool labelled(const StrutParams& p, const Size& s) {
 // the length axis is cut off with the curves, and its label with it.
 void slendernessMarks(graphs::LabelPlacer& labels, float n, double k, float pMin, float pMax) {
     const struct { float lambda, height; } marks[] = {{250, .9f}, {300, .7f}, {350, .5f}, {400, .3f}};
+    auto length = [&](float lambda) { return fw::Pround_Sig(lambda * std::sqrt(n) * k, 3); };
+    // Each label keeps off the marks drawn after it as well.
     for (const auto& m : marks) {
-        const float lm = fw::Pround_Sig(m.lambda * std::sqrt(n) * k, 3);
+        labels.keepClear(length(m.lambda), pMin, length(m.lambda), m.height * pMax);
+        labels.keepClear(length(m.lambda), m.height * pMax);
+    }
+    for (const auto& m : marks) {
+        const float lm = length(m.lambda);
         graphs::Grid_LL_Line(.9002f, lm, pMin, lm, m.height * pMax);
         labels.Grid_LL_M_Line(lm, pMin, lm, m.height * pMax, 3, 60, "λ=" + fw::NumTextSigned(m.lambda));
     }
@@ -264,9 +270,8 @@ void drawChart(const Chart& c, const Lengths& l, float n) {
     graphs::LabelPlacer labels(labelRoom(p));
     // Off the axis title and the load numbers.
     labels.keepOffTexts();
-    if (p.family == Family::FlatBar && !c.sizes.empty())
-        slendernessMarks(labels, n, c.sizes.front().section.k, range.min, range.max);
-    // Labels keep off the ends of the curves still to come as well.
+    labels.keepOffRules();
+    // Labels keep off the ends of the curves still to come as well,
     // and, where they have to make way, off the curves.
     for (std::size_t j = 0; j < c.sizes.size(); ++j) {
         const int kept = counts[j], column = static_cast<int>(j + 1);
@@ -274,6 +279,8 @@ void drawChart(const Chart& c, const Lengths& l, float n) {
         for (int i = 2; i <= kept; ++i)
             labels.keepClear(fw::D_(i - 1, 0), fw::D_(i - 1, column), fw::D_(i, 0), fw::D_(i, column));
     }
+    if (p.family == Family::FlatBar && !c.sizes.empty())
+        slendernessMarks(labels, n, c.sizes.front().section.k, range.min, range.max);
     std::vector<float> widths;
     for (std::size_t j = 0; j < c.sizes.size(); ++j) {
         const int kept = counts[j];

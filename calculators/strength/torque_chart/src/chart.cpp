@@ -86,6 +86,7 @@ void drawLines(const ChartEdition& e, float tmin, float tmax) {
     const std::vector<Line> lines = chartLines(e);
     graphs::LabelPlacer labels(labelRoom());
     labels.keepOffTexts();
+    labels.keepOffRules();
     for (const Line& l : lines) labels.keepClear(tmin, l.diameter(tmin), tmax, l.diameter(tmax));
     const bool allInRange =
         std::ranges::all_of(lines, [&](const Line& l) { return l.labelTorque >= tmin && l.labelTorque <= tmax; });

@@ -55,6 +55,9 @@ struct FamilyCheckDesign {
     bool resetForgetsChoices;       // the reset also forgets the material and load kind and asks the next input
     bool thickOnlyToHeight;         // rectangle T always moves on to H
     std::array<const char*, 8> menu;
+    // The result table's left edge (its adopt options and their label to
+    // the left of it), page mm.
+    float resultLeft = 80;
 };
 
 // Gives `page` the window: its controls, handlers and start-up. The design
