@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "fw/control_names.h"
 #include "fw/form.h"
@@ -10,6 +11,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "graphs/curve_key.h"
 #include "graphs/curves.h"
 #include "graphs/linear_axes.h"
 #include "graphs/loglog_axes.h"
@@ -26,6 +28,8 @@ namespace names = fw::names;
 
 constexpr float kTableX = 20, kTableY = 70;
 constexpr int kTablesSteps = 13;
+// The key of the load graph's lines, under its axis title.
+constexpr double kKeyX = 112, kKeyY = 179, kKeyColumn = 14;
 
 // The wheel diameters of the load graph and the colour code of each line.
 struct Diameter {
@@ -34,7 +38,7 @@ struct Diameter {
 constexpr Diameter kDiameters[] = {{20, 0},     {30, 0.9f},   {40, 0.09f},   {50, 0.009f},  {75, 0.909f}, {100, 0},
                                    {150, 0.9f}, {200, 0.09f}, {250, 0.009f}, {300, 0.909f}, {400, 0},     {500, 0.9f}};
 
-// Where a line's label stands on the stress axis: mid-line, but lower for
+// Where a line's mark stands on the stress axis: mid-line, but lower for
 // the large wheels, whose lines run into the top of the graph.
 float labelStress(const Diameter& d, const LoadLine& l) {
     if (d.D == 250) return 85;
@@ -84,15 +88,22 @@ void loadGraph() {
     // parts them, the title still under the converter graph's "HRC".
     graphs::Grid_LL(100, 200, 0, 132.5f, 30, 200, 0.1f, 10, "Sc 許容面圧 (kgf/mm^2)",
                     "許容荷重 (ton) / ﾎｲｰﾙ有効接触巾 10(mm)");
-    bool firstLine = true;
+    // Twelve lines a few millimetres apart: labels beside them would need
+    // leaders across their neighbours. Each line carries its number, drawn
+    // after all of them, and the key under the graph names its diameter.
     for (const Diameter& d : kDiameters) {
         const LoadLine l = loadLine(d.D);
         graphs::Grid_LL_Line(d.code, l.Sc1, l.L1, l.Sc2, l.L2);
-        const float Sc = labelStress(d, l);
-        const std::string text = (firstLine ? "D = " : "") + fw::trimSpaces(fw::NumText(d.D));
-        graphs::Grid_LL_M_Typ(d.code, Sc, loadPer10mm(d.D, Sc), 3, -60, text);
-        firstLine = false;
     }
+    std::vector<graphs::KeyEntry> key;
+    for (const Diameter& d : kDiameters) {
+        const LoadLine l = loadLine(d.D);
+        const float Sc = labelStress(d, l);
+        const std::string mark = fw::trimSpaces(fw::NumText(static_cast<float>(key.size() + 1)));
+        graphs::Grid_LL_Mark(d.code, Sc, loadPer10mm(d.D, Sc), mark);
+        key.push_back({d.code, mark, fw::trimSpaces(fw::NumText(d.D))});
+    }
+    graphs::curveKey(kKeyX, kKeyY, 8, "ﾎｲｰﾙ 直径 D (mm)", key, 2, kKeyColumn);
 }
 
 struct Rail {

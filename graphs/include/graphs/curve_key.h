@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// A chart with more curves than labels can stand by: a short mark on each
+// curve and a key beside the chart naming what each mark stands for. Leaders
+// from labels beside such curves would run long or across the others.
+namespace graphs {
+
+// The ground of a mark reaches this far past its cells: the grid and the
+// curves under it stop short of its text.
+inline constexpr double kMarkRoom = 0.6;
+
+// The mark `Text` (a number or a letter) centred on the point (X, Y) of the
+// last log-log (Grid_LL_Mark) or linear (Grid_D_Mark) axes, in the colour
+// and style of the line-type code Typ, at `size` points, on a white ground.
+// Drawn after every curve, so that none runs through it.
+void Grid_LL_Mark(float Typ, float X, float Y, const std::string& Text, double size = 8);
+void Grid_D_Mark(float Typ, float X, float Y, const std::string& Text, double size = 8);
+
+// The marks of one chart's straight lines (log-log axes), each set on its
+// line clear of the marks set before it: mid-way along the line where that
+// is clear, else the clear place nearest mid-way (between a tenth and nine
+// tenths of the way), else mid-way.
+class LineMarks {
+public:
+    explicit LineMarks(double size = 8) : size_(size) {}
+    void Grid_LL_Line(float Typ, float X1, float Y1, float X2, float Y2, const std::string& Text);
+
+private:
+    struct Ground {
+        double left, top, right, bottom;
+    };
+    double size_;
+    std::vector<Ground> placed_;
+};
+
+struct KeyEntry {
+    float Typ = 0;     // the line-type code of the mark's curve
+    std::string mark;  // as on the curve
+    std::string name;  // what the curve stands for
+};
+
+// The key: a heading (none when empty), then one line per entry, its mark
+// in the colour of its curve and its name, from (x, y) (page mm, the top of
+// the first line) down, `rows` lines to a column, the next column
+// `columnWidth` mm to the right. Returns the page y under its lowest line.
+double curveKey(double x, double y, double size, const std::string& heading, const std::vector<KeyEntry>& entries,
+                int rows, double columnWidth);
+
+}  // namespace graphs
