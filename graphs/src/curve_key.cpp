@@ -1,6 +1,7 @@
 #include "graphs/curve_key.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/line_type.h"
 #include "graphs/axes_state.h"
@@ -65,12 +66,53 @@ void LineMarks::Grid_LL_Line(float Typ, float X1, float Y1, float X2, float Y2, 
     detail::requirePositive("Y", Y1, "Sub Grid_LL_Mark");
     detail::requirePositive("X", X2, "Sub Grid_LL_Mark");
     detail::requirePositive("Y", Y2, "Sub Grid_LL_Mark");
-    const pm::Point2 a = detail::mapPoint(detail::Axes::LogLog, X1, Y1), b = detail::mapPoint(detail::Axes::LogLog, X2, Y2);
-    // Places along the line from mid-way outwards.
+    place({detail::mapPoint(detail::Axes::LogLog, X1, Y1), detail::mapPoint(detail::Axes::LogLog, X2, Y2)}, Typ, Text);
+}
+
+void LineMarks::Grid_D_Curve(float Typ, const std::vector<DataPoint>& curve, const std::string& Text) {
+    std::vector<pm::Point2> path;
+    for (const DataPoint& d : curve) path.push_back(detail::mapPoint(detail::Axes::Linear, d.X, d.Y));
+    place(path, Typ, Text);
+}
+
+void LineMarks::keepClear(double left, double top, double right, double bottom) {
+    placed_.push_back({left, top, right, bottom});
+}
+
+void LineMarks::place(const std::vector<pm::Point2>& path, float Typ, const std::string& Text) {
+    if (path.empty()) return;
+    // The point a fraction t of the way along the path.
+    double length = 0;
+    for (std::size_t k = 1; k < path.size(); ++k) length += std::hypot(path[k].x - path[k - 1].x, path[k].y - path[k - 1].y);
+    auto along = [&](double t) {
+        double rest = t * length;
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            const double piece = std::hypot(path[k].x - path[k - 1].x, path[k].y - path[k - 1].y);
+            if (rest <= piece && piece > 0) {
+                const double f = rest / piece;
+                return pm::Point2{path[k - 1].x + f * (path[k].x - path[k - 1].x),
+                                  path[k - 1].y + f * (path[k].y - path[k - 1].y)};
+            }
+            rest -= piece;
+        }
+        return path.back();
+    };
+    // Places along the path from mid-way outwards.
     static constexpr double kAlong[] = {.5, .4, .6, .3, .7, .2, .8, .1, .9};
-    pm::Point2 at{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    auto onGrid = [this, &Text](pm::Point2 at) {
+        // Kept on the grid: a curve ending in a corner keeps its mark off
+        // the tick labels.
+        if (Grid_Area.empty()) return at;
+        const MarkGround g = groundAt(at, Text, size_);
+        if (g.left < Grid_Area.left) at.x += Grid_Area.left - g.left;
+        if (g.right > Grid_Area.right) at.x -= g.right - Grid_Area.right;
+        if (g.top < Grid_Area.top) at.y += Grid_Area.top - g.top;
+        if (g.bottom > Grid_Area.bottom) at.y -= g.bottom - Grid_Area.bottom;
+        return at;
+    };
+    pm::Point2 at = onGrid(along(.5));
     for (const double t : kAlong) {
-        const pm::Point2 p{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        const pm::Point2 p = onGrid(along(t));
         const MarkGround g = groundAt(p, Text, size_);
         const bool clear = std::none_of(placed_.begin(), placed_.end(), [&g](const Ground& o) {
             return g.left < o.right && o.left < g.right && g.top < o.bottom && o.top < g.bottom;
@@ -79,15 +121,6 @@ void LineMarks::Grid_LL_Line(float Typ, float X1, float Y1, float X2, float Y2, 
             at = p;
             break;
         }
-    }
-    // Kept on the grid: a line ending in a corner keeps its mark off the
-    // tick labels.
-    if (!Grid_Area.empty()) {
-        const MarkGround g = groundAt(at, Text, size_);
-        if (g.left < Grid_Area.left) at.x += Grid_Area.left - g.left;
-        if (g.right > Grid_Area.right) at.x -= g.right - Grid_Area.right;
-        if (g.top < Grid_Area.top) at.y += Grid_Area.top - g.top;
-        if (g.bottom > Grid_Area.bottom) at.y -= g.bottom - Grid_Area.bottom;
     }
     const MarkGround g = groundAt(at, Text, size_);
     placed_.push_back({g.left, g.top, g.right, g.bottom});
