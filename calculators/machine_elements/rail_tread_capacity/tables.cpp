@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fw/control_names.h"
@@ -28,8 +29,9 @@ namespace names = fw::names;
 
 constexpr float kTableX = 20, kTableY = 70;
 constexpr int kTablesSteps = 13;
-// The key of the load graph's lines, under its axis title.
+// The keys of the graphs' lines, under their axis titles.
 constexpr double kKeyX = 112, kKeyY = 179, kKeyColumn = 14;
+constexpr double kStressKeyX = 18;
 
 // The wheel diameters of the load graph and the colour code of each line.
 struct Diameter {
@@ -65,6 +67,11 @@ void stressGraph() {
     graphs::Grid_0(5, 100, 0, 130, 100, 700, 30, 200, "レール 硬度 (HB)", "Sc 許容面圧 (kgf/mm^2)");
     for (int i = 0; i <= kTablesSteps + 1; ++i)
         for (int j = 0; j <= kTablesSteps + 1; ++j) fw::O_(i, j) = fw::R_(i, j);
+    // Twelve parallel lines, their labels' leaders and white grounds in the
+    // grid's way: as on the load graph, each line carries its number and
+    // the key under the graph names its wheel hardness.
+    std::vector<std::vector<graphs::LineMarks::DataPoint>> lines;
+    std::vector<graphs::KeyEntry> key;
     for (int j = 2; j <= kTablesSteps; ++j) {
         int first = 0, last = 0;
         for (int i = 1; i <= kTablesSteps + 1; ++i)
@@ -74,10 +81,16 @@ void stressGraph() {
             }
         if (first == 0) continue;
         graphs::Grid_D_Line_O(0.9f, j, first, last);
-        const std::string head = fw::Head_Txt(1, j);
-        const std::string text = j == 2 ? "ﾎｲｰﾙ 硬度 Hw =" + head : j <= 7 ? "Hw =" + head : fw::trimSpaces(head);
-        graphs::Grid_D_M(fw::O_(last, 0), fw::O_(last, j), 3, -60, text);
+        std::vector<graphs::LineMarks::DataPoint> points;
+        for (int i = first; i <= last; ++i) points.push_back({fw::O_(i, 0), fw::O_(i, j)});
+        lines.push_back(std::move(points));
+        key.push_back({0.9f, fw::trimSpaces(fw::NumText(static_cast<float>(key.size() + 1))),
+                       fw::trimSpaces(fw::Head_Txt(1, j))});
     }
+    // The numbers after every line, so that none runs through one.
+    graphs::LineMarks marks;
+    for (std::size_t k = 0; k < lines.size(); ++k) marks.Grid_D_Curve(0.9f, lines[k], key[k].mark);
+    graphs::curveKey(kStressKeyX, kKeyY, 8, "ﾎｲｰﾙ 硬度 Hw (HB)", key, 2, kKeyColumn);
 }
 
 // Allowable load per 10 mm of contact width against stress, one line per
