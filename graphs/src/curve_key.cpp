@@ -57,10 +57,6 @@ void Grid_LL_Mark(float Typ, float X, float Y, const std::string& Text, double s
     markAt(detail::mapPoint(detail::Axes::LogLog, X, Y), Typ, Text, size);
 }
 
-void Grid_D_Mark(float Typ, float X, float Y, const std::string& Text, double size) {
-    markAt(detail::mapPoint(detail::Axes::Linear, X, Y), Typ, Text, size);
-}
-
 void LineMarks::Grid_LL_Line(float Typ, float X1, float Y1, float X2, float Y2, const std::string& Text) {
     detail::requirePositive("X", X1, "Sub Grid_LL_Mark");
     detail::requirePositive("Y", Y1, "Sub Grid_LL_Mark");

@@ -14,11 +14,10 @@ namespace graphs {
 inline constexpr double kMarkRoom = 0.6;
 
 // The mark `Text` (a number or a letter) centred on the point (X, Y) of the
-// last log-log (Grid_LL_Mark) or linear (Grid_D_Mark) axes, in the colour
-// and style of the line-type code Typ, at `size` points, on a white ground.
-// Drawn after every curve, so that none runs through it.
+// last log-log axes, in the colour and style of the line-type code Typ, at
+// `size` points, on a white ground. Drawn after every curve, so that none
+// runs through it.
 void Grid_LL_Mark(float Typ, float X, float Y, const std::string& Text, double size = 8);
-void Grid_D_Mark(float Typ, float X, float Y, const std::string& Text, double size = 8);
 
 // The marks of one chart's curves, each set on its curve clear of the marks
 // set before it and of the places kept clear: mid-way along the curve where
