@@ -1,5 +1,6 @@
 #include "drawing/texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/line_type.h"
@@ -8,6 +9,7 @@
 #include "label_text.h"
 #include "page_output.h"
 #include "pm/page.h"
+#include "pm/text_metrics.h"
 
 namespace drawing {
 
@@ -17,6 +19,17 @@ void gMoji(float Typ, float X, float Y, const std::string& Text) {
     const double w = kitTextWidth(Text, 10) * (pageFontBold() ? 1.1 : 1);
     out::fillBox({p.x, p.y + 0.001}, {p.x + w, p.y - 3}, pm::kWhite);
     out::text({p.x, p.y - 3}, Text);
+    endTextStyle();
+}
+
+void gMoji_Covered(float Typ, float X, float Y, const std::string& Text) {
+    gFont_Typ(Typ);
+    const PagePoint p = textToPage(X, Y);
+    const double size = fw::PubObj ? fw::PubObj->font().size : pm::FontSpec{}.size;
+    const double w = kitTextWidth(Text, 10) * (pageFontBold() ? 1.1 : 1);
+    const double top = p.y - 3;
+    out::fillBox({p.x, top + pm::textHeight(size)}, {p.x + std::max(w, pm::textWidth(Text, size)), top}, pm::kWhite);
+    out::text({p.x, top}, Text);
     endTextStyle();
 }
 

@@ -171,7 +171,7 @@ void Calc() {
         return;
     }
     if (stepwise && result == ball::Selection::Found)
-        drawing::gMoji(
+        drawing::gMoji_Covered(
             .0001f, 15, 103,
             "Fr_1 = " + fw::NumTextSigned(ball::Fr_1) + "(kgf)    Fr_2 = " + fw::NumTextSigned(ball::Fr_2) + "(kgf)");
     if (Menu_No == 2 && Fa > 0) {

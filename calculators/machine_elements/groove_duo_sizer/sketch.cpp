@@ -51,8 +51,8 @@ void Midasi_BeaBa() {
 
     drawing::Gi(1, X - 17 * Ko, Y, X + x14 + Ko, Y);
     drawing::gArrow_Bold(-2, X / Ko + 9, Y, 0, 6);
-    drawing::gMoji(0, X - 16 * Ko, Y + 3 * Ko, "Fa");
-    drawing::gMoji(0, X + 18 * Ko, Y + 8 * Ko, "Fr");
+    drawing::gMoji_Covered(0, X - 16 * Ko, Y + 3 * Ko, "Fa");
+    drawing::gMoji_Covered(0, X + 18 * Ko, Y + 8 * Ko, "Fr");
     drawing::gLeader(2, X - B1 / 2, Y + D1 / 2 + 3, 3, "xF=0");
     drawing::gArrow_Bold(-2, X + 15 * Ko, Y + 6 * Ko, 270, 6);
     drawing::gSunpo(1.0001f, X - B1 / 2, Y + D1 / 2, X + 15 * Ko, Y + D1 / 2 - 10 * Ko, Y + D1 / 2, .7f, "xF", -1);

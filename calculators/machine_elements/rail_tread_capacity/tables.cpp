@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fw/control_names.h"
 #include "fw/form.h"
@@ -10,6 +12,7 @@
 #include "fw/table_printer.h"
 #include "fw/tables.h"
 #include "fw/text.h"
+#include "graphs/curve_key.h"
 #include "graphs/curves.h"
 #include "graphs/linear_axes.h"
 #include "graphs/loglog_axes.h"
@@ -26,6 +29,9 @@ namespace names = fw::names;
 
 constexpr float kTableX = 20, kTableY = 70;
 constexpr int kTablesSteps = 13;
+// The keys of the graphs' lines, under their axis titles.
+constexpr double kKeyX = 112, kKeyY = 179, kKeyColumn = 14;
+constexpr double kStressKeyX = 18;
 
 // The wheel diameters of the load graph and the colour code of each line.
 struct Diameter {
@@ -34,7 +40,7 @@ struct Diameter {
 constexpr Diameter kDiameters[] = {{20, 0},     {30, 0.9f},   {40, 0.09f},   {50, 0.009f},  {75, 0.909f}, {100, 0},
                                    {150, 0.9f}, {200, 0.09f}, {250, 0.009f}, {300, 0.909f}, {400, 0},     {500, 0.9f}};
 
-// Where a line's label stands on the stress axis: mid-line, but lower for
+// Where a line's mark stands on the stress axis: mid-line, but lower for
 // the large wheels, whose lines run into the top of the graph.
 float labelStress(const Diameter& d, const LoadLine& l) {
     if (d.D == 250) return 85;
@@ -61,6 +67,11 @@ void stressGraph() {
     graphs::Grid_0(5, 100, 0, 130, 100, 700, 30, 200, "レール 硬度 (HB)", "Sc 許容面圧 (kgf/mm^2)");
     for (int i = 0; i <= kTablesSteps + 1; ++i)
         for (int j = 0; j <= kTablesSteps + 1; ++j) fw::O_(i, j) = fw::R_(i, j);
+    // Twelve parallel lines, their labels' leaders and white grounds in the
+    // grid's way: as on the load graph, each line carries its number and
+    // the key under the graph names its wheel hardness.
+    std::vector<std::vector<graphs::LineMarks::DataPoint>> lines;
+    std::vector<graphs::KeyEntry> key;
     for (int j = 2; j <= kTablesSteps; ++j) {
         int first = 0, last = 0;
         for (int i = 1; i <= kTablesSteps + 1; ++i)
@@ -70,10 +81,16 @@ void stressGraph() {
             }
         if (first == 0) continue;
         graphs::Grid_D_Line_O(0.9f, j, first, last);
-        const std::string head = fw::Head_Txt(1, j);
-        const std::string text = j == 2 ? "ﾎｲｰﾙ 硬度 Hw =" + head : j <= 7 ? "Hw =" + head : fw::trimSpaces(head);
-        graphs::Grid_D_M(fw::O_(last, 0), fw::O_(last, j), 3, -60, text);
+        std::vector<graphs::LineMarks::DataPoint> points;
+        for (int i = first; i <= last; ++i) points.push_back({fw::O_(i, 0), fw::O_(i, j)});
+        lines.push_back(std::move(points));
+        key.push_back({0.9f, fw::trimSpaces(fw::NumText(static_cast<float>(key.size() + 1))),
+                       fw::trimSpaces(fw::Head_Txt(1, j))});
     }
+    // The numbers after every line, so that none runs through one.
+    graphs::LineMarks marks;
+    for (std::size_t k = 0; k < lines.size(); ++k) marks.Grid_D_Curve(0.9f, lines[k], key[k].mark);
+    graphs::curveKey(kStressKeyX, kKeyY, 8, "ﾎｲｰﾙ 硬度 Hw (HB)", key, 2, kKeyColumn);
 }
 
 // Allowable load per 10 mm of contact width against stress, one line per
@@ -84,15 +101,22 @@ void loadGraph() {
     // parts them, the title still under the converter graph's "HRC".
     graphs::Grid_LL(100, 200, 0, 132.5f, 30, 200, 0.1f, 10, "Sc 許容面圧 (kgf/mm^2)",
                     "許容荷重 (ton) / ﾎｲｰﾙ有効接触巾 10(mm)");
-    bool firstLine = true;
+    // Twelve lines a few millimetres apart: labels beside them would need
+    // leaders across their neighbours. Each line carries its number, drawn
+    // after all of them, and the key under the graph names its diameter.
     for (const Diameter& d : kDiameters) {
         const LoadLine l = loadLine(d.D);
         graphs::Grid_LL_Line(d.code, l.Sc1, l.L1, l.Sc2, l.L2);
-        const float Sc = labelStress(d, l);
-        const std::string text = (firstLine ? "D = " : "") + fw::trimSpaces(fw::NumText(d.D));
-        graphs::Grid_LL_M_Typ(d.code, Sc, loadPer10mm(d.D, Sc), 3, -60, text);
-        firstLine = false;
     }
+    std::vector<graphs::KeyEntry> key;
+    for (const Diameter& d : kDiameters) {
+        const LoadLine l = loadLine(d.D);
+        const float Sc = labelStress(d, l);
+        const std::string mark = fw::trimSpaces(fw::NumText(static_cast<float>(key.size() + 1)));
+        graphs::Grid_LL_Mark(d.code, Sc, loadPer10mm(d.D, Sc), mark);
+        key.push_back({d.code, mark, fw::trimSpaces(fw::NumText(d.D))});
+    }
+    graphs::curveKey(kKeyX, kKeyY, 8, "ﾎｲｰﾙ 直径 D (mm)", key, 2, kKeyColumn);
 }
 
 struct Rail {

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "drawing/kit_state.h"
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/display_time_bar.h"
 #include "fw/form.h"
@@ -149,7 +151,12 @@ void Print_R(int mode) {
     for (int j : {3, 4, 6, 10, 11, 13}) fw::Col_Band(j) = .989f;
     for (int j : {5, 7, 12, 14}) fw::Col_Band(j) = .899f;
     fw::Row_Space(6) = 1;
-    fw::PrintJL_2(kTableX, kTableY, -10, 0, 2, -1, rows, kColumns);
+    // Each column as wide as its longest value (a Cd of 278000 N), the two
+    // halves alike.
+    fw::fitColumnWidths(1, kColumns, 1, rows, 2, -10);
+    for (int c = 1; c <= 7; ++c) fw::Col_Width(c) = fw::Col_Width(c + 7) = std::max(fw::Col_Width(c), fw::Col_Width(c + 7));
+    const float size = -fw::fitTable(1, kColumns, rows, 2, kTableX, 10);
+    fw::PrintJL_2(kTableX, kTableY, size, 0, 2, -1, rows, kColumns);
 
     fw::Moji_XY(-3, 20, 62, 11, "安全係数 = " + fw::NumTextSigned(safetyFactor()));
     fw::Moji_XY(0, 100, 62, 10, "Pmax = 許容 静 負荷容量    Cd = 許容 動 負荷容量");

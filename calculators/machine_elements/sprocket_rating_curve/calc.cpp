@@ -2,6 +2,7 @@
 
 #include "chains/chain_capacity.h"
 #include "chains/chain_catalog.h"
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/number_text.h"
 #include "fw/page_reset.h"
@@ -148,7 +149,8 @@ void writeComparison() {
     for (int r = kFirstComparedRow; r <= last; ++r) comparisonRow(++Comparison_Rows, r, n);
     if (Comparison_Rows == 0) return;
     setUpTable(firstSet("optNo", 1, 13));
-    fw::PrintJL_2(30, 94, 10, 0, 2, -1, Comparison_Rows, 8);
+    // Columns as wide as their longest value (a torque of 1092.37 kgf*m).
+    fw::PrintJL_2(30, 94, fw::fitTable(1, 8, Comparison_Rows, 2, 30, 10), 0, 2, -1, Comparison_Rows, 8);
     fw::Moji_XY(1, 31, 92, 10,
                 fw::NumTextSigned(Retu) + "列   小ｽﾌﾟﾛｹｯﾄ歯数 = " + fw::NumTextSigned(Z) +
                     "   小ｽﾌﾟﾛｹｯﾄ回転速度 = " + fw::NumTextSigned(n) + " (rpm) の 時");

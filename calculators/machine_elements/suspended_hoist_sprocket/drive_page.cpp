@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "fw/column_fit.h"
 #include "fw/number_text.h"
 #include "fw/print_columns.h"
 #include "fw/state.h"
@@ -50,7 +51,8 @@ float printDriveTable(const DriveTable& t, float y0) {
     fw::setPrintColumn(7, {{"張力   ", "安全率", "     "}, 4, 8, 0});
     fw::setPrintColumn(8, {{"負荷側 ", "Doo", "     "}, 4, 8, 0});
     fw::setRowRules(1, n, [](int r) { return r >= 4 && (r - 1) % 3 == 0; });
-    fw::PrintJL_2(kDriveX, y0, 10, 0, 3, -1, n, 8);
+    // Columns as wide as their longest value (a pitch of 15.875 mm).
+    fw::PrintJL_2(kDriveX, y0, fw::fitTable(1, 8, n, 3, kDriveX, 10), 0, 3, -1, n, 8);
     if (fw::PubObj) {
         fw::Moji_XY(3, fw::Col_X(1) + 7, y0 - 2, 10, "ｽﾌﾟﾛｹｯﾄ歯数");
         const std::string title = t.strands == 1

@@ -12,7 +12,7 @@ using drawing::Gc;
 using drawing::gCenter;
 using drawing::Gi;
 using drawing::Gi_Angle;
-using drawing::gMoji;
+using drawing::gMoji_Covered;
 using drawing::gSunpo;
 
 // One end view of the coil: the wire section hatched, its outline, the
@@ -42,12 +42,12 @@ void pinP2() {
     Gc(2.0001f, 64, 135.6f, 2, -15, 90);
     Gc(2.0001f, 55, 147, 7, 255, -315);
     Gi_Angle(4.0092f, 64, 135.6f, 45, 8);
-    gMoji(0.0091f, 71, 140, "P2");
+    gMoji_Covered(0.0091f, 71, 140, "P2");
     Gi(1.0001f, 55, 147, 52.671f, 138.307f);
     gSunpo(4.0001f, 52.671f, 138.307f, 64, 135.6f, -5, -15, "", -1);
-    gMoji(0.0001f, 57, 133, "L2");
-    gMoji(0.9001f, 62, 151, "R1");
-    gMoji(0.9001f, 62, 141, "R2");
+    gMoji_Covered(0.0001f, 57, 133, "L2");
+    gMoji_Covered(0.9001f, 62, 151, "R1");
+    gMoji_Covered(0.9001f, 62, 141, "R2");
 }
 
 void pinP1() {
@@ -59,10 +59,10 @@ void pinP1() {
     Gc(2.0001f, 67, 162.2f, 2, 25, -90);
     Gc(2.0001f, 55, 147, 7, 115, 1);
     Gi_Angle(4.0092f, 67, 162.2f, -45, 6);
-    gMoji(0.0091f, 71, 154.5f, "P1");
+    gMoji_Covered(0.0091f, 71, 154.5f, "P1");
     Gi(1.0001f, 55, 147, 52.671f, 155.693f);
     gSunpo(4.0001f, 52.671f, 155.693f, 67, 162.2f, 5, 15, "", -1);
-    gMoji(0.0001f, 57, 165, "L1");
+    gMoji_Covered(0.0001f, 57, 165, "L1");
 }
 
 }  // namespace
@@ -75,9 +75,9 @@ void Fig_Nejiri() {
     pinP2();
     pinP1();
     Gc(5.0091f, 55, 147, 13, -48, 105);
-    gMoji(0.0091f, 69, 147, "Am");
-    gMoji(0.0001f, 77, 137, "M = P1 * R1");
-    gMoji(0.0001f, 77, 133, "  = P2 * R2");
+    gMoji_Covered(0.0091f, 69, 147, "Am");
+    gMoji_Covered(0.0001f, 77, 137, "M = P1 * R1");
+    gMoji_Covered(0.0001f, 77, 133, "  = P2 * R2");
 }
 
 }  // namespace twist_helix_legs

@@ -5,13 +5,15 @@
 #include "drawing/kit_state.h"
 #include "fw/control_names.h"
 #include "fw/form.h"
+#include "fw/input_row_guide.h"
+#include "fw/number_text.h"
 #include "fw/pen.h"
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "graphs/axes_state.h"
+#include "graphs/curve_key.h"
 #include "graphs/curves.h"
-#include "graphs/label_placer.h"
 #include "graphs/linear_axes.h"
 #include "graphs/markers.h"
 
@@ -31,28 +33,11 @@ Series selectedSeries() {
     return heavy && heavy->value() != 0 ? Series::Heavy : Series::Light;
 }
 
-// The chart's frame, and right of it up to the frame line: where the
-// curves' labels may stand.
-graphs::PageBox labelRoom() {
-    graphs::PageBox room = graphs::frameRoom();
-    room.right = fw::kFrameLineX - 2;
-    return room;
-}
+// The key of the curves: right of the chart, short of the frame line.
+constexpr double kKeyX = 166, kKeyY = 27, kKeyColumn = 0;
 
-// Every curve and its 75 % marker, known before any label is placed: a
-// label keeps off the curves drawn after it as off those before.
-void keepCurvesClear(graphs::LabelPlacer& labels, const fw::Table2<float>& t, int first, int last) {
-    for (int i = first; i <= last; ++i) {
-        const std::vector<Point> curve = discCurve(t, i);
-        for (std::size_t k = 1; k < curve.size(); ++k)
-            labels.keepClear(curve[k - 1].delta, curve[k - 1].F, curve[k].delta, curve[k].F);
-        if (curve.empty()) continue;
-        const float delta75 = 0.75f * curve.back().delta;
-        labels.keepClear(delta75, discLoad(t, i, delta75));
-    }
-}
-
-void drawCurve(graphs::LabelPlacer& labels, Series s, const fw::Table2<float>& t, int i) {
+// A curve and its 75 % marker.
+void drawCurve(Series s, const fw::Table2<float>& t, int i) {
     const std::vector<Point> curve = discCurve(t, i);
     if (curve.empty()) return;
     fw::Ei_MAX = static_cast<int16_t>(curve.size());
@@ -62,13 +47,37 @@ void drawCurve(graphs::LabelPlacer& labels, Series s, const fw::Table2<float>& t
     }
     fw::E_(0, 0) = static_cast<float>(curve.size());
     graphs::Grid_D_Line_E(curvePen(s, t, i));
-    const LabelPlace place = labelPlace(s, t, i);
-    const Point& at = curve[static_cast<std::size_t>(place.point - 1)];
-    labels.Grid_D_M(at.delta, at.F, place.length, place.angle, curveLabel(t, i));
     const float delta75 = 0.75f * curve.back().delta;
     const float ko = drawing::Ko == 0 ? 1 : drawing::Ko;
     fw::Circle_Arc(kMarkerPen, graphs::Gx0 + graphs::Gkx * delta75, graphs::Gy0 + graphs::Gky * discLoad(t, i, delta75),
                    ko, 0, 0);
+}
+
+// Up to fifteen curves from one corner, a few millimetres apart at their
+// ends: labels beside them would need leaders across their neighbours.
+// Each curve carries its number, drawn after all curves, clear of the 75 %
+// markers, and the key right of the chart names its size.
+void markCurves(Series s, const fw::Table2<float>& t, int first, int last) {
+    graphs::LineMarks marks;
+    const float ko = drawing::Ko == 0 ? 1 : drawing::Ko;
+    for (int i = first; i <= last; ++i) {
+        const std::vector<Point> curve = discCurve(t, i);
+        if (curve.empty()) continue;
+        const float delta75 = 0.75f * curve.back().delta;
+        const double x = graphs::Gx0 + graphs::Gkx * delta75, y = graphs::Gy0 + graphs::Gky * discLoad(t, i, delta75);
+        marks.keepClear(x - ko, y - ko, x + ko, y + ko);
+    }
+    std::vector<graphs::KeyEntry> key;
+    for (int i = first; i <= last; ++i) {
+        const std::vector<Point> curve = discCurve(t, i);
+        if (curve.empty()) continue;
+        std::vector<graphs::LineMarks::DataPoint> points;
+        for (const Point& p : curve) points.push_back({p.delta, p.F});
+        const std::string mark = fw::trimSpaces(fw::NumText(static_cast<float>(key.size() + 1)));
+        marks.Grid_D_Curve(curvePen(s, t, i), points, mark);
+        key.push_back({curvePen(s, t, i), mark, curveLabel(t, i)});
+    }
+    graphs::curveKey(kKeyX, kKeyY, 8, "", key, static_cast<int>(key.size()), kKeyColumn);
 }
 
 }  // namespace
@@ -85,10 +94,8 @@ void Calc_Tawami() {
     if (n >= kFirstRow) {
         const float hMax = fullDeflection(t, n);
         graphs::Grid_0(10, 170, 0, 160, 0, hMax, 0, discLoad(t, n, hMax), "たわみ (mm)", "荷重 (kgf)");
-        graphs::LabelPlacer labels(labelRoom(), graphs::LabelPlacer::Scale::Linear);
-        labels.keepOffTexts();
-        keepCurvesClear(labels, t, kFirstRow, n);
-        for (int i = kFirstRow; i <= n; ++i) drawCurve(labels, s, t, i);
+        for (int i = kFirstRow; i <= n; ++i) drawCurve(s, t, i);
+        markCurves(s, t, kFirstRow, n);
     }
     fw::Ei_MAX = 0;
     fw::Moji_XY(0, 66, 11, 11, "さらばね の 荷重とたわみ");

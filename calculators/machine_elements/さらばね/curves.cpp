@@ -41,20 +41,6 @@ std::string curveLabel(const fw::Table2<float>& t, int i) {
     return i == static_cast<int>(t(0, 0)) ? "呼び " + label : label;
 }
 
-LabelPlace labelPlace(Series s, const fw::Table2<float>& t, int i) {
-    const int nominal = static_cast<int>(t(i, 1));
-    const bool last = i == static_cast<int>(t(0, 0));
-    // In the heavy series the 14 label's text and leader stand where a leader
-    // of 8 mm puts the 12 label: 3 mm more take it below them.
-    if (nominal == 12) return {kCurvePoints, s == Series::Heavy ? 11.0f : 8.0f, -60};
-    if (nominal == 14) return {kCurvePoints, 5, -60};
-    if (nominal == 16) return {kCurvePoints, 2, 60};
-    if (s == Series::Light && nominal == 45) return {kCurvePoints, 5, -60};
-    if (last) return {kCurvePoints, 5, -60};
-    if (s == Series::Heavy && nominal == kHeavyBlueNominal) return {13, 5, 120};
-    return {kCurvePoints, 2, -60};
-}
-
 float curvePen(Series s, const fw::Table2<float>& t, int i) {
     return s == Series::Heavy && static_cast<int>(t(i, 1)) == kHeavyBlueNominal ? .0091f : .9001f;
 }

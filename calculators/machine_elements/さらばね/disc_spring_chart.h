@@ -33,13 +33,6 @@ std::vector<Point> discCurve(const fw::Table2<float>& t, int i);
 // "12 (12.2 x 25)"; the last row of the table prefixed "呼び ".
 std::string curveLabel(const fw::Table2<float>& t, int i);
 
-// Where a curve's label stands: at curve point `point` (1-based), a leader
-// of `length` mm at `angle` degrees.
-struct LabelPlace {
-    int point;
-    float length, angle;
-};
-LabelPlace labelPlace(Series s, const fw::Table2<float>& t, int i);
 // The pen of row i's curve: red, the heavy nominal 25 blue.
 float curvePen(Series s, const fw::Table2<float>& t, int i);
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "coil_spring_chart.h"
 #include "fw/control_names.h"
@@ -11,13 +12,13 @@
 #include "fw/result_lister.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/input_row_guide.h"
 #include "fw/text.h"
 #include "fw/typed_numbers.h"
 #include "graphs/axes_state.h"
+#include "graphs/curve_key.h"
 #include "graphs/curves.h"
-#include "graphs/label_placer.h"
 #include "graphs/loglog_axes.h"
-#include "graphs/markers.h"
 #include "svc/services.h"
 
 namespace coil_spring_chart {
@@ -26,6 +27,11 @@ namespace {
 namespace names = fw::names;
 
 constexpr float kLinePen = .9002f;  // red, width 2
+constexpr float kMarkPen = 0;       // black
+// The key of the lines: right of the chart, under the heading 線径, two
+// columns when the lines are more than one holds.
+constexpr double kKeyX = 177, kKeyY = 42, kKeyColumn = 13.5;
+constexpr int kKeyRows = 40;
 
 float rowValue(int i) {
     pm::Control* b = Form1.find(names::txtInp, i);
@@ -70,20 +76,21 @@ std::string chartTitle(const ChartInputs& in) {
 void drawChart(const ChartInputs& in, float Nlow) {
     graphs::Grid_LL(20, 180, 0, 145, Nlow, turnsAxisEnd(Nlow, in.Nmax), in.Fmin, in.Fmax, "有効 巻き数",
                     chartTitle(in));
-    // Every wire's line is known before its label is placed: a label keeps
-    // off the lines drawn after it as off those before.
-    // Labels may stand right of the axes, short of the window's frame line.
-    constexpr float kRoomRight = 200;
-    graphs::LabelPlacer labels({graphs::Gx0, graphs::Gy1, kRoomRight, graphs::Gy0});
-    labels.keepOffTexts();
-    for (int i = 1; i <= fw::Ri_MAX; ++i) {
-        labels.keepClear(fw::R_(i, 3), fw::R_(i, 5), fw::R_(i, 4), fw::R_(i, 6));
-        labels.keepClear(fw::R_(i, 4), fw::R_(i, 6));
-    }
-    for (int i = 1; i <= fw::Ri_MAX; ++i) {
+    // Up to dozens of parallel lines a few millimetres apart, many ending
+    // together on the lowest force: labels beside them would need leaders
+    // across their neighbours. Each line carries its number mid-way (drawn
+    // after all of them) and the key right of the chart, under the heading
+    // 線径, names its wire.
+    for (int i = 1; i <= fw::Ri_MAX; ++i)
         graphs::Grid_LL_Line(kLinePen, fw::R_(i, 3), fw::R_(i, 5), fw::R_(i, 4), fw::R_(i, 6));
-        labels.Grid_LL_M(fw::R_(i, 4), fw::R_(i, 6), 2, 60, "d =" + fw::NumText(fw::R_(i, 1)));
+    std::vector<graphs::KeyEntry> key;
+    graphs::LineMarks marks;
+    for (int i = 1; i <= fw::Ri_MAX; ++i) {
+        const std::string mark = fw::trimSpaces(fw::NumText(static_cast<float>(i)));
+        marks.Grid_LL_Line(kMarkPen, fw::R_(i, 3), fw::R_(i, 5), fw::R_(i, 4), fw::R_(i, 6), mark);
+        key.push_back({kMarkPen, mark, "d =" + fw::NumText(fw::R_(i, 1))});
     }
+    graphs::curveKey(kKeyX, kKeyY, 8, "", key, kKeyRows, kKeyColumn);
     // The lines stop where the wire would be overstressed: say so, under
     // the note on Smax.
     fw::Moji_XY(0, 96, 180, -10, "線 は 応力 が 最大許容応力 以下 の 範囲");
@@ -94,7 +101,8 @@ constexpr fw::PrintColumn kColumns[] = {
     {},
     {{"  d"},  4, 8, .997f},
     {{"Smax"}, 1, 8, .899f},
-    {{"Nmin"}, 2, 7, .899f},
+    // Room for a count of 9.57 turns and its rule.
+    {{"Nmin"}, 2, 8, .899f},
     // Room for a fraction after the widest whole count (1000 turns).
     {{"Nmax"}, 5, 8, .899f},
 };

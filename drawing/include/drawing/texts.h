@@ -10,6 +10,9 @@ namespace drawing {
 // whose lower left corner is the point. Colour, bold and underline from
 // gFont_Typ(Typ); afterwards black, width 1, bold and underline off.
 void gMoji(float Typ, float X, float Y, const std::string& Text);
+// gMoji on a white box as tall as the text's cells: a rule or line behind
+// the label shows neither through its top nor under its foot.
+void gMoji_Covered(float Typ, float X, float Y, const std::string& Text);
 // The same in a given size (0 means 10, below 8 in magnitude 8; negative:
 // underlined), bold for a negative Typ; box 0.28 * size high.
 void gMoji_Size(float Typ, float X, float Y, float Size, const std::string& Text);

@@ -62,7 +62,7 @@ void forceDiagram() {
     gSunpo(7.0001f, 75, 140, 45, 145, 75, 1, "P0", -11);
     gSunpo(7.0001f, 75, 140, 60, 147.5f, 75, 2, "P1", -11);
     gSunpo(7.0001f, 75, 140, 75, 150, 75, 3, "P2", -11);
-    drawing::gMoji(1.0001f, 90, 133, "P0=初張力");
+    drawing::gMoji_Covered(1.0001f, 90, 133, "P0=初張力");
 }
 
 void writeExtensionCheck() {

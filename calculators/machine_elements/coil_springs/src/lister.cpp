@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "coil_springs/lister.h"
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/sorting.h"
 #include "fw/state.h"
@@ -81,7 +82,10 @@ bool listResults(const Listing& listing, int sortKey, bool adopt) {
     setRules(listing, keyed ? sortKey : 0, n);
     for (const TableNote& note : listing.notes)
         fw::Moji_XY(note.colour, listing.x0 + note.dx, listing.y0 + note.dy, note.size, note.text);
-    fw::PrintJL_2(listing.x0, listing.y0, listing.fontSize, 0, static_cast<float>(listing.headLines), -1, n, last);
+    // Columns as wide as their longest value (an initial tension of 1094.2
+    // kgf), the table set smaller where it would then cross the frame line.
+    const float size = fw::fitTable(1, last, n, static_cast<float>(listing.headLines), listing.x0, listing.fontSize);
+    fw::PrintJL_2(listing.x0, listing.y0, size, 0, static_cast<float>(listing.headLines), -1, n, last);
     fw::Row_Flag_Clr();
     if (adopt && n > 1) showAdoptButtons(listing, n);
     return true;

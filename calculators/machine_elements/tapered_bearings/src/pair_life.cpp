@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bearings/tapered_roller_catalog.h"
+#include "fw/column_fit.h"
 #include "fw/messages.h"
 #include "fw/number_text.h"
 #include "fw/rounding.h"
@@ -167,6 +168,9 @@ void writeCombinedLife() {
 
 void printTable() {
     if (fw::PubObj) fw::PubObj->cls();
+    // The value columns as wide as their longest number (a life of 1.81E-05 h
+    // in E notation): no value runs onto the rule after it.
+    fw::fitColumnWidths(1, 2, 1, kRows, 2, 10);
     fw::PrintJL_2(Tbl_X, Tbl_Y, 10, 0, 2, 1, kRows, -3);
     markUnlimitedCells();
     if (Lh_Combined != 0) writeCombinedLife();

@@ -28,6 +28,10 @@ namespace {
 constexpr float kAxis = fw::pens::kRed;
 constexpr float kBearingPen = fw::pens::code(0, 0, 9, 0, 0, 1);
 constexpr float kDiameter = fw::pens::code(6, 0, 9, 0);
+// The rows of the load centres' a dimensions under the figure: a fifth of a
+// row lower than the first two, so that the outside arrowheads of a short
+// diameter dimension (a bearing drawn small) end above their labels.
+constexpr float kFirstARow = -1.2f, kSecondARow = -2.2f;
 
 // The kind of the dimension between the load centres (x1, x2): its label
 // (the distance to two decimals) goes outside on the right (3) when it does
@@ -71,8 +75,8 @@ void backToBack(const PairFigure& p, float X0, float Y0, float Yu, float Yl, flo
     const float A1 = X0 + L.a, A2 = X0 + U12 - R.a;
     xFDimension(p, X0, Y0, Y0 + L.d / 2 + 3, Yu, " =");
     U12Dimension(p, X0, Yu, Y0 + R.d / 2);
-    drawing::gSunpo(3.0001f, A1, Y0, X0, Y0 - L.d / 2 - 3, Yl, -1, "a =", 1);
-    drawing::gSunpo(2.0001f, A2, Y0 - R.d / 2, X0 + U12, Y0 - R.d / 2, Yl, -2, "a =", 1);
+    drawing::gSunpo(3.0001f, A1, Y0, X0, Y0 - L.d / 2 - 3, Yl, kFirstARow, "a =", 1);
+    drawing::gSunpo(2.0001f, A2, Y0 - R.d / 2, X0 + U12, Y0 - R.d / 2, Yl, kSecondARow, "a =", 1);
     drawing::gSunpo(centresKind(A1, A2, rightEdge), A1, Y0 - R.D / 2, A2, Y0, Yl, -3, "", 2);
     // The diameters' labels clear of the centre line.
     drawing::gSunpo(kDiameter, X0 + L.T, Y0 - L.d / 2, X0 + L.T, Y0 + L.d / 2, X0 + L.T, 1, "", 0, Y0);
@@ -91,8 +95,8 @@ void faceToFace(const PairFigure& p, float X0, float Y0, float Yu, float Yl, flo
     const float A1 = X0 + L.T - L.a, A2 = X0 + U12 - R.T + R.a;
     xFDimension(p, X0, Y0, Y0 + L.D / 2 + 3, Yu, " = ");
     U12Dimension(p, X0, Yu, Y0 + R.D / 2);
-    drawing::gSunpo(3.0001f, A1, Y0, X0 + L.T, Y0 - L.d / 2 - 3, Yl, -1, "a =", 1);
-    drawing::gSunpo(2.0001f, X0 + U12 - R.T, Y0 - R.d / 2 - 3, A2, Y0 - R.d / 2 - 3, Yl, -2, "a =", 1);
+    drawing::gSunpo(3.0001f, A1, Y0, X0 + L.T, Y0 - L.d / 2 - 3, Yl, kFirstARow, "a =", 1);
+    drawing::gSunpo(2.0001f, X0 + U12 - R.T, Y0 - R.d / 2 - 3, A2, Y0 - R.d / 2 - 3, Yl, kSecondARow, "a =", 1);
     drawing::gSunpo(centresKind(A1, A2, rightEdge), A1, Y0, A2, Y0, Yl, -3, "", 2);
     // The diameters' labels clear of the centre line.
     drawing::gSunpo(kDiameter, X0 + L.T - 5, Y0 - L.d / 2, X0 + L.T, Y0 + L.d / 2, X0 + L.T, 1, "", 0, Y0);

@@ -43,17 +43,12 @@ TEST(DiscSpringChart, SeriesChartTheirSizesFromNominalTwelve) {
     }
 }
 
-TEST(DiscSpringChart, HeavyNominalTwentyFiveIsBlueAndLabelledAtItsThirteenthPoint) {
+TEST(DiscSpringChart, HeavyNominalTwentyFiveIsBlue) {
     springs::d_Sarabane_H();
     const fw::Table2<float>& t = seriesTable(Series::Heavy);
     for (int i = kFirstRow; i <= static_cast<int>(t(0, 0)); ++i) {
         const bool blue = t(i, 1) == kHeavyBlueNominal;
         EXPECT_FLOAT_EQ(curvePen(Series::Heavy, t, i), blue ? .0091f : .9001f) << i;
-        const LabelPlace p = labelPlace(Series::Heavy, t, i);
-        if (blue) {
-            EXPECT_EQ(p.point, 13);
-            EXPECT_FLOAT_EQ(p.angle, 120);
-        }
     }
     springs::d_Sarabane_L();
     const fw::Table2<float>& light = seriesTable(Series::Light);
