@@ -163,10 +163,11 @@ TEST_F(ColumnFit, AMinusSignKeepsHalfAMillimetreFromItsRule) {
 }
 
 // A titled table rounds each row to its own decimals, aligned on the units
-// digit: a life of 6890000 hours over a safety factor of 229.67 needs 11
-// cells and 2 mm from the rule (20.3 mm at 10 points), more than the 10
-// cells (17.7 mm) it was designed with. Fitted, every value and header line
-// stays between its rules, the last column's too.
+// digit: under a life of 6890000 hours (its digits from the column's x on),
+// a safety factor of 229.67 ends 10 cells right of that x, which stands 2 mm
+// right of the rule: with 0.5 mm kept before the next rule, 20.2 mm at 10
+// points, 11.4 cells, so 12 (the table was designed with 10). Fitted, every
+// value and header line stays between its rules.
 TEST_F(ColumnFit, TitledTableColumnsHoldEveryRowAtItsDecimals) {
     const float values[][3] = {{483000, 6890000, 1180000}, {16.1f, 229.67f, 39.33f}, {-5.2f, -6.55f, -5.96f}};
     const int decimals[] = {1, 2, 3};
@@ -177,7 +178,7 @@ TEST_F(ColumnFit, TitledTableColumnsHoldEveryRowAtItsDecimals) {
     }
     for (int c = 1; c <= 3; ++c) fw::Head_Txt(1, c) = "3636-3.6";
     const int16_t width = fw::fittedTitledWidth(3, 1, 3, 1, 10);
-    EXPECT_GT(width, 10);
+    EXPECT_EQ(width, 12);
     fw::PrintiL_V(20, 30, 10, 4.2f, 1, -1, 3, 3, 10, width);
     expectTextsInsideRules(3);
 }
