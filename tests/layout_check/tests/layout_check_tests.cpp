@@ -452,13 +452,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Rules too near a text: a row's rule 0.2 mm under its baseline, a
         // cell's upright rule 0.2 mm into the last digit's cell, a rule over
         // a heading just under the glyphs' top, a box 0.1 mm left of its
-        // text, and a line control 0.13 mm above a caption's glyphs.
+        // text, a line control 0.13 mm above a caption's glyphs, and a rule
+        // 0.16 mm left of the top of a turned glyph of a vertical label. The
+        // dimension line along the foot of a turned "ｄ", at its cell's
+        // edge, keeps 0.39 mm from its baseline: room enough, as under a
+        // row of upright glyphs.
         RuleCase{"text-near-rule.txt",
                  {{Fault::TextNearRule, {"text \"row on its rule\"", "0.20 mm from the rule line at 110.00–160.00"}},
                   {Fault::TextNearRule, {"text \"3.72\"", "0.20 mm inside the rule line at 156.86–156.86"}},
                   {Fault::TextNearRule, {"text \"折れ角\"", "0.02 mm inside the rule line at 165.00–185.00"}},
                   {Fault::TextNearRule, {"text \"P = 4000 N\"", "0.10 mm from the rule box at 119.90–138.50 x 79.50–84.00"}},
-                  {Fault::TextNearRule, {"text \"負荷側\"", "0.13 mm from the rule Line Line2"}}}},
+                  {Fault::TextNearRule, {"text \"負荷側\"", "0.13 mm from the rule Line Line2"}},
+                  {Fault::TextNearRule, {"text \"Ｂ\" at 80.00,150.00", "0.16 mm from the rule line at 80.00–80.00"}}}},
         // Graph labels: a leader 39.91 mm long from its marker to its shelf,
         // one across another curve, and a marker on a label's text.
         RuleCase{"leaders.txt",
