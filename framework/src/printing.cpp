@@ -132,7 +132,7 @@ void coverTexts(pm::Page& page, const std::vector<pm::Primitive>& written) {
     }
 }
 
-bool printPage(bool coverHeader) {
+bool printWithHeader(bool coverHeader) {
     pm::Page* page = PubObj;
     if (!page) return false;
     if (variant().olderPrintHeader) Do_Events();
@@ -160,9 +160,9 @@ bool printPage(bool coverHeader) {
 
 }  // namespace
 
-bool Printer_Print() { return printPage(false); }
+bool Printer_Print() { return printWithHeader(false); }
 
-bool printThenCoverHeader() { return printPage(true); }
+bool printThenCoverHeader() { return printWithHeader(true); }
 
 float printClockLeft() { return (variant().olderPrintHeader ? kOlderHeader : kStandardHeader).clockX; }
 
