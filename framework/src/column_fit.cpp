@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,32 @@ double tableFontSize(float Fsize) {
     return size >= 8 && std::isfinite(size) ? size : 8;
 }
 
+// How far right of a number column's x its values reach as the printers
+// set them (aligned on their units digit, E notation and minus signs as
+// printed), each row at decimals(r), their room before the next rule
+// included; 0 for no value printed.
+double numberReach(int col, table_print::RowRange rows, float M, const std::function<int(int r)>& decimals,
+                   bool zerosShown) {
+    using namespace table_print;
+    double reach = 0;
+    if (rows.empty()) return reach;
+    const NumberColumn column = measureColumnAsPrinted(col, rows, M, decimals);
+    for (int r = rows.first; r <= rows.last; ++r) {
+        const float v = ShownValue(O_(r, col), decimals(r));
+        double start = 0;
+        int cells = 0;
+        if (v != 0) {
+            start = numberStart(v, column, M) + column.shift;
+            cells = cellsOf(NumTextSigned(v));
+        } else if (zerosShown) {
+            start = (column.digits - 1) * static_cast<double>(M) + column.shift;
+            cells = 1;
+        }
+        if (cells > 0) reach = std::max(reach, start + cells * static_cast<double>(M) + kClearCell);
+    }
+    return reach;
+}
+
 }  // namespace
 
 int16_t fittedColumnWidth(int col, int firstRow, int lastRow, const ColumnLook& look,
@@ -52,21 +79,8 @@ int16_t fittedColumnWidth(int col, int firstRow, int lastRow, const ColumnLook& 
     if (look.textColumn) {
         for (int r = rows.first; r <= rows.last; ++r)
             reach = std::max(reach, cellsOf(O_Txt(r, col)) * static_cast<double>(M) + kClearCell);
-    } else if (!rows.empty()) {
-        const NumberColumn column = measureColumnAsPrinted(col, rows, M, [&look](int) { return look.decimals; });
-        for (int r = rows.first; r <= rows.last; ++r) {
-            const float v = ShownValue(O_(r, col), look.decimals);
-            double start = 0;
-            int cells = 0;
-            if (v != 0) {
-                start = numberStart(v, column, M) + column.shift;
-                cells = cellsOf(NumTextSigned(v));
-            } else if (look.zerosShown) {
-                start = (column.digits - 1) * static_cast<double>(M) + column.shift;
-                cells = 1;
-            }
-            if (cells > 0) reach = std::max(reach, start + cells * static_cast<double>(M) + kClearCell);
-        }
+    } else {
+        reach = std::max(reach, numberReach(col, rows, M, [&look](int) { return look.decimals; }, look.zerosShown));
     }
     const double width = std::ceil((reach + kCellsFromRule) / M - 1e-9);
     return static_cast<int16_t>(std::clamp(width, 1.0, 500.0));
@@ -91,6 +105,22 @@ void fitColumnWidths(int firstCol, int lastCol, int firstRow, int lastRow, float
 void fitColumnDecimals(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float Fsize) {
     for (int c = std::max(firstCol, 0); c <= lastCol && c <= Col_Width.upper() && c <= Col_Keta.upper(); ++c)
         while (Col_Keta(c) > 0 && fittedColumnWidth(c, firstRow, lastRow, nHead, Fsize) > Col_Width(c)) --Col_Keta(c);
+}
+
+int16_t fittedTitledWidth(int lastCol, int firstRow, int lastRow, float nHead, float Fsize) {
+    using namespace table_print;
+    const float M = charWidth(tableFontSize(Fsize));
+    const RowRange rows{std::max(firstRow, 0),
+                        std::min({lastRow, O_.lastRow(), O_Txt.lastRow(), static_cast<int>(Col_Keta.upper())})};
+    double reach = 0;
+    for (int c = 1; c <= std::min(lastCol, O_.lastCol()); ++c) {
+        // Header lines are printed from the column's x as they are.
+        for (int k = 1; k <= nHead && k <= Head_Txt.lastRow() && c <= Head_Txt.lastCol(); ++k)
+            reach = std::max(reach, cellsOf(Head_Txt(k, c)) * static_cast<double>(M) + kClearHead);
+        reach = std::max(reach, numberReach(c, rows, M, [](int r) { return Col_Keta(r); }, Fsize > 0));
+    }
+    const double width = std::ceil((reach + kCellsFromRule) / M - 1e-9);
+    return static_cast<int16_t>(std::clamp(width, 1.0, 500.0));
 }
 
 float fitTable(int firstCol, int lastCol, int rows, float nHead, float x0, float size) {

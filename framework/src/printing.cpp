@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fw/control_names.h"
 #include "fw/ctl.h"
@@ -116,17 +117,34 @@ void writeHeader(pm::Page& page) {
     Moji_XY(0, at.clockX, at.clockY, kClockSize, mid(sv.now().text(), 1, 19));
 }
 
-}  // namespace
+// The texts of a header, each covered in the page's back colour where it
+// still stands as written.
+void coverTexts(pm::Page& page, const std::vector<pm::Primitive>& written) {
+    for (const pm::Primitive& t : written) {
+        if (t.kind != pm::Primitive::Kind::Text) continue;
+        const auto& drawn = page.displayList();
+        const bool standing = std::any_of(drawn.begin(), drawn.end(), [&](const pm::Primitive& p) {
+            return p.kind == t.kind && p.text == t.text && p.x1 == t.x1 && p.y1 == t.y1;
+        });
+        if (standing)
+            page.fillBox(t.x1, t.y1, t.x1 + pm::textWidth(t.text, t.font.size), t.y1 + pm::textHeight(t.font.size),
+                         page.backColor());
+    }
+}
 
-bool Printer_Print() {
+bool printWithHeader(bool coverHeader) {
     pm::Page* page = PubObj;
     if (!page) return false;
     if (variant().olderPrintHeader) Do_Events();
     if (pm::Control* esc = CtlOn(page, names::txtEsc)) page->setFocus(*esc);
     hideScreenOnlyControls(page);
     bool printed = false;
+    std::vector<pm::Primitive> header;
     try {
+        const std::size_t before = page->displayList().size();
         writeHeader(*page);
+        const auto& drawn = page->displayList();
+        if (drawn.size() > before) header.assign(drawn.begin() + static_cast<std::ptrdiff_t>(before), drawn.end());
         if (AN_Mode != 0)
             Wait_Sec(kPreviewSeconds);
         else
@@ -136,8 +154,15 @@ bool Printer_Print() {
         throw;
     }
     restoreScreenControls(page);
+    if (coverHeader && page->loaded()) coverTexts(*page, header);
     return printed;
 }
+
+}  // namespace
+
+bool Printer_Print() { return printWithHeader(false); }
+
+bool printThenCoverHeader() { return printWithHeader(true); }
 
 float printClockLeft() { return (variant().olderPrintHeader ? kOlderHeader : kStandardHeader).clockX; }
 

@@ -6,6 +6,7 @@
 #include "fw/form.h"
 #include "fw/print_columns.h"
 #include "fw/table_printer.h"
+#include "fw/table_printer_titled.h"
 #include "fw/tables.h"
 #include "main_window_support.h"
 #include "pm/text_metrics.h"
@@ -178,6 +179,27 @@ TEST_F(ColumnFit, AMinusSignKeepsHalfAMillimetreFromItsRule) {
         expectTextsInsideRules(1);
         page.cls();
     }
+}
+
+// A titled table rounds each row to its own decimals, aligned on the units
+// digit: under a life of 6890000 hours (its digits from the column's x on),
+// a safety factor of 229.67 ends 10 cells right of that x, which stands 2 mm
+// right of the rule: with 0.5 mm kept before the next rule, 20.2 mm at 10
+// points, 11.4 cells, so 12 (the table was designed with 10). Fitted, every
+// value and header line stays between its rules.
+TEST_F(ColumnFit, TitledTableColumnsHoldEveryRowAtItsDecimals) {
+    const float values[][3] = {{483000, 6890000, 1180000}, {16.1f, 229.67f, 39.33f}, {-5.2f, -6.55f, -5.96f}};
+    const int decimals[] = {1, 2, 3};
+    for (int r = 1; r <= 3; ++r) {
+        fw::O_Txt(r, 0) = "寿命";
+        fw::Col_Keta(r) = static_cast<int16_t>(decimals[r - 1]);
+        for (int c = 1; c <= 3; ++c) fw::O_(r, c) = values[r - 1][c - 1];
+    }
+    for (int c = 1; c <= 3; ++c) fw::Head_Txt(1, c) = "3636-3.6";
+    const int16_t width = fw::fittedTitledWidth(3, 1, 3, 1, 10);
+    EXPECT_EQ(width, 12);
+    fw::PrintiL_V(20, 30, 10, 4.2f, 1, -1, 3, 3, 10, width);
+    expectTextsInsideRules(3);
 }
 
 }  // namespace column_fit_test

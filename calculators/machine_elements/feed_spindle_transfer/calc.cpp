@@ -44,7 +44,8 @@ void printDutySummary(const DutyValues& v) {
         {"平均軸方向荷重    (N)  ", v.Fm, 1, 3},
     };
     fillSingleColumn(rows);
-    fw::PrintiL(20, 125, 9, 4.1f, 0, -1, static_cast<int16_t>(rows.size()), 1, 29, 10);
+    fw::PrintiL(20, 125, 9, 4.1f, 0, -1, static_cast<int16_t>(rows.size()), 1, 29,
+                valueColumnWidth(1, rows.size(), 0, 9, 10));
 }
 
 void printCandidates(const std::vector<Candidate>& found) {
@@ -100,7 +101,8 @@ void printCandidates(const std::vector<Candidate>& found) {
     // value column wide: that column as wide as the titles then, its rule
     // where the first screw's would stand.
     constexpr float kFontSize = 10, kTitleWidth = 20, kValueWidth = 11;
-    const float valueWidth = found.empty() ? kTitleWidth + 2 / fw::table_print::charWidth(kFontSize) : kValueWidth;
+    const float valueWidth = found.empty() ? kTitleWidth + 2 / fw::table_print::charWidth(kFontSize)
+                                           : valueColumnWidth(found.size(), rows.size(), 2, kFontSize, kValueWidth);
     fw::PrintiL_V(95, 28, kFontSize, 4.2f, 2, -1, static_cast<int>(rows.size()), static_cast<int>(found.size()),
                   kTitleWidth, valueWidth);
 }

@@ -1,5 +1,8 @@
 #include "candidate_rows.h"
 
+#include <algorithm>
+
+#include "fw/column_fit.h"
 #include "fw/input_row_guide.h"
 #include "fw/table_printer.h"
 #include "fw/tables.h"
@@ -33,6 +36,12 @@ void fillColumns(const std::vector<TableRow>& rows, std::size_t columns,
         fillRowStyle(r, rows[k]);
         for (std::size_t c = 0; c < columns; ++c) fw::O_(r, static_cast<int>(c) + 1) = value(r, c);
     }
+}
+
+float valueColumnWidth(std::size_t columns, std::size_t rows, float nHead, float fontSize, float designed) {
+    const int16_t fitted =
+        fw::fittedTitledWidth(static_cast<int>(columns), 1, static_cast<int>(rows), nHead, fontSize);
+    return std::max(designed, static_cast<float>(fitted));
 }
 
 void nameHeaders(const std::vector<Candidate>& found) {

@@ -27,5 +27,8 @@ void fillColumns(const std::vector<TableRow>& rows, std::size_t columns,
                  const std::function<float(int r, std::size_t k)>& value);
 // Header lines 1 and 2: "呼び" / "呼び番号", then each screw's series and number.
 void nameHeaders(const std::vector<Candidate>& found);
+// The width (Ld) of the value columns 1..columns of the rows filled, as
+// designed or as wide as their values and header lines need at fontSize.
+float valueColumnWidth(std::size_t columns, std::size_t rows, float nHead, float fontSize, float designed);
 
 }  // namespace feed_spindle_transfer

@@ -48,7 +48,8 @@ void printTimesAndLoads(const DutyValues& v, const Duty& duty) {
                                 });
     }
     fillSingleColumn(rows);
-    fw::PrintiL(20, 20, 9, 4.5f, 0, -1, static_cast<int16_t>(rows.size()), 1, 29, 10);
+    fw::PrintiL(20, 20, 9, 4.5f, 0, -1, static_cast<int16_t>(rows.size()), 1, 29,
+                valueColumnWidth(1, rows.size(), 0, 9, 10));
 }
 
 // The inertias to four significant digits, in 1000 kg*m^2.
@@ -106,7 +107,7 @@ void printTorques(const std::vector<Candidate>& found, const Duty& duty) {
     fillColumns(rows, found.size(), [&](int r, std::size_t k) { return q[r - 1].value(found[k]); });
     nameHeaders(found);
     fw::PrintiL(100, 20, 10, 4.5f, 2, -1, static_cast<int16_t>(rows.size()), static_cast<int16_t>(found.size()), 28,
-                10);
+                valueColumnWidth(found.size(), rows.size(), 2, 10, 10));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ void Draw_Guide_H() {
     gSunpo(8.0001f, X0 - 17, Y0, X0 + 7, Y0 + 6, X0 + 21, 2.2f, "  d B", -1);
     gSunpo(6.9001f, bx[1], by[1], bx[2], by[2], X0 + 21, 3.2f, "B", -1);
     gLeader(3.0001f, X0, Y0, 5, "L,Bｾﾝﾀ");
-    const float leader[] = {3.0001f, 4.0001f, 1.0001f, 2.0001f}, shelf[] = {5, 5, 3, 3};
+    // The lower blocks' labels hang a page mm clear under the rail's edge.
+    const float leader[] = {3.0001f, 4.0001f, 1.0001f, 2.0001f}, shelf[] = {6, 6, 3, 3};
     const char* const names[] = {"No.1", "No.2", "No.3", "No.4"};
     for (int i = 0; i < 4; ++i) gLeader(leader[i], bx[i], by[i], shelf[i], names[i]);
     gLeader(2.0001f, X0 + 2, Y0 + 5, 14, "ﾃ-ﾌﾞﾙ重心 ");

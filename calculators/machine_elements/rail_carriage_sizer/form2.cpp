@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "fw/column_fit.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/form.h"
@@ -173,7 +174,7 @@ void optEfs_Click(int k) {
     if (!holdsText("txtEfm")) {
         Sousa2("Start");
         for (int i = 1; i <= 4; ++i) unset("optEfs", i);
-        svc::services().msgBox("動的条件 を 指定して下さい", svc::kOkOnly, "");
+        svc::services().msgBox(std::string(kDynamicConditions) + " を 指定して下さい", svc::kOkOnly, "");
         return;
     }
     showForm2(names::cmdCalc, false);
@@ -296,7 +297,9 @@ void printListing() {
         fw::O_Txt(r, 9) = rightAligned(fw::R_Txt(r, 9), 11);
         fw::O_Txt(r, 10) = rightAligned(fw::R_Txt(r, 10), 9);
     }
-    fw::PrintJL_2(12, 70, 10, 0, 2, -1, fw::Ri_MAX, 13);
+    // Each column at least as wide as its values and header lines need.
+    const float size = fw::fitTable(1, 13, fw::Ri_MAX, 2, 12, 10);
+    fw::PrintJL_2(12, 70, size, 0, 2, -1, fw::Ri_MAX, 13);
     fw::Row_Flag_Clr();
 }
 

@@ -6,6 +6,7 @@
 #include "fw/control_names.h"
 #include "fw/page_design.h"
 #include "fw/pause_button.h"
+#include "guide_selection.h"
 #include "pm/page.h"
 #include "rail_carriage_sizer.h"
 
@@ -44,7 +45,7 @@ void addOptions(pm::Page& p, const std::string& frame, int frameIndex, const std
 // The operating conditions.
 void addConditions(pm::Page& p) {
     auto& dynamic = p.add(ControlKind::Frame, "fraEfm");
-    dynamic.setText("動的条件");
+    dynamic.setText(kDynamicConditions);
     dynamic.move(5, 12, 100, 25);
     addLabel(p, "lblEfm", 1, "速度(m/min)", 46, 3.2, "fraEfm");
     addLabel(p, "lblEfm", 2, "荷重係数", 78, 3.2, "fraEfm");
@@ -53,7 +54,7 @@ void addConditions(pm::Page& p) {
                 "外部からの衝撃振動あり　>60        2～3.5"},
                96, 5.5, 7.5);
     auto& stat = p.add(ControlKind::Frame, "fraEfs");
-    stat.setText("静的条件");
+    stat.setText(kStaticConditions);
     stat.move(5, 39, 100, 26);
     addLabel(p, "lblEfs", -1, "静荷重係数", 78, 3.2, "fraEfs");
     addOptions(p, "fraEfs", -1, "optEfs", 1,
@@ -76,7 +77,7 @@ void addFactorFrames(pm::Page& p, const std::string& frame, const std::string& o
 }
 
 void addBoxes(pm::Page& p) {
-    const char* const captions[] = {"荷重係数", "静荷重係数", "所要寿命"};
+    const char* const captions[] = {kLoadFactorCaption, kStaticFactorCaption, kLifeCaption};
     const char* const boxes[] = {"txtEfm", "txtEfs", "txtN_need"};
     for (int k = 0; k < 3; ++k) {
         const double top = 12 + 6.0 * k;

@@ -1,6 +1,7 @@
 #include "guide_selection.h"
 
 #include <cmath>
+#include <string>
 
 #include "fw/number_text.h"
 #include "fw/rounding.h"
@@ -22,9 +23,12 @@ Requirement requirement(float S, float Pm, float Pmax, float Efm, float Efs, flo
 }
 
 std::string selectionRefusal(float Pm, float Efm, float Efs, float N_need) {
-    if (!(Efm > 0)) return "荷重係数 を 指定して下さい";
-    if (!(Efs > 0)) return "静荷重係数 を 指定して下さい";
-    if (!(N_need > 0) || !std::isfinite(N_need)) return "所要寿命 を 0 より 大きくして下さい";
+    const auto choose = [](const std::string& box, const std::string& frame) {
+        return box + " を " + frame + " から 指定して下さい";
+    };
+    if (!(Efm > 0)) return choose(kLoadFactorCaption, kDynamicConditions);
+    if (!(Efs > 0)) return choose(kStaticFactorCaption, kStaticConditions);
+    if (!(N_need > 0) || !std::isfinite(N_need)) return std::string(kLifeCaption) + " を 0 より 大きくして下さい";
     if (!(Pm > 0) || !std::isfinite(Pm)) return "動荷重 が 0 です\r\r荷重 を 計算してから ｶﾞｲﾄﾞ 選定 を して下さい";
     return "";
 }

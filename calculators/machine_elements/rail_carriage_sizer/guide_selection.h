@@ -19,7 +19,17 @@ struct Requirement {
 // in thousands of round trips.
 Requirement requirement(float S, float Pm, float Pmax, float Efm, float Efs, float N_need);
 
-// Why a selection cannot start ("" when it can).
+// Captions of the selection window's boxes (txtEfm, txtEfs, txtN_need) and
+// of the frames whose options fill the two factor boxes: the refusals name
+// a box by them.
+inline constexpr const char* kLoadFactorCaption = "荷重係数";
+inline constexpr const char* kStaticFactorCaption = "静荷重係数";
+inline constexpr const char* kLifeCaption = "所要寿命";
+inline constexpr const char* kDynamicConditions = "動的条件";
+inline constexpr const char* kStaticConditions = "静的条件";
+
+// Why a selection cannot start ("" when it can): an empty factor box named
+// by its caption and the frame its factor is chosen in.
 std::string selectionRefusal(float Pm, float Efm, float Efs, float N_need);
 
 // Travel distance beyond which a life is shown only as "> 1e10" (km).

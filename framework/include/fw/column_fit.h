@@ -42,6 +42,14 @@ void fitColumnWidths(int firstCol, int lastCol, int firstRow, int lastRow, float
 // the decimals asked for (931933.5 in 9 characters beside 1409560).
 void fitColumnDecimals(int firstCol, int lastCol, int firstRow, int lastRow, float nHead, float Fsize);
 
+// Characters (Ld) every value column 1..lastCol of a titled table
+// (PrintiL / PrintiL_V, fw/table_printer_titled.h) needs for rows
+// firstRow..lastRow, each row rounded to its own Col_Keta(r), under header
+// lines Head_Txt(1..nHead, c) at font size Fsize: every value aligned as the
+// printer aligns it and clear of the next column's rule, zeros counted as
+// "0" unless Fsize <= 0 leaves them blank. At least 1.
+int16_t fittedTitledWidth(int lastCol, int firstRow, int lastRow, float nHead, float Fsize);
+
 // A result table listed from O_ whose columns were laid out for the
 // numbers of ordinary inputs: a long stroke, a heavy work or a short time
 // writes its values in E notation (2.271565E+07), which would run into the

@@ -126,15 +126,22 @@ Crossing crossingOf(const PageDump& page, const Stroke& s, const PlacedText& t, 
 // never merges into the rule; above or below it (a level rule) from the
 // band its glyphs fill, from the top of a full-width glyph to the
 // baseline, so that a table row's rule just under its cells (below the
-// baseline of its digits) is room enough. Negative: inside.
+// baseline of its digits) is room enough. Beside a turned glyph (the
+// vertical font's full-width ones, their tops facing left) an upright rule
+// is what a level one is to an upright glyph: measured from the band from
+// its top to its baseline. Negative: inside.
 struct RuleGap {
     double gap;
     double least;  // the room it needs
 };
-std::optional<RuleGap> gapTo(const Segment& s, const Box& w, const Tolerances& tol) {
+std::optional<RuleGap> gapTo(const Segment& s, const Box& w, bool turned, const Tolerances& tol) {
     if (std::abs(s.a.x - s.b.x) < 0.01) {
         const double y0 = std::min(s.a.y, s.b.y), y1 = std::max(s.a.y, s.b.y);
         if (std::min(y1, w.y1) - std::max(y0, w.y0) <= tol.overlap) return std::nullopt;
+        if (turned) {
+            const double top = w.x0 + kGlyphTop * w.width(), base = w.x0 + kBaseline * w.width();
+            return RuleGap{std::max(top - s.a.x, s.a.x - base), tol.nearLevelRule};
+        }
         return RuleGap{std::max(w.x0 - s.a.x, s.a.x - w.x1), tol.nearRule - tol.cellRule};
     }
     if (std::abs(s.a.y - s.b.y) < 0.01) {
@@ -156,7 +163,7 @@ std::optional<double> nearRule(const PageDump& page, const Stroke& s, const Plac
     for (const auto& seg : s.segments) {
         if (s.kind != Stroke::Kind::Box && underlineOf(seg, t.ink)) continue;
         for (const Box& w : t.words) {
-            const auto rule = gapTo(seg, w, tol);
+            const auto rule = gapTo(seg, w, t.turned, tol);
             // Deeper in than a cell's blank is a crossing's business.
             if (!rule || rule->gap >= rule->least - kDumpRounding ||
                 rule->gap < -std::max(tol.glyphInset, tol.cellRule) - kDumpRounding || (nearest && rule->gap >= *nearest))

@@ -65,9 +65,13 @@ std::vector<PlacedText> visibleTexts(const PageDump& page) {
             });
         }
         if (p.kind != K::Text || invisibleOnPage(p.colour)) continue;
-        if (auto ink = extent(p))
+        if (auto ink = extent(p)) {
+            const auto cps = pm::codePoints(p.text);
+            const bool turned = p.font.vertical() && std::none_of(cps.begin(), cps.end(), [](char32_t c) { return pm::isHalfWidth(c); });
             texts.push_back({p.text, *ink, wordBoxes(p), p.x1 + pm::textWidth(p.text, p.font.size),
-                             describe(drawing[k], *ink), drawing[k].line, -1, p.x1, p.y1, p.colour, p.font.size});
+                             describe(drawing[k], *ink), drawing[k].line, -1, p.x1, p.y1, p.colour, p.font.size,
+                             turned});
+        }
     }
     for (int i = 0; i < static_cast<int>(page.controls.size()); ++i) {
         const DumpedControl& c = page.controls[i];

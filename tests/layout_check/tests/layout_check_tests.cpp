@@ -452,17 +452,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Rules too near a text: a row's rule 0.2 mm under its baseline, a
         // cell's upright rule 0.2 mm into the last digit's cell, a rule over
         // a heading just under the glyphs' top, a box 0.1 mm left of its
-        // text, and a line control 0.13 mm above a caption's glyphs. Graph
-        // notes on their white ground, drawn after the grid: the grid lines
-        // show only past the notes' ends, which is no nearness; a ground
-        // covering only part of a text's height leaves its rule beside it.
+        // text, a line control 0.13 mm above a caption's glyphs, and a rule
+        // 0.16 mm left of the top of a turned glyph of a vertical label. The
+        // dimension line along the foot of a turned "ｄ", at its cell's
+        // edge, keeps 0.39 mm from its baseline: room enough, as under a
+        // row of upright glyphs. Graph notes on their white ground, drawn
+        // after the grid: the grid lines show only past the notes' ends,
+        // which is no nearness; a ground covering only part of a text's
+        // height leaves its rule beside it.
         RuleCase{"text-near-rule.txt",
                  {{Fault::TextNearRule, {"text \"row on its rule\"", "0.20 mm from the rule line at 110.00–160.00"}},
                   {Fault::TextNearRule, {"text \"3.72\"", "0.20 mm inside the rule line at 156.86–156.86"}},
                   {Fault::TextNearRule, {"text \"折れ角\"", "0.02 mm inside the rule line at 165.00–185.00"}},
                   {Fault::TextNearRule, {"text \"P = 4000 N\"", "0.10 mm from the rule box at 119.90–138.50 x 79.50–84.00"}},
                   {Fault::TextNearRule, {"text \"負荷側\"", "0.13 mm from the rule Line Line2"}},
-                  {Fault::TextNearRule, {"text \"ground too short\"", "0.12 mm from the rule line at 60.70–60.70"}}}},
+                  {Fault::TextNearRule, {"text \"ground too short\"", "0.12 mm from the rule line at 60.70–60.70"}},
+                  {Fault::TextNearRule, {"text \"Ｂ\" at 80.00,150.00", "0.16 mm from the rule line at 80.00–80.00"}}}},
         // Grid lines under a graph label's white ground: an upright one
         // 0.05 mm left of the "5" and a level one through the foot of its
         // glyphs, both wiped beside the glyphs, show only past the ground

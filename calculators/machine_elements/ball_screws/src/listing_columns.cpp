@@ -22,13 +22,22 @@ double printedTableWidth(int characters, double fontSize) {
 ListingPlan planListing(std::span<const ListingColumn> columns, int n, int decimals, float fontSize,
                         std::span<const float> smallerSizes, const ListingRoom& room) {
     const int count = static_cast<int>(columns.size());
-    std::vector<int16_t> fitted(count + 1), widened(count + 1);
+    // Each column as wide as it needs at a size: the room a cell keeps
+    // from its rules is millimetres, more characters at a smaller size.
+    auto fittedAt = [&](float size, int& total) {
+        std::vector<int16_t> fitted(count + 1);
+        total = 0;
+        for (int j = 1; j <= count; ++j) {
+            const ListingColumn& c = columns[j - 1];
+            fitted[j] = static_cast<int16_t>(fittedColumnWidth(j, n, j == 1, size, decimals, {c.line1, c.line2}));
+            total += fitted[j];
+        }
+        return fitted;
+    };
     int fittedTotal = 0, widenedTotal = 0;
+    std::vector<int16_t> fitted = fittedAt(fontSize, fittedTotal), widened(count + 1);
     for (int j = 1; j <= count; ++j) {
-        const ListingColumn& c = columns[j - 1];
-        fitted[j] = static_cast<int16_t>(fittedColumnWidth(j, n, j == 1, fontSize, decimals, {c.line1, c.line2}));
-        widened[j] = static_cast<int16_t>(std::max(c.width, int{fitted[j]}));
-        fittedTotal += fitted[j];
+        widened[j] = static_cast<int16_t>(std::max(columns[j - 1].width, int{fitted[j]}));
         widenedTotal += widened[j];
     }
     const double space = room.right - room.leftmost;
@@ -40,7 +49,8 @@ ListingPlan planListing(std::span<const ListingColumn> columns, int n, int decim
         if (printedTableWidth(fittedTotal, fontSize) > space)
             for (float size : smallerSizes) {
                 plan.fontSize = size;
-                if (printedTableWidth(fittedTotal, size) <= space) break;
+                plan.widths = fittedAt(size, characters);
+                if (printedTableWidth(characters, size) <= space) break;
             }
     }
     const double left = room.right - printedTableWidth(characters, plan.fontSize);

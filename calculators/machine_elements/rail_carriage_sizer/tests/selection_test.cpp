@@ -205,8 +205,8 @@ TEST_F(Selection, RefusedStarts) {
     };
     // clang-format off
     const Case cases[] = {
-        {4620, 0,   1, 100, "荷重係数 を 指定して下さい"},
-        {4620, 1,   0, 100, "静荷重係数 を 指定して下さい"},
+        {4620, 0,   1, 100, "荷重係数 を 動的条件 から 指定して下さい"},
+        {4620, 1,   0, 100, "静荷重係数 を 静的条件 から 指定して下さい"},
         {4620, 1,   1,   0, "所要寿命 を 0 より 大きくして下さい"},
         {0,    1,   1, 100, "動荷重 が 0 です"},
         {4620, 1,   1, 100, ""},
@@ -223,7 +223,7 @@ TEST_F(Selection, RefusedStarts) {
     ASSERT_TRUE(ctl(form2(), "cmdCalc").visible());
     start();
     ASSERT_EQ(prompts().size(), 1u);
-    EXPECT_EQ(prompts()[0], "荷重係数 を 指定して下さい");
+    EXPECT_EQ(prompts()[0], "荷重係数 を 動的条件 から 指定して下さい");
     EXPECT_EQ(fw::Ri_MAX, 15);  // the load table is left as it was
     // The static condition before the load factor: its message, unset.
     click(form2(), "optEfs", 2);
@@ -245,7 +245,7 @@ TEST_F(Selection, RefusedStartsKeepTheListing) {
         {"0",     true,  "所要寿命 を 0 より 大きくして下さい"},
         {"-5",    true,  "所要寿命 を 0 より 大きくして下さい"},
         {"1e39",  true,  "1e39  です\r\r適正値を入力して下さい"},  // refused as typed
-        {"100",   false, "荷重係数 を 指定して下さい"},
+        {"100",   false, "荷重係数 を 動的条件 から 指定して下さい"},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -222,7 +222,7 @@ TEST_F(StrokeSizer, LongListingRunsPageByPage) {
 // Each column is as wide as its widest value: its cells end clear of the
 // next column's rule (the rules stand at Col_X), on every page; and the
 // listing ends left of the frame line, also when a light load's lives run
-// to E notation (10 kg, one reciprocation).
+// to E notation (10 kg, one reciprocation; 1 kg over 1 mm, the widest).
 TEST_F(StrokeSizer, ColumnsHoldTheirValues) {
     std::vector<std::string> why;
     auto checkColumns = [&](long) {
@@ -232,7 +232,7 @@ TEST_F(StrokeSizer, ColumnsHoldTheirValues) {
         ASSERT_NE(foot, nullptr);
         for (const pm::Primitive& t : page_queries::drawn(Form1, page_queries::Kind::Text)) {
             if (t.y1 < 80 || t.y1 > foot->y1 - 3) continue;
-            const double right = t.x1 + pm::textWidth(t.text.substr(0, t.text.find_last_not_of(' ') + 1), 10);
+            const double right = t.x1 + pm::textWidth(t.text.substr(0, t.text.find_last_not_of(' ') + 1), t.font.size);
             for (int c = 2; c <= 14; ++c) {
                 const double rule = fw::Col_X(c);
                 if (t.x1 < rule && right > rule - 0.3) why.push_back(t.text + " across the rule at " + std::to_string(rule));
@@ -243,7 +243,7 @@ TEST_F(StrokeSizer, ColumnsHoldTheirValues) {
     const struct {
         std::vector<std::string> rows;
         int T;
-    } duties[] = {{{"500", "200", "50000"}, 40}, {{"500", "200", "50000"}, 10}, {{"10", "200", "1"}, 40}};
+    } duties[] = {{{"500", "200", "50000"}, 40}, {{"500", "200", "50000"}, 10}, {{"10", "200", "1"}, 40}, {{"1", "1", "1"}, 40}};
     for (const auto& d : duties) {
         menu(1);
         services().onWaitBegin = checkColumns;

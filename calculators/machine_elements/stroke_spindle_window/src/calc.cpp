@@ -6,6 +6,7 @@
 
 #include "ball_screws/buckling.h"
 #include "ball_screws/candidate_table.h"
+#include "ball_screws/listing_columns.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
 #include "fw/display_time_options.h"
@@ -42,8 +43,10 @@ namespace names = fw::names;
 constexpr int kColumns = 13;
 constexpr float kTableX = 20;
 // The listing ends this far left of the frame line; a wide one (lives of
-// light loads in E notation) moves left for it, down to kLeftmostTableX.
+// light loads in E notation) moves left for it, down to kLeftmostTableX,
+// and one too wide even so is printed smaller.
 constexpr float kFrameRight = 204.26f - 1.5f, kLeftmostTableX = 5;
+constexpr float kSmallerFontSizes[] = {9, 8};
 // Seconds a page of a long listing stands when no display time is chosen.
 constexpr float kPageSeconds = 3;
 
@@ -76,32 +79,25 @@ void copyCandidates(int first, int last) {
 }
 
 // Each column as wide as what it holds over all the candidates, so that
-// every page has the same columns.
-std::array<int16_t, kColumns + 1> fittedWidths(int rows) {
+// every page has the same columns; the listing at kTableX, or left of it as
+// far as a wide one needs to end left of the frame line, printed smaller
+// when it still would not.
+ball_screws::ListingPlan planListing(int rows) {
     copyCandidates(1, rows);
-    std::array<int16_t, kColumns + 1> widths{};
-    for (int j = 1; j <= kColumns; ++j)
-        widths[j] = static_cast<int16_t>(fittedWidth(j, rows, j == 1, {kListing[j].line1, kListing[j].line2}));
-    return widths;
-}
-
-// Where the listing's left edge stands: kTableX, or left of it as far as a
-// wide listing needs to end left of the frame line.
-float tableLeft(const std::array<int16_t, kColumns + 1>& widths) {
-    const double M = fw::table_print::charWidth(kListingFontSize);
-    double width = 0.8 * M + 0.5;  // the printer's first rule from its x
-    for (int j = 1; j <= kColumns; ++j) width += M * widths[j];
-    return static_cast<float>(std::clamp(kFrameRight - width, double{kLeftmostTableX}, double{kTableX}));
+    ball_screws::ListingColumn columns[kColumns];
+    for (int j = 1; j <= kColumns; ++j) columns[j - 1] = {0, kListing[j].line1, kListing[j].line2};
+    return ball_screws::planListing(columns, rows, kListingDecimals, kListingFontSize, kSmallerFontSizes,
+                                    {kTableX, kLeftmostTableX, kFrameRight});
 }
 
 // Rows first..last of the listing as one table (the print table afresh:
 // the factor table of the page shares it).
-void printListing(const PageRows& page, const std::array<int16_t, kColumns + 1>& widths) {
+void printListing(const PageRows& page, const ball_screws::ListingPlan& plan) {
     const StrokeParams& p = params();
     copyCandidates(page.first, page.last);
     for (int j = 1; j <= kColumns; ++j) {
-        fw::Col_Keta(j) = j == 1 ? -1 : 4;
-        fw::Col_Width(j) = widths[j];
+        fw::Col_Keta(j) = static_cast<int16_t>(j == 1 ? -1 : kListingDecimals);
+        fw::Col_Width(j) = plan.widths[static_cast<std::size_t>(j)];
         fw::Head_Txt(1, j) = kListing[j].line1;
         fw::Head_Txt(2, j) = kListing[j].line2;
         fw::Col_Band(j) = p.bands[j];
@@ -109,15 +105,15 @@ void printListing(const PageRows& page, const std::array<int16_t, kColumns + 1>&
     for (int i = page.first + 1; i <= page.last; ++i)
         fw::Row_Space(i) = fw::R_(i, 3) != fw::R_(i - 1, 3) ? 0.5f : 0.0f;
     fw::Head_Color(1) = 1;
-    fw::PrintJL_2(tableLeft(widths), p.tableY, -10, 0, 2, -page.first, page.last, kColumns);
+    fw::PrintJL_2(plan.left, p.tableY, -plan.fontSize, 0, 2, -page.first, page.last, kColumns);
 }
 
-// Column numbers and group titles over the header, each on its columns,
-// and the rules that frame the groups.
-void listingFrame(float dy) {
+// Column numbers and group titles over the header, each on its columns at
+// the listing's size, and the rules that frame the groups; the numbers
+// stand clear above the rule under them.
+void listingFrame(float dy, double size) {
     const float pen = fw::table_print::programRuleStyle().pen;
-    const double size = kListingFontSize;
-    for (int j = 1; j <= kColumns; ++j) fw::Moji_XY(0, fw::Col_X(j) + 1.3f, 74 + dy, size, fw::NumText(j));
+    for (int j = 1; j <= kColumns; ++j) fw::Moji_XY(0, fw::Col_X(j) + 1.3f, 73.5f + dy, size, fw::NumText(j));
     for (const Group& g : kGroups) {
         const float left = fw::Col_X(g.first), right = fw::Col_X(g.last + 1);
         const float width = static_cast<float>(pm::textWidth(g.title, size));
@@ -141,16 +137,16 @@ bool slender(int i, float Typ) {
     return ball_screws::bucklingSlenderness(Typ, fw::R_(i, 3), fw::R_(i, 13)) > ball_screws::kOmegaSlendernessLimit;
 }
 
-// Rows whose allowable length lies beyond slenderness 250 get the mark,
-// left of the table's rule where the page has room, and the page a
-// footnote: the omega method does not hold there.
-void markSlenderRows(const PageRows& page, float Typ, float footY) {
-    const float x = fw::Col_X(1) - 0.4f - static_cast<float>(pm::textWidth(kSlenderMark, 10));
+// Rows whose allowable length lies beyond slenderness 250 get the mark (at
+// the listing's size), left of the table's rule where the page has room,
+// and the page a footnote: the omega method does not hold there.
+void markSlenderRows(const PageRows& page, float Typ, float footY, float size) {
+    const float x = fw::Col_X(1) - 0.4f - static_cast<float>(pm::textWidth(kSlenderMark, size));
     bool marked = false;
     for (int i = page.first; i <= page.last; ++i) {
         if (!slender(i, Typ)) continue;
         marked = true;
-        fw::Moji_XY(1, x, fw::Row_Y(i) + fw::Moji_H(10), 10, kSlenderMark);
+        fw::Moji_XY(1, x, fw::Row_Y(i) + fw::Moji_H(size), size, kSlenderMark);
     }
     if (marked)
         fw::Moji_XY(1, kTableX, footY, 10, kSlenderMark + " 相当細長比 250 超 : ｵﾒｶﾞ法 の 適用範囲外 (参考値)");
@@ -198,19 +194,18 @@ void printCatalogFactors() {
 
 // One page of the listing on the cleared window; the page mark when there
 // are more.
-void drawPage(float Typ, const PageRows& page, int number, int pages,
-              const std::array<int16_t, kColumns + 1>& widths) {
+void drawPage(float Typ, const PageRows& page, int number, int pages, const ball_screws::ListingPlan& listing) {
     const StrokeParams& p = params();
     state().form->cls();
     if (choosesFactor()) printCatalogFactors();
     pageNotes(Typ);
-    printListing(page, widths);
-    listingFrame(p.tableY - 80);
+    printListing(page, listing);
+    listingFrame(p.tableY - 80, listing.fontSize);
     const float foot = fw::Row_Y(page.last) + kFootBelowRow;
     fw::Moji_XY(0, 166, foot, 10, "J = 14 は Dp (mm)");
     if (pages > 1)
         fw::Moji_XY(3, 124, foot, 10, fw::NumText(number) + " / " + fw::NumText(pages) + " ﾍﾟ-ｼﾞ");
-    markSlenderRows(page, Typ, foot);
+    markSlenderRows(page, Typ, foot, listing.fontSize);
     fw::Row_Flag_Clr();
 }
 
@@ -230,8 +225,8 @@ void Print_BSc(float Typ, float S, float T) {
     r.slenderRows = 0;
     for (int i = 1; i <= rows; ++i) r.slenderRows += slender(i, Typ);
 
-    const auto widths = fittedWidths(rows);
-    const std::vector<PageRows> plan = pagePlan(rows, rowsPerPage(p.tableY));
+    const ball_screws::ListingPlan listing = planListing(rows);
+    const std::vector<PageRows> plan = pagePlan(rows, rowsPerPage(p.tableY, listing.fontSize));
     r.pages = static_cast<int>(plan.size());
     pm::Page& form = *state().form;
     float seconds = kPageSeconds;
@@ -242,7 +237,7 @@ void Print_BSc(float Typ, float S, float T) {
             show(names::cmdPause, plan.size() > 1);
             for (std::size_t k = 0; k < plan.size(); ++k) {
                 if (k > 0) fw::Wait_Sec(seconds);
-                drawPage(Typ, plan[k], static_cast<int>(k) + 1, r.pages, widths);
+                drawPage(Typ, plan[k], static_cast<int>(k) + 1, r.pages, listing);
             }
         },
         [] {

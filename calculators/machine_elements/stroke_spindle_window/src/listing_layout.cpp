@@ -3,21 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ball_screws/listing_columns.h"
 #include "fw/table_printer.h"
 
 namespace stroke_spindle_window::detail {
-
-namespace {
-
-// Decimals the listing's number columns are printed to (Col_Keta).
-constexpr int kDecimals = 4;
-
-}  // namespace
-
-int fittedWidth(int c, int n, bool textColumn, std::initializer_list<std::string_view> heads) {
-    return ball_screws::fittedColumnWidth(c, n, textColumn, kListingFontSize, kDecimals, heads);
-}
 
 std::vector<PageRows> pagePlan(int n, int most) {
     std::vector<PageRows> pages;
@@ -29,10 +17,10 @@ std::vector<PageRows> pagePlan(int n, int most) {
     return pages;
 }
 
-int rowsPerPage(float y0) {
+int rowsPerPage(float y0, double fontSize) {
     // The printer's pitch is 2.2 characters; the first row's top lies
     // 2.2 pitches and 0.2 characters under the top rule (two header lines).
-    const double M = fw::table_print::charWidth(kListingFontSize), pitch = 2.2 * M;
+    const double M = fw::table_print::charWidth(fontSize), pitch = 2.2 * M;
     const double firstRow = y0 + 2.2 * pitch + 0.2 * M;
     const double lastRow = kLowestFoot - kFootBelowRow;
     return std::max(1, static_cast<int>(std::floor((lastRow - firstRow) / pitch)) + 1);

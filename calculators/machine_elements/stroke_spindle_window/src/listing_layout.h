@@ -1,24 +1,18 @@
 #pragma once
-#include <initializer_list>
-#include <string_view>
 #include <vector>
 
 // How the candidate listing is laid out: columns as wide as what they hold,
 // and pages that fit the window (internal to the module).
 namespace stroke_spindle_window::detail {
 
-// The listing's font size.
-inline constexpr double kListingFontSize = 10;
+// The listing's font size, when it fits the page, and the decimals of its
+// number columns (Col_Keta).
+inline constexpr float kListingFontSize = 10;
+inline constexpr int kListingDecimals = 4;
 // The foot line (Moji_XY's y) stands this far under the last row's top, and
 // no lower than kLowestFoot, so that its text ends inside the window.
 inline constexpr float kFootBelowRow = 10;
 inline constexpr float kLowestFoot = 186;
-
-// Width in characters print column c needs for rows 1..n of O_ / O_Txt as
-// the table printer sets them at the listing's size (numbers aligned on
-// their units digit, zeros blank, texts from the column's left): its widest
-// cell clear of the next column's rule, and no less than its header lines.
-int fittedWidth(int c, int n, bool textColumn, std::initializer_list<std::string_view> heads);
 
 // The rows of one page of the listing.
 struct PageRows {
@@ -28,8 +22,9 @@ struct PageRows {
 // rows of at most 23: 16, 16, 15). None for n <= 0.
 std::vector<PageRows> pagePlan(int n, int most);
 
-// Rows a page holds when the table's top rule lies at y0, with two header
-// lines and the foot line under the last row no lower than kLowestFoot.
-int rowsPerPage(float y0);
+// Rows a page holds when the table's top rule lies at y0, printed at
+// fontSize with two header lines, and the foot line under the last row no
+// lower than kLowestFoot.
+int rowsPerPage(float y0, double fontSize);
 
 }  // namespace stroke_spindle_window::detail

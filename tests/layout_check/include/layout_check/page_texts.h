@@ -20,6 +20,10 @@ struct PlacedText {
     double anchorX = 0, anchorY = 0;  // where it was printed
     pm::Colour colour = 0;
     double pointSize = 0;
+    // Full-width glyphs of the vertical font, which lie turned a quarter
+    // counter-clockwise in their cells: the glyph's top faces left, its
+    // baseline runs down the cell at kBaseline of its width from the left.
+    bool turned = false;
 };
 
 // Drawn texts first, in drawing order, then control captions (clipped to

@@ -41,10 +41,10 @@ struct ListingPlan {
 // between leftmost and right (mm), at x preferred when it fits. Each
 // column keeps its designed width unless what it holds needs more; when
 // those widths would run the table past `right` from `leftmost`, every
-// column is as wide as it needs and no wider, at fontSize or at the first
-// of smallerSizes that fits (the last when none does). The table moves
-// left of `preferred`, down to `leftmost`, as far as it must to end
-// before `right`.
+// column is as wide as it needs and no wider (fitted at the size it is
+// printed at), at fontSize or at the first of smallerSizes that fits (the
+// last when none does). The table moves left of `preferred`, down to
+// `leftmost`, as far as it must to end before `right`.
 struct ListingRoom {
     float preferred, leftmost;
     double right;

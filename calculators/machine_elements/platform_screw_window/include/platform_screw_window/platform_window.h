@@ -37,7 +37,8 @@ struct PlatformParams {
     const char* reciprocationsDefault = "50000";
     // Heading of the designation column.
     const char* designationHeading = "  呼び";
-    std::vector<ColumnCaption> groupCaptions{{"ﾎﾞｰﾙねじ", 2}, {"寿命", 9}, {"ﾅｯﾄ", 13}, {"ﾌﾗﾝｼﾞ", 14}};
+    // The flange's caption starts at its group's rule: 1 mm right of it.
+    std::vector<ColumnCaption> groupCaptions{{"ﾎﾞｰﾙねじ", 2}, {"寿命", 9}, {"ﾅｯﾄ", 13}, {"ﾌﾗﾝｼﾞ", 14, 1}};
     // How far above the table "Do で Sort" and the efficiency stand.
     float notesAbove = 8;
     // The page mark "1/3" written with the screw list already.
