@@ -132,7 +132,7 @@ void coverTexts(pm::Page& page, const std::vector<pm::Primitive>& written) {
     }
 }
 
-bool printWithHeader(bool coverHeader) {
+bool printPage(bool coverHeader) {
     pm::Page* page = PubObj;
     if (!page) return false;
     if (variant().olderPrintHeader) Do_Events();
@@ -160,9 +160,9 @@ bool printWithHeader(bool coverHeader) {
 
 }  // namespace
 
-bool Printer_Print() { return printWithHeader(false); }
+bool Printer_Print() { return printPage(false); }
 
-bool printThenCoverHeader() { return printWithHeader(true); }
+bool printThenCoverHeader() { return printPage(true); }
 
 float printClockLeft() { return (variant().olderPrintHeader ? kOlderHeader : kStandardHeader).clockX; }
 
