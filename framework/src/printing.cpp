@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "fw/control_names.h"
 #include "fw/ctl.h"
@@ -117,34 +116,17 @@ void writeHeader(pm::Page& page) {
     Moji_XY(0, at.clockX, at.clockY, kClockSize, mid(sv.now().text(), 1, 19));
 }
 
-// The texts of a header, each covered in the page's back colour where it
-// still stands as written.
-void coverTexts(pm::Page& page, const std::vector<pm::Primitive>& written) {
-    for (const pm::Primitive& t : written) {
-        if (t.kind != pm::Primitive::Kind::Text) continue;
-        const auto& drawn = page.displayList();
-        const bool standing = std::any_of(drawn.begin(), drawn.end(), [&](const pm::Primitive& p) {
-            return p.kind == t.kind && p.text == t.text && p.x1 == t.x1 && p.y1 == t.y1;
-        });
-        if (standing)
-            page.fillBox(t.x1, t.y1, t.x1 + pm::textWidth(t.text, t.font.size), t.y1 + pm::textHeight(t.font.size),
-                         page.backColor());
-    }
-}
+}  // namespace
 
-bool printPage(bool coverHeader) {
+bool Printer_Print() {
     pm::Page* page = PubObj;
     if (!page) return false;
     if (variant().olderPrintHeader) Do_Events();
     if (pm::Control* esc = CtlOn(page, names::txtEsc)) page->setFocus(*esc);
     hideScreenOnlyControls(page);
     bool printed = false;
-    std::vector<pm::Primitive> header;
     try {
-        const std::size_t before = page->displayList().size();
         writeHeader(*page);
-        const auto& drawn = page->displayList();
-        if (drawn.size() > before) header.assign(drawn.begin() + static_cast<std::ptrdiff_t>(before), drawn.end());
         if (AN_Mode != 0)
             Wait_Sec(kPreviewSeconds);
         else
@@ -154,15 +136,8 @@ bool printPage(bool coverHeader) {
         throw;
     }
     restoreScreenControls(page);
-    if (coverHeader && page->loaded()) coverTexts(*page, header);
     return printed;
 }
-
-}  // namespace
-
-bool Printer_Print() { return printPage(false); }
-
-bool printThenCoverHeader() { return printPage(true); }
 
 float printClockLeft() { return (variant().olderPrintHeader ? kOlderHeader : kStandardHeader).clockX; }
 

@@ -1,6 +1,5 @@
 #include "fw/printing.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -181,32 +180,6 @@ TEST_F(PrintTest, ASecondPrintoutCoversTheFirstOnesTime) {
     }
     // The first printout had nothing to cover.
     EXPECT_NE(drawn[first - 1].kind, pm::Primitive::Kind::FilledBox);
-}
-
-// Printed (or previewed) with the header, which is then covered in the
-// page's back colour, each text by a box over its cells: the guide lines
-// that come back later read clear. The printout still has the header.
-TEST_F(PrintTest, HeaderCoveredAfterThePrintout) {
-    for (const bool guidance : {false, true}) {
-        page.cls();
-        services->printed.clear();
-        fw::AN_Mode = guidance ? -1 : 0;
-        fw::printThenCoverHeader();
-        EXPECT_EQ(services->printed.size(), guidance ? 0u : 1u);
-        if (!guidance) EXPECT_NE(services->printed[0].dump.find("\"R.Kasumi\""), std::string::npos);
-        const auto& drawn = page.displayList();
-        for (const char* text : {"R.Kasumi", "26", "12", "01", "File Name : beam_check", "2026/12/16 10:00:00"}) {
-            const auto written = std::find_if(drawn.begin(), drawn.end(), [&](const pm::Primitive& p) {
-                return p.kind == pm::Primitive::Kind::Text && p.text == text;
-            });
-            ASSERT_NE(written, drawn.end()) << text;
-            const bool covered = std::any_of(written, drawn.end(), [&](const pm::Primitive& p) {
-                return p.kind == pm::Primitive::Kind::FilledBox && p.colour == page.backColor() && p.x1 == written->x1 &&
-                       p.y1 == written->y1 && p.x2 > written->x1 && p.y2 > written->y1;
-            });
-            EXPECT_TRUE(covered) << text << (guidance ? " in guidance mode" : "");
-        }
-    }
 }
 
 // The ending of the program during the preview still puts the frame lines

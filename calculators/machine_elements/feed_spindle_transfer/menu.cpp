@@ -67,13 +67,12 @@ void readMe() {
 }
 
 // The page without its details button; the button comes back only where
-// it was (it stays hidden before a calculation). The header goes once the
-// page is printed: the guide lines come back over it.
+// it was (it stays hidden before a calculation).
 void print() {
     pm::Control* details = Form1.find("cmdShousai");
     const bool shown = details && details->visible();
     if (details) details->setVisible(false);
-    fw::printThenCoverHeader();
+    fw::Printer_Print();
     if (details) details->setVisible(shown);
 }
 

@@ -13,12 +13,6 @@ namespace fw {
 // the printer failed: the user has then been told).
 bool Printer_Print();
 
-// Printer_Print, then the header it wrote covered in the page's back
-// colour once the page has been printed (or previewed): for a page whose
-// guide labels come back where the header stands, and would read through
-// it. A header the page cleared meanwhile is left alone.
-bool printThenCoverHeader();
-
 // Left edge (page mm) of the date and time a printout writes into its
 // header, at the top of the page: texts that must stay readable on a
 // printout end left of it.

@@ -61,9 +61,7 @@ void menu(int n) {
             Sousa("End_Inp");
             break;
         case 4: readMe(); break;
-        // The header goes once the page is printed: the guide lines come
-        // back over it.
-        case 5: fw::printThenCoverHeader(); break;
+        case 5: fw::Printer_Print(); break;
         case 6: fw::endProgram(); break;
         default: break;
     }
