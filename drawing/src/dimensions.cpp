@@ -192,7 +192,10 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
         Gi(7 + d, X1, Y1, fl, Y1);
         Gi(7 + d, X2, Y2, fl, Y2);
         Gi((D <= 8 * Ko ? 6 : 5) + d, fl, Y1, fl, Y2);
-        double xt = f - 0.2 * Ko, yt;
+        // The label's upright glyphs end 0.175 page mm right of xt: from
+        // 0.7 left of the line they keep half a millimetre off it and off
+        // its arrowheads (0.42 to either side).
+        double xt = f - 0.7 * Ko, yt;
         const bool fits = older ? D >= (lw + 4) * Ko : std::fabs(double(Y1) - Y2) >= (lw + 1) * Ko;
         if (fits) {
             yt = Y1 + D / 2 - Ko * (lw + 0.1) / 2;
