@@ -123,7 +123,8 @@ HorizontalLabel horizontalLabel(int kind, float X1, float X2, double f, double l
     const double yt = f + 0.5 * Ko;
     if (D > (lw + 1) * Ko) {
         const double xt = std::min(X1, X2) + D / 2 - Ko * (lw + 0.5) / 2;
-        return {clearOf(xt, Ko * (lw + 0.5), clearAt, std::min(X1, X2), std::max(X1, X2)),
+        // Half a page millimetre clear of the line across, as the vertical labels keep.
+        return {clearOf(xt, Ko * (lw + 0.5), clearAt, std::min(X1, X2), std::max(X1, X2), 0.5 * Ko),
                 D < (lw + 8) * Ko ? f + 0.9 * Ko : yt, HorizontalLabel::Side::Between};
     }
     if (kind == 2) return {std::min(X1, X2) - (lw + 2.5) * Ko, yt, HorizontalLabel::Side::Left};
