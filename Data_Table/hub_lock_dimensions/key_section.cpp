@@ -31,10 +31,8 @@ void drawKeySection(const KeySection& s) {
     drawing::Gs(kKeyOutline, s.cx, grooveBottom, kKeyUp, s.H, s.B, 0);
     // The labels clear of their dimension lines.
     constexpr float kNoLineAcross = std::numeric_limits<float>::quiet_NaN();
-    drawing::gSunpo(7, s.cx, grooveBottom, s.cx, surface, s.cx + r, kT1Row, "t1", -1, kNoLineAcross,
-                    drawing::kVerticalLabelClearOfLine);
-    drawing::gSunpo(6, s.cx, surface, s.cx, hubGroove, s.cx + r, kT2Row, "t2", -1, kNoLineAcross,
-                    drawing::kVerticalLabelClearOfLine);
+    drawing::gSunpo(7, s.cx, grooveBottom, s.cx, surface, s.cx + r, kT1Row, "t1", -1, kNoLineAcross);
+    drawing::gSunpo(6, s.cx, surface, s.cx, hubGroove, s.cx + r, kT2Row, "t2", -1, kNoLineAcross);
 }
 
 }  // namespace hub_lock_dimensions

@@ -183,8 +183,7 @@ void draw(const Dim& d, float y, float offset) {
     const float line = vertical ? xOf(d.line) : y;
     const float clearAt = vertical ? y : std::numeric_limits<float>::quiet_NaN();
     drawing::gSunpo(static_cast<float>(d.kind) + kBlack, xOf(d.x1), y + heightOf(d.y1), xOf(d.x2), y + heightOf(d.y2),
-                    line, offset, d.label, static_cast<int16_t>(kLabelOnly), clearAt,
-                    drawing::kVerticalLabelClearOfLine);
+                    line, offset, d.label, static_cast<int16_t>(kLabelOnly), clearAt);
 }
 
 void drawAll(std::span<const Dim> dims, float y) {

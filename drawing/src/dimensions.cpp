@@ -36,9 +36,6 @@ namespace {
 
 enum class Layout { Horizontal, Aligned, Vertical };
 
-// Page mm a vertical dimension's label stands left of its line.
-constexpr double kVerticalLabelBesideLine = 0.2;
-
 // Kind from Int(Typ): 1 to 3 horizontal (2 labels to the left), 4 aligned,
 // 6 and 7 vertical (7 labels below); the rest fall to 1 or 6.
 int dimensionKind(float Typ) {
@@ -126,7 +123,8 @@ HorizontalLabel horizontalLabel(int kind, float X1, float X2, double f, double l
     const double yt = f + 0.5 * Ko;
     if (D > (lw + 1) * Ko) {
         const double xt = std::min(X1, X2) + D / 2 - Ko * (lw + 0.5) / 2;
-        return {clearOf(xt, Ko * (lw + 0.5), clearAt, std::min(X1, X2), std::max(X1, X2)),
+        // Half a page millimetre clear of the line across, as the vertical labels keep.
+        return {clearOf(xt, Ko * (lw + 0.5), clearAt, std::min(X1, X2), std::max(X1, X2), 0.5 * Ko),
                 D < (lw + 8) * Ko ? f + 0.9 * Ko : yt, HorizontalLabel::Side::Between};
     }
     if (kind == 2) return {std::min(X1, X2) - (lw + 2.5) * Ko, yt, HorizontalLabel::Side::Left};
@@ -159,11 +157,6 @@ PageRect gSunpoLabelBox(float Typ, float X1, float X2, float Pos, float Row, con
 
 void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
             int16_t nDec, float clearAt) {
-    gSunpo(Typ, X1, Y1, X2, Y2, Pos, Row, Text, nDec, clearAt, kVerticalLabelBesideLine);
-}
-
-void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
-            int16_t nDec, float clearAt, double besideLine) {
     scaleOrOne();
     const bool older = olderKit();
     // Vertical dimensions run from the lower point.
@@ -200,7 +193,10 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
         Gi(7 + d, X1, Y1, fl, Y1);
         Gi(7 + d, X2, Y2, fl, Y2);
         Gi((D <= 8 * Ko ? 6 : 5) + d, fl, Y1, fl, Y2);
-        double xt = f - besideLine * Ko, yt;
+        // The label's upright glyphs end 0.175 page mm right of xt: from
+        // 0.7 left of the line they keep half a millimetre off it and off
+        // its arrowheads (0.42 to either side).
+        double xt = f - 0.7 * Ko, yt;
         const bool fits = older ? D >= (lw + 4) * Ko : std::fabs(double(Y1) - Y2) >= (lw + 1) * Ko;
         if (fits) {
             yt = Y1 + D / 2 - Ko * (lw + 0.1) / 2;

@@ -19,6 +19,7 @@
 #include "label_text.h"
 #include "leader_direction.h"
 #include "pm/clip.h"
+#include "pm/page.h"
 #include "pm/text_metrics.h"
 #include "resets/registry.h"
 

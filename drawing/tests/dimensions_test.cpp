@@ -148,7 +148,9 @@ TEST_F(Dimensions, VerticalLabelRunsUp) {
     EXPECT_EQ(texts[1].text, "２");
     EXPECT_EQ(texts[2].text, "０");
     const double yt = 10 - (7.92 + 0.1) / 2;
-    EXPECT_NEAR(texts[0].x1, 40 - 0.2 - 3, 1e-4);
+    // The glyphs' cells (9 pt, 3.175 mm wide) end half a millimetre left of the line.
+    EXPECT_NEAR(texts[0].x1, 40 - 0.7 - 3, 1e-4);
+    EXPECT_NEAR(40 - (texts[0].x1 + pm::emMillimetres(9)), 0.525, 1e-3);
     EXPECT_NEAR(texts[0].y1, 184 - yt - 2, 1e-4);
     EXPECT_NEAR(texts[1].y1, 184 - yt - 2 - 1 - 2.3, 1e-4);
 

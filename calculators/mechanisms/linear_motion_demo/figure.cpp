@@ -6,6 +6,7 @@
 #include "drawing/dimensions.h"
 #include "drawing/kit_state.h"
 #include "drawing/lines.h"
+#include "drawing/page_mapping.h"
 #include "fw/exponent_form.h"
 #include "fw/pen.h"
 #include "fw/state.h"
@@ -69,10 +70,22 @@ void drawFigure(const Figure& f) {
     float lowest = f.start.y;
     for (const Position& p : f.positions)
         if (std::isfinite(p.tracer.y)) lowest = std::min(lowest, p.tracer.y);
-    drawing::gSunpo(1.0001f, atEnd.x, atEnd.y, atStart.x, atStart.y, lowest, -1, "St = ",
-                    // three decimals, or three significant digits below 1 (a crank of
-                    // 0.0001 mm has a stroke of 0.000505)
-                    static_cast<int16_t>(fw::DecimalsToKeep(f.St, 3, 3)));
+    // A short height's dimension, a row right of the start, has its arrows
+    // outside, the lower one reaching down to where the stroke's label
+    // stands: where that label spans the height's line, the stroke's
+    // dimension goes a row lower.
+    constexpr float kShortHeight = 10;  // page mm
+    const auto stDecimals = static_cast<int16_t>(fw::DecimalsToKeep(f.St, 3, 3));
+    const bool shortHeight = std::fabs(atStart.y - f.hPoint.y) < kShortHeight * drawing::Ko;
+    const double heightLineX = drawing::toPage(f.start.x + 5 * drawing::Ko, f.start.y).x;
+    const drawing::PageRect stLabel =
+        drawing::gSunpoLabelBox(1.0001f, atEnd.x, atStart.x, lowest, -1, "St = ", stDecimals);
+    constexpr double kArrowReach = 1;  // an arrowhead's half width and room beside it
+    const bool underArrow =
+        shortHeight && stLabel.left - kArrowReach < heightLineX && heightLineX < stLabel.right + kArrowReach;
+    // three decimals, or three significant digits below 1 (a crank of 0.0001
+    // mm has a stroke of 0.000505)
+    drawing::gSunpo(1.0001f, atEnd.x, atEnd.y, atStart.x, atStart.y, lowest, underArrow ? -2 : -1, "St = ", stDecimals);
     drawing::gSunpo(8.0001f, atStart.x, atStart.y, f.hPoint.x, f.hPoint.y, f.start.x, 1, "", 0);
 }
 

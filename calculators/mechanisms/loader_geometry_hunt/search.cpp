@@ -7,6 +7,7 @@
 #include "drawing/dimensions.h"
 #include "drawing/kit_state.h"
 #include "drawing/lines.h"
+#include "drawing/page_mapping.h"
 #include "drawing/scale.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
@@ -20,6 +21,7 @@
 #include "fw/shown_number.h"
 #include "fw/state.h"
 #include "fw/tables.h"
+#include "fw/trig.h"
 #include "fw/typed_numbers.h"
 #include "fw/waiting.h"
 #include "loader_geometry_hunt.h"
@@ -205,6 +207,23 @@ void Calc() {
     ++fw::nCALC;
 }
 
+namespace {
+
+// The input table and the messages under it end above this page y: the
+// figure's lines stay below it.
+constexpr double kControlsFoot = 69.5;
+
+// The vertical-angle reference line from P7 at its end position: `wanted`
+// long, shorter where it would rise into the input table.
+float referenceLength(const Point& from, float angle, float wanted) {
+    const double rise = std::fabs(fw::SinD(angle));
+    const double room = drawing::toPage(from.x, from.y).y - kControlsFoot;
+    if (rise <= 0 || !(room > 0)) return wanted;
+    return static_cast<float>(std::min<double>(wanted, room / rise * drawing::Ko));
+}
+
+}  // namespace
+
 void drawPass(const Linkage& found, const Configuration& row, float verticalAngle) {
     Linkage k = found;
     const float Lw = k.Lw;
@@ -238,7 +257,7 @@ void drawPass(const Linkage& found, const Configuration& row, float verticalAngl
     drawPosition(k, k.A1_S);
     drawPosition(k, k.A1_E);
     const Point P6_S = k.start.P6, P7_S = k.start.P7, P6_E = k.end.P6, P7_E = k.end.P7;
-    drawing::Gi_Angle(1.9901f, P7_E.x, P7_E.y, verticalAngle, 0.5f * Lw);
+    drawing::Gi_Angle(1.9901f, P7_E.x, P7_E.y, verticalAngle, referenceLength(P7_E, verticalAngle, 0.5f * Lw));
     drawing::Gc(1.0091f, k.P1.x, k.P1.y, k.R1, k.A1_S, k.A1_E - k.A1_S);
     for (int c = 1; c <= 3; c += 2)
         for (int i = 1; i < n; ++i)

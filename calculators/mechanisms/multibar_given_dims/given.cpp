@@ -5,6 +5,7 @@
 
 #include "drawing/arcs.h"
 #include "drawing/kit_state.h"
+#include "drawing/leaders.h"
 #include "drawing/lines.h"
 #include "fw/control_names.h"
 #include "fw/fitted_text.h"
@@ -58,6 +59,11 @@ void noLinkage() {
 
 void line(float code, Point a, Point b) { drawing::Gi(code, a.x, a.y, b.x, b.y); }
 
+// The note of the missing L7 at the page's foot.
+constexpr float kNoteX = 10, kNoteY = 181.5f;
+constexpr double kNoteSize = 10;
+float noteTop() { return kNoteY - fw::Moji_H(kNoteSize); }
+
 // The first two loops and the pivots A and B; the last loop is the
 // study's figure.
 void drawPosition(const multibar::GivenLinkage& g, const multibar::Position& pos, bool first) {
@@ -72,9 +78,15 @@ void drawPosition(const multibar::GivenLinkage& g, const multibar::Position& pos
     line(1.0001f, pos.p3, pos.p4);
     if (first) {
         // The crank sweeps a disc round A: its label stands past the disc's
-        // edge, where no position of the crank crosses it.
+        // edge, where no position of the crank crosses it, below it to the
+        // left, or above it where below it would reach the note at the
+        // page's foot (a long crank).
         constexpr float kPastCrank = 3;
-        mw::label(A, 3, std::max(7.0f, std::fabs(g.cA1) / drawing::Ko + kPastCrank), "A");
+        const float reach = std::max(7.0f, std::fabs(g.cA1) / drawing::Ko + kPastCrank);
+        constexpr double kShelfAndGap = 1.5;  // the shelf under the text and room below it
+        const bool onNote =
+            drawing::gLeaderTextBox(3, A.x, A.y, reach * drawing::Ko, "A").bottom + kShelfAndGap > noteTop();
+        mw::label(A, onNote ? 2 : 3, reach, "A");
         mw::label(B, 340, 5, "B");
         mw::label(pos.p1, 4, 3, "(1)");
         mw::label(pos.p2, 1, 5, "(2)");
@@ -86,8 +98,7 @@ void drawPosition(const multibar::GivenLinkage& g, const multibar::Position& pos
     mw::drawLastLoop(g.lastLoop(), pos, first, Draw_Mode == kOneStep);
     // Under the figure's area, where no position of the linkage crosses
     // it, and under the guide lines at the page's foot.
-    constexpr float kNoteX = 10, kNoteY = 181.5f;
-    fw::Moji_XY(0.0001f, kNoteX, kNoteY, 10, kMissingL7);
+    fw::Moji_XY(0.0001f, kNoteX, kNoteY, kNoteSize, kMissingL7);
 }
 
 // One scale for the whole revolution: the pivots and every position's

@@ -27,13 +27,6 @@ void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float 
 // stays.
 void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
             int16_t nDec, float clearAt);
-// The same, the label of a vertical dimension standing `besideLine` page mm
-// left of its line (the routines above: 0.2, which brings the label's
-// character cells to the line), so that its glyphs keep clear of it: 0.5
-// leaves a third of a mm between the cells and the line.
-void gSunpo(float Typ, float X1, float Y1, float X2, float Y2, float Pos, float Row, const std::string& Text,
-            int16_t nDec, float clearAt, double besideLine);
-inline constexpr double kVerticalLabelClearOfLine = 0.5;
 // Page mm that gSunpo takes a label to be wide, at the font of PubObj: a
 // horizontal label fits between its extension lines when the dimension is
 // longer than this + 1 page mm.

@@ -37,7 +37,8 @@ float headingStroke = 0;
 // The title "結果表示" left of the page text, the group headings and the thin black lines that bound the groups.
 void groupHeadings() {
     fw::Moji_XY(1, kX0 + 3, kY0 - 8, -10, "結果表示");
-    const float y = kY0 - 3;
+    // Standing in the middle of the 5 mm band over the header, clear of its rules.
+    const float y = kY0 - 2;
     fw::Moji_XY(0, fw::Col_X(1) + 3, y, 10, strokeHeading(headingStroke));
     // "折れ角" heads one column: where that column is narrower than the
     // heading (the longest strokes), smaller, to stay between its rules.

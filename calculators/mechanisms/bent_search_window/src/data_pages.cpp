@@ -54,7 +54,8 @@ void designDataPages(pm::Page& p) {
 
 // The group headings over the columns and the thin lines that bound them.
 void groupHeadings(float stroke) {
-    const float y = kY0 + 1;
+    // Standing in the middle of the 5 mm band over the header, clear of its rules.
+    const float y = kY0 + 2;
     fw::Moji_XY_M4(0, fw::Col_X(1) + 7, y, 10, bent_coupler::strokeHeading(stroke));
     fw::Moji_XY_M4(0, fw::Col_X(5) + 5, y, 10, "折れ角");
     fw::Moji_XY_M4(0, fw::Col_X(6) + 15, y, 10, "ｾﾝﾀ 位置");

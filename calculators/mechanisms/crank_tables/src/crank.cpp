@@ -1,5 +1,7 @@
 #include "crank_tables/crank.h"
 
+#include "crank_tables/dead_point.h"
+
 #include <cmath>
 #include <string>
 
@@ -78,12 +80,15 @@ bool Crank(float a, float m1, float m2, float St, float t1, float LR, float mu, 
         const bool outward = theta <= 180;
         const float m = outward ? m1 : m2;
         const GuideForces& g = outward ? out : back;
-        const double sinT = fw::SinD(theta);
+        const bool deadPoint = atDeadPoint(theta);
+        const double sinT = sineOffDeadPoint(theta);
         const double x = Rd + Ld - (Rd * fw::CosD(theta) + std::sqrt(Ld * Ld - (Rd * sinT) * (Rd * sinT)));
         const double phi = fw::AsnD(Rd * sinT / Ld);
         const double t = theta * kRadian;
+        // At a dead point the work stands: every sine of the series is 0.
         const double v =
-            Rd *
+            deadPoint ? 0.0
+                      : Rd *
             (std::sin(t) + lambda / 2 * std::sin(2 * t) - l3 / 16 * std::sin(4 * t) + 3 * l5 / 256 * std::sin(6 * t)) *
             w / 1000;
         const double acc =
@@ -94,7 +99,7 @@ bool Crank(float a, float m1, float m2, float St, float t1, float LR, float mu, 
         const double cosPhi = fw::CosD(phi);
         const double rodF = g.friction / cosPhi, rodG = g.gravity / cosPhi, rodI = Fi / cosPhi;
         const double Fc = rodF + rodG + rodI;
-        const double s = fw::SinD(-theta - phi), c = fw::CosD(-theta - phi);
+        const double s = sineOffDeadPoint(-theta - phi), c = fw::CosD(-theta - phi);
         const double acrossF = -rodF * s, acrossG = -rodG * s, acrossI = -rodI * s;
         const double Ft = acrossF + acrossG + acrossI;
         const double Fr = Fc * c;

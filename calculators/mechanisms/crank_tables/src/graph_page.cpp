@@ -6,6 +6,7 @@
 #include "fw/state.h"
 #include "fw/tables.h"
 #include "graphs/curves.h"
+#include "graphs/label_placer.h"
 #include "graphs/linear_axes.h"
 #include "graphs/markers.h"
 #include "pm/page.h"
@@ -51,11 +52,20 @@ void drawGraph(const fw::Table2<float>& source, int rows, const Graph& g) {
     const float shift = static_cast<float>(std::max(0.0, (g.x0 - kLabelReach) - labelLeft));
     graphs::Grid_0(g.x0 + shift, g.x0 + g.width, g.y0, g.y0 + g.height, 0, kLastAngle, range.least, range.top,
                    "クランク角度(deg)", g.title);
-    for (const GraphCurve& c : g.curves) drawCurve(source, rows - g.rowsLeftOut, c);
+    const int curveRows = rows - g.rowsLeftOut;
+    for (const GraphCurve& c : g.curves) drawCurve(source, curveRows, c);
+    if (g.markers.empty()) return;
+    // The markers' labels keep their leaders and texts off the other
+    // curves of the graph, which cross each other where the labels point.
+    graphs::LabelPlacer placer(graphs::frameRoom(), graphs::LabelPlacer::Scale::Linear);
+    for (const GraphCurve& c : g.curves)
+        for (int i = 1; i < curveRows; ++i)
+            placer.keepClear(source(i, 1), source(i, c.column), source(i + 1, 1), source(i + 1, c.column));
+    placer.keepOffTexts();
     for (const GraphMarker& m : g.markers)
         if (m.row >= 1 && m.row <= rows) {
             const float y = source(m.row, m.column);
-            graphs::Grid_D_M(source(m.row, 1), y, m.leader, markerAngle(m, y, range), m.text);
+            placer.Grid_D_M(source(m.row, 1), y, m.leader, markerAngle(m, y, range), m.text);
         }
 }
 

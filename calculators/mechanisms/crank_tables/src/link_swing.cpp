@@ -1,5 +1,7 @@
 #include "crank_tables/link_swing.h"
 
+#include "crank_tables/dead_point.h"
+
 #include <cmath>
 #include <optional>
 
@@ -84,7 +86,8 @@ std::optional<SwingRow> swingRow(const SwingLayout& m, float J, float As, float 
     const double lineUp = fw::CosD(atAc.psi + 90 - w);
     if (lineUp == 0) return std::nullopt;
     r.X = across / lineUp;
-    r.Fa = -r.X * fw::SinD(-w - Ac);
+    // At the crank's dead points the rod pulls along the crank: no force across it.
+    r.Fa = -r.X * sineOffDeadPoint(-w - Ac);
     r.Fb = -r.X * fw::CosD(-w - Ac);
     r.Tk = -r.Fa * m.R / 1000;
     r.Pk = r.Tk * (60 / Tc) / 9550;

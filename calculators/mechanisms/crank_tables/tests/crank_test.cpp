@@ -24,6 +24,27 @@ bool run(const Drive& d) { return Crank(d.a, d.m1, d.m2, d.St, d.t1, d.LR, d.mu,
 
 float cell(int row, int col) { return Slide_(row, col); }
 
+// At the dead points the work stands and the rod pulls along the crank:
+// speed, the force across the crank and its torques are exactly 0 (the
+// degree factor a little short of pi/180 used to leave 7.9E-12 m/s at 180
+// degrees on the longest, fastest stroke).
+TEST(Crank, DeadPointsLeaveNoResidue) {
+    svc::ScopedHeadless h;
+    for (const Drive& d : {Drive{}, Drive{.a = 90, .m1 = 99999999.f, .m2 = 99999999.f, .St = 5000, .t1 = .05f, .LR = 20}}) {
+        ASSERT_TRUE(run(d));
+        for (int row : {1, 181, 361}) {
+            EXPECT_EQ(cell(row, kSpeed), 0) << row;
+            EXPECT_EQ(cell(row, kAcross), 0) << row;
+            for (int col : {kFrictionTorque, kGravityTorque, kAccTorque, kTorque, kPower}) EXPECT_EQ(cell(row, col), 0);
+        }
+        // One degree on the work moves again: R w (sin 1 + lambda / 2 sin 2),
+        // as the table keeps it (0.038 m/s for the default drive).
+        const double R = d.St / 2000.0, w = 2 * M_PI / (2 * d.t1), lambda = 1 / d.LR;
+        const double v = R * w * (std::sin(M_PI / 180) + lambda / 2 * std::sin(M_PI / 90));
+        EXPECT_NEAR(cell(2, kSpeed), v, 5e-4 + .01 * v);
+    }
+}
+
 TEST(Crank, HorizontalGuideWorkedExample) {
     svc::ScopedHeadless h;
     ASSERT_TRUE(run({}));

@@ -20,6 +20,18 @@ struct Rocker {
 
 bool run(const Rocker& r) { return Link_Swing(r.J, r.As, r.Ra, r.Tc, r.LR); }
 
+// At the crank's dead points (0, 180 and 360 degrees) the rod lies along
+// the crank: no force across it, no crank torque, exactly.
+TEST(LinkSwing, DeadPointsLeaveNoResidue) {
+    ASSERT_TRUE(run({}));
+    for (int k : {1, 37, 73}) {
+        EXPECT_EQ(Swing_(k, kPinRadial), 0) << k;
+        EXPECT_EQ(Swing_(k, kCrankTorque), 0) << k;
+        EXPECT_EQ(Swing_(k, kPower), 0) << k;
+        EXPECT_NE(Swing_(k, kRodForce), 0) << k;  // the rod still pushes the arm
+    }
+}
+
 TEST(LinkSwing, SampleWorkedExample) {
     const SwingLayout m = swingLayout(90, 1000, 3.5f);
     EXPECT_NEAR(m.R, 707.1, .05);

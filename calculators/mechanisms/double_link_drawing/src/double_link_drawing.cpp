@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/arcs.h"
+#include "drawing/clear_leader.h"
 #include "drawing/dimensions.h"
 #include "drawing/kit_state.h"
 #include "drawing/leaders.h"
@@ -27,7 +28,6 @@
 #include "fw/tables.h"
 #include "fw/text.h"
 #include "fw/trig.h"
-#include "label_room.h"
 #include "lever_drawings/lever_drawings.h"
 #include "pm/page.h"
 #include "resets/registry.h"
@@ -70,63 +70,10 @@ void leader(float typ, Point p, float length, const std::string& text) {
     drawing::gLeader(typ, p.x, p.y, leaderLength(length), text);
 }
 
-bool overlap(const drawing::PageRect& a, const drawing::PageRect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// A slant code (1: 60, 2: 120, 3: 240, 4: 300 degrees) mirrored about the
-// horizontal, its decimals kept.
-float mirrored(float typ) {
-    const int n = static_cast<int>(typ);
-    return static_cast<float>(5 - n) + (typ - static_cast<float>(n));
-}
-
-// A slant code mirrored about the vertical (60 <-> 120, 240 <-> 300).
-float sideways(float typ) {
-    const int n = static_cast<int>(typ);
-    const int other = n == 1 ? 2 : n == 2 ? 1 : n == 3 ? 4 : 3;
-    return static_cast<float>(other) + (typ - static_cast<float>(n));
-}
-
-// A point label set where the fewest lines, arcs and texts already drawn
-// pass through its text: as asked when nothing does, else the first of the
-// asked slant, its mirror images about the horizontal and the vertical and
-// their leaders longer by half a page millimetre at a time (up to 10 mm)
-// that meets the least. A text on `keepOff`, past the frame line or off the
-// page's top or left is not taken.
+// A point label set off what is drawn before it (drawing::gLeaderClear).
 void pointLabel(float typ, Point p, float length, const std::string& text,
                 const std::optional<drawing::PageRect>& keepOff) {
-    constexpr int kBlocked = 1 << 20;
-    const std::vector<pm::Primitive> none;
-    const std::vector<pm::Primitive>& drawn = fw::PubObj ? fw::PubObj->displayList() : none;
-    auto cost = [&](float t, float L) {
-        const drawing::PageRect box = drawing::gLeaderTextBox(t, p.x, p.y, L, text);
-        if (keepOff && overlap(box, *keepOff)) return kBlocked;
-        if (box.right > fw::kFrameLineX - 0.5 || box.left < 0 || box.top < 0) return kBlocked;
-        // The leader runs from the point to the shelf's near end under the text.
-        const drawing::PagePoint at = drawing::toPage(p.x, p.y);
-        const double shelfX = std::fabs(at.x - box.left) < std::fabs(at.x - box.right) ? box.left : box.right;
-        // The glyphs of "(5)" reach below the estimated box: half a millimetre round it.
-        constexpr double kClear = 0.5;
-        const drawing::PageRect room{box.left - kClear, box.top - kClear, box.right + kClear, box.bottom + kClear};
-        return detail::strokesThrough(drawn, room) + detail::textsCrossed(drawn, at.x, at.y, shelfX, box.bottom);
-    };
-    length = leaderLength(length);
-    float bestTyp = typ, bestL = length;
-    int best = cost(typ, length);
-    const float step = 0.5f * drawing::Ko;
-    for (const float t : {typ, mirrored(typ), sideways(typ), mirrored(sideways(typ))}) {
-        for (int k = 0; k <= 20 && best > 0; ++k) {
-            const float L = length + static_cast<float>(k) * step;
-            const int c = cost(t, L);
-            if (c < best) {
-                best = c;
-                bestTyp = t;
-                bestL = L;
-            }
-        }
-    }
-    drawing::gLeader(bestTyp, p.x, p.y, bestL, text);
+    drawing::gLeaderClear(typ, p.x, p.y, leaderLength(length), text, keepOff);
 }
 void lever(float typ, Point hub, float hubR, Point eye, float eyeR) {
     lever_drawings::gLever10(typ, hub.x, hub.y, hubR, eye.x, eye.y, eyeR);

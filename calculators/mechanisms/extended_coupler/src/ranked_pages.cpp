@@ -30,7 +30,8 @@ constexpr float kTop = 75;
 // "ｱ-ﾑ 角" over Start and End, "移動量" over H / St, framed above the header.
 void armAngleAndTravel() {
     const float left = fw::Col_X(5), mid = fw::Col_X(7), right = fw::Col_X(8);
-    fw::Moji_XY(0, left + 1, kTop - 3, 10, "    ｱ-ﾑ 角      移動量");
+    // In the middle of the 5 mm band, clear of its rules.
+    fw::Moji_XY(0, left + 1, kTop - 2, 10, "    ｱ-ﾑ 角      移動量");
     fw::LineX(1, left, kTop - 5, right);
     for (float x : {left, mid, right}) fw::LineY(1, x, kTop - 5, kTop);
 }

@@ -36,8 +36,9 @@ void pageLine(float x1, float y1, float x2, float y2) {
 // The bracket over the angle and travel columns with its two headings.
 void groupHeadings() {
     const float left = fw::Col_X(8), mid = fw::Col_X(10), right = fw::Col_X(12);
-    fw::Moji_XY(0, fw::Col_X(9) - 6, 72, 10, "ｱ-ﾑ 角");
-    fw::Moji_XY(0, fw::Col_X(11) - 5, 72, 10, "移動量");
+    // Standing in the middle of the band under the bracket, clear of its rule.
+    fw::Moji_XY(0, fw::Col_X(9) - 6, 73, 10, "ｱ-ﾑ 角");
+    fw::Moji_XY(0, fw::Col_X(11) - 5, 73, 10, "移動量");
     drawing::Ko = 0;
     drawing::Xoo = 0;
     drawing::Yoo = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawing/arcs.h"
+#include "drawing/clear_leader.h"
 #include "drawing/dimensions.h"
 #include "drawing/kit_state.h"
 #include "drawing/leaders.h"
@@ -157,7 +158,8 @@ void drawAllSteps() {
         {3, k.P1, 7, "(1)"}, {4, k.P2, 6, "(2)"}, {1, S.P3, 7, "(3)"}, {2, S.P4, 4, "(4)"},
         {4, S.P5, 4, "(5)"}, {oneJoint ? 1.0f : 4.0f, S.P6, 4, "(6)"}, {2, S.P7, 4, "(7)"},
     };
-    for (const Label& l : labels) gLeader(l.code, l.at.x, l.at.y, l.length * Ko, l.text);
+    // Each label keeps off the lines of every step and the labels before it.
+    for (const Label& l : labels) gLeaderClear(l.code, l.at.x, l.at.y, l.length * Ko, l.text);
 }
 
 // Shows the pause button while the animation runs, hides it however the
