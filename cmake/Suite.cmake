@@ -162,10 +162,9 @@ endfunction()
 # The generative page test of a program (tests/page_explorer): sessions
 # invented from the seeds SUITE_EXPLORE_SEEDS (EXPLORE_SEEDS in the
 # environment runs others), every saved page through the layout and value
-# checks; a finding leaves its replay in explore-findings/.
-# OFF until the sessions of the fixed seeds find nothing: their open
-# findings are still being mended, and the runs cost about 35 CPU-minutes.
-option(SUITE_EXPLORE "Add the generative page test of every program" OFF)
+# checks; a finding leaves its replay in explore-findings/. Label explore:
+# scripts/test.sh runs them as a stage of their own after the other tests.
+option(SUITE_EXPLORE "Add the generative page test of every program" ON)
 set(SUITE_EXPLORE_SEEDS "1,2" CACHE STRING "Seeds of the generative page test in CI")
 function(suite_add_explore name target)
   if(NOT SUITE_EXPLORE)

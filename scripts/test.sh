@@ -29,7 +29,16 @@ if [ ! -f "$costs" ]; then
   mkdir -p "$(dirname "$costs")"
   { grep -v '^#' scripts/test-costs.txt; echo ---; } >"$costs"
 fi
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE explore
+
+# The generative page test (tests/page_explorer): every program driven by
+# users invented from the fixed seeds, every page through the layout and
+# value checks. A stage of its own, so its cost shows; a failure is reported
+# after the shuffled runs, which still run.
+explore_began=$SECONDS
+explore_failed=0
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -L explore || explore_failed=1
+echo "Explore stage: $((SECONDS - explore_began)) s on $jobs cores"
 
 # Every test binary once more, whole and in a shuffled order: ctest runs
 # each test in a process of its own, which hides state one test leaves to
@@ -64,4 +73,8 @@ if [ -f "$logs/failed" ]; then
   shuffle_failed=1
 fi
 rm -rf "$logs"
+if [ "$explore_failed" = 1 ]; then
+  echo "The explore stage failed: see its findings above (replays in build-asan/explore-findings/)" >&2
+  exit 1
+fi
 exit "$shuffle_failed"

@@ -4,6 +4,7 @@
 
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/fitted_text.h"
 #include "fw/input_rows.h"
 #include "fw/number_text.h"
 #include "pm/page.h"
@@ -35,7 +36,8 @@ bool templateRowEnter(const TemplateRows& rows, int i) {
     if (!box || i < 1 || i > rows.rows) return false;
     beginRowEntry(*box, i, EmptyBox::Blank);
     const float v = CSng(Val(box->text()));
-    box->setText(dropLeadingBlanks(Str_Keta8(v), rows.droppedBlanks));
+    // Str_Keta8's longest forms are wider than the narrow boxes: written smaller, whole.
+    setFittedText(*box, dropLeadingBlanks(Str_Keta8(v), rows.droppedBlanks));
     switch (rows.check(i, v)) {
         case RowCheck::Refused: refuseAsTyped(i, v); return false;
         case RowCheck::Confirm: return confirmUnusual(i, v);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "fw/control_names.h"
+#include "fw/fitted_text.h"
 #include "fw/convert.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
@@ -116,7 +117,7 @@ void inputRowEnter(int i) {
     // Any key in the row has already hidden the guide's lower lines.
     fw::beginRowEntry(*b, i, fw::EmptyBox::Blank);
     const float n = speed();
-    b->setText(fw::Str_Keta8(n));
+    fw::setFittedText(*b, fw::Str_Keta8(n));
     if (!speedAccepted(n)) return;
     Inp_Chk_Next();
 }

@@ -79,6 +79,19 @@ TEST(Replay, DrivesTheWholeContractHeadless) {
     EXPECT_TRUE(fs::exists(out + "/04-end-Form1.txt"));
 }
 
+// after-waits stands for every later action: a run that reaches the count
+// of waits gets the action inside that wait, until "after-waits off".
+TEST(Replay, AfterWaitsActsInEveryRunThatGoesOnSoLong) {
+    svc::ScopedHeadless h;
+    ASSERT_EQ(replay(*h,
+                     "after-waits 2 click Form1 mnuMain(0)\nclick Form1 cmdLoop\nclick Form1 cmdNested\n"
+                     "after-waits off\nclick Form1 cmdLoop\n",
+                     outDir("after-waits")),
+              0);
+    EXPECT_EQ(log(), (std::vector<std::string>{"Form1 Load", "round 1", "menu 0", "round 2", "round 3", "nested outer",
+                                               "nested after", "round 1", "round 2", "round 3"}));
+}
+
 TEST(Replay, FailsRatherThanHangsOnAWaitThatNeverEnds) {
     svc::ScopedHeadless h;
     h->maxWait = 100;
@@ -126,6 +139,10 @@ TEST(Replay, ScriptErrorsNameTheLine) {
         {"save-waits maybe\n", "line 1: save-waits on or off"},
         {"save Form1 ../escape\n", "line 1: save names a file in the output folder, not a path: ../escape"},
         {"close Form1 now\n", "line 1: close takes a page only"},
+        {"after-waits\n", "line 1: after-waits needs a wait count or off"},
+        {"after-waits 0 click Form1 cmdLoop\n", "line 1: waits count from 1"},
+        {"after-waits 2 at-wait 1 click Form1 cmdLoop\n", "line 1: after-waits takes a plain action"},
+        {"after-waits off now\n", "line 1: after-waits off takes nothing more"},
     };
     // clang-format on
     for (const auto& c : cases) {

@@ -91,6 +91,7 @@ SeedResult exploreSeed(const Options& o, const PageView& start, std::uint64_t se
     WalkMemory memory;
     const fs::path dir = o.work / ("seed-" + std::to_string(seed));
     std::vector<std::string> lines{"# " + o.program + " explored with seed " + std::to_string(seed)};
+    if (const std::string stop = longRunStop(start); !stop.empty()) lines.push_back(stop);
     PageView view = start;
     for (int round = 1; round <= o.rounds && !view.page.empty(); ++round) {
         auto more = walkRound(view, rng, memory);

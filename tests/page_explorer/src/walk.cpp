@@ -71,6 +71,13 @@ bool avoidedCommand(const SeenControl& c) {
     return contains(c.text, "終了") || c.name == "cmdPause" || c.text == "Pause";
 }
 
+std::string longRunStop(const PageView& start) {
+    for (const auto& c : start.controls)
+        if (usable(c) && contains(c.text, "再入力"))
+            return "after-waits " + std::to_string(kWaitsWatched) + " click " + start.page + " " + controlRef(c);
+    return {};
+}
+
 std::vector<std::string> walkRound(const PageView& view, Rng& rng, WalkMemory& memory) {
     std::vector<std::string> out;
     const std::string& page = view.page;

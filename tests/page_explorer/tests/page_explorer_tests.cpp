@@ -129,6 +129,18 @@ TEST(Walk, WritesValidScriptsTheSameForTheSameSeed) {
     }
 }
 
+// A run that goes on is stopped with the start window's 再入力 (an enabled
+// one); a window without one gets no standing line.
+TEST(Walk, StopsLongRunsWithTheWindowsReinput) {
+    PageView v = readPageView(kDump);
+    EXPECT_EQ(longRunStop(v), "");
+    v.controls.push_back({.kind = "Menu", .name = "mnu_Form1", .index = 5, .text = "  再入力", .frame = "", .enabled = false, .width = 0, .height = 0});
+    EXPECT_EQ(longRunStop(v), "");
+    v.controls.push_back({.kind = "Menu", .name = "mnu_Form1", .index = 6, .text = "  再入力", .frame = "", .enabled = true, .width = 0, .height = 0});
+    EXPECT_EQ(longRunStop(v), "after-waits 30 click Form1 mnu_Form1(6)");
+    EXPECT_NO_THROW(svc::parseScript(longRunStop(v) + "\n"));
+}
+
 TEST(Walk, ReachesEdgesAndCommandsOverSeeds) {
     const PageView v = readPageView(kDump);
     std::string all;

@@ -7,6 +7,7 @@
 #include "drawing/kit_state.h"
 #include "fw/control_names.h"
 #include "fw/convert.h"
+#include "fw/fitted_text.h"
 #include "fw/form.h"
 #include "fw/guidance.h"
 #include "fw/input_row_guide.h"
@@ -163,7 +164,7 @@ void inputRowEnter(int i) {
     if (!b || i < 1 || i > rows()) return;
     fw::beginRowEntry(*b, i);
     const float v = fw::CSng(fw::Val(b->text()));
-    b->setText(fw::Str_Keta8(v));
+    fw::setFittedText(*b, fw::Str_Keta8(v));
     const RowCheck& c = springWindow().rows[static_cast<std::size_t>(i - 1)].check;
     if (refused(c, v)) {
         fw::refuseAsTyped(i, v);
@@ -347,7 +348,7 @@ float rowValue(int i) {
 }
 
 void setRowText(int i, const std::string& text) {
-    if (pm::Control* b = ctl(names::txtInp, i)) b->setText(text);
+    if (pm::Control* b = ctl(names::txtInp, i)) fw::setFittedText(*b, text);
 }
 
 int chosen(int g) {

@@ -120,7 +120,9 @@ PairFigure pairFromTable(int arrangement, float U12, float xFr) {
 }
 
 float drawPairFigure(const PairFigure& p, const FigurePlace& place) {
-    const float Ko = drawing::gScale(0, 3.5f * std::max(p.U12, p.U12 - p.xFr), place.margin, 0, 0);
+    // The figure spans the bearings and the load's place, which may lie
+    // beyond the right bearing as well as left of the left one.
+    const float Ko = drawing::gScale(0, 3.5f * std::max({p.U12, p.U12 - p.xFr, p.xFr}), place.margin, 0, 0);
     drawing::Ko = Ko;
     float X0 = place.originX * Ko;
     const float Y0 = 75 * Ko;

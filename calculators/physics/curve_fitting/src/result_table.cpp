@@ -52,11 +52,15 @@ void printValueRows(const std::vector<TableRow>& rows, int K) {
     fw::Col_Keta(kPercentColumn) = -1;
     int widest = 0;
     std::vector<float> percent(rows.size(), 0.0f);
+    // A percentage single precision cannot hold (a Y that is a speck beside
+    // its error) has no figure either: its cell stays empty too.
+    std::vector<bool> shown(rows.size(), false);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const TableRow& row = rows[r];
         if (row.Y == 0) continue;
         percent[r] = fw::Pround(100.0 * (row.computed - row.Y) / row.Y, 2);
-        widest = std::max(widest, magnitude(percent[r]));
+        shown[r] = std::isfinite(percent[r]);
+        if (shown[r]) widest = std::max(widest, magnitude(percent[r]));
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const int i = static_cast<int>(r) + 1;
@@ -64,8 +68,8 @@ void printValueRows(const std::vector<TableRow>& rows, int K) {
         const float cells[] = {5, row.X, row.Y, row.computed, row.computed - row.Y, 0};
         for (int c = 0; c <= kPercentColumn; ++c) fw::O_(i, c) = cells[c];
         fw::O_Txt(i, kPercentColumn) =
-            row.Y == 0 ? "" : std::string(widest - magnitude(percent[r]), ' ') + fw::NumTextSigned(percent[r]);
-        if (row.Y != 0) fw::O_(i, kPercentColumn) = percent[r];
+            shown[r] ? std::string(widest - magnitude(percent[r]), ' ') + fw::NumTextSigned(percent[r]) : "";
+        if (shown[r]) fw::O_(i, kPercentColumn) = percent[r];
     }
     // Y, the computed values and their errors give up decimals beside
     // 7-digit values; a value in E notation (an 8-digit X, a fit far off its

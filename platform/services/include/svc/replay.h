@@ -28,6 +28,10 @@ namespace svc {
 //   wait SECONDS                     let time pass (timers tick)
 //   at-wait N ACTION...              do ACTION inside the N-th wait after the
 //                                    previous plain action began
+//   after-waits N ACTION...          from here on, do ACTION inside every N-th
+//                                    wait of any plain action that runs so
+//                                    long (a user who stops a run that goes
+//                                    on); "after-waits off" ends it
 //   save [PAGE] [NAME]               save the page (active page by default):
 //                                    NAME.txt dump and NAME.png image
 //   save-waits on|off                save the active page at every wait
@@ -42,6 +46,7 @@ struct ReplayAction {
     int index = -1;
     std::string arg;
     int atWait = 0;  // 0: a plain action
+    int every = 0;   // after-waits: N (0: off), its ACTION in arg
 };
 
 struct ScriptError : std::runtime_error {
@@ -92,6 +97,10 @@ private:
     ReplayOutputs outputs_;
     long waitBase_ = 0;
     bool saveWaits_ = false;
+    // The standing action of after-waits, and how many waits it lets pass.
+    int everyWaits_ = 0;
+    ReplayAction everyAction_;
+    bool inEvery_ = false;
     int saves_ = 0, prints_ = 0;
     struct Pending {
         int answer;

@@ -164,6 +164,19 @@ ReplayAction parseAction(std::string rest, int line) {
         inner.atWait = a.atWait;
         return inner;
     }
+    if (a.verb == "after-waits") {
+        const std::string n = need("a wait count or off");
+        if (n == "off") {
+            if (!trim(rest).empty()) throw ScriptError(at(line) + "after-waits off takes nothing more");
+            return a;
+        }
+        a.every = number(n, "wait count", line);
+        if (a.every < 1) throw ScriptError(at(line) + "waits count from 1");
+        const ReplayAction inner = parseAction(rest, line);
+        if (inner.atWait > 0 || inner.verb == "after-waits") throw ScriptError(at(line) + "after-waits takes a plain action");
+        a.arg = trim(rest);
+        return a;
+    }
     if (a.verb == "type" || a.verb == "key" || a.verb == "click" || a.verb == "scroll") {
         a.page = need("a page");
         controlRef(need("a control"), a, line);
@@ -382,6 +395,9 @@ void ReplayRunner::perform(const ReplayAction& a) {
         save(page(a), a.arg);
     } else if (a.verb == "save-waits") {
         saveWaits_ = switchOf(a.arg, a.line);
+    } else if (a.verb == "after-waits") {
+        everyWaits_ = a.every;
+        if (a.every > 0) everyAction_ = parseAction(a.arg, a.line);
     }
 }
 
@@ -391,6 +407,17 @@ void ReplayRunner::atWait(long) {
     while (next_ < actions_.size() && actions_[next_].atWait > 0 && actions_[next_].atWait == waitBase_) {
         const ReplayAction& a = actions_[next_++];
         perform(a);
+    }
+    // Not again inside its own waits.
+    if (everyWaits_ > 0 && waitBase_ % everyWaits_ == 0 && !inEvery_) {
+        inEvery_ = true;
+        try {
+            perform(everyAction_);
+        } catch (...) {
+            inEvery_ = false;
+            throw;
+        }
+        inEvery_ = false;
     }
 }
 

@@ -21,6 +21,15 @@ struct WalkMemory {
 // waits for good (a paused wait with no action left stops the replay).
 bool avoidedCommand(const SeenControl& c);
 
+// A run a user watches this many waits of is long enough to judge.
+inline constexpr int kWaitsWatched = 30;
+
+// The script's standing line that stops any run going on past
+// kWaitsWatched waits (a study of every combination, an endless animation)
+// with the start window's re-input, as a user would; empty when the window
+// has none.
+std::string longRunStop(const PageView& start);
+
 // Lines of one round on view's page. Save lines ("save", "save-waits")
 // change nothing the program does: a run without them reaches the same state.
 std::vector<std::string> walkRound(const PageView& view, Rng& rng, WalkMemory& memory);
