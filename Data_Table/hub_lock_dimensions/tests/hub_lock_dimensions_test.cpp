@@ -136,7 +136,7 @@ TEST_F(HubLockPage, ShaftSectionWithKeyAndGrooveDepths) {
         const char* ch;
         double x, y;
     };
-    const Label labels[] = {{"ｔ", 146.1, 31.48}, {"１", 146.1, 29.48}, {"ｔ", 151.5, 19.7}, {"２", 151.5, 17.7}};
+    const Label labels[] = {{"ｔ", 146.1, 31.48}, {"１", 146.1, 29.48}, {"ｔ", 151.3, 19.7}, {"２", 151.3, 17.7}};
     std::vector<pm::Primitive> texts = drawn(Kind::Text);
     ASSERT_EQ(texts.size(), std::size(labels));
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -467,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Fault::TextNearRule, {"text \"P = 4000 N\"", "0.10 mm from the rule box at 119.90–138.50 x 79.50–84.00"}},
                   {Fault::TextNearRule, {"text \"負荷側\"", "0.13 mm from the rule Line Line2"}},
                   {Fault::TextNearRule, {"text \"ground too short\"", "0.12 mm from the rule line at 60.70–60.70"}},
-                  {Fault::TextNearRule, {"text \"Ｂ\" at 80.00,150.00", "0.16 mm from the rule line at 80.00–80.00"}}}},
+                  {Fault::TextNearRule, {"text \"Ｂ\" at 120.00,150.00", "0.16 mm from the rule line at 120.00–120.00"}}}},
         // Grid lines under a graph label's white ground: an upright one
         // 0.05 mm left of the "5" and a level one through the foot of its
         // glyphs, both wiped beside the glyphs, show only past the ground

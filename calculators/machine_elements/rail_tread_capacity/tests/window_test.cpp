@@ -88,8 +88,11 @@ TEST_F(RailWindowTest, GraphBeforeAnyInputCountsEmptyRowsAsZero) {
     EXPECT_EQ(result(1), "ﾚｰﾙ  硬度 = 182 (HB)");
     EXPECT_EQ(result(3), "許容面圧圧縮応力 = 44 (kgf/mm^2)");
     EXPECT_EQ(result(4), "許容ﾎｲｰﾙ荷重     = 0 (kgf)");
-    EXPECT_TRUE(page_queries::hasTextContaining(Form1, "ﾎｲｰﾙ 硬度 Hw ="));
-    EXPECT_TRUE(page_queries::hasTextContaining(Form1, "D = 20"));
+    // Both charts drawn, each with its key: the wheel hardnesses and the
+    // diameters from 20 mm.
+    EXPECT_TRUE(page_queries::hasText(Form1, "ﾎｲｰﾙ 硬度 Hw (HB)"));
+    EXPECT_TRUE(page_queries::hasText(Form1, "ﾎｲｰﾙ 直径 D (mm)"));
+    EXPECT_TRUE(page_queries::hasText(Form1, "20"));
 }
 
 TEST_F(RailWindowTest, DataSheetOnTheSecondWindow) {
