@@ -25,8 +25,12 @@ TEST(FitScale, FirstScaleAtWhichBothAxesFit) {
     for (const auto& c : cases) {
         const float s = drawing::fitScale(c.figure);
         EXPECT_FLOAT_EQ(s, c.scale) << c.figure.width << " x " << c.figure.height;
-        if (c.figure.roomWidth > 0) EXPECT_LE(c.figure.width / s, c.figure.roomWidth);
-        if (c.figure.roomHeight > 0) EXPECT_LE(c.figure.height / s, c.figure.roomHeight);
+        if (c.figure.roomWidth > 0) {
+            EXPECT_LE(c.figure.width / s, c.figure.roomWidth);
+        }
+        if (c.figure.roomHeight > 0) {
+            EXPECT_LE(c.figure.height / s, c.figure.roomHeight);
+        }
     }
 }
 

@@ -236,7 +236,9 @@ TEST(LayoutCheck, AllowListLetsTheCollisionItNamesPassWithItsReason) {
     ASSERT_TRUE(errors.empty());
     for (const auto& f : found) {
         EXPECT_EQ(f.program, "faulty_program");
-        if (f.allowedBy) EXPECT_EQ(f.violation.fault, Fault::TextsRunTogether);
+        if (f.allowedBy) {
+            EXPECT_EQ(f.violation.fault, Fault::TextsRunTogether);
+        }
     }
     // Every other fault of the fixture stays open.
     EXPECT_EQ(openFaults(found), (std::vector<std::string>{"control-outside-frame 01-faults.txt",

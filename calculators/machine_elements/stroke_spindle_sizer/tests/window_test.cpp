@@ -79,8 +79,9 @@ TEST_F(StrokeSizer, SpeedGivesTheLoadFactor) {
         // digits.
         const pm::Control& bar = ctl("vscT1");
         for (const pm::Primitive& t : page_queries::drawn(Form1, page_queries::Kind::Text))
-            if (t.y1 > bar.top() && t.y1 < bar.top() + bar.height() && t.x1 < bar.left())
+            if (t.y1 > bar.top() && t.y1 < bar.top() + bar.height() && t.x1 < bar.left()) {
                 EXPECT_LE(t.x1 + pm::textWidth(t.text, t.font.size), bar.left()) << c.S << ": " << t.text;
+            }
     }
     // The bar's ends: 60 s at the top, 10 s at the bottom.
     EXPECT_EQ(ctl("vscT1").min(), 60);

@@ -44,8 +44,6 @@ protected:
     std::string text(const char* box) { return Form2.find(box)->text(); }
 };
 
-}  // namespace
-
 TEST_F(TransferWindowTest, OpeningWritesTheConfigurationAndDrawsNothing) {
     transfer_window::open(sample());
     EXPECT_EQ(fw::PubObj, &Form2);
@@ -252,3 +250,5 @@ TEST_F(TransferWindowTest, OneJointForFiveAndSixGetsTwoLabelsApart) {
     // Page y downward: (6) a full label height above (5).
     EXPECT_GT(five->y1 - six->y1, 3.44);
 }
+
+}  // namespace
